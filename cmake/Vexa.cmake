@@ -1,0 +1,102 @@
+# Build helpers shared by every folder.
+
+include(GoogleTest)
+
+set(VEXA_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+
+if(VEXA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(vexa_add_subdirectory_if_present dir)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+        add_subdirectory(${dir})
+    endif()
+endfunction()
+
+# Adds every sub-folder of the current folder that has a CMakeLists.txt.
+function(vexa_add_all_subdirectories)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()
+
+# vexa_library(<name> [SOURCES files...] [DEPS targets...] [RECURSE])
+# A static library made of the listed sources, or of every .cpp in the folder when none are listed
+# (with RECURSE, also in its sub-folders that have no CMakeLists.txt of their own). The project root is
+# on the include path, so headers are included as "folder/file.h".
+function(vexa_library name)
+    cmake_parse_arguments(ARG "RECURSE" "" "SOURCES;DEPS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        if(ARG_RECURSE)
+            file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+        else()
+            file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+        endif()
+    endif()
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
+    if(ARG_DEPS)
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    endif()
+endfunction()
+
+# vexa_test(<name> [SOURCES files...] [DEPS targets...])
+# One GoogleTest binary of the .cpp files of the folder (or the listed ones), registered with CTest.
+# Tests run from their own folder in the build tree.
+function(vexa_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} vexa_testsupport GTest::gmock GTest::gtest)
+    gtest_discover_tests(${name}
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "VEXA_BUILD_DIR=${PROJECT_BINARY_DIR};VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# vexa_benchmark(<name> [SOURCES files...] [DEPS targets...])
+function(vexa_benchmark name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+    set_property(GLOBAL APPEND PROPERTY VEXA_BENCHMARKS ${name})
+endfunction()
+
+# vexa_fuzz_target(<name> SOURCES files... [DEPS targets...] CORPUS <folder>)
+# With VEXA_FUZZ (clang) a libFuzzer binary; otherwise a binary that replays every file of the corpus
+# through the same entry point, registered as an ordinary test.
+function(vexa_fuzz_target name)
+    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+    if(NOT IS_ABSOLUTE ${ARG_CORPUS})
+        set(ARG_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS})
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    if(VEXA_FUZZ)
+        target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        set_property(GLOBAL APPEND PROPERTY VEXA_FUZZERS ${name})
+    else()
+        target_link_libraries(${name} PRIVATE vexa_fuzz_replay)
+    endif()
+    if(VEXA_FUZZ)
+        add_test(NAME ${name}.corpus COMMAND ${name} -runs=0 ${ARG_CORPUS})
+    else()
+        add_test(NAME ${name}.corpus COMMAND ${name} ${ARG_CORPUS})
+    endif()
+endfunction()

@@ -1,0 +1,123 @@
+#include "platform/core/guid.h"
+
+#include <boost/uuid/random_generator.hpp>
+#include <boost/uuid/uuid.hpp>
+#include <cwchar>
+
+namespace platform {
+namespace {
+
+int HexDigit(wchar_t c)
+{
+    if (c >= L'0' && c <= L'9')
+        return c - L'0';
+    if (c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
+    return -1;
+}
+
+bool ReadHex(const std::wstring& s, std::size_t pos, std::size_t count, std::uint64_t& value)
+{
+    value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int d = HexDigit(s[pos + i]);
+        if (d < 0)
+            return false;
+        value = (value << 4) | static_cast<std::uint64_t>(d);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseGuid(const std::wstring& text, GUID& out)
+{
+    std::wstring s = text;
+    if (s.size() == 38) {
+        if (s.front() != L'{' || s.back() != L'}')
+            return false;
+        s = s.substr(1, 36);
+    }
+    if (s.size() != 36 || s[8] != L'-' || s[13] != L'-' || s[18] != L'-' || s[23] != L'-')
+        return false;
+    std::uint64_t v;
+    GUID g{};
+    if (!ReadHex(s, 0, 8, v))
+        return false;
+    g.Data1 = static_cast<std::uint32_t>(v);
+    if (!ReadHex(s, 9, 4, v))
+        return false;
+    g.Data2 = static_cast<std::uint16_t>(v);
+    if (!ReadHex(s, 14, 4, v))
+        return false;
+    g.Data3 = static_cast<std::uint16_t>(v);
+    for (int i = 0; i < 2; ++i) {
+        if (!ReadHex(s, 19 + 2 * i, 2, v))
+            return false;
+        g.Data4[i] = static_cast<std::uint8_t>(v);
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (!ReadHex(s, 24 + 2 * i, 2, v))
+            return false;
+        g.Data4[2 + i] = static_cast<std::uint8_t>(v);
+    }
+    out = g;
+    return true;
+}
+
+std::wstring FormatGuid(const GUID& g, GuidCase letters, GuidBraces braces)
+{
+    wchar_t buf[64];
+    const wchar_t* fmt = letters == GuidCase::Upper
+                             ? L"%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X"
+                             : L"%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x";
+    std::swprintf(buf, 64, fmt, g.Data1, g.Data2, g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3],
+                  g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
+    return braces == GuidBraces::With ? L"{" + std::wstring(buf) + L"}" : std::wstring(buf);
+}
+
+GUID NewGuid()
+{
+    static boost::uuids::random_generator generator;
+    const boost::uuids::uuid u = generator();
+    GUID g{};
+    g.Data1 = (std::uint32_t(u.data[0]) << 24) | (std::uint32_t(u.data[1]) << 16) | (std::uint32_t(u.data[2]) << 8) |
+              u.data[3];
+    g.Data2 = static_cast<std::uint16_t>((u.data[4] << 8) | u.data[5]);
+    g.Data3 = static_cast<std::uint16_t>((u.data[6] << 8) | u.data[7]);
+    for (int i = 0; i < 8; ++i)
+        g.Data4[i] = u.data[8 + i];
+    return g;
+}
+
+bool GuidOrder(const GUID& a, const GUID& b)
+{
+    if (a.Data1 != b.Data1)
+        return a.Data1 < b.Data1;
+    if (a.Data2 != b.Data2)
+        return a.Data2 < b.Data2;
+    if (a.Data3 != b.Data3)
+        return a.Data3 < b.Data3;
+    return std::memcmp(a.Data4, b.Data4, 8) < 0;
+}
+
+}  // namespace platform
+
+HRESULT CoCreateGuid(GUID* guid)
+{
+    if (!guid)
+        return E_INVALIDARG;
+    *guid = platform::NewGuid();
+    return S_OK;
+}
+
+int StringFromGUID2(REFGUID guid, wchar_t* buffer, int size)
+{
+    const std::wstring s = platform::FormatGuid(guid);
+    if (!buffer || size < static_cast<int>(s.size()) + 1)
+        return 0;
+    std::wmemcpy(buffer, s.c_str(), s.size() + 1);
+    return static_cast<int>(s.size()) + 1;
+}

@@ -1,0 +1,20 @@
+// Conversions between the control's wide text and UTF-8, used at the edges (logs, file names, glyphs).
+#pragma once
+
+#include <cstdarg>
+#include <string>
+
+namespace platform {
+
+std::string Utf8FromWide(const std::wstring& text);
+// Invalid UTF-8 sequences become U+FFFD.
+std::wstring WideFromUtf8(const std::string& text);
+
+// printf-style formatting with the wide conventions of the platform the control was written for:
+// in a wide format %s and %c take wide arguments and %S and %C narrow ones (glibc reads them the other
+// way round); %I64d/%I64u/%I64x take 64-bit integers. Answers the empty text when the format or an
+// argument cannot be formatted.
+std::wstring FormatWideV(const wchar_t* format, va_list args);
+std::wstring FormatWide(const wchar_t* format, ...);
+
+}  // namespace platform
