@@ -319,3 +319,4 @@ void CString::ReleaseBuffer(int newLength)
 }
 
 std::ostream& operator<<(std::ostream& os, const CString& s) { return os << platform::Utf8FromWide(s.str()); }
+std::wostream& operator<<(std::wostream& os, const CString& s) { return os << s.str(); }

@@ -148,6 +148,9 @@ using CStringW = CString;
 
 // Writes the text as UTF-8 (for logs and test messages).
 std::ostream& operator<<(std::ostream& os, const CString& s);
+// Writes the wide text itself (boost::wformat arguments, wide streams); without it a wide stream would
+// take the text's pointer value.
+std::wostream& operator<<(std::wostream& os, const CString& s);
 
 template <>
 struct std::hash<CString> {
