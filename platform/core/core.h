@@ -12,3 +12,4 @@
 #include "platform/core/sync.h"
 #include "platform/core/text.h"
 #include "platform/core/types.h"
+#include "platform/core/winerror.h"

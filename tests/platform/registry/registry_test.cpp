@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "platform/registry/registry.h"
+#include "platform/registry/registry_store.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using platform::RegistryGetString;
+using platform::RegistrySetString;
+
+// Each test works on a registry file of its own.
+class Registry : public ::testing::Test {
+protected:
+    vexa::test::TempDir dir;
+    vexa::test::ScopedEnv env{"VEXA_REGISTRY", (dir / "registry.dat").string()};
+
+    std::filesystem::path File() const { return dir / "registry.dat"; }
+};
+
+std::optional<DWORD> GetDword(HKEY root, const wchar_t* subKey, const wchar_t* name)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyW(root, subKey, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    DWORD value = 0, type = 0, size = sizeof(value);
+    const LSTATUS status = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_DWORD)
+        return std::nullopt;
+    return value;
+}
+
+LSTATUS SetDword(HKEY root, const wchar_t* subKey, const wchar_t* name, DWORD value)
+{
+    HKEY key = nullptr;
+    LSTATUS status = RegCreateKeyW(root, subKey, &key);
+    if (status == ERROR_SUCCESS)
+        status = RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+    RegCloseKey(key);
+    return status;
+}
+
+TEST_F(Registry, ValuesOfEveryKindSurviveARestart)
+{
+    const std::wstring oddNames[] = {L"", L"plain", L"with space ", L"100%", L"back\\slash", L"line\nbreak",
+                                     L"\u00e9t\u00e9 \u4e2d"};
+    for (const auto& name : oddNames)
+        ASSERT_EQ(RegistrySetString(HKEY_CURRENT_USER, L"Software\\Vexa\\Texts", name, L"value of " + name),
+                  ERROR_SUCCESS);
+    ASSERT_EQ(SetDword(HKEY_LOCAL_MACHINE, L"Software/Vexa", L"Count", 0xDEADBEEF), ERROR_SUCCESS);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyW(HKEY_CLASSES_ROOT, L"Empty\\Nested", &key), ERROR_SUCCESS);
+    const BYTE blob[] = {0, 1, 0xFF, 0x25, 0x0A};
+    ASSERT_EQ(RegSetValueExW(key, L"Blob", 0, REG_BINARY, blob, sizeof(blob)), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExW(key, L"Nothing", 0, REG_NONE, nullptr, 0), ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    platform::ReloadRegistry();
+
+    for (const auto& name : oddNames)
+        EXPECT_EQ(RegistryGetString(HKEY_CURRENT_USER, L"Software\\Vexa\\Texts", name), L"value of " + name);
+    EXPECT_EQ(GetDword(HKEY_LOCAL_MACHINE, L"Software\\Vexa", L"Count"), 0xDEADBEEF);
+    ASSERT_EQ(RegOpenKeyW(HKEY_CLASSES_ROOT, L"Empty\\Nested", &key), ERROR_SUCCESS);
+    BYTE read[16];
+    DWORD type = 0, size = sizeof(read);
+    ASSERT_EQ(RegQueryValueExW(key, L"Blob", nullptr, &type, read, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_BINARY);
+    ASSERT_EQ(size, sizeof(blob));
+    EXPECT_EQ(std::memcmp(read, blob, size), 0);
+    size = sizeof(read);
+    EXPECT_EQ(RegQueryValueExW(key, L"Nothing", nullptr, &type, read, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_NONE);
+    EXPECT_EQ(size, 0u);
+    RegCloseKey(key);
+    // An empty key is kept as well.
+    ASSERT_EQ(RegCreateKeyW(HKEY_USERS, L"Lonely", &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+    platform::ReloadRegistry();
+    EXPECT_EQ(RegOpenKeyW(HKEY_USERS, L"Lonely", &key), ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+TEST_F(Registry, NamesIgnoreCaseAndKeepTheirSpelling)
+{
+    ASSERT_EQ(SetDword(HKEY_CLASSES_ROOT, L"CLSID\\{4F81141F-17DB-4f8f-8CCD-3360F28DC55C}", L"Flags", 1), ERROR_SUCCESS);
+    EXPECT_EQ(GetDword(HKEY_CLASSES_ROOT, L"clsid\\{4F81141F-17DB-4F8F-8CCD-3360F28DC55C}", L"FLAGS"), 1u);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyW(HKEY_CLASSES_ROOT, L"CLSID", &key), ERROR_SUCCESS);
+    wchar_t name[64];
+    DWORD length = 64;
+    ASSERT_EQ(RegEnumKeyExW(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_STREQ(name, L"{4F81141F-17DB-4f8f-8CCD-3360F28DC55C}");
+    EXPECT_EQ(length, 38u);
+    length = 64;
+    EXPECT_EQ(RegEnumKeyExW(key, 1, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+    RegCloseKey(key);
+}
+
+TEST_F(Registry, QueriesAnswerSizesAndRefuseShortBuffers)
+{
+    ASSERT_EQ(RegistrySetString(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", L"MenuFont", L"abc"),
+              ERROR_SUCCESS);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyW(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", &key), ERROR_SUCCESS);
+    DWORD type = 0, size = 0;
+    EXPECT_EQ(RegQueryValueExW(key, L"MenuFont", nullptr, &type, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, REG_SZ);
+    EXPECT_EQ(size, 4 * sizeof(wchar_t));
+    wchar_t small[2];
+    size = sizeof(small);
+    EXPECT_EQ(RegQueryValueExW(key, L"MenuFont", nullptr, nullptr, reinterpret_cast<BYTE*>(small), &size),
+              ERROR_MORE_DATA);
+    EXPECT_EQ(size, 4 * sizeof(wchar_t));
+    BYTE buffer[92] = {};
+    size = sizeof(buffer);
+    EXPECT_EQ(RegQueryValueExW(key, L"MenuFont", nullptr, nullptr, buffer, &size), ERROR_SUCCESS);
+    EXPECT_STREQ(reinterpret_cast<wchar_t*>(buffer), L"abc");
+    EXPECT_EQ(RegQueryValueExW(key, L"Missing", nullptr, nullptr, buffer, &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegQueryValueExW(key, L"MenuFont", nullptr, nullptr, buffer, nullptr), ERROR_INVALID_PARAMETER);
+    RegCloseKey(key);
+
+    HKEY missing = HandleFromValue<HKEY>(1);
+    EXPECT_EQ(RegOpenKeyW(HKEY_CURRENT_USER, L"No\\Such\\Key", &missing), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_EQ(RegQueryValueExW(key, L"MenuFont", nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegCloseKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
+}
+
+TEST_F(Registry, DeletingKeysAndTheHandlesLeftOnThem)
+{
+    HKEY parent = nullptr, child = nullptr;
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"A\\B", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &child, &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"A", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &parent, &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+
+    EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L"A"), ERROR_ACCESS_DENIED);  // it has a sub-key
+    EXPECT_EQ(RegDeleteKeyW(HKEY_CURRENT_USER, L""), ERROR_ACCESS_DENIED);   // a root stays
+    EXPECT_EQ(RegDeleteKeyW(parent, L"B"), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExW(child, L"x", 0, REG_NONE, nullptr, 0), ERROR_KEY_DELETED);
+    EXPECT_EQ(RegDeleteKeyW(parent, L"B"), ERROR_FILE_NOT_FOUND);
+    RegCloseKey(child);
+
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"A\\B\\C", L"v", 1), ERROR_SUCCESS);
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"A", L"own", 2), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteTreeW(parent, nullptr), ERROR_SUCCESS);  // empties A, keeps it
+    EXPECT_FALSE(GetDword(HKEY_CURRENT_USER, L"A", L"own"));
+    EXPECT_FALSE(GetDword(HKEY_CURRENT_USER, L"A\\B\\C", L"v"));
+    EXPECT_EQ(RegFlushKey(parent), ERROR_SUCCESS);
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"A\\B\\C", L"v", 1), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, L"A"), ERROR_SUCCESS);
+    EXPECT_EQ(RegFlushKey(parent), ERROR_KEY_DELETED);
+    RegCloseKey(parent);
+    platform::ReloadRegistry();
+    EXPECT_EQ(RegOpenKeyW(HKEY_CURRENT_USER, L"A", &parent), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(Registry, EnumeratesValuesInNameOrder)
+{
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"E", L"beta", 2), ERROR_SUCCESS);
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"E", L"Alpha", 1), ERROR_SUCCESS);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"E", 0, KEY_READ, &key), ERROR_SUCCESS);
+    wchar_t name[8];
+    DWORD length = 8, type = 0, value = 0, size = sizeof(value);
+    ASSERT_EQ(RegEnumValueW(key, 0, name, &length, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size),
+              ERROR_SUCCESS);
+    EXPECT_STREQ(name, L"Alpha");
+    EXPECT_EQ(value, 1u);
+    length = 3;
+    EXPECT_EQ(RegEnumValueW(key, 1, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_MORE_DATA);
+    EXPECT_EQ(length, 5u);
+    EXPECT_EQ(RegEnumValueW(key, 2, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+    RegCloseKey(key);
+}
+
+TEST_F(Registry, FollowsTheFileTheEnvironmentNames)
+{
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"K", L"v", 1), ERROR_SUCCESS);
+    {
+        vexa::test::ScopedEnv other("VEXA_REGISTRY", (dir / "other" / "registry.dat").string());
+        EXPECT_FALSE(GetDword(HKEY_CURRENT_USER, L"K", L"v"));
+        ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"K", L"v", 2), ERROR_SUCCESS);  // creates the folder
+    }
+    EXPECT_EQ(GetDword(HKEY_CURRENT_USER, L"K", L"v"), 1u);
+    vexa::test::ScopedEnv other("VEXA_REGISTRY", (dir / "other" / "registry.dat").string());
+    EXPECT_EQ(GetDword(HKEY_CURRENT_USER, L"K", L"v"), 2u);
+}
+
+TEST_F(Registry, AFailedSaveKeepsTheLastSavedState)
+{
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"K", L"kept", 1), ERROR_SUCCESS);
+    const auto saved = File();
+    // Point the registry at a folder: its file can be read (as nothing) but never replaced.
+    vexa::test::ScopedEnv blocked("VEXA_REGISTRY", dir.path().string());
+    EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"K", L"lost", 2), ERROR_CANTWRITE);
+    EXPECT_FALSE(GetDword(HKEY_CURRENT_USER, L"K", L"lost"));
+    {
+        platform::ScopedRegistryBatch batch;
+        EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"K", L"batched", 3), ERROR_SUCCESS);
+        EXPECT_FALSE(batch.Commit());
+    }
+    EXPECT_FALSE(GetDword(HKEY_CURRENT_USER, L"K", L"batched"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().extension(), ".dat") << "left behind: " << entry.path();
+}
+
+TEST_F(Registry, AFileThatIsNoRegistryIsSetAsideNotOverwritten)
+{
+    {
+        std::ofstream(File()) << "not a registry\n";
+    }
+    platform::ReloadRegistry();
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"K", L"v", 1), ERROR_SUCCESS);
+    std::ifstream aside(File().string() + ".corrupt");
+    std::string line;
+    ASSERT_TRUE(std::getline(aside, line));
+    EXPECT_EQ(line, "not a registry");
+    // Lines that break the format are refused as a whole.
+    for (const char* text : {"VEXA-REGISTRY 1\nK HKEY_NOWHERE\\A\n", "VEXA-REGISTRY 1\nV 1 00 orphan\n",
+                             "VEXA-REGISTRY 1\nK HKEY_USERS\nV 1 0 odd\n", "VEXA-REGISTRY 1\nK HKEY_USERS\\%zz\n",
+                             "VEXA-REGISTRY 1\nK HKEY_USERS\nV 99999999999 - big\n", "VEXA-REGISTRY 2\n"})
+        EXPECT_FALSE(platform::registry::Tree::Parse(text)) << text;
+}
+
+// A writer killed at any moment leaves a file that reads whole, with one of the values it saved.
+TEST_F(Registry, AKilledWriterNeverLeavesAHalfWrittenFile)
+{
+    {
+        platform::ScopedRegistryBatch batch;
+        for (int i = 0; i < 200; ++i)
+            ASSERT_EQ(RegistrySetString(HKEY_CURRENT_USER, L"Bulk", L"v" + std::to_wstring(i), std::wstring(200, L'x')),
+                      ERROR_SUCCESS);
+    }
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (DWORD n = 1;; ++n) {
+            SetDword(HKEY_CURRENT_USER, L"Counter", L"n", n);
+            if (n == 1)
+                (void)!write(ready[1], "x", 1);
+        }
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+
+    platform::ReloadRegistry();
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt"));
+    EXPECT_GE(GetDword(HKEY_CURRENT_USER, L"Counter", L"n").value_or(0), 1u);
+    EXPECT_EQ(RegistryGetString(HKEY_CURRENT_USER, L"Bulk", L"v199"), std::wstring(200, L'x'));
+}
+
+}  // namespace
