@@ -1,0 +1,574 @@
+// Lines, shapes, pixels and fills with GDI's rules.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/paths.h"
+#include "platform/gdi/raster.h"
+#include "platform/gdi/shapes.h"
+
+using namespace platform;
+using namespace platform::gdi;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// What the selected pen draws on a DC.
+struct PenPaint {
+    bool null = true;
+    std::uint32_t pixel = 0;
+    int width = 1;
+    bool insideFrame = false;
+    std::vector<int> dashes;  // alternating on and off lengths; empty = solid
+    bool opaqueGaps = false;
+    std::uint32_t gapPixel = 0;
+    std::uint8_t rop3 = kRopPatCopy;
+
+    PenPaint(DeviceContext& dc, const Raster& raster)
+    {
+        const PenObject* pen = dc.Attributes().penObject.get();
+        if (!pen || pen->LineStyle() == PS_NULL)
+            return;
+        null = false;
+        pixel = raster.MapColor(pen->followsDcColor ? dc.Attributes().dcPenColor : pen->color);
+        width = std::max(pen->width, 1);
+        insideFrame = pen->LineStyle() == PS_INSIDEFRAME;
+        rop3 = Rop3FromRop2(dc.Attributes().rop2);
+        const bool geometric = (pen->style & PS_TYPE_MASK) == static_cast<UINT>(PS_GEOMETRIC);
+        const int u = geometric ? width : 1;
+        switch (pen->LineStyle()) {
+        case PS_DASH:
+            dashes = geometric ? std::vector<int>{3 * u, u} : std::vector<int>{18, 6};
+            break;
+        case PS_DOT:
+            dashes = geometric ? std::vector<int>{u, u} : std::vector<int>{3, 3};
+            break;
+        case PS_DASHDOT:
+            dashes = geometric ? std::vector<int>{3 * u, u, u, u} : std::vector<int>{9, 6, 3, 6};
+            break;
+        case PS_DASHDOTDOT:
+            dashes = geometric ? std::vector<int>{3 * u, u, u, u, u, u} : std::vector<int>{9, 3, 3, 3, 3, 3};
+            break;
+        case PS_ALTERNATE:
+            dashes = {1, 1};
+            break;
+        default:
+            break;
+        }
+        // Gaps of a cosmetic styled pen take the background colour in OPAQUE mode.
+        opaqueGaps = !dashes.empty() && !geometric && dc.Attributes().bkMode == OPAQUE;
+        gapPixel = raster.MapColor(dc.Attributes().bkColor);
+    }
+
+    bool OnAt(int index) const
+    {
+        if (dashes.empty())
+            return true;
+        int period = 0;
+        for (int d : dashes)
+            period += d;
+        int i = index % period;
+        for (std::size_t k = 0; k < dashes.size(); ++k) {
+            if (i < dashes[k])
+                return k % 2 == 0;
+            i -= dashes[k];
+        }
+        return true;
+    }
+};
+
+RECT Normalised(RECT r)
+{
+    return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                std::max(r.top, r.bottom)};
+}
+
+// A line in surface coordinates with the pen's rules: one-pixel pens exclude the end point.
+void DrawLine(Raster& raster, const PenPaint& pen, POINT a, POINT b)
+{
+    if (pen.null)
+        return;
+    if (pen.width > 1) {
+        raster.FillRegion(WideLineShape(a, b, pen.width), BrushPaint::Solid(pen.pixel), pen.rop3);
+        return;
+    }
+    const std::vector<POINT> pixels = LinePixels(a, b);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pen.OnAt(static_cast<int>(i)))
+            raster.Plot(pixels[i].x, pixels[i].y, pen.pixel, pen.rop3);
+        else if (pen.opaqueGaps)
+            raster.Plot(pixels[i].x, pixels[i].y, pen.gapPixel, pen.rop3);
+    }
+}
+
+void DrawOpenPolyline(Raster& raster, const PenPaint& pen, const std::vector<POINT>& points)
+{
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        DrawLine(raster, pen, points[i], points[i + 1]);
+}
+
+std::vector<POINT> ToSurface(DeviceContext& dc, const POINT* points, int count)
+{
+    std::vector<POINT> out;
+    out.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        out.push_back(dc.ToSurface(points[i]));
+    return out;
+}
+
+BrushPaint SelectedBrush(DeviceContext& dc) { return BrushPaint(dc, dc.Attributes().brushObject.get()); }
+
+// A closed shape drawn with the selected brush inside and the selected pen as its outline. shape maps a
+// surface rectangle to the shape's pixels.
+template <typename Shape>
+BOOL DrawClosedShape(HDC hdc, int left, int top, int right, int bottom, Shape shape)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    Raster raster(*dc);
+    if (!raster.Ready())
+        return TRUE;
+    const RECT box = Normalised(dc->ToSurface(RECT{left, top, right, bottom}));
+    const PenPaint pen(*dc, raster);
+    const BrushPaint brush = SelectedBrush(*dc);
+    const std::uint8_t rop3 = Rop3FromRop2(dc->Attributes().rop2);
+    if (pen.null) {
+        // Without a pen the figure is one pixel smaller on the right and at the bottom.
+        raster.FillRegion(shape(RECT{box.left, box.top, box.right - 1, box.bottom - 1}), brush, rop3);
+        return TRUE;
+    }
+    RECT outer = box;
+    if (!pen.insideFrame && pen.width > 1)
+        InflateRect(&outer, (pen.width - 1) / 2, (pen.width - 1) / 2);
+    RECT inner = outer;
+    InflateRect(&inner, -pen.width, -pen.width);
+    raster.FillRegion(shape(inner), brush, rop3);
+    raster.FillRegion(shape(outer).Subtract(shape(inner)), BrushPaint::Solid(pen.pixel), pen.rop3);
+    return TRUE;
+}
+
+BOOL FillWithBrush(HDC hdc, const RECT* rect, HBRUSH brush, std::uint8_t rop3, bool frameOnly)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !rect)
+        return FALSE;
+    // (HBRUSH)(COLOR_xxx + 1) names a system colour.
+    if (HandleValue(brush) > 0 && HandleValue(brush) <= static_cast<std::uint32_t>(COLOR_MENUBAR + 1))
+        brush = GetSysColorBrush(static_cast<int>(HandleValue(brush)) - 1);
+    BrushObject* b = FindBrush(brush);
+    if (!b && RopUsesPattern(rop3))
+        return FALSE;
+    Raster raster(*dc);
+    if (!raster.Ready())
+        return TRUE;
+    const RECT box = Normalised(dc->ToSurface(*rect));
+    if (box.right <= box.left || box.bottom <= box.top)
+        return TRUE;
+    const BrushPaint paint(*dc, b);
+    if (!frameOnly) {
+        raster.FillRect(box, paint, rop3);
+        return TRUE;
+    }
+    RECT inner = box;
+    InflateRect(&inner, -1, -1);
+    raster.FillRegion(Region(box).Subtract(Region(inner)), paint, rop3);
+    return TRUE;
+}
+
+Region ToSurfaceRegion(DeviceContext& dc, const Region& logical)
+{
+    Region r = logical;
+    const POINT o = dc.ToSurface(POINT{0, 0});
+    r.Offset(o.x, o.y);
+    return r;
+}
+
+// Counter-clockwise (as seen on the screen) angle of a point around a centre, in [0, 2 pi).
+double AngleOf(double x, double y, double cx, double cy)
+{
+    double a = std::atan2(cy - y, x - cx);
+    return a < 0 ? a + 2 * kPi : a;
+}
+
+bool InSweep(double angle, double start, double end)
+{
+    double sweep = end - start;
+    if (sweep <= 0)
+        sweep += 2 * kPi;
+    double d = angle - start;
+    if (d < 0)
+        d += 2 * kPi;
+    return d <= sweep;
+}
+
+// The pixels of region whose centres lie within the counter-clockwise sweep.
+Region SweepOf(const Region& region, const RECT& box, POINT start, POINT end)
+{
+    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+    const double a0 = AngleOf(start.x, start.y, cx, cy), a1 = AngleOf(end.x, end.y, cx, cy);
+    const RECT b = region.Bounds();
+    std::vector<std::vector<Span>> rows(static_cast<std::size_t>(std::max<LONG>(b.bottom - b.top, 0)));
+    for (const RECT& r : region.Rects())
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (InSweep(AngleOf(x + 0.5, y + 0.5, cx, cy), a0, a1))
+                    rows[static_cast<std::size_t>(y - b.top)].push_back(Span{x, x + 1});
+    return Region::FromRows(b.top, rows);
+}
+
+}  // namespace
+
+BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    if (previous)
+        *previous = dc->Attributes().position;
+    dc->Attributes().position = POINT{x, y};
+    RecordPathMove(*dc, POINT{x, y});
+    return TRUE;
+}
+
+BOOL GetCurrentPositionEx(HDC hdc, POINT* position)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !position)
+        return FALSE;
+    *position = dc->Attributes().position;
+    return TRUE;
+}
+
+BOOL LineTo(HDC hdc, int x, int y)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    const POINT from = dc->Attributes().position;
+    dc->Attributes().position = POINT{x, y};
+    if (RecordPathLine(*dc, POINT{x, y}))
+        return TRUE;
+    Raster raster(*dc);
+    if (raster.Ready())
+        DrawLine(raster, PenPaint(*dc, raster), dc->ToSurface(from), dc->ToSurface(POINT{x, y}));
+    return TRUE;
+}
+
+BOOL Polyline(HDC hdc, const POINT* points, int count)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !points || count < 2)
+        return FALSE;
+    if (IsRecordingPath(*dc)) {
+        RecordPathMove(*dc, points[0]);
+        for (int i = 1; i < count; ++i)
+            RecordPathLine(*dc, points[i]);
+        return TRUE;
+    }
+    Raster raster(*dc);
+    if (raster.Ready())
+        DrawOpenPolyline(raster, PenPaint(*dc, raster), ToSurface(*dc, points, count));
+    return TRUE;
+}
+
+BOOL PolylineTo(HDC hdc, const POINT* points, DWORD count)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || (!points && count))
+        return FALSE;
+    for (DWORD i = 0; i < count; ++i)
+        LineTo(hdc, points[i].x, points[i].y);
+    return TRUE;
+}
+
+BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !points || !counts || polygons <= 0)
+        return FALSE;
+    std::vector<std::vector<POINT>> figures;
+    const POINT* p = points;
+    for (int i = 0; i < polygons; ++i) {
+        if (counts[i] < 2)
+            return FALSE;
+        figures.push_back(ToSurface(*dc, p, counts[i]));
+        p += counts[i];
+    }
+    if (IsRecordingPath(*dc)) {
+        for (int i = 0, k = 0; i < polygons; k += counts[i], ++i)
+            RecordPathPolygon(*dc, points + k, counts[i]);
+        return TRUE;
+    }
+    Raster raster(*dc);
+    if (!raster.Ready())
+        return TRUE;
+    raster.FillRegion(PolygonShape(figures, dc->Attributes().polyFillMode), SelectedBrush(*dc),
+                      Rop3FromRop2(dc->Attributes().rop2));
+    const PenPaint pen(*dc, raster);
+    for (auto& f : figures) {
+        f.push_back(f.front());
+        DrawOpenPolyline(raster, pen, f);
+    }
+    return TRUE;
+}
+
+BOOL Polygon(HDC hdc, const POINT* points, int count)
+{
+    const INT counts[1] = {count};
+    return PolyPolygon(hdc, points, counts, 1);
+}
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
+{
+    if (DeviceContext* dc = FindDC(hdc); dc && IsRecordingPath(*dc)) {
+        const POINT corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        RecordPathPolygon(*dc, corners, 4);
+        return TRUE;
+    }
+    return DrawClosedShape(hdc, left, top, right, bottom, [](const RECT& r) { return Region(r); });
+}
+
+BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
+{
+    return DrawClosedShape(hdc, left, top, right, bottom, [ellipseWidth, ellipseHeight](const RECT& r) {
+        return RoundRectShape(r, ellipseWidth, ellipseHeight);
+    });
+}
+
+BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
+{
+    return DrawClosedShape(hdc, left, top, right, bottom, [](const RECT& r) { return EllipseShape(r); });
+}
+
+BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    Raster raster(*dc);
+    if (!raster.Ready())
+        return TRUE;
+    const PenPaint pen(*dc, raster);
+    if (pen.null)
+        return TRUE;
+    const RECT box = Normalised(dc->ToSurface(RECT{left, top, right, bottom}));
+    const Region ring = OutlineOf(box, pen.width, EllipseShape);
+    raster.FillRegion(SweepOf(ring, box, dc->ToSurface(POINT{xStart, yStart}), dc->ToSurface(POINT{xEnd, yEnd})),
+                      BrushPaint::Solid(pen.pixel), pen.rop3);
+    return TRUE;
+}
+
+BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    Raster raster(*dc);
+    if (!raster.Ready())
+        return TRUE;
+    const RECT box = Normalised(dc->ToSurface(RECT{left, top, right, bottom}));
+    const POINT s = dc->ToSurface(POINT{xStart, yStart}), e = dc->ToSurface(POINT{xEnd, yEnd});
+    raster.FillRegion(SweepOf(EllipseShape(box), box, s, e), SelectedBrush(*dc), Rop3FromRop2(dc->Attributes().rop2));
+    const PenPaint pen(*dc, raster);
+    if (pen.null)
+        return TRUE;
+    raster.FillRegion(SweepOf(OutlineOf(box, pen.width, EllipseShape), box, s, e), BrushPaint::Solid(pen.pixel),
+                      pen.rop3);
+    // The two radii, from the centre to where the radials meet the ellipse.
+    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+    const double rx = (box.right - box.left) / 2.0, ry = (box.bottom - box.top) / 2.0;
+    const POINT centre{static_cast<LONG>(std::floor(cx)), static_cast<LONG>(std::floor(cy))};
+    for (POINT radial : {s, e}) {
+        const double a = AngleOf(radial.x, radial.y, cx, cy);
+        const POINT rim{static_cast<LONG>(std::lround(cx + rx * std::cos(a))),
+                        static_cast<LONG>(std::lround(cy - ry * std::sin(a)))};
+        DrawLine(raster, pen, centre, rim);
+    }
+    return TRUE;
+}
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return CLR_INVALID;
+    Raster raster(*dc);
+    const POINT p = dc->ToSurface(POINT{x, y});
+    if (!raster.Ready() || !raster.Visible(p.x, p.y))
+        return CLR_INVALID;
+    const std::uint32_t pixel = raster.MapColor(color);
+    raster.Target().SetPixel(p.x, p.y, pixel);
+    return ColorFromPixel(pixel);
+}
+
+BOOL SetPixelV(HDC hdc, int x, int y, COLORREF color) { return SetPixel(hdc, x, y, color) != CLR_INVALID; }
+
+COLORREF GetPixel(HDC hdc, int x, int y)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return CLR_INVALID;
+    Raster raster(*dc);
+    const POINT p = dc->ToSurface(POINT{x, y});
+    if (!raster.Ready() || !raster.Visible(p.x, p.y))
+        return CLR_INVALID;
+    return ColorFromPixel(raster.Target().Pixel(p.x, p.y) & kRgbMask);
+}
+
+BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
+{
+    DeviceContext* dc = FindDC(hdc);
+    const std::uint8_t code = RopCode(rop);
+    if (!dc || RopUsesSource(code))
+        return FALSE;
+    const RECT r{x, y, x + width, y + height};
+    return FillWithBrush(hdc, &r, static_cast<HBRUSH>(dc->Attributes().brush), code, false);
+}
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) { return FillWithBrush(hdc, rect, brush, kRopPatCopy, false); }
+
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) { return FillWithBrush(hdc, rect, brush, kRopPatCopy, true); }
+
+BOOL InvertRect(HDC hdc, const RECT* rect) { return FillWithBrush(hdc, rect, nullptr, RopCode(DSTINVERT), false); }
+
+BOOL DrawFocusRect(HDC hdc, const RECT* rect)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !rect)
+        return FALSE;
+    Raster raster(*dc);
+    if (!raster.Ready())
+        return TRUE;
+    const RECT box = Normalised(dc->ToSurface(*rect));
+    RECT inner = box;
+    InflateRect(&inner, -1, -1);
+    const Region frame = Region(box).Subtract(Region(inner)).Intersect(raster.Clip());
+    const POINT o = dc->DeviceOrigin();
+    for (const RECT& r : frame.Rects())
+        for (int y = r.top; y < r.bottom; ++y) {
+            std::uint32_t* row = raster.Target().Row(y);
+            for (int x = r.left; x < r.right; ++x)
+                if (((x - o.x + y - o.y) & 1) == 0)
+                    row[x] = ~row[x] & kRgbMask;
+        }
+    return TRUE;
+}
+
+BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !rect)
+        return FALSE;
+    RECT r = *rect;
+    struct Colours {
+        int topLeft, bottomRight;
+    };
+    const bool soft = flags & BF_SOFT;
+    const bool mono = flags & BF_MONO, flat = flags & BF_FLAT;
+    auto outer = [&]() -> std::optional<Colours> {
+        if (edge & BDR_RAISEDOUTER)
+            return Colours{soft ? COLOR_3DHILIGHT : COLOR_3DLIGHT, COLOR_3DDKSHADOW};
+        if (edge & BDR_SUNKENOUTER)
+            return Colours{soft ? COLOR_3DDKSHADOW : COLOR_3DSHADOW, COLOR_3DHILIGHT};
+        return std::nullopt;
+    }();
+    auto inner = [&]() -> std::optional<Colours> {
+        if (edge & BDR_RAISEDINNER)
+            return Colours{soft ? COLOR_3DLIGHT : COLOR_3DHILIGHT, COLOR_3DSHADOW};
+        if (edge & BDR_SUNKENINNER)
+            return Colours{soft ? COLOR_3DSHADOW : COLOR_3DDKSHADOW, COLOR_3DLIGHT};
+        return std::nullopt;
+    }();
+    if (mono || flat) {
+        const int outerColour = mono ? COLOR_WINDOWFRAME : COLOR_3DSHADOW;
+        const int innerColour = mono ? COLOR_WINDOW : COLOR_3DFACE;
+        if (outer)
+            outer = Colours{outerColour, outerColour};
+        if (inner)
+            inner = Colours{innerColour, innerColour};
+    }
+    for (const auto& band : {outer, inner}) {
+        if (!band)
+            continue;
+        HBRUSH tl = GetSysColorBrush(band->topLeft), br = GetSysColorBrush(band->bottomRight);
+        if ((flags & BF_TOP) && r.right > r.left) {
+            const RECT top{r.left, r.top, r.right, r.top + 1};
+            FillRect(hdc, &top, tl);
+        }
+        if ((flags & BF_LEFT) && r.bottom > r.top) {
+            const RECT left{r.left, r.top, r.left + 1, r.bottom};
+            FillRect(hdc, &left, tl);
+        }
+        if ((flags & BF_BOTTOM) && r.right > r.left) {
+            const RECT bottom{r.left, r.bottom - 1, r.right, r.bottom};
+            FillRect(hdc, &bottom, br);
+        }
+        if ((flags & BF_RIGHT) && r.bottom > r.top) {
+            const RECT right{r.right - 1, r.top, r.right, r.bottom};
+            FillRect(hdc, &right, br);
+        }
+        r.left += (flags & BF_LEFT) ? 1 : 0;
+        r.top += (flags & BF_TOP) ? 1 : 0;
+        r.right -= (flags & BF_RIGHT) ? 1 : 0;
+        r.bottom -= (flags & BF_BOTTOM) ? 1 : 0;
+    }
+    if (flags & BF_MIDDLE)
+        FillRect(hdc, &r, GetSysColorBrush(mono ? COLOR_WINDOW : COLOR_3DFACE));
+    if (flags & BF_ADJUST)
+        *rect = r;
+    return TRUE;
+}
+
+BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
+{
+    DeviceContext* dc = FindDC(hdc);
+    const Region* r = RegionOf(region);
+    BrushObject* b = FindBrush(brush);
+    if (!dc || !r || !b)
+        return FALSE;
+    Raster raster(*dc);
+    if (raster.Ready())
+        raster.FillRegion(ToSurfaceRegion(*dc, *r), BrushPaint(*dc, b), kRopPatCopy);
+    return TRUE;
+}
+
+BOOL PaintRgn(HDC hdc, HRGN region)
+{
+    DeviceContext* dc = FindDC(hdc);
+    return dc && FillRgn(hdc, region, static_cast<HBRUSH>(dc->Attributes().brush));
+}
+
+BOOL InvertRgn(HDC hdc, HRGN region)
+{
+    DeviceContext* dc = FindDC(hdc);
+    const Region* r = RegionOf(region);
+    if (!dc || !r)
+        return FALSE;
+    Raster raster(*dc);
+    if (raster.Ready())
+        raster.FillRegion(ToSurfaceRegion(*dc, *r), BrushPaint(), RopCode(DSTINVERT));
+    return TRUE;
+}
+
+BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
+{
+    DeviceContext* dc = FindDC(hdc);
+    const Region* r = RegionOf(region);
+    BrushObject* b = FindBrush(brush);
+    if (!dc || !r || !b || width <= 0 || height <= 0)
+        return FALSE;
+    // The frame is the region minus the region eroded by width horizontally and height vertically.
+    Region eroded = *r;
+    for (POINT d : {POINT{width, 0}, POINT{-width, 0}, POINT{0, height}, POINT{0, -height}}) {
+        Region shifted = *r;
+        shifted.Offset(d.x, d.y);
+        eroded = eroded.Intersect(shifted);
+    }
+    Raster raster(*dc);
+    if (raster.Ready())
+        raster.FillRegion(ToSurfaceRegion(*dc, r->Subtract(eroded)), BrushPaint(*dc, b), kRopPatCopy);
+    return TRUE;
+}

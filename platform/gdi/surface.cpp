@@ -1,0 +1,31 @@
+#include "platform/gdi/surface.h"
+
+#include <algorithm>
+
+namespace platform::gdi {
+
+Surface::Surface(int width, int height, int bitsPerPixel, bool bottomUp) : bitsPerPixel_(bitsPerPixel), bottomUp_(bottomUp)
+{
+    Resize(width, height);
+}
+
+void Surface::Resize(int width, int height)
+{
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    storage_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0u);
+    rowZero_ = reinterpret_cast<std::uint8_t*>(storage_.data());
+    stride_ = static_cast<std::ptrdiff_t>(width_) * 4;
+    if (bottomUp_ && height_ > 0) {
+        rowZero_ += (height_ - 1) * stride_;
+        stride_ = -stride_;
+    }
+}
+
+std::uint32_t MonoPixel(std::uint32_t pixel)
+{
+    const unsigned r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    return (r * 30 + g * 59 + b * 11) >= 128 * 100 ? kRgbMask : 0u;
+}
+
+}  // namespace platform::gdi
