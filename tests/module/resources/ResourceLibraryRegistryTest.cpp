@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "module/resources/ResourceLibraryRegistry.h"
 #include "platform/core/text.h"
 #include "platform/resources/resource_file.h"
+#include "tests/module/resources/fresh_process.h"
 #include "tests/module/resources/support/english_resources.h"
 #include "tests/support/temp_dir.h"
 
@@ -25,7 +24,7 @@ std::string RaisedMessage(F&& f)
 }
 
 // A resource folder of test modules: folder/de, folder/en and folder itself.
-class Registry : public ::testing::Test {
+class ResourceRegistry : public ::testing::Test {
 protected:
     void WriteModule(const std::filesystem::path& path, std::initializer_list<std::pair<std::uint32_t, std::wstring>> strings)
     {
@@ -50,7 +49,7 @@ protected:
     ResourceLibraryRegistry registry_;
 };
 
-TEST_F(Registry, SearchesPreferredThenFallbackThenBaseWithTheFallbackFlag)
+TEST_F(ResourceRegistry, SearchesPreferredThenFallbackThenBaseWithTheFallbackFlag)
 {
     // The folder with or without its trailing separator names the same modules.
     registry_.Register(10, L"Res.dll", L"de", L"en", Folder(), true);
@@ -67,19 +66,19 @@ TEST_F(Registry, SearchesPreferredThenFallbackThenBaseWithTheFallbackFlag)
     EXPECT_EQ(registry_.LoadString(12, 3), L"");
 }
 
-TEST_F(Registry, EmptyPreferredNameIsTheBasePath)
+TEST_F(ResourceRegistry, EmptyPreferredNameIsTheBasePath)
 {
     registry_.Register(10, L"Res.dll", L"", L"", Folder(), false);
     EXPECT_EQ(registry_.LoadString(10, 3), L"base 3");
 }
 
-TEST_F(Registry, EmptyFolderIsTheExecutablesFolder)
+TEST_F(ResourceRegistry, EmptyFolderIsTheExecutablesFolder)
 {
     registry_.Register(10, L"BesideExe.dll", L"beside-exe", L"", L"", false);
     EXPECT_EQ(registry_.LoadString(10, 1), L"found beside the executable");
 }
 
-TEST_F(Registry, LanguageNamesMustBeSingleFolderNames)
+TEST_F(ResourceRegistry, LanguageNamesMustBeSingleFolderNames)
 {
     // Each name would reach a module outside the language folders.
     WriteModule(dir_ / "up" / "Res.dll", {{1, L"up"}});
@@ -95,7 +94,7 @@ TEST_F(Registry, LanguageNamesMustBeSingleFolderNames)
     EXPECT_EQ(registry_.LoadString(10, 1), L"base 1");
 }
 
-TEST_F(Registry, NoReadableModuleRegistersNothingSoACorrectedCallSucceeds)
+TEST_F(ResourceRegistry, NoReadableModuleRegistersNothingSoACorrectedCallSucceeds)
 {
     EXPECT_EQ(RaisedMessage([&] { registry_.Register(20080106, L"Res.dll", L"fr", L"it", Wide(dir_ / "nowhere"), true); }),
               "No module of this library could be read. LibraryID=20080106");
@@ -105,7 +104,7 @@ TEST_F(Registry, NoReadableModuleRegistersNothingSoACorrectedCallSucceeds)
     EXPECT_EQ(registry_.LoadString(20080106, 1), L"base 1");
 }
 
-TEST_F(Registry, RegisteringAnIdTwiceRaisesAndKeepsTheFirst)
+TEST_F(ResourceRegistry, RegisteringAnIdTwiceRaisesAndKeepsTheFirst)
 {
     registry_.Register(5, L"Res.dll", L"de", L"", Folder(), false);
     EXPECT_EQ(RaisedMessage([&] { registry_.Register(5, L"Res.dll", L"en", L"", Folder(), false); }),
@@ -114,7 +113,7 @@ TEST_F(Registry, RegisteringAnIdTwiceRaisesAndKeepsTheFirst)
     EXPECT_EQ(RaisedMessage([&] { registry_.LoadString(6, 1); }), "Library is not registered. LibraryID=6");
 }
 
-TEST_F(Registry, LongTextsAreCutTo2047Characters)
+TEST_F(ResourceRegistry, LongTextsAreCutTo2047Characters)
 {
     const std::wstring text(3000, L'x');
     WriteModule(res_ / "long" / "Res.dll", {{1, text}});
@@ -122,7 +121,7 @@ TEST_F(Registry, LongTextsAreCutTo2047Characters)
     EXPECT_EQ(registry_.LoadString(10, 1), text.substr(0, 2047));
 }
 
-TEST_F(Registry, UnknownLocaleNamesAreRefusedAndKeepTheLocale)
+TEST_F(ResourceRegistry, UnknownLocaleNamesAreRefusedAndKeepTheLocale)
 {
     ASSERT_TRUE(registry_.SetLocale(L"de_DE.UTF-8"));
     EXPECT_FALSE(registry_.SetLocale(L"xx_NOWHERE.UTF-8"));
@@ -131,22 +130,7 @@ TEST_F(Registry, UnknownLocaleNamesAreRefusedAndKeepTheLocale)
     EXPECT_EQ(std::use_facet<std::numpunct<wchar_t>>(registry_.GetLocale()).decimal_point(), L'.');
 }
 
-// The process-wide registry and the values kept at first use: each case runs in a fresh process of
-// this binary, in which nothing has touched them yet.
-class ProcessRegistryDeathTest : public ::testing::Test {
-protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-};
-
-#define EXPECT_IN_FRESH_PROCESS(statements)                                                \
-    EXPECT_EXIT(                                                                           \
-        {                                                                                  \
-            statements;                                                                    \
-            std::exit(::testing::Test::HasFailure() ? 1 : 0);                              \
-        },                                                                                 \
-        ::testing::ExitedWithCode(0), "")
-
-TEST_F(ProcessRegistryDeathTest, TextsNeedTheRegisteredLibrary)
+TEST_F(FreshProcessDeathTest, TextsNeedTheRegisteredLibrary)
 {
     EXPECT_IN_FRESH_PROCESS({
         EXPECT_EQ(RaisedMessage([] { LoadResString(1128); }), "Library is not registered. LibraryID=20080106");
@@ -157,7 +141,7 @@ TEST_F(ProcessRegistryDeathTest, TextsNeedTheRegisteredLibrary)
     });
 }
 
-TEST_F(ProcessRegistryDeathTest, ColumnWidthSampleLabelsAreTheNineteenEnglishTexts)
+TEST_F(FreshProcessDeathTest, ColumnWidthSampleLabelsAreTheNineteenEnglishTexts)
 {
     EXPECT_IN_FRESH_PROCESS({
         vexa::test::RegisterEnglishResources();
@@ -173,7 +157,7 @@ TEST_F(ProcessRegistryDeathTest, ColumnWidthSampleLabelsAreTheNineteenEnglishTex
     });
 }
 
-TEST_F(ProcessRegistryDeathTest, DecimalPointComesFromTheLocale)
+TEST_F(FreshProcessDeathTest, DecimalPointComesFromTheLocale)
 {
     EXPECT_IN_FRESH_PROCESS({
         ASSERT_TRUE(ResourceLibraryRegistry::Instance().SetLocale(L"de_DE.UTF-8"));
@@ -181,7 +165,7 @@ TEST_F(ProcessRegistryDeathTest, DecimalPointComesFromTheLocale)
     });
 }
 
-TEST_F(ProcessRegistryDeathTest, DecimalPointIsKeptFromTheFirstCall)
+TEST_F(FreshProcessDeathTest, DecimalPointIsKeptFromTheFirstCall)
 {
     EXPECT_IN_FRESH_PROCESS({
         ASSERT_TRUE(ResourceLibraryRegistry::Instance().SetLocale(L"en_US.UTF-8"));
