@@ -9,6 +9,13 @@ if(VEXA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# In a fuzzing build every library is compiled with libFuzzer's coverage instrumentation, so the
+# fuzzers are guided by the code they exercise and not only by their own source.
+if(VEXA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 function(vexa_add_subdirectory_if_present dir)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
         add_subdirectory(${dir})

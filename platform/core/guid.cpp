@@ -1,5 +1,7 @@
 #include "platform/core/guid.h"
 
+#include "platform/core/text.h"
+
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid.hpp>
 #include <cwchar>
@@ -7,22 +9,11 @@
 namespace platform {
 namespace {
 
-int HexDigit(wchar_t c)
-{
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    return -1;
-}
-
 bool ReadHex(const std::wstring& s, std::size_t pos, std::size_t count, std::uint64_t& value)
 {
     value = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const int d = HexDigit(s[pos + i]);
+        const int d = HexDigitValue(s[pos + i]);
         if (d < 0)
             return false;
         value = (value << 4) | static_cast<std::uint64_t>(d);

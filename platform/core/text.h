@@ -17,4 +17,16 @@ std::wstring WideFromUtf8(const std::string& text);
 std::wstring FormatWideV(const wchar_t* format, va_list args);
 std::wstring FormatWide(const wchar_t* format, ...);
 
+// The value of a hexadecimal digit (0-9, a-f, A-F), or -1 for any other character.
+constexpr int HexDigitValue(wchar_t c)
+{
+    if (c >= L'0' && c <= L'9')
+        return c - L'0';
+    if (c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
+    return -1;
+}
+
 }  // namespace platform
