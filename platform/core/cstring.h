@@ -120,9 +120,6 @@ public:
     wchar_t* GetBufferSetLength(int length);
     void ReleaseBuffer(int newLength = -1);
 
-    // Loads a string resource of the current resource module (provided by the resource facility).
-    BOOL LoadString(UINT id);
-
     friend CString operator+(const CString& a, const CString& b) { return CString(a.s_ + b.s_); }
     friend CString operator+(const CString& a, const wchar_t* b) { return CString(a.s_ + (b ? b : L"")); }
     friend CString operator+(const wchar_t* a, const CString& b) { return CString((a ? a : L"") + b.s_); }
