@@ -2,43 +2,11 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_objects.h"
+#include "tests/platform/gdi/canvas.h"
 
 namespace {
 
-// A memory DC with a 32-bit bitmap selected, white unless told otherwise; frees everything it made.
-class Canvas {
-public:
-    Canvas(int width, int height, COLORREF fill = RGB(255, 255, 255))
-    {
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateBitmap(width, height, 1, 32, nullptr);
-        old = SelectObject(dc, bitmap);
-        const RECT all{0, 0, width, height};
-        HBRUSH b = CreateSolidBrush(fill);
-        FillRect(dc, &all, b);
-        DeleteObject(b);
-    }
-    ~Canvas()
-    {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
-    // The raw 32-bit word, top byte included.
-    DWORD Raw(int x, int y) const
-    {
-        BITMAP bm;
-        GetObject(bitmap, sizeof bm, &bm);
-        std::vector<DWORD> bits(static_cast<size_t>(bm.bmWidth * bm.bmHeight));
-        GetBitmapBits(bitmap, static_cast<LONG>(bits.size() * 4), bits.data());
-        return bits[static_cast<size_t>(y * bm.bmWidth + x)];
-    }
-
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ old;
-};
+using vexa::test::Canvas;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -75,7 +43,7 @@ TEST(Fills, RightAndBottomAreExcludedAndTopByteStaysZero)
     EXPECT_EQ(c.At(4, 5), RGB(255, 0, 0));
     EXPECT_EQ(c.At(5, 5), kWhite);
     EXPECT_EQ(c.At(4, 6), kWhite);
-    EXPECT_EQ(c.Raw(3, 3), 0x00FF0000u);
+    EXPECT_EQ(c.Word(3, 3), 0x00FF0000u);
     DeleteObject(red);
 }
 

@@ -1,0 +1,327 @@
+#include "platform/text/realized_font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cwctype>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+
+#include "platform/text/font_catalog.h"
+
+namespace platform::text {
+namespace {
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+bool IsSyntheticFace(const wchar_t* face)
+{
+    const wchar_t* want = kSyntheticFaceName;
+    for (; *face && *want; ++face, ++want)
+        if (std::towlower(static_cast<wint_t>(*face)) != std::towlower(static_cast<wint_t>(*want)))
+            return false;
+    return *face == *want;
+}
+
+void FillCommonTextMetrics(const LOGFONTW& lf, TEXTMETRICW& tm)
+{
+    tm.tmWeight = lf.lfWeight > 0 ? lf.lfWeight : FW_NORMAL;
+    tm.tmOverhang = 0;
+    tm.tmDigitizedAspectX = 96;
+    tm.tmDigitizedAspectY = 96;
+    tm.tmFirstChar = 0x20;
+    tm.tmLastChar = 0xFFFC;
+    tm.tmDefaultChar = 0x1F;
+    tm.tmBreakChar = 0x20;
+    tm.tmItalic = lf.lfItalic ? 1 : 0;
+    tm.tmUnderlined = lf.lfUnderline ? 1 : 0;
+    tm.tmStruckOut = lf.lfStrikeOut ? 1 : 0;
+    tm.tmCharSet = lf.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : lf.lfCharSet;
+}
+
+// ---- the synthetic face ----
+
+class SyntheticFont : public RealizedFont {
+public:
+    explicit SyntheticFont(const LOGFONTW& lf) : RealizedFont(lf)
+    {
+        em_ = lf.lfHeight == 0 ? 16 : std::abs(static_cast<int>(lf.lfHeight));
+        const int ascent = Round(0.8 * em_), descent = em_ - ascent;
+        advance_ = std::max(1, Round(0.6 * em_));
+        ink_ = std::max(1, Round(0.7 * em_));
+        TEXTMETRICW& tm = metrics_.text;
+        tm.tmHeight = em_;
+        tm.tmAscent = ascent;
+        tm.tmDescent = descent;
+        tm.tmInternalLeading = 0;
+        tm.tmExternalLeading = 0;
+        tm.tmAveCharWidth = advance_;
+        tm.tmMaxCharWidth = advance_;
+        tm.tmPitchAndFamily = TMPF_VECTOR | TMPF_TRUETYPE | FF_MODERN;
+        FillCommonTextMetrics(lf, tm);
+        OUTLINETEXTMETRICW& o = metrics_.outline;
+        o.otmTextMetrics = tm;
+        o.otmEMSquare = 1000;
+        o.otmAscent = ascent;
+        o.otmDescent = -descent;
+        o.otmLineGap = 0;
+        o.otmMacAscent = ascent;
+        o.otmMacDescent = -descent;
+        o.otmsCapEmHeight = static_cast<UINT>(ink_);
+        o.otmsXHeight = static_cast<UINT>(Round(0.5 * em_));
+        o.otmrcFontBox = RECT{0, ascent, advance_, -descent};
+        o.otmsCharSlopeRise = 1;
+        o.otmsUnderscoreSize = 1;
+        o.otmsUnderscorePosition = -1;
+        o.otmsStrikeoutSize = 1;
+        o.otmsStrikeoutPosition = Round(0.35 * em_);
+        metrics_.underlinePosition = descent > 1 ? 1 : 0;
+        metrics_.strikeoutPosition = Round(0.35 * em_);
+        metrics_.familyName = metrics_.fullName = kSyntheticFaceName;
+        metrics_.styleName = L"Regular";
+    }
+
+protected:
+    Glyph Rasterise(char32_t c, bool) override
+    {
+        Glyph g;
+        g.advance = advance_;
+        if (c == U' ' || c == U'\t' || c == 0xA0 || c == U'\n' || c == U'\r')
+            return g;
+        g.left = 1;
+        g.top = ink_;
+        g.width = std::max(1, advance_ - 2);
+        g.height = ink_;
+        g.coverage.assign(static_cast<std::size_t>(g.width * g.height), 255);
+        return g;
+    }
+
+private:
+    int em_ = 16;
+    int advance_ = 0;
+    int ink_ = 0;
+};
+
+// ---- FreeType faces ----
+
+FT_Library Library()
+{
+    static FT_Library library = [] {
+        FT_Library l = nullptr;
+        if (FT_Init_FreeType(&l) != 0)
+            throw std::runtime_error("FreeType could not start");
+        return l;
+    }();
+    return library;
+}
+
+// Font files are read once and shared by every size made from them.
+std::shared_ptr<const std::vector<FT_Byte>> FileBytes(const std::string& path)
+{
+    static std::map<std::string, std::shared_ptr<const std::vector<FT_Byte>>> files;
+    auto& slot = files[path];
+    if (!slot) {
+        std::ifstream in(path, std::ios::binary);
+        auto bytes = std::make_shared<std::vector<FT_Byte>>(std::istreambuf_iterator<char>(in),
+                                                            std::istreambuf_iterator<char>());
+        if (bytes->empty())
+            throw std::runtime_error("cannot read the font file " + path);
+        slot = bytes;
+    }
+    return slot;
+}
+
+class FreeTypeFont : public RealizedFont {
+public:
+    FreeTypeFont(const LOGFONTW& lf, const FaceLocation& location) : RealizedFont(lf), bytes_(FileBytes(location.file))
+    {
+        if (FT_New_Memory_Face(Library(), bytes_->data(), static_cast<FT_Long>(bytes_->size()), location.index, &face_) != 0)
+            throw std::runtime_error("FreeType cannot open " + location.file);
+        const int weight = lf.lfWeight > 0 ? lf.lfWeight : FW_NORMAL;
+        emboldenSynthetically_ = weight >= FW_SEMIBOLD && !location.bold;
+        obliqueSynthetically_ = lf.lfItalic && !location.italic;
+        monochrome_ = lf.lfQuality == NONANTIALIASED_QUALITY;
+
+        const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+        const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
+        const auto* post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face_, FT_SFNT_POST));
+        const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HEAD));
+        const double upem = face_->units_per_EM ? face_->units_per_EM : 2048;
+        const double winAscent = os2 && os2->usWinAscent ? os2->usWinAscent : face_->ascender;
+        const double winDescent = os2 && os2->usWinDescent ? os2->usWinDescent : -face_->descender;
+
+        // Negative height: the em in pixels. Positive (or 0, a cell of 16): the cell, ascent + descent.
+        const int cell = lf.lfHeight > 0 ? lf.lfHeight : lf.lfHeight == 0 ? 16 : 0;
+        const double ppem = cell ? cell * upem / (winAscent + winDescent) : -static_cast<double>(lf.lfHeight);
+        const double scale = ppem / upem;
+        const double naturalAverage = os2 ? os2->xAvgCharWidth * scale : ppem / 2;
+        double ppemX = ppem;
+        if (lf.lfWidth > 0 && naturalAverage > 0)
+            ppemX = ppem * lf.lfWidth / naturalAverage;
+        const double scaleX = ppemX / upem;
+        FT_Set_Char_Size(face_, std::lround(ppemX * 64), std::lround(ppem * 64), 72, 72);
+
+        TEXTMETRICW& tm = metrics_.text;
+        tm.tmAscent = Round(winAscent * scale);
+        tm.tmDescent = cell ? std::max(0, cell - static_cast<int>(tm.tmAscent)) : Round(winDescent * scale);
+        tm.tmHeight = tm.tmAscent + tm.tmDescent;
+        tm.tmInternalLeading = std::max(0, static_cast<int>(tm.tmHeight) - Round(ppem));
+        if (hhea) {
+            const double gap = hhea->Line_Gap - ((winAscent + winDescent) - (hhea->Ascender - hhea->Descender));
+            tm.tmExternalLeading = std::max(0, Round(gap * scale));
+        }
+        tm.tmAveCharWidth = std::max(1, Round(os2 ? os2->xAvgCharWidth * scaleX : ppemX / 2));
+        tm.tmMaxCharWidth = std::max(1, Round((hhea ? hhea->advance_Width_Max : face_->max_advance_width) * scaleX));
+        const BYTE family = (lf.lfPitchAndFamily & 0xF0) ? (lf.lfPitchAndFamily & 0xF0)
+                                                          : (FT_IS_FIXED_WIDTH(face_) ? FF_MODERN : FF_SWISS);
+        tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_VECTOR | TMPF_TRUETYPE |
+                                                (FT_IS_FIXED_WIDTH(face_) ? 0 : TMPF_FIXED_PITCH) | family);
+        FillCommonTextMetrics(lf, tm);
+
+        OUTLINETEXTMETRICW& o = metrics_.outline;
+        o.otmTextMetrics = tm;
+        if (os2)
+            std::memcpy(&o.otmPanoseNumber, os2->panose, sizeof(PANOSE));
+        o.otmfsSelection = (lf.lfItalic ? 0x01u : 0u) | (lf.lfUnderline ? 0x02u : 0u) | (lf.lfStrikeOut ? 0x10u : 0u) |
+                           (weight >= FW_SEMIBOLD ? 0x20u : 0u);
+        o.otmfsType = os2 ? os2->fsType : 0;
+        o.otmsCharSlopeRise = hhea && hhea->caret_Slope_Rise ? hhea->caret_Slope_Rise : 1;
+        o.otmsCharSlopeRun = hhea ? hhea->caret_Slope_Run : 0;
+        o.otmItalicAngle = post ? static_cast<int>(std::lround(post->italicAngle / 65536.0 * 10)) : 0;
+        o.otmEMSquare = static_cast<UINT>(upem);
+        o.otmAscent = Round((os2 ? os2->sTypoAscender : face_->ascender) * scale);
+        o.otmDescent = Round((os2 ? os2->sTypoDescender : face_->descender) * scale);
+        o.otmLineGap = static_cast<UINT>(std::max(0, Round((os2 ? os2->sTypoLineGap : 0) * scale)));
+        o.otmsCapEmHeight = static_cast<UINT>(std::max(0, Round((os2 ? os2->sCapHeight : 0) * scale)));
+        o.otmsXHeight = static_cast<UINT>(std::max(0, Round((os2 ? os2->sxHeight : 0) * scale)));
+        o.otmrcFontBox = RECT{Round(face_->bbox.xMin * scaleX), Round(face_->bbox.yMax * scale),
+                              Round(face_->bbox.xMax * scaleX), Round(face_->bbox.yMin * scale)};
+        o.otmMacAscent = Round((hhea ? hhea->Ascender : face_->ascender) * scale);
+        o.otmMacDescent = Round((hhea ? hhea->Descender : face_->descender) * scale);
+        o.otmMacLineGap = static_cast<UINT>(std::max(0, Round((hhea ? hhea->Line_Gap : 0) * scale)));
+        o.otmusMinimumPPEM = head ? head->Lowest_Rec_PPEM : 0;
+        if (os2) {
+            o.otmptSubscriptSize = POINT{Round(os2->ySubscriptXSize * scaleX), Round(os2->ySubscriptYSize * scale)};
+            o.otmptSubscriptOffset = POINT{Round(os2->ySubscriptXOffset * scaleX), Round(os2->ySubscriptYOffset * scale)};
+            o.otmptSuperscriptSize = POINT{Round(os2->ySuperscriptXSize * scaleX), Round(os2->ySuperscriptYSize * scale)};
+            o.otmptSuperscriptOffset =
+                POINT{Round(os2->ySuperscriptXOffset * scaleX), Round(os2->ySuperscriptYOffset * scale)};
+            o.otmsStrikeoutSize = static_cast<UINT>(std::max(1, Round(os2->yStrikeoutSize * scale)));
+            o.otmsStrikeoutPosition = Round(os2->yStrikeoutPosition * scale);
+        }
+        o.otmsUnderscoreSize = std::max(1, Round((post ? post->underlineThickness : upem / 14) * scale));
+        o.otmsUnderscorePosition = Round((post ? post->underlinePosition : -upem / 10) * scale);
+
+        metrics_.underlineThickness = o.otmsUnderscoreSize;
+        metrics_.underlinePosition = std::clamp(-o.otmsUnderscorePosition - o.otmsUnderscoreSize / 2, 0,
+                                                std::max(0, static_cast<int>(tm.tmDescent) - o.otmsUnderscoreSize));
+        metrics_.strikeoutThickness = static_cast<int>(std::max<UINT>(1, o.otmsStrikeoutSize));
+        metrics_.strikeoutPosition = o.otmsStrikeoutPosition ? o.otmsStrikeoutPosition : Round(ppem * 0.3);
+        metrics_.familyName = location.family;
+        metrics_.styleName = face_->style_name ? std::wstring(face_->style_name, face_->style_name + std::strlen(face_->style_name))
+                                               : L"Regular";
+        metrics_.fullName = metrics_.familyName + L" " + metrics_.styleName;
+    }
+
+    ~FreeTypeFont() override
+    {
+        if (face_)
+            FT_Done_Face(face_);
+    }
+
+protected:
+    Glyph Rasterise(char32_t c, bool antialiased) override
+    {
+        Glyph g;
+        const bool aa = antialiased && !monochrome_;
+        const FT_UInt index = FT_Get_Char_Index(face_, c);
+        if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | (aa ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO)) != 0)
+            return g;
+        FT_GlyphSlot slot = face_->glyph;
+        if (emboldenSynthetically_)
+            FT_GlyphSlot_Embolden(slot);
+        if (obliqueSynthetically_)
+            FT_GlyphSlot_Oblique(slot);
+        g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        if (FT_Render_Glyph(slot, aa ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0)
+            return g;
+        const FT_Bitmap& b = slot->bitmap;
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.width = static_cast<int>(b.width);
+        g.height = static_cast<int>(b.rows);
+        g.coverage.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height));
+        for (int y = 0; y < g.height; ++y) {
+            const unsigned char* row = b.buffer + y * b.pitch;
+            for (int x = 0; x < g.width; ++x) {
+                const std::uint8_t v = b.pixel_mode == FT_PIXEL_MODE_MONO ? (((row[x / 8] >> (7 - x % 8)) & 1) ? 255 : 0)
+                                                                          : row[x];
+                g.coverage[static_cast<std::size_t>(y * g.width + x)] = v;
+            }
+        }
+        return g;
+    }
+
+private:
+    std::shared_ptr<const std::vector<FT_Byte>> bytes_;
+    FT_Face face_ = nullptr;
+    bool emboldenSynthetically_ = false;
+    bool obliqueSynthetically_ = false;
+    bool monochrome_ = false;
+};
+
+std::string FontKey(const LOGFONTW& lf)
+{
+    LOGFONTW k = lf;
+    const std::size_t n = wcsnlen(k.lfFaceName, LF_FACESIZE);
+    for (std::size_t i = 0; i < LF_FACESIZE; ++i)
+        k.lfFaceName[i] = i < n ? static_cast<WCHAR>(std::towlower(static_cast<wint_t>(k.lfFaceName[i]))) : L'\0';
+    return std::string(reinterpret_cast<const char*>(&k), sizeof k);
+}
+
+}  // namespace
+
+const Glyph& RealizedFont::GlyphFor(char32_t c, bool antialiased)
+{
+    c = MapSymbolCharacter(logfont_.lfFaceName, c);
+    const int mode = antialiased ? 1 : 0;
+    std::unique_ptr<Glyph>* slot = nullptr;
+    if (c < kDirect) {
+        if (direct_[mode].empty())
+            direct_[mode].resize(kDirect);
+        slot = &direct_[mode][c];
+    } else {
+        slot = &others_[mode][c];
+    }
+    if (!*slot) {
+        Glyph g = Rasterise(c, antialiased);
+        // Both modes advance alike, so measuring never depends on how the text is drawn.
+        if (!antialiased)
+            g.advance = GlyphFor(c, true).advance;
+        *slot = std::make_unique<Glyph>(std::move(g));
+        ++rasterised_;
+    }
+    return **slot;
+}
+
+std::shared_ptr<RealizedFont> RealizeFont(const LOGFONTW& logfont)
+{
+    static std::map<std::string, std::shared_ptr<RealizedFont>> fonts;
+    auto& slot = fonts[FontKey(logfont)];
+    if (!slot) {
+        if (IsSyntheticFace(logfont.lfFaceName))
+            slot = std::make_shared<SyntheticFont>(logfont);
+        else
+            slot = std::make_shared<FreeTypeFont>(logfont, ResolveFace(logfont));
+    }
+    return slot;
+}
+
+}  // namespace platform::text

@@ -1,0 +1,299 @@
+// The TextOut family and the measuring calls.
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <numeric>
+
+#include "platform/gdi/raster.h"
+#include "platform/text/fonts.h"
+#include "platform/text/text_run.h"
+
+using namespace platform;
+using namespace platform::gdi;
+
+namespace platform::text {
+namespace {
+
+RECT Normalised(RECT r)
+{
+    return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                std::max(r.top, r.bottom)};
+}
+
+// Visits the parts of box (surface coordinates) inside clip: f(rect).
+template <typename F>
+void ForEachClipped(const Region& clip, const RECT& box, F&& f)
+{
+    for (const RECT& c : clip.Rects()) {
+        if (c.top >= box.bottom)
+            break;
+        RECT r;
+        if (IntersectRect(&r, &c, &box))
+            f(r);
+    }
+}
+
+std::uint32_t Blend(std::uint32_t d, std::uint32_t t, unsigned coverage)
+{
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int dc = static_cast<int>((d >> shift) & 0xFF), tc = static_cast<int>((t >> shift) & 0xFF);
+        out |= static_cast<std::uint32_t>(dc + ((tc - dc) * static_cast<int>(coverage) + (tc > dc ? 127 : -127)) / 255)
+               << shift;
+    }
+    return out;
+}
+
+void FillSolid(Surface& s, const Region& clip, const RECT& box, std::uint32_t pixel)
+{
+    ForEachClipped(clip, box, [&](const RECT& r) {
+        for (int y = r.top; y < r.bottom; ++y)
+            std::fill(s.Row(y) + r.left, s.Row(y) + r.right, pixel);
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<RealizedFont> FontOf(DeviceContext& dc)
+{
+    const FontObject* f = dc.Attributes().fontObject.get();
+    if (!f)
+        f = static_cast<const FontObject*>(StockObject(SYSTEM_FONT).get());
+    return RealizeFont(f->logfont);
+}
+
+std::vector<int> Advances(DeviceContext& dc, RealizedFont& font, const wchar_t* text, int length)
+{
+    std::vector<int> out(static_cast<std::size_t>(std::max(length, 0)));
+    const int extra = dc.Attributes().charExtra;
+    for (int i = 0; i < length; ++i)
+        out[static_cast<std::size_t>(i)] = font.Advance(static_cast<char32_t>(text[i])) + extra;
+    return out;
+}
+
+void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const wchar_t* text, int length,
+             const RunOptions& options)
+{
+    Raster raster(dc);
+    if (!raster.Ready())
+        return;
+    Surface& s = raster.Target();
+    Region clip = raster.Clip();
+    if (options.clip)
+        clip = clip.Intersect(Region(Normalised(dc.ToSurface(*options.clip))));
+    const std::uint32_t textPixel = raster.MapColor(dc.Attributes().textColor);
+    const std::uint32_t backPixel = raster.MapColor(dc.Attributes().bkColor);
+    if (options.opaque)
+        FillSolid(s, raster.Clip(), Normalised(dc.ToSurface(*options.opaque)), backPixel);
+
+    const FontMetrics& m = font.Metrics();
+    std::vector<int> advances;
+    if (options.dx)
+        advances.assign(options.dx, options.dx + std::max(length, 0));
+    else
+        advances = Advances(dc, font, text, length);
+    const int width = std::accumulate(advances.begin(), advances.end(), 0);
+    const POINT origin = dc.ToSurface(POINT{x, baseline});
+    if (options.cellBackground && width > 0)
+        FillSolid(s, clip, RECT{origin.x, origin.y - m.text.tmAscent, origin.x + width, origin.y + m.text.tmDescent},
+                  backPixel);
+
+    const bool antialiased = !raster.Monochrome();
+    int pen = origin.x;
+    for (int i = 0; i < length; ++i) {
+        const Glyph& g = font.GlyphFor(static_cast<char32_t>(text[i]), antialiased);
+        if (g.width > 0 && g.height > 0) {
+            const int gx = pen + g.left, gy = origin.y - g.top;
+            ForEachClipped(clip, RECT{gx, gy, gx + g.width, gy + g.height}, [&](const RECT& r) {
+                for (int y = r.top; y < r.bottom; ++y) {
+                    std::uint32_t* row = s.Row(y);
+                    const std::uint8_t* cov = g.coverage.data() + static_cast<std::size_t>(y - gy) * g.width - gx;
+                    for (int xx = r.left; xx < r.right; ++xx) {
+                        const unsigned c = cov[xx];
+                        if (c == 0)
+                            continue;
+                        if (!antialiased)
+                            row[xx] = c >= 128 ? textPixel : row[xx];
+                        else
+                            row[xx] = c == 255 ? textPixel : Blend(row[xx], textPixel, c);
+                    }
+                }
+            });
+        }
+        pen += advances[static_cast<std::size_t>(i)];
+    }
+
+    auto bar = [&](int left, int right, int top, int thickness) {
+        FillSolid(s, clip, RECT{left, top, right, top + thickness}, textPixel);
+    };
+    if (font.Logfont().lfUnderline && width > 0)
+        bar(origin.x, origin.x + width, origin.y + m.underlinePosition, m.underlineThickness);
+    if (font.Logfont().lfStrikeOut && width > 0)
+        bar(origin.x, origin.x + width, origin.y - m.strikeoutPosition, m.strikeoutThickness);
+    if (options.underlineFrom >= 0 && options.underlineFrom < length) {
+        const int left = origin.x + std::accumulate(advances.begin(), advances.begin() + options.underlineFrom, 0);
+        bar(left, left + advances[static_cast<std::size_t>(options.underlineFrom)], origin.y + m.underlinePosition,
+            m.underlineThickness);
+    }
+}
+
+}  // namespace platform::text
+
+using namespace platform::text;
+
+BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, SIZE* size)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !size || length < 0 || (length > 0 && !text))
+        return FALSE;
+    auto font = FontOf(*dc);
+    const std::vector<int> advances = Advances(*dc, *font, text, length);
+    *size = SIZE{std::accumulate(advances.begin(), advances.end(), 0), font->Metrics().text.tmHeight};
+    return TRUE;
+}
+
+BOOL GetTextExtentPointW(HDC dc, LPCWSTR text, int length, SIZE* size) { return GetTextExtentPoint32W(dc, text, length, size); }
+
+BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR text, int length, int maxExtent, INT* fit, INT* dx, SIZE* size)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !size || length < 0 || (length > 0 && !text))
+        return FALSE;
+    auto font = FontOf(*dc);
+    const std::vector<int> advances = Advances(*dc, *font, text, length);
+    int total = 0, fitted = 0;
+    for (int i = 0; i < length; ++i) {
+        total += advances[static_cast<std::size_t>(i)];
+        if (dx)
+            dx[i] = total;
+        if (total <= maxExtent && fitted == i)
+            fitted = i + 1;
+    }
+    if (fit)
+        *fit = fitted;
+    *size = SIZE{total, font->Metrics().text.tmHeight};
+    return TRUE;
+}
+
+BOOL GetTextMetricsW(HDC hdc, TEXTMETRICW* metrics)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !metrics)
+        return FALSE;
+    *metrics = FontOf(*dc)->Metrics().text;
+    return TRUE;
+}
+
+UINT GetOutlineTextMetricsW(HDC hdc, UINT size, OUTLINETEXTMETRICW* buffer)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return 0;
+    auto font = FontOf(*dc);
+    const FontMetrics& m = font->Metrics();
+    const LOGFONTW& lf = font->Logfont();
+    const std::wstring face = lf.lfFaceName[0] ? std::wstring(lf.lfFaceName) : m.familyName;
+    const std::wstring* names[4] = {&m.familyName, &face, &m.styleName, &m.fullName};
+    UINT needed = sizeof(OUTLINETEXTMETRICW);
+    UINT_PTR offsets[4];
+    for (int i = 0; i < 4; ++i) {
+        offsets[i] = needed;
+        needed += static_cast<UINT>((names[i]->size() + 1) * sizeof(WCHAR));
+    }
+    if (!buffer)
+        return needed;
+    OUTLINETEXTMETRICW record = m.outline;
+    record.otmSize = needed;
+    record.otmpFamilyName = offsets[0];
+    record.otmpFaceName = offsets[1];
+    record.otmpStyleName = offsets[2];
+    record.otmpFullName = offsets[3];
+    const UINT head = std::min<UINT>(size, sizeof record);
+    std::memcpy(buffer, &record, head);
+    if (size < needed)
+        return head;
+    auto* bytes = reinterpret_cast<std::uint8_t*>(buffer);
+    for (int i = 0; i < 4; ++i)
+        std::memcpy(bytes + offsets[i], names[i]->c_str(), (names[i]->size() + 1) * sizeof(WCHAR));
+    return needed;
+}
+
+int GetTextFaceW(HDC hdc, int count, LPWSTR face)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return 0;
+    auto font = FontOf(*dc);
+    const LOGFONTW& lf = font->Logfont();
+    const std::wstring name = lf.lfFaceName[0] ? std::wstring(lf.lfFaceName) : font->Metrics().familyName;
+    if (!face)
+        return static_cast<int>(name.size()) + 1;
+    if (count <= 0)
+        return 0;
+    const std::size_t n = std::min<std::size_t>(name.size(), static_cast<std::size_t>(count - 1));
+    std::wmemcpy(face, name.c_str(), n);
+    face[n] = L'\0';
+    return static_cast<int>(n) + 1;
+}
+
+BOOL GetCharWidth32W(HDC hdc, UINT first, UINT last, INT* widths)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !widths || last < first)
+        return FALSE;
+    auto font = FontOf(*dc);
+    for (UINT c = first; c <= last; ++c)
+        widths[c - first] = font->Advance(static_cast<char32_t>(c));
+    return TRUE;
+}
+
+BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT length, const INT* dx)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || (length > 0 && !text) || length > 0x7FFFFFFF)
+        return FALSE;
+    auto font = FontOf(*dc);
+    const int n = static_cast<int>(length);
+    DcAttributes& a = dc->Attributes();
+    const UINT align = a.textAlign;
+    if (align & TA_UPDATECP) {
+        x = a.position.x;
+        y = a.position.y;
+    }
+    int width = 0;
+    if (dx)
+        width = std::accumulate(dx, dx + n, 0);
+    else {
+        const std::vector<int> advances = Advances(*dc, *font, text, n);
+        width = std::accumulate(advances.begin(), advances.end(), 0);
+    }
+    const TEXTMETRICW& tm = font->Metrics().text;
+    int left = x;
+    if ((align & TA_CENTER) == TA_CENTER)
+        left = x - width / 2;
+    else if (align & TA_RIGHT)
+        left = x - width;
+    int baseline = y + tm.tmAscent;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        baseline = y;
+    else if (align & TA_BOTTOM)
+        baseline = y - tm.tmDescent;
+    RunOptions run;
+    run.dx = dx;
+    if (rect && (options & ETO_OPAQUE))
+        run.opaque = *rect;
+    if (rect && (options & ETO_CLIPPED))
+        run.clip = *rect;
+    run.cellBackground = a.bkMode == OPAQUE;
+    DrawRun(*dc, *font, left, baseline, text, n, run);
+    if (align & TA_UPDATECP)
+        a.position.x = (align & TA_RIGHT) && (align & TA_CENTER) != TA_CENTER ? x - width : x + width;
+    return TRUE;
+}
+
+BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int length)
+{
+    if (length < 0)
+        return FALSE;
+    return ExtTextOutW(dc, x, y, 0, nullptr, text, static_cast<UINT>(length), nullptr);
+}

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+
+#include "platform/text/fonts.h"
+#include "platform/text/realized_font.h"
+#include "tests/platform/gdi/canvas.h"
+
+using vexa::test::Canvas;
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+HFONT MakeFont(const wchar_t* face, LONG height, BYTE underline = 0, BYTE charSet = DEFAULT_CHARSET)
+{
+    LOGFONTW lf{};
+    lf.lfHeight = height;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfUnderline = underline;
+    lf.lfCharSet = charSet;
+    std::wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+    return CreateFontIndirectW(&lf);
+}
+
+struct TextCanvas : Canvas {
+    TextCanvas(const wchar_t* face, LONG height, int w = 200, int h = 60, BYTE underline = 0)
+        : Canvas(w, h), font(MakeFont(face, height, underline))
+    {
+        old = SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+    }
+    ~TextCanvas()
+    {
+        SelectObject(dc, old);
+        DeleteObject(font);
+    }
+    SIZE Extent(const std::wstring& s)
+    {
+        SIZE e{};
+        GetTextExtentPoint32W(dc, s.c_str(), static_cast<int>(s.size()), &e);
+        return e;
+    }
+    TEXTMETRICW Metrics()
+    {
+        TEXTMETRICW tm{};
+        GetTextMetricsW(dc, &tm);
+        return tm;
+    }
+    HFONT font;
+    HGDIOBJ old;
+};
+
+TEST(TextDrawing, InkLiesInsideTheExtentAtEachAlignment)
+{
+    TextCanvas c(L"DejaVu Sans", -16);
+    const std::wstring text = L"Bid 1234";
+    const SIZE e = c.Extent(text);
+    const TEXTMETRICW tm = c.Metrics();
+    struct Case {
+        UINT align;
+        int x, y;
+        RECT cell;  // where the text's cell must be
+    } cases[] = {
+        {TA_LEFT | TA_TOP, 10, 5, {10, 5, 10 + e.cx, 5 + e.cy}},
+        {TA_RIGHT | TA_BASELINE, 150, 40, {150 - e.cx, 40 - tm.tmAscent, 150, 40 + tm.tmDescent}},
+        {TA_CENTER | TA_BOTTOM, 100, 50, {100 - e.cx / 2, 50 - e.cy, 100 - e.cx / 2 + e.cx, 50}},
+    };
+    for (const auto& k : cases) {
+        c.Fill(kWhite);
+        SetTextAlign(c.dc, k.align);
+        ASSERT_TRUE(TextOutW(c.dc, k.x, k.y, text.c_str(), static_cast<int>(text.size())));
+        const RECT ink = c.InkBox(kWhite);
+        EXPECT_FALSE(IsRectEmpty(&ink)) << k.align;
+        EXPECT_GE(ink.left, k.cell.left) << k.align;
+        EXPECT_LE(ink.right, k.cell.right) << k.align;
+        EXPECT_GE(ink.top, k.cell.top) << k.align;
+        EXPECT_LE(ink.bottom, k.cell.bottom) << k.align;
+        // The glyphs reach down to the baseline and not far from the left end.
+        EXPECT_EQ(ink.bottom, k.cell.top + tm.tmAscent) << k.align;
+        EXPECT_LE(ink.left - k.cell.left, 3) << k.align;
+    }
+}
+
+TEST(TextDrawing, OpaqueBackgroundFillsTheCellAndEtoOpaqueTheRectangle)
+{
+    TextCanvas c(L"DejaVu Sans", -12);
+    SetBkMode(c.dc, OPAQUE);
+    SetBkColor(c.dc, RGB(0, 0, 255));
+    SetTextColor(c.dc, RGB(255, 255, 0));
+    const SIZE e = c.Extent(L"ab");
+    TextOutW(c.dc, 20, 10, L"ab", 2);
+    EXPECT_EQ(c.InkBox(kWhite), (RECT{20, 10, 20 + e.cx, 10 + e.cy}));
+    // ExtTextOut with ETO_OPAQUE and no text is a fill in the background colour.
+    c.Fill(kWhite);
+    const RECT r{5, 6, 9, 12};
+    ExtTextOutW(c.dc, 0, 0, ETO_OPAQUE, &r, L"", 0, nullptr);
+    EXPECT_EQ(c.InkBox(kWhite), r);
+    EXPECT_EQ(c.At(5, 6), RGB(0, 0, 255));
+    EXPECT_EQ(c.Word(8, 11), 0x000000FFu);
+}
+
+TEST(TextDrawing, AntialiasedGlyphsBlendAndKeepTheTopByteZero)
+{
+    TextCanvas c(L"DejaVu Sans", -20);
+    SetTextColor(c.dc, RGB(0, 0, 0));
+    TextOutW(c.dc, 5, 5, L"Wave", 4);
+    bool partial = false, full = false;
+    for (DWORD w : c.Words()) {
+        EXPECT_EQ(w >> 24, 0u);
+        const DWORD g = w & 0xFF;
+        partial |= g > 0 && g < 255;
+        full |= g == 0;
+    }
+    EXPECT_TRUE(partial);
+    EXPECT_TRUE(full);
+}
+
+TEST(TextDrawing, UnderlineLiesBelowTheBaselineAcrossTheText)
+{
+    TextCanvas c(L"DejaVu Sans", -16, 200, 60, 1);
+    SetTextAlign(c.dc, TA_LEFT | TA_BASELINE);
+    const SIZE e = c.Extent(L"ace");
+    TextOutW(c.dc, 10, 30, L"ace", 3);
+    const TEXTMETRICW tm = c.Metrics();
+    int underlineRow = -1;
+    for (int y = 30; y < 30 + tm.tmDescent; ++y)
+        if (c.At(10, y) != kWhite && c.At(10 + e.cx - 1, y) != kWhite)
+            underlineRow = y;
+    EXPECT_GE(underlineRow, 30);
+}
+
+TEST(TextDrawing, RepeatedDrawsNeverRasteriseAgain)
+{
+    TextCanvas c(L"DejaVu Sans", -12);
+    auto font = platform::text::RealizeFont([&] {
+        LOGFONTW lf{};
+        GetObjectW(c.font, sizeof lf, &lf);
+        return lf;
+    }());
+    TextOutW(c.dc, 0, 0, L"1234.50", 7);
+    const std::size_t after = font->RasterisedCount();
+    for (int i = 0; i < 5; ++i)
+        TextOutW(c.dc, 0, 20, L"5432.10", 7);
+    EXPECT_EQ(font->RasterisedCount(), after);
+}
+
+TEST(TextDrawing, SymbolFacesDrawTheirMappedGlyphs)
+{
+    Canvas c(60, 40);
+    HFONT webdings = MakeFont(L"Webdings", -20, 0, SYMBOL_CHARSET);
+    HGDIOBJ old = SelectObject(c.dc, webdings);
+    SetBkMode(c.dc, TRANSPARENT);
+    TextOutW(c.dc, 5, 5, L"r", 1);
+    const RECT ink = c.InkBox(kWhite);
+    // The close cross is roughly square.
+    EXPECT_GT(ink.right - ink.left, 6);
+    EXPECT_LE(std::abs((ink.right - ink.left) - (ink.bottom - ink.top)), 3);
+    SelectObject(c.dc, old);
+    DeleteObject(webdings);
+}
+
+TEST(DrawText, CalcRectMeasuresLinesAndWidestLine)
+{
+    TextCanvas c(L"DejaVu Sans", -12);
+    const int line = c.Metrics().tmHeight;
+    RECT r{10, 10, 300, 10};
+    EXPECT_EQ(DrawTextW(c.dc, L"one\ntwo two\r\nthree", -1, &r, DT_CALCRECT), 3 * line);
+    EXPECT_EQ(r.bottom, 10 + 3 * line);
+    EXPECT_EQ(r.right - r.left, c.Extent(L"two two").cx);
+    // Word breaking at a width that holds two of the words: "alpha beta" / "gamma delta".
+    const std::wstring text = L"alpha beta gamma delta";
+    const int width = c.Extent(L"gamma delta").cx + 2;
+    r = RECT{0, 0, width, 0};
+    const int h = DrawTextW(c.dc, text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(h, 2 * line);
+    EXPECT_EQ(r.right, c.Extent(L"gamma delta").cx);
+    // A word wider than the line stays whole on a line of its own.
+    r = RECT{0, 0, 5, 0};
+    EXPECT_EQ(DrawTextW(c.dc, L"alpha beta", -1, &r, DT_CALCRECT | DT_WORDBREAK), 2 * line);
+    EXPECT_EQ(r.right, c.Extent(L"alpha").cx);
+    // A single line ignores line breaks.
+    r = RECT{0, 0, 500, 0};
+    EXPECT_EQ(DrawTextW(c.dc, L"a\nb", -1, &r, DT_CALCRECT | DT_SINGLELINE), line);
+    EXPECT_EQ(r.right, c.Extent(L"ab").cx);
+}
+
+TEST(DrawText, PrefixesEllipsisAndCentring)
+{
+    TextCanvas c(L"DejaVu Sans", -12);
+    RECT r{0, 0, 500, 0};
+    DrawTextW(c.dc, L"&Save && exit", -1, &r, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(r.right, c.Extent(L"Save & exit").cx);
+    r = RECT{0, 0, 500, 0};
+    DrawTextW(c.dc, L"&Save && exit", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(r.right, c.Extent(L"&Save && exit").cx);
+
+    // The ellipsis keeps the drawn text inside the rectangle.
+    const std::wstring longText = L"A rather long instrument description";
+    const RECT box{10, 5, 10 + c.Extent(L"A rather").cx, 30};
+    RECT draw = box;
+    DrawTextW(c.dc, longText.c_str(), -1, &draw, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP);
+    const RECT ink = c.InkBox(kWhite);
+    EXPECT_GE(ink.left, box.left);
+    EXPECT_LE(ink.right, box.right);
+
+    // Centred both ways on one line.
+    c.Fill(kWhite);
+    const RECT cell{0, 0, 200, 60};
+    draw = cell;
+    const SIZE e = c.Extent(L"Mid");
+    const int offset = DrawTextW(c.dc, L"Mid", -1, &draw, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const RECT mid = c.InkBox(kWhite);
+    EXPECT_GE(mid.left, (200 - e.cx) / 2);
+    EXPECT_LE(mid.right, (200 - e.cx) / 2 + e.cx);
+    EXPECT_GE(mid.top, (60 - e.cy) / 2);
+    EXPECT_LE(mid.bottom, (60 - e.cy) / 2 + e.cy);
+    EXPECT_EQ(offset, (60 - e.cy) / 2 + e.cy);
+}
+
+TEST(DrawText, ClipsToTheRectangleUnlessNoClip)
+{
+    TextCanvas c(L"DejaVu Sans", -16);
+    RECT r{10, 10, 20, 40};
+    DrawTextW(c.dc, L"WWWW", -1, &r, DT_SINGLELINE);
+    const RECT ink = c.InkBox(kWhite);
+    EXPECT_GE(ink.left, 10);
+    EXPECT_LE(ink.right, 20);
+    c.Fill(kWhite);
+    DrawTextW(c.dc, L"WWWW", -1, &r, DT_SINGLELINE | DT_NOCLIP);
+    EXPECT_GT(c.InkBox(kWhite).right, 20);
+}
+
+}  // namespace
