@@ -1,0 +1,14 @@
+// Everything of the COM facility in one include.
+#pragma once
+
+#include "platform/com/bstr.h"
+#include "platform/com/co_create.h"
+#include "platform/com/com_bstr.h"
+#include "platform/com/com_module.h"
+#include "platform/com/com_object.h"
+#include "platform/com/com_ptr.h"
+#include "platform/com/com_variant.h"
+#include "platform/com/safearray.h"
+#include "platform/com/type_library.h"
+#include "platform/com/unknown.h"
+#include "platform/com/variant.h"
