@@ -1,5 +1,9 @@
-// Price comparison and the prices at which an order is shown.
+// Price comparison, where a price stands against the market, the order types a click at a price
+// places, the icon of an order type, and the prices at which an order is shown.
 #pragma once
+
+#include "ordermodel/OrderIcon.h"
+#include "ordermodel/ZOrderType.h"
 
 class OMOrderStatus;
 
@@ -16,3 +20,30 @@ bool IsPrice(double value);
 double GetOrderPrimaryPrice(const OMOrderStatus& status);
 // The trail limit price of a trailing order, else its secondary price; no price without a place order.
 double GetOrderSecondaryPrice(const OMOrderStatus& status);
+
+// Where a price stands against the market (bid and ask, else the reference price).
+enum EPriceClass : int {
+    ePriceAboveMarket = 0,
+    ePriceAtAsk = 1,
+    ePriceInsideSpread = 2,
+    ePriceAtBid = 3,
+    ePriceBelowMarket = 4,
+};
+
+// 0 above the market, 1 at the ask, 2 inside the spread, 3 at the bid, 4 below the market. In a crossed
+// or locked market the roles of bid and ask swap (the bid is tested first); with one side only, that
+// side decides; with neither, the reference price (at or above 0, below 4); with no price at all 2.
+int ClassifyPriceAgainstMarket(double price, double reference, double bid, double ask);
+
+// The order types a click at the price places: the stop type above the market on the buy side and
+// below it on the sell side, the limit type elsewhere; for a bond, limit types on both sides whose
+// aggressive flag depends on the side. A stop type that is no stop or stop-limit becomes the plain
+// stop, a limit type that is no limit the plain limit. Two undefined types when price is no price.
+ZOrderTypePair GetOrderTypesForPrice(double price, double reference, double bid, double ask,
+                                     const ZOrderType& stopType, const ZOrderType& limitType, bool bond);
+// Plain limits only: buy at or above the ask, sell at or below the bid, else (and for a bond) undefined.
+ZOrderTypePair GetLimitOrderTypesForPrice(double price, double reference, double bid, double ask, bool bond);
+
+// The icon of an order type: odd indexes for the sell side; marked disabled when greyed on the buy
+// side; never highlighted (the ladder sets that itself). No icon for the undefined and market types.
+OrderIcon GetOrderTypeIcon(const ZOrderType& type, bool sell, bool greyed);

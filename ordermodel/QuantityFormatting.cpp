@@ -1,0 +1,79 @@
+#include "ordermodel/QuantityFormatting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <locale>
+#include <sstream>
+
+#include "module/resources/ResourceLibraryRegistry.h"
+#include "ordermodel/SupportUtilities.h"
+
+namespace {
+
+constexpr wchar_t kMagnitudes[] = L"KMBT";
+
+}  // namespace
+
+bool FormatQuantityAbbreviated(double value, int maxDigits, std::wstring& out)
+{
+    if (std::isnan(value))
+        value = 0.0;
+    value = std::clamp(value, -2147483648.0, 2147483647.0);
+    // n + 1 digits before the point. Below 1 the logarithm is negative or undefined, and the value has
+    // fewer digits than any maxDigits: it is written in full.
+    const int n = value >= 1.0 ? static_cast<int>(std::log10(value)) : 0;
+    if (n < maxDigits) {
+        out = std::to_wstring(static_cast<std::int32_t>(value));
+        return false;
+    }
+    int group = n / 3;
+    const int decimals = std::max(maxDigits - n % 3 - 3, 0);
+    double v = std::floor(value / Pow10(3 * group - decimals) + 0.500000000000001) / Pow10(decimals);
+    // Rounding may reach 1000 of the group.
+    if (std::log10(v) >= 3.0) {
+        ++group;
+        v /= 1000.0;
+    }
+    std::wostringstream text;
+    text.imbue(ResourceLibraryRegistry::Instance().GetLocale());
+    text << v;
+    if (group >= 1 && group <= 4)
+        text << kMagnitudes[group - 1];
+    out = text.str();
+    return true;
+}
+
+void FormatVolume(double value, std::wstring& out)
+{
+    const double volume = std::fabs(value);
+    if (volume <= 2147483647.0)
+        FormatQuantityAbbreviated(volume, 5, out);
+    else
+        out = GetOverflowVolumeText();
+}
+
+const std::wstring& GetOverflowVolumeText()
+{
+    static const std::wstring text = L"2B+";
+    return text;
+}
+
+int GetMagnitudeIndex(wchar_t c)
+{
+    const wchar_t upper = std::toupper(c, ResourceLibraryRegistry::Instance().GetLocale());
+    for (int i = 0; kMagnitudes[i]; ++i)
+        if (kMagnitudes[i] == upper)
+            return i + 1;
+    return 0;
+}
+
+std::int64_t GetMagnitudeMultiplier(wchar_t c)
+{
+    const int index = GetMagnitudeIndex(c);
+    if (index < 1 || index > 3)
+        return 1;
+    std::int64_t multiplier = 1;
+    for (int i = 0; i < index; ++i)
+        multiplier *= 1000;
+    return multiplier;
+}
