@@ -33,15 +33,15 @@ void ForEachClipped(const Region& clip, const RECT& box, F&& f)
     }
 }
 
-std::uint32_t Blend(std::uint32_t d, std::uint32_t t, unsigned coverage)
+// d + (t - d) * coverage / 255 per channel, rounded; red and blue travel together in one word.
+inline std::uint32_t Blend(std::uint32_t d, std::uint32_t t, unsigned coverage)
 {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int dc = static_cast<int>((d >> shift) & 0xFF), tc = static_cast<int>((t >> shift) & 0xFF);
-        out |= static_cast<std::uint32_t>(dc + ((tc - dc) * static_cast<int>(coverage) + (tc > dc ? 127 : -127)) / 255)
-               << shift;
-    }
-    return out;
+    const unsigned keep = 255 - coverage;
+    std::uint32_t rb = (t & 0xFF00FF) * coverage + (d & 0xFF00FF) * keep + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    std::uint32_t g = ((t >> 8) & 0xFF) * coverage + ((d >> 8) & 0xFF) * keep + 0x80;
+    g = ((g + (g >> 8)) >> 8) & 0xFF;
+    return rb | (g << 8);
 }
 
 void FillSolid(Surface& s, const Region& clip, const RECT& box, std::uint32_t pixel)
@@ -59,7 +59,14 @@ std::shared_ptr<RealizedFont> FontOf(DeviceContext& dc)
     const FontObject* f = dc.Attributes().fontObject.get();
     if (!f)
         f = static_cast<const FontObject*>(StockObject(SYSTEM_FONT).get());
-    return RealizeFont(f->logfont);
+    // The last font asked for answers without a lookup (its LOGFONTW is compared, as the object may be new).
+    static LOGFONTW lastLogfont{};
+    static std::shared_ptr<RealizedFont> last;
+    if (!last || std::memcmp(&lastLogfont, &f->logfont, sizeof lastLogfont) != 0) {
+        last = RealizeFont(f->logfont);
+        lastLogfont = f->logfont;
+    }
+    return last;
 }
 
 std::vector<int> Advances(DeviceContext& dc, RealizedFont& font, const wchar_t* text, int length)
@@ -78,9 +85,10 @@ void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const w
     if (!raster.Ready())
         return;
     Surface& s = raster.Target();
-    Region clip = raster.Clip();
+    Region narrowed;
     if (options.clip)
-        clip = clip.Intersect(Region(Normalised(dc.ToSurface(*options.clip))));
+        narrowed = raster.Clip().Intersect(Region(Normalised(dc.ToSurface(*options.clip))));
+    const Region& clip = options.clip ? narrowed : raster.Clip();
     const std::uint32_t textPixel = raster.MapColor(dc.Attributes().textColor);
     const std::uint32_t backPixel = raster.MapColor(dc.Attributes().bkColor);
     if (options.opaque)
@@ -260,13 +268,12 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
         x = a.position.x;
         y = a.position.y;
     }
-    int width = 0;
-    if (dx)
-        width = std::accumulate(dx, dx + n, 0);
-    else {
-        const std::vector<int> advances = Advances(*dc, *font, text, n);
-        width = std::accumulate(advances.begin(), advances.end(), 0);
+    std::vector<int> advances;
+    if (!dx) {
+        advances = Advances(*dc, *font, text, n);
+        dx = advances.data();
     }
+    const int width = std::accumulate(dx, dx + n, 0);
     const TEXTMETRICW& tm = font->Metrics().text;
     int left = x;
     if ((align & TA_CENTER) == TA_CENTER)

@@ -1,0 +1,142 @@
+// The drawing layer against the memory operations it should cost about as much as: FillRect of a 400 x
+// 1000 surface against memset, BitBlt SRCCOPY against memcpy, and a ladder's text load (60 rows x 9
+// cells x 6 glyphs at 12 px) with a warm glyph cache. Prints the ratios after the run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/text/fonts.h"
+
+namespace {
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 1000;
+
+struct Surface32 {
+    Surface32()
+    {
+        dc = CreateCompatibleDC(nullptr);
+        bitmap = CreateBitmap(kWidth, kHeight, 1, 32, nullptr);
+        old = SelectObject(dc, bitmap);
+    }
+    ~Surface32()
+    {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    HDC dc;
+    HBITMAP bitmap;
+    HGDIOBJ old;
+};
+
+void BM_FillRect(benchmark::State& state)
+{
+    Surface32 s;
+    HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
+    const RECT all{0, 0, kWidth, kHeight};
+    for (auto _ : state) {
+        FillRect(s.dc, &all, brush);
+        benchmark::ClobberMemory();
+    }
+    DeleteObject(brush);
+}
+BENCHMARK(BM_FillRect);
+
+void BM_Memset(benchmark::State& state)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(kWidth * kHeight));
+    for (auto _ : state) {
+        std::memset(pixels.data(), 0x1e, pixels.size() * 4);
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Memset);
+
+void BM_BitBlt(benchmark::State& state)
+{
+    Surface32 src, dst;
+    for (auto _ : state) {
+        BitBlt(dst.dc, 0, 0, kWidth, kHeight, src.dc, 0, 0, SRCCOPY);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BitBlt);
+
+void BM_Memcpy(benchmark::State& state)
+{
+    std::vector<std::uint32_t> a(static_cast<size_t>(kWidth * kHeight)), b(a.size());
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), a.size() * 4);
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Memcpy);
+
+void DrawLadderText(HDC dc)
+{
+    static const wchar_t* const kCells[] = {L"1234.5", L"  5000", L"987.25", L"+12.75", L" 42 ms", L"BUY 10"};
+    for (int row = 0; row < 60; ++row)
+        for (int cell = 0; cell < 9; ++cell)
+            TextOutW(dc, cell * 44, row * 16, kCells[(row + cell) % 6], 6);
+}
+
+void BM_LadderText(benchmark::State& state)
+{
+    Surface32 s;
+    LOGFONTW lf{};
+    lf.lfHeight = -12;
+    lf.lfWeight = FW_NORMAL;
+    std::wcsncpy(lf.lfFaceName, L"Tahoma", LF_FACESIZE - 1);
+    HFONT font = CreateFontIndirectW(&lf);
+    HGDIOBJ old = SelectObject(s.dc, font);
+    SetBkMode(s.dc, TRANSPARENT);
+    DrawLadderText(s.dc);  // warms the glyph cache
+    for (auto _ : state) {
+        DrawLadderText(s.dc);
+        benchmark::ClobberMemory();
+    }
+    SelectObject(s.dc, old);
+    DeleteObject(font);
+}
+BENCHMARK(BM_LadderText)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time per iteration (nanoseconds) for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                nanoseconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations) * 1e9;
+    }
+    std::map<std::string, double> nanoseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& t = reporter.nanoseconds;
+    auto ratio = [&](const char* what, const char* base, double target) {
+        if (t.count(what) && t.count(base) && t[base] > 0)
+            std::printf("%-14s / %-10s = %5.2f (target at most %.1f)\n", what, base, t[what] / t[base], target);
+    };
+    ratio("BM_FillRect", "BM_Memset", 2.0);
+    ratio("BM_BitBlt", "BM_Memcpy", 2.0);
+    if (t.count("BM_LadderText"))
+        std::printf("%-27s = %5.3f ms (target under 1 ms)\n", "ladder text, warm cache", t["BM_LadderText"] / 1e6);
+    benchmark::Shutdown();
+    return 0;
+}
