@@ -123,6 +123,13 @@ ZOrderTypePair GetLimitOrderTypesForPrice(double price, double reference, double
     }
 }
 
+void ResetDisabledOrderTypes(ZOrderTypePair& pair, const IOrderOptionsEnablements& enablements)
+{
+    for (ZOrderType* type : {&pair.buy, &pair.sell})
+        if (!type->IsEnabled(enablements, true, nullptr))
+            *type = ZOrderType();
+}
+
 OrderIcon GetOrderTypeIcon(const ZOrderType& type, bool sell, bool greyed)
 {
     if (type.IsUndefined())

@@ -44,6 +44,10 @@ ZOrderTypePair GetOrderTypesForPrice(double price, double reference, double bid,
 // Plain limits only: buy at or above the ask, sell at or below the bid, else (and for a bond) undefined.
 ZOrderTypePair GetLimitOrderTypesForPrice(double price, double reference, double bid, double ask, bool bond);
 
+// Replaces each type of the pair that the enablements do not allow (with the fallback) by the
+// undefined type.
+void ResetDisabledOrderTypes(ZOrderTypePair& pair, const IOrderOptionsEnablements& enablements);
+
 // The icon of an order type: odd indexes for the sell side; marked disabled when greyed on the buy
 // side; never highlighted (the ladder sets that itself). No icon for the undefined and market types.
 OrderIcon GetOrderTypeIcon(const ZOrderType& type, bool sell, bool greyed);

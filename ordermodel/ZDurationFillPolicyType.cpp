@@ -32,6 +32,39 @@ eOMDuration ZDurationFillPolicyType::ToOMDuration() const
     }
 }
 
+bool ZDurationFillPolicyType::IsEnabled(const IOrderOptionsEnablements& enablements) const
+{
+    if (IsUndefined())
+        return false;
+    eOEFOrderDurationFlag durationFlag;
+    switch (duration) {
+    case eDurationGTC:
+        durationFlag = OEF_DURATION_GTC;
+        break;
+    case eDurationDate:
+        durationFlag = OEF_DURATION_DATE;
+        break;
+    case eDurationFAK:
+        durationFlag = OEF_DURATION_FAK;
+        break;
+    case eDurationFOK:
+        durationFlag = OEF_DURATION_FOK;
+        break;
+    default:  // day, iceberg and anything else
+        durationFlag = OEF_DURATION_DAY;
+        break;
+    }
+    eOEFOrderExecInstFlag execFlags = OEF_EXEC_NONE;
+    if (duration == eDurationIceberg)
+        execFlags = OEF_EXEC_ICEBERG;
+    else if (fillPolicy == eFillPolicyAllOrNone)
+        execFlags = OEF_EXEC_ALL_OR_NONE;
+    for (int section = 0; section < OTE_SECTION_COUNT; ++section)
+        if (enablements.IsEnabledForDuration(static_cast<eOTESection>(section), durationFlag, execFlags, false))
+            return true;
+    return false;
+}
+
 std::wstring ZDurationFillPolicyType::GetDisplayText() const
 {
     // Text ids by duration, day to iceberg.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ordermodel/IOrderOptionsEnablements.h"
 #include "ordermodel/OMDuration.h"
 #include "ordermodel/OMTypes.h"
 
@@ -24,6 +25,10 @@ struct ZDurationFillPolicyType {
     // Day and iceberg are day orders; GTC, date, FAK and FOK keep their number; anything else is
     // OM_DURATION_NULL. The fill policy plays no part.
     eOMDuration ToOMDuration() const;
+    // Whether a section of the enablements (0 to 6, without fallback) allows the duration with the
+    // instructions it implies: iceberg for an iceberg, else all-or-none for that policy. The undefined
+    // choice is not enabled.
+    bool IsEnabled(const IOrderOptionsEnablements& enablements) const;
     // The localised name: the all-or-none text for any duration with that policy; empty for the
     // undefined choice and unknown durations.
     std::wstring GetDisplayText() const;

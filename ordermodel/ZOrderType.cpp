@@ -105,3 +105,100 @@ const StopActionFallbackTable& GetStopActionFallbackTable()
     }();
     return table;
 }
+
+bool ZOrderType::IsEnabled(const IOrderOptionsEnablements& enablements, bool useFallback, bool* onlyInFallback) const
+{
+    if (onlyInFallback)
+        *onlyInFallback = false;
+    if (IsUndefined())
+        return false;
+    return IsOrderTypeEnabled(enablements, type_, instructions_, useFallback, onlyInFallback);
+}
+
+eOEFOrderExecInstFlag ToEnablementFlags(const OMExecuteInstructions& instructions)
+{
+    // Bits 1..4 of the set are the flags 0x01..0x08.
+    return static_cast<eOEFOrderExecInstFlag>((instructions.GetMask() >> 1) & 0x0F);
+}
+
+bool IsOrderTypeEnabled(const IOrderOptionsEnablements& enablements, eOMOrderType type,
+                        const OMExecuteInstructions& instructions, bool useFallback, bool* onlyInFallback)
+{
+    if (onlyInFallback)
+        *onlyInFallback = false;
+    const eOEFOrderExecInstFlag flags = ToEnablementFlags(instructions);
+    eOTESection section, alternative;
+    switch (type) {
+    case OM_ORDER_TYPE_MARKET:
+        section = OTE_SECTION_MARKET;
+        alternative = OTE_SECTION_ALT_MARKET;
+        break;
+    case OM_ORDER_TYPE_LIMIT:
+        return enablements.IsEnabled(OTE_SECTION_LIMIT, flags, false);
+    case OM_ORDER_TYPE_STOP:
+        section = OTE_SECTION_STOP;
+        alternative = OTE_SECTION_ALT_STOP;
+        break;
+    case OM_ORDER_TYPE_STOP_LIMIT:
+        section = OTE_SECTION_STOP_LIMIT;
+        alternative = OTE_SECTION_ALT_STOP_LIMIT;
+        break;
+    default:
+        return false;
+    }
+    const bool enabled = enablements.IsEnabled(section, flags, useFallback);
+    if (useFallback && onlyInFallback)
+        *onlyInFallback = !enablements.IsEnabled(section, flags, false) && enablements.IsEnabled(alternative, flags, false);
+    return enabled;
+}
+
+namespace {
+
+bool IsStopAction(eZStopAction action)
+{
+    return action >= Z_STOP_ACTION && action <= Z_QTS_TRAIL_STOP_LIMIT_ACTION;
+}
+
+bool IsStopActionEnabled(const IOrderOptionsEnablements& enablements, eZStopAction action)
+{
+    return ZOrderType(action).IsEnabled(enablements, true, nullptr);
+}
+
+}  // namespace
+
+eZStopAction FindEnabledStopAction(const StopActionFallbackTable& table, const IOrderOptionsEnablements& enablements,
+                                   eZStopAction preferred)
+{
+    if (!IsStopAction(preferred))
+        return Z_NO_STOP_ACTION;
+    for (eZStopAction candidate : table[preferred])
+        if (IsStopActionEnabled(enablements, candidate))
+            return candidate;
+    return Z_NO_STOP_ACTION;
+}
+
+eZStopAction ChooseEnabledStopAction(const IOrderOptionsEnablements& enablements, eZStopAction a, eZStopAction b,
+                                     bool preferB)
+{
+    const bool aEnabled = IsStopActionEnabled(enablements, a);
+    const bool bEnabled = IsStopActionEnabled(enablements, b);
+    if (!aEnabled && !bEnabled)
+        return Z_NO_STOP_ACTION;
+    if (preferB)
+        return bEnabled ? b : a;
+    return aEnabled ? a : b;
+}
+
+ZOrderType GetEnabledStopOrderType(const IOrderOptionsEnablements& enablements, eZStopAction preferred,
+                                   bool preferTwin)
+{
+    if (!IsStopAction(preferred))
+        return ZOrderType();
+    eZStopAction action = FindEnabledStopAction(GetStopActionFallbackTable(), enablements, preferred);
+    if (IsStopAction(action)) {
+        // The twin differs in the limit choice only: stop against stop-limit.
+        const auto twin = static_cast<eZStopAction>(action ^ kStopLimitBit);
+        action = ChooseEnabledStopAction(enablements, action, twin, preferTwin);
+    }
+    return ZOrderType(action);
+}

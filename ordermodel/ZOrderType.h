@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "ordermodel/IOrderOptionsEnablements.h"
 #include "ordermodel/OMExecuteInstructions.h"
 #include "ordermodel/OMTypes.h"
 
@@ -40,6 +41,9 @@ public:
     eZStopAction ToStopAction() const;
     // The localised name of the type and its bits; empty for the undefined type.
     std::wstring GetDisplayName() const;
+    // Whether the enablements allow the type with its instructions (IsOrderTypeEnabled); false for
+    // the undefined type.
+    bool IsEnabled(const IOrderOptionsEnablements& enablements, bool useFallback, bool* onlyInFallback) const;
 
     friend bool operator==(const ZOrderType& a, const ZOrderType& b)
     {
@@ -63,3 +67,24 @@ struct ZOrderTypePair {
 using StopActionFallbackTable = std::array<std::array<eZStopAction, 8>, 8>;
 // The table, built on first use and kept until the module unloads.
 const StopActionFallbackTable& GetStopActionFallbackTable();
+
+// The enablement flags of the instruction bits 1..4 (all-or-none, iceberg, QTS, trailing).
+eOEFOrderExecInstFlag ToEnablementFlags(const OMExecuteInstructions& instructions);
+// Whether the section of the order type allows the instructions: market (section 0, alternative 4),
+// limit (1, never with the fallback), stop (2, alternative 5), stop-limit (3, alternative 6); any other
+// type is not enabled. With the fallback, onlyInFallback (when given) tells whether only the
+// alternative section allows them; it is false in every other case.
+bool IsOrderTypeEnabled(const IOrderOptionsEnablements& enablements, eOMOrderType type,
+                        const OMExecuteInstructions& instructions, bool useFallback, bool* onlyInFallback);
+// The first stop action of the preferred one's row of the table whose order type the enablements allow
+// (with the fallback); Z_NO_STOP_ACTION when none is, or for a preferred value outside 0..7.
+eZStopAction FindEnabledStopAction(const StopActionFallbackTable& table, const IOrderOptionsEnablements& enablements,
+                                   eZStopAction preferred);
+// a or b, whichever is enabled, b first with preferB; Z_NO_STOP_ACTION when neither is.
+eZStopAction ChooseEnabledStopAction(const IOrderOptionsEnablements& enablements, eZStopAction a, eZStopAction b,
+                                     bool preferB);
+// The stop order type a click places for the preferred stop action: the nearest enabled action, or with
+// preferTwin its stop or stop-limit twin when that is enabled; undefined when nothing is enabled or the
+// preferred value is outside 0..7.
+ZOrderType GetEnabledStopOrderType(const IOrderOptionsEnablements& enablements, eZStopAction preferred,
+                                   bool preferTwin);
