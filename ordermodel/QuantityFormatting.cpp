@@ -21,8 +21,9 @@ bool FormatQuantityAbbreviated(double value, int maxDigits, std::wstring& out)
     value = std::clamp(value, -2147483648.0, 2147483647.0);
     // n + 1 digits before the point. Below 1 the logarithm is negative or undefined, and the value has
     // fewer digits than any maxDigits: it is written in full.
-    const int n = value >= 1.0 ? static_cast<int>(std::log10(value)) : 0;
-    if (n < maxDigits) {
+    const bool small = !(value >= 1.0);
+    const int n = small ? 0 : static_cast<int>(std::log10(value));
+    if (small || n < maxDigits) {
         out = std::to_wstring(static_cast<std::int32_t>(value));
         return false;
     }

@@ -21,7 +21,7 @@ int Mask(const ZOrderType& type)
     return type.GetExecuteInstructions().GetMask();
 }
 
-constexpr int kAON = 1 << 1, kIceberg = 1 << 2, kQTS = 1 << 3, kTrailing = 1 << 4;
+constexpr int kAON = 1 << 1, kQTS = 1 << 3, kTrailing = 1 << 4;
 
 TEST_F(OrderTypes, StopActionsMapToStopTypesAndBack)
 {

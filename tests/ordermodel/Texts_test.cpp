@@ -202,6 +202,8 @@ TEST_F(Texts, QuantitiesAbbreviateBeyondTheirDigits)
         {-1e12, 4, L"-2147483648", false},
         {-HUGE_VAL, 4, L"-2147483648", false},
         {NAN, 4, L"0", false},
+        {0.5, 0, L"0", false},  // below 1 whatever the digits
+        {-7, 0, L"-7", false},
     };
     for (const auto& c : cases) {
         std::wstring out = L"old";
