@@ -4,6 +4,7 @@
 #include "platform/com/bstr.h"
 #include "platform/com/co_create.h"
 #include "platform/com/com_bstr.h"
+#include "platform/com/com_error.h"
 #include "platform/com/com_module.h"
 #include "platform/com/com_object.h"
 #include "platform/com/com_ptr.h"
