@@ -127,47 +127,6 @@ void Compose(Raster& raster, const RECT& dest, const SourceRows& src, const Conv
     });
 }
 
-// Resamples the source rectangle (surface coordinates, sizes non-zero, negative sizes mirror) to
-// width x height: nearest pixel, or for HALFTONE the average of the source area each pixel covers.
-std::vector<std::uint32_t> Resample(const Surface& s, int sx, int sy, int sw, int sh, int width, int height,
-                                    bool mirrorX, bool mirrorY, bool average)
-{
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const double fx = double(sw) / width, fy = double(sh) / height;
-    auto clampX = [&](int x) { return std::clamp(x, 0, s.Width() - 1); };
-    auto clampY = [&](int y) { return std::clamp(y, 0, s.Height() - 1); };
-    for (int j = 0; j < height; ++j) {
-        const int fj = mirrorY ? height - 1 - j : j;
-        for (int i = 0; i < width; ++i) {
-            const int fi = mirrorX ? width - 1 - i : i;
-            std::uint32_t& o = out[static_cast<std::size_t>(j) * width + i];
-            if (!average) {
-                o = s.Pixel(clampX(sx + static_cast<int>((fi + 0.5) * fx)), clampY(sy + static_cast<int>((fj + 0.5) * fy)));
-                continue;
-            }
-            const double u0 = fi * fx, u1 = (fi + 1) * fx, v0 = fj * fy, v1 = (fj + 1) * fy;
-            double acc[4] = {0, 0, 0, 0}, total = 0;
-            for (int v = static_cast<int>(std::floor(v0)); v < std::ceil(v1); ++v) {
-                const double wy = std::min<double>(v + 1, v1) - std::max<double>(v, v0);
-                for (int u = static_cast<int>(std::floor(u0)); u < std::ceil(u1); ++u) {
-                    const double w = wy * (std::min<double>(u + 1, u1) - std::max<double>(u, u0));
-                    if (w <= 0)
-                        continue;
-                    const std::uint32_t p = s.Pixel(clampX(sx + u), clampY(sy + v));
-                    for (int c = 0; c < 4; ++c)
-                        acc[c] += w * ((p >> (8 * c)) & 0xFF);
-                    total += w;
-                }
-            }
-            std::uint32_t p = 0;
-            for (int c = 0; c < 4; ++c)
-                p |= static_cast<std::uint32_t>(std::lround(acc[c] / total)) << (8 * c);
-            o = p;
-        }
-    }
-    return out;
-}
-
 // The source of a blit over the destination rectangle of size |width| x |height|, stretched when the
 // sizes differ. On success dest is the visible destination rectangle in surface coordinates.
 std::optional<SourceRows> PrepareSource(DeviceContext& dst, RECT& dest, DeviceContext& src, int srcX, int srcY,

@@ -115,6 +115,12 @@ GdiObject* FindObject(HGDIOBJ handle) { return handle ? Objects().Find(handle) :
 
 std::shared_ptr<GdiObject> FindSharedObject(HGDIOBJ handle) { return handle ? Objects().FindShared(handle) : nullptr; }
 
+void RemoveInternalObject(HGDIOBJ handle)
+{
+    if (handle)
+        Objects().Remove(handle);
+}
+
 Region* RegionOf(HRGN region)
 {
     RegionObject* r = FindRegion(region);

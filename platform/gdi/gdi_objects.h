@@ -94,6 +94,9 @@ inline FontObject* FindFont(HGDIOBJ h) { return FindObjectAs<FontObject>(h, Obje
 inline BitmapObject* FindBitmap(HGDIOBJ h) { return FindObjectAs<BitmapObject>(h, ObjectKind::Bitmap); }
 inline RegionObject* FindRegion(HGDIOBJ h) { return FindObjectAs<RegionObject>(h, ObjectKind::Region); }
 
+// Removes an object the layer made for itself (marked stock, so callers cannot delete it).
+void RemoveInternalObject(HGDIOBJ handle);
+
 // The region behind a handle (null when the handle is not a live region).
 Region* RegionOf(HRGN region);
 // A new region handle holding a copy of region.

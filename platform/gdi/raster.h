@@ -20,6 +20,11 @@ constexpr bool RopUsesPattern(std::uint8_t code) { return ((code >> 4) ^ code) &
 constexpr std::uint8_t kRopPatCopy = 0xF0;
 constexpr std::uint8_t kRopSrcCopy = 0xCC;
 
+// The source rectangle (surface coordinates, sizes non-zero) resampled to width x height, row-major:
+// the nearest pixel, or with average the mean of the source area each pixel covers (HALFTONE).
+std::vector<std::uint32_t> Resample(const Surface& s, int sx, int sy, int sw, int sh, int width, int height,
+                                    bool mirrorX, bool mirrorY, bool average);
+
 // What a brush paints on a DC's target: a solid pixel, or a pattern anchored at the brush origin.
 class BrushPaint {
 public:

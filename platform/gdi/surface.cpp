@@ -9,6 +9,18 @@ Surface::Surface(int width, int height, int bitsPerPixel, bool bottomUp) : bitsP
     Resize(width, height);
 }
 
+Surface& Surface::operator=(Surface&& other) noexcept
+{
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    bitsPerPixel_ = other.bitsPerPixel_;
+    bottomUp_ = other.bottomUp_;
+    storage_ = std::move(other.storage_);  // the buffer moves, so rowZero_ stays valid
+    rowZero_ = std::exchange(other.rowZero_, nullptr);
+    stride_ = std::exchange(other.stride_, 0);
+    return *this;
+}
+
 void Surface::Resize(int width, int height)
 {
     width_ = std::max(width, 0);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -21,6 +22,8 @@ public:
 
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
+    Surface(Surface&& other) noexcept { *this = std::move(other); }
+    Surface& operator=(Surface&& other) noexcept;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
