@@ -27,6 +27,17 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR t
 BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int length);
 #define TextOut TextOutW
 
+// Tabs advance to the stops: none given = every 8 average character widths, one = every that many
+// pixels, more = those positions (relative to tabOrigin). Answers MAKELONG(width, height).
+LONG TabbedTextOutW(HDC dc, int x, int y, LPCWSTR text, int length, int tabCount, const INT* tabStops, int tabOrigin);
+DWORD GetTabbedTextExtentW(HDC dc, LPCWSTR text, int length, int tabCount, const INT* tabStops);
+#define TabbedTextOut TabbedTextOutW
+using GRAYSTRINGPROC = BOOL(CALLBACK*)(HDC, LPARAM, int);
+// Draws the text (data, when no procedure is given; length 0 = NUL-terminated) in the grey-text colour;
+// with a procedure, the procedure draws (on dc, at the origin moved to x, y).
+BOOL GrayStringW(HDC dc, HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int length, int x, int y, int width, int height);
+#define GrayString GrayStringW
+
 // ---- DrawText ----
 
 constexpr UINT DT_TOP = 0x00000000;

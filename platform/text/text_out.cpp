@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <numeric>
 
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/raster.h"
 #include "platform/text/fonts.h"
 #include "platform/text/text_run.h"
@@ -303,4 +304,82 @@ BOOL TextOutW(HDC dc, int x, int y, LPCWSTR text, int length)
     if (length < 0)
         return FALSE;
     return ExtTextOutW(dc, x, y, 0, nullptr, text, static_cast<UINT>(length), nullptr);
+}
+
+namespace {
+
+// The advances of a line with its tabs reaching the stops; the drawn text shows spaces for them.
+std::vector<int> TabbedAdvances(DeviceContext& dc, RealizedFont& font, const wchar_t* text, int length, int tabCount,
+                                const INT* tabStops, int tabOrigin, int startX)
+{
+    std::vector<int> adv = Advances(dc, font, text, length);
+    const int every = tabCount == 1 && tabStops && tabStops[0] > 0
+                          ? tabStops[0]
+                          : 8 * std::max(1, static_cast<int>(font.Metrics().text.tmAveCharWidth));
+    int x = startX;
+    for (int i = 0; i < length; ++i) {
+        if (text[i] == L'\t') {
+            const int rel = x - tabOrigin;
+            int next = (rel / every + 1) * every;
+            if (tabCount > 1 && tabStops) {
+                next = rel + font.Advance(U' ');
+                for (int k = 0; k < tabCount; ++k)
+                    if (tabStops[k] > rel) {
+                        next = tabStops[k];
+                        break;
+                    }
+            }
+            adv[static_cast<std::size_t>(i)] = next - rel;
+        }
+        x += adv[static_cast<std::size_t>(i)];
+    }
+    return adv;
+}
+
+}  // namespace
+
+LONG TabbedTextOutW(HDC hdc, int x, int y, LPCWSTR text, int length, int tabCount, const INT* tabStops, int tabOrigin)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || length < 0 || (length > 0 && !text))
+        return 0;
+    auto font = FontOf(*dc);
+    const std::vector<int> adv = TabbedAdvances(*dc, *font, text, length, tabCount, tabStops, tabOrigin, x);
+    std::wstring shown(text, static_cast<std::size_t>(length));
+    std::replace(shown.begin(), shown.end(), L'\t', L' ');
+    ExtTextOutW(hdc, x, y, 0, nullptr, shown.c_str(), static_cast<UINT>(length), adv.data());
+    return MAKELONG(std::accumulate(adv.begin(), adv.end(), 0), font->Metrics().text.tmHeight);
+}
+
+DWORD GetTabbedTextExtentW(HDC hdc, LPCWSTR text, int length, int tabCount, const INT* tabStops)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || length < 0 || (length > 0 && !text))
+        return 0;
+    auto font = FontOf(*dc);
+    const std::vector<int> adv = TabbedAdvances(*dc, *font, text, length, tabCount, tabStops, 0, 0);
+    return static_cast<DWORD>(MAKELONG(std::accumulate(adv.begin(), adv.end(), 0), font->Metrics().text.tmHeight));
+}
+
+BOOL GrayStringW(HDC hdc, HBRUSH, GRAYSTRINGPROC proc, LPARAM data, int length, int x, int y, int, int)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    const COLORREF previous = SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
+    BOOL ok = TRUE;
+    if (proc) {
+        POINT origin;
+        OffsetViewportOrgEx(hdc, x, y, &origin);
+        ok = proc(hdc, data, length);
+        SetViewportOrgEx(hdc, origin.x, origin.y, nullptr);
+    } else {
+        const auto* text = reinterpret_cast<const wchar_t*>(data);
+        if (!text)
+            ok = FALSE;
+        else
+            ok = TextOutW(hdc, x, y, text, length ? length : static_cast<int>(std::wcslen(text)));
+    }
+    SetTextColor(hdc, previous);
+    return ok;
 }

@@ -1,0 +1,150 @@
+#include "platform/mfc/dc.h"
+
+CDC::~CDC()
+{
+    if (m_hDC)
+        ::DeleteDC(Detach());
+}
+
+BOOL CDC::Attach(HDC dc)
+{
+    if (!dc)
+        return FALSE;
+    m_hDC = dc;
+    m_hAttribDC = dc;
+    return TRUE;
+}
+
+HDC CDC::Detach()
+{
+    HDC dc = m_hDC;
+    ReleaseAttribDC();
+    ReleaseOutputDC();
+    return dc;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* dc) { return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr)); }
+
+BOOL CDC::DeleteDC()
+{
+    if (!m_hDC)
+        return FALSE;
+    return ::DeleteDC(Detach());
+}
+
+BOOL CDC::PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
+BOOL CDC::RectVisible(LPCRECT rect) const { return ::RectVisible(m_hDC, rect); }
+BOOL CDC::TextOut(int x, int y, LPCWSTR text, int length) { return ::TextOutW(m_hDC, x, y, text, length); }
+
+BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCWSTR text, UINT length, INT* dx)
+{
+    return ::ExtTextOutW(m_hDC, x, y, options, rect, text, length, dx);
+}
+
+SIZE CDC::TabbedTextOut(int x, int y, LPCWSTR text, int length, int tabCount, INT* tabStops, int tabOrigin)
+{
+    const LONG r = ::TabbedTextOutW(m_hDC, x, y, text, length, tabCount, tabStops, tabOrigin);
+    return SIZE{LOWORD(r), HIWORD(r)};
+}
+
+int CDC::DrawText(LPCWSTR text, int length, LPRECT rect, UINT format)
+{
+    return ::DrawTextW(m_hDC, text, length, rect, format);
+}
+
+BOOL CDC::GrayString(HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int length, int x, int y, int width, int height)
+{
+    return ::GrayStringW(m_hDC, brush, proc, data, length, x, y, width, height);
+}
+
+int CDC::Escape(int, int, LPCSTR, LPVOID) { return 0; }
+
+HGDIOBJ CDC::SelectObject(HGDIOBJ object)
+{
+    HGDIOBJ previous = nullptr;
+    if (m_hDC != m_hAttribDC && m_hDC)
+        previous = ::SelectObject(m_hDC, object);
+    if (m_hAttribDC)
+        previous = ::SelectObject(m_hAttribDC, object);
+    return previous;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color)
+{
+    COLORREF previous = CLR_INVALID;
+    if (m_hDC != m_hAttribDC && m_hDC)
+        previous = ::SetTextColor(m_hDC, color);
+    if (m_hAttribDC)
+        previous = ::SetTextColor(m_hAttribDC, color);
+    return previous;
+}
+
+COLORREF CDC::SetBkColor(COLORREF color)
+{
+    COLORREF previous = CLR_INVALID;
+    if (m_hDC != m_hAttribDC && m_hDC)
+        previous = ::SetBkColor(m_hDC, color);
+    if (m_hAttribDC)
+        previous = ::SetBkColor(m_hAttribDC, color);
+    return previous;
+}
+
+int CDC::SetBkMode(int mode)
+{
+    int previous = 0;
+    if (m_hDC != m_hAttribDC && m_hDC)
+        previous = ::SetBkMode(m_hDC, mode);
+    if (m_hAttribDC)
+        previous = ::SetBkMode(m_hAttribDC, mode);
+    return previous;
+}
+
+UINT CDC::SetTextAlign(UINT align)
+{
+    UINT previous = GDI_ERROR;
+    if (m_hDC != m_hAttribDC && m_hDC)
+        previous = ::SetTextAlign(m_hDC, align);
+    if (m_hAttribDC)
+        previous = ::SetTextAlign(m_hAttribDC, align);
+    return previous;
+}
+
+POINT CDC::SetWindowOrg(int x, int y)
+{
+    POINT previous{0, 0};
+    if (m_hDC != m_hAttribDC && m_hDC)
+        ::SetWindowOrgEx(m_hDC, x, y, &previous);
+    if (m_hAttribDC)
+        ::SetWindowOrgEx(m_hAttribDC, x, y, &previous);
+    return previous;
+}
+
+POINT CDC::SetViewportOrg(int x, int y)
+{
+    POINT previous{0, 0};
+    if (m_hDC != m_hAttribDC && m_hDC)
+        ::SetViewportOrgEx(m_hDC, x, y, &previous);
+    if (m_hAttribDC)
+        ::SetViewportOrgEx(m_hAttribDC, x, y, &previous);
+    return previous;
+}
+
+void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
+{
+    // The background colour fills through ExtTextOut and is put back, as the class library does it.
+    const COLORREF previous = ::SetBkColor(m_hDC, color);
+    ::ExtTextOutW(m_hDC, 0, 0, ETO_OPAQUE, rect, L"", 0, nullptr);
+    ::SetBkColor(m_hDC, previous);
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, DWORD rop)
+{
+    return ::BitBlt(m_hDC, x, y, width, height, src ? src->m_hDC : nullptr, srcX, srcY, rop);
+}
+
+SIZE CDC::GetTextExtent(LPCWSTR text, int length) const
+{
+    SIZE size{0, 0};
+    ::GetTextExtentPoint32W(m_hAttribDC, text, length, &size);
+    return size;
+}
