@@ -137,8 +137,9 @@ TEST(TextMetrics, MissingFacesResolveToInstalledOnes)
         EXPECT_GT(s.cx, 0) << face;
         wchar_t name[LF_FACESIZE];
         GetTextFaceW(c.dc, LF_FACESIZE, name);
-        if (*face)
+        if (*face) {
             EXPECT_STREQ(name, face);
+        }
     }
 }
 
