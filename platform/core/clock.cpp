@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -38,6 +39,11 @@ int SystemClock::LocalOffsetMinutes(std::int64_t unixMilliseconds) const
     std::tm local{};
     localtime_r(&t, &local);
     return static_cast<int>(local.tm_gmtoff / 60);
+}
+
+void SystemClock::Wait(std::uint64_t milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 Clock& CurrentClock()

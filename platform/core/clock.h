@@ -18,6 +18,12 @@ public:
     virtual std::int64_t UnixMilliseconds() const = 0;
     // Minutes to add to UTC for local time at that instant.
     virtual int LocalOffsetMinutes(std::int64_t unixMilliseconds) const = 0;
+    // Lets time pass on the calling thread (a message loop waiting for its next timer): the system clock
+    // sleeps; a manual clock moves forward by that much, as if the thread had slept.
+    virtual void Wait(std::uint64_t milliseconds) = 0;
+    // Whether the thread may block with nothing due (a message loop with an empty queue and no timer):
+    // true for the system clock; false for a manual clock, where nothing could ever wake the thread.
+    virtual bool CanBlock() const = 0;
 };
 
 class SystemClock final : public Clock {
@@ -25,6 +31,8 @@ public:
     std::uint64_t TickMilliseconds() const override;
     std::int64_t UnixMilliseconds() const override;
     int LocalOffsetMinutes(std::int64_t unixMilliseconds) const override;
+    void Wait(std::uint64_t milliseconds) override;
+    bool CanBlock() const override { return true; }
 };
 
 // A clock that moves only when told to. It starts at tick 0, at 2026-01-05 09:30:00 UTC, with local time
@@ -34,6 +42,8 @@ public:
     std::uint64_t TickMilliseconds() const override { return tick_; }
     std::int64_t UnixMilliseconds() const override { return unix_; }
     int LocalOffsetMinutes(std::int64_t) const override { return offsetMinutes_; }
+    void Wait(std::uint64_t milliseconds) override { Advance(milliseconds); }
+    bool CanBlock() const override { return false; }
 
     // Moves both the tick count and the wall clock forward.
     void Advance(std::uint64_t milliseconds)

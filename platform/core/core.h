@@ -9,6 +9,8 @@
 #include "platform/core/guid.h"
 #include "platform/core/handles.h"
 #include "platform/core/hresult.h"
+#include "platform/core/last_error.h"
+#include "platform/core/process.h"
 #include "platform/core/sync.h"
 #include "platform/core/text.h"
 #include "platform/core/types.h"

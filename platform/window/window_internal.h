@@ -1,0 +1,82 @@
+// What the window facility's modules call of each other (not for use outside platform/window).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/window/window_object.h"
+
+namespace platform::internal {
+
+// desktop.cpp: the desktop window covers the primary monitor.
+void PlaceDesktopWindow(WindowObject& desktop);
+
+// window_object / create_window
+WindowObject* Window(HWND hwnd);  // sets ERROR_INVALID_WINDOW_HANDLE when hwnd is not a window
+void SendParentNotify(const WindowObject& w, UINT event);
+
+// window_geometry.cpp: the window under a screen point and its WM_NCHITTEST answer (HTERROR for a
+// disabled top-level window); windows answering HTTRANSPARENT let the point through to the windows
+// beneath, disabled children to their parent.
+struct Hit {
+    HWND hwnd = nullptr;
+    LRESULT code = HTNOWHERE;
+};
+Hit HitTestScreen(POINT screen);
+
+// focus.cpp
+void ActivateWindow(HWND hwnd, bool byMouse, bool giveFocus);
+void ActivateOtherWindow(HWND leaving);
+void RevertFocusFromHidden(HWND hidden);
+
+// mouse.cpp: a mouse message reached target (hit code, screen point): ends leave tracking of another
+// window (answers true when it posted WM_MOUSELEAVE) and restarts the hover time on a move.
+bool MouseReached(HWND target, LRESULT hit, POINT screen, bool moved);
+// The capture was released: the tracked window may have lost the mouse.
+void CaptureReleased();
+void ForgetTracking(HWND hwnd);
+void ResetTracking();
+
+// Forget a window that is being destroyed: focus, capture, activation, tracking (input), timers
+// (timers.cpp), queued messages (message_queue.cpp).
+void ForgetInputWindow(HWND hwnd);
+void ForgetWindowTimers(HWND hwnd);
+void ForgetQueuedMessages(HWND hwnd);
+
+// paint.cpp: painting bookkeeping after geometry and visibility changes.
+void WindowShown(WindowObject& w);
+void WindowHidden(WindowObject& w, const RECT& oldScreenRect);
+void WindowMovedOrSized(WindowObject& w, const RECT& oldScreenRect, const RECT& oldClient, UINT flags);
+
+// The message queue's sources, asked in priority order by PeekMessage.
+struct MessageFilter {
+    HWND hwnd = nullptr;  // null: every window and thread messages; (HWND)-1: thread messages only
+    UINT first = 0;
+    UINT last = 0;
+    bool Matches(HWND target, UINT message) const;
+};
+// input.cpp: the next input message (converting raw input on the way; conversion may post messages,
+// which then go first: answers false with *posted set).
+bool NextInputMessage(const MessageFilter& filter, bool remove, MSG* out, bool* posted);
+bool HasPendingInput();
+// mouse.cpp: hover and leave tracking on the clock; answers whether it posted a message.
+bool CheckMouseTracking();
+std::optional<std::uint64_t> NextTrackingDue();
+// paint.cpp: a window that needs WM_PAINT (parents before children, in z-order).
+bool NextPaintMessage(const MessageFilter& filter, MSG* out);
+// timers.cpp: the earliest ready timer.
+bool NextTimerMessage(const MessageFilter& filter, bool remove, MSG* out);
+std::optional<std::uint64_t> NextTimerDue();
+bool IsTimerProcedure(HWND hwnd, UINT_PTR id, TIMERPROC procedure);
+// message_queue.cpp
+void PostToQueue(const MSG& msg);
+// The state of the message retrieved last (GetMessageTime, GetMessagePos, GetKeyState).
+void MessageRetrieved(const MSG& msg);
+
+// Resets the whole window system (platform::ScopedDesktop).
+void ResetInput();
+void ResetTimers();
+void ResetQueue();
+void ResetMenus();
+
+}  // namespace platform::internal
