@@ -7,6 +7,7 @@
 
 #include "platform/core/handle_table.h"
 #include "platform/core/last_error.h"
+#include "platform/core/winerror.h"
 #include "platform/window/window_calls.h"
 #include "platform/window/window_internal.h"
 
@@ -351,7 +352,7 @@ BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT)
         s.fontSmoothing = uiParam != 0;
         return TRUE;
     default:
-        SetLastError(87);  // ERROR_INVALID_PARAMETER
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
 }

@@ -6,6 +6,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/handle_table.h"
 #include "platform/core/last_error.h"
+#include "platform/gdi/icons.h"
+#include "platform/core/winerror.h"
 #include "platform/window/desktop.h"
 #include "platform/window/focus.h"
 #include "platform/window/input_state.h"
@@ -224,9 +226,11 @@ BOOL GetClipCursor(LPRECT rect)
 
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name)
 {
+    if (instance)
+        return static_cast<HCURSOR>(LoadImageW(instance, name, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     const auto id = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name));
-    if (instance || !platform::IsAtomArgument(name) || !IsSystemCursorId(id)) {
-        SetLastError(1814);  // ERROR_RESOURCE_NAME_NOT_FOUND
+    if (!platform::IsAtomArgument(name) || !IsSystemCursorId(id)) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
     Cursors& c = TheCursors();
@@ -238,14 +242,18 @@ HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name)
     return handle;
 }
 
-BOOL DestroyCursor(HCURSOR cursor) { return TheCursors().table.Contains(cursor) ? TRUE : FALSE; }
+BOOL DestroyCursor(HCURSOR cursor)
+{
+    // System cursors are shared and stay.
+    return TheCursors().table.Contains(cursor) ? TRUE : DestroyIcon(cursor);
+}
 
 UINT GetDoubleClickTime() { return platform::Desktop().doubleClickTime; }
 
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT event)
 {
     if (!event || event->cbSize != sizeof(TRACKMOUSEEVENT)) {
-        SetLastError(87);  // ERROR_INVALID_PARAMETER
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     Tracking& t = TheTracking();

@@ -27,7 +27,7 @@ BOOL GetClipCursor(LPRECT rect);
 #define IDC_HAND ((LPCWSTR)(ULONG_PTR)32649)
 
 // System cursors (null instance): the same handle for the same id every time. Module cursors come
-// from the module's resources.
+// from the module's resources (LoadImageW with IMAGE_CURSOR, shared).
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 BOOL DestroyCursor(HCURSOR cursor);
 

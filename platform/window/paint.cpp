@@ -4,42 +4,13 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/last_error.h"
+#include "platform/core/winerror.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/window/window_calls.h"
 #include "platform/window/window_internal.h"
 
 namespace platform {
-
-// The update state of one window (client coordinates).
-class UpdateRegion {
-public:
-    void Add(const RECT& r)
-    {
-        if (!IsRectEmpty(&r))
-            UnionRect(&box_, &box_, &r);
-    }
-    void Subtract(const RECT& r)
-    {
-        RECT rest;
-        RECT common;
-        if (!IntersectRect(&common, &box_, &r))
-            return;
-        if (EqualRect(&common, &box_))
-            SetRectEmpty(&box_);
-        else if (SubtractRect(&rest, &box_, &r))
-            box_ = rest;
-    }
-    void Clear() { SetRectEmpty(&box_); }
-    bool IsEmpty() const { return IsRectEmpty(&box_) != FALSE; }
-    const RECT& Box() const { return box_; }
-
-    bool erase = false;
-    bool frame = false;
-    bool internalPaint = false;
-
-private:
-    RECT box_{};
-};
-
 namespace {
 
 struct PaintState {
@@ -52,28 +23,21 @@ PaintState& State()
     return state;
 }
 
-UpdateRegion& Update(WindowObject& w)
-{
-    if (!w.update)
-        w.update = std::make_shared<UpdateRegion>();
-    return *w.update;
-}
-
 RECT ClientBox(const WindowObject& w)
 {
     return RECT{0, 0, w.clientRect.right - w.clientRect.left, w.clientRect.bottom - w.clientRect.top};
 }
 
-// Painting is off for a window whose WM_SETREDRAW is off or that is hidden (on it or an ancestor).
-bool Drawable(WindowSystem& ws, const WindowObject& w)
+// WM_SETREDRAW off on the window or an ancestor.
+bool RedrawOff(WindowSystem& ws, const WindowObject& w)
 {
-    if (!ws.IsVisible(w))
-        return false;
     for (const WindowObject* o = &w; o && !ws.IsRoot(o->handle); o = ws.Find(o->parent))
         if (!o->redrawEnabled)
-            return false;
-    return true;
+            return true;
+    return false;
 }
+
+bool Drawable(WindowSystem& ws, const WindowObject& w) { return ws.IsVisible(w) && !RedrawOff(ws, w); }
 
 bool Locked(WindowSystem& ws, HWND hwnd)
 {
@@ -81,52 +45,52 @@ bool Locked(WindowSystem& ws, HWND hwnd)
     return locked && (hwnd == locked || ws.IsDescendant(locked, hwnd));
 }
 
-bool NeedsPaint(const WindowObject& w)
+bool NeedsPaint(const WindowObject& w) { return !w.update.region.IsEmpty() || w.update.internalPaint; }
+
+int Kind(const Region& r)
 {
-    return w.update && (!w.update->IsEmpty() || w.update->internalPaint);
+    if (r.IsEmpty())
+        return NULLREGION;
+    return r.Rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 // Applies RedrawWindow's invalidate/validate flags to a window and, by the child rule, its children.
 // area is in the window's client coordinates (null: all of it).
-void Apply(WindowSystem& ws, WindowObject& w, const RECT* area, UINT flags)
+void Apply(WindowSystem& ws, WindowObject& w, const Region* area, UINT flags)
 {
     if (!Drawable(ws, w))
         return;
-    const RECT client = ClientBox(w);
-    RECT part = client;
-    if (area && !IntersectRect(&part, area, &client) && !(flags & RDW_VALIDATE) && !(flags & RDW_FRAME))
-        return;
-    UpdateRegion& u = Update(w);
-    if (flags & RDW_INVALIDATE) {
-        u.Add(part);
+    const Region client(ClientBox(w));
+    const Region part = area ? area->Intersect(client) : client;
+    UpdateState& u = w.update;
+    if ((flags & RDW_INVALIDATE) && !part.IsEmpty()) {
+        u.region = u.region.Union(part);
         if (flags & RDW_ERASE)
             u.erase = true;
-        if (flags & RDW_FRAME)
-            u.frame = true;
     }
+    if ((flags & RDW_INVALIDATE) && (flags & RDW_FRAME))
+        u.frame = true;
     if (flags & RDW_INTERNALPAINT)
         u.internalPaint = true;
     if (flags & RDW_VALIDATE) {
-        u.Subtract(area ? part : client);
-        if (flags & RDW_NOERASE)
+        u.region = u.region.Subtract(part);
+        if ((flags & RDW_NOERASE) || u.region.IsEmpty())
             u.erase = false;
         if (flags & RDW_NOFRAME)
             u.frame = false;
-        if (u.IsEmpty())
-            u.erase = false;
     }
     if (flags & RDW_NOINTERNALPAINT)
         u.internalPaint = false;
     const bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w.style & WS_CLIPCHILDREN));
-    if (!children)
+    if (!children || part.IsEmpty())
         return;
     const std::vector<HWND> list = w.children;
     for (HWND h : list) {
         WindowObject* c = ws.Find(h);
         if (!c)
             continue;
-        RECT inChild = area ? part : client;
-        OffsetRect(&inChild, -(c->clientRect.left), -(c->clientRect.top));
+        Region inChild = part;
+        inChild.Offset(-c->clientRect.left, -c->clientRect.top);
         Apply(ws, *c, &inChild, flags & ~RDW_FRAME);
     }
 }
@@ -146,28 +110,70 @@ void PaintNow(WindowSystem& ws, HWND hwnd, bool children)
         PaintNow(ws, h, true);
 }
 
-// Invalidates what a window covered on its parent (and the siblings there), in screen coordinates.
+// Invalidates what a window covered (screen coordinates) on its parent, or on the top-level windows
+// beneath a top-level window.
 void Expose(WindowSystem& ws, const WindowObject& w, const RECT& screen)
 {
     WindowObject* parent = ws.Find(w.parent);
     if (!parent)
         return;
-    if (ws.IsRoot(parent->handle)) {
-        for (HWND h : parent->children) {
-            WindowObject* other = ws.Find(h);
-            if (!other || h == w.handle)
-                continue;
-            RECT r = screen;
-            const POINT origin = ws.ClientOrigin(*other);
-            OffsetRect(&r, -origin.x, -origin.y);
-            Apply(ws, *other, &r, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-        }
+    auto expose = [&](WindowObject& target) {
+        Region r{screen};
+        const POINT origin = ws.ClientOrigin(target);
+        r.Offset(-origin.x, -origin.y);
+        Apply(ws, target, &r, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    };
+    if (!ws.IsRoot(parent->handle)) {
+        expose(*parent);
         return;
     }
-    RECT r = screen;
-    const POINT origin = ws.ClientOrigin(*parent);
-    OffsetRect(&r, -origin.x, -origin.y);
-    Apply(ws, *parent, &r, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    for (HWND h : parent->children)
+        if (WindowObject* other = ws.Find(h); other && h != w.handle)
+            expose(*other);
+}
+
+// The update of a region argument in a window's client coordinates; false for a bad handle.
+bool RegionArgument(HRGN handle, const RECT* rect, Region& out, const Region*& area)
+{
+    area = nullptr;
+    if (handle) {
+        const Region* r = gdi::RegionOf(handle);
+        if (!r)
+            return false;
+        out = *r;
+        area = &out;
+    } else if (rect) {
+        out = Region(*rect);
+        area = &out;
+    }
+    return true;
+}
+
+// A window's rectangle in screen coordinates, cut to its window region.
+Region Shape(WindowSystem& ws, const WindowObject& w)
+{
+    const RECT screen = ws.ScreenWindowRect(w);
+    Region shape(screen);
+    if (w.windowRegion) {
+        Region r = *w.windowRegion;
+        r.Offset(screen.left, screen.top);
+        shape = shape.Intersect(r);
+    }
+    return shape;
+}
+
+// Removes from region the visible siblings above w in its parent's list.
+void ClipSiblingsAbove(WindowSystem& ws, const WindowObject& w, Region& region)
+{
+    const WindowObject* parent = ws.Find(w.parent);
+    if (!parent)
+        return;
+    for (HWND h : parent->children) {
+        if (h == w.handle)
+            break;
+        if (const WindowObject* s = ws.Find(h); s && (s->style & WS_VISIBLE))
+            region = region.Subtract(Shape(ws, *s));
+    }
 }
 
 }  // namespace
@@ -184,27 +190,29 @@ void WindowHidden(WindowObject& w, const RECT& oldScreenRect) { Expose(WindowSys
 void WindowMovedOrSized(WindowObject& w, const RECT& oldScreenRect, const RECT& oldClient, UINT flags)
 {
     WindowSystem& ws = WindowSystem::Get();
-    Expose(ws, w, oldScreenRect);
+    // What the window no longer covers is exposed on its parent.
+    const RECT now = ws.ScreenWindowRect(w);
+    const Region uncovered = Region(oldScreenRect).Subtract(Region(now));
+    for (const RECT& r : uncovered.Rects())
+        Expose(ws, w, r);
     const int oldWidth = oldClient.right - oldClient.left;
     const int oldHeight = oldClient.bottom - oldClient.top;
     const int width = w.clientRect.right - w.clientRect.left;
     const int height = w.clientRect.bottom - w.clientRect.top;
     const UINT classStyle = w.windowClass->style;
-    const bool redrawAll = (flags & SWP_NOCOPYBITS) || (width != oldWidth && (classStyle & CS_HREDRAW)) ||
-                           (height != oldHeight && (classStyle & CS_VREDRAW)) || (flags & SWP_FRAMECHANGED);
+    const bool redrawAll = (flags & SWP_NOCOPYBITS) || (flags & SWP_FRAMECHANGED) ||
+                           (width != oldWidth && (classStyle & CS_HREDRAW)) ||
+                           (height != oldHeight && (classStyle & CS_VREDRAW));
     if (redrawAll) {
         Apply(ws, w, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
         return;
     }
     if (!(flags & SWP_NOSIZE))
-        Update(w).frame = true;
-    // The surface keeps what was drawn; only the parts that grew need painting.
-    const RECT right{oldWidth, 0, width, height};
-    const RECT bottom{0, oldHeight, width, height};
-    if (width > oldWidth)
-        Apply(ws, w, &right, RDW_INVALIDATE | RDW_ERASE);
-    if (height > oldHeight)
-        Apply(ws, w, &bottom, RDW_INVALIDATE | RDW_ERASE);
+        w.update.frame = true;
+    // The window's surface keeps what was drawn; only the parts that grew need painting.
+    const Region grown = Region(ClientBox(w)).Subtract(Region(RECT{0, 0, oldWidth, oldHeight}));
+    if (!grown.IsEmpty())
+        Apply(ws, w, &grown, RDW_INVALIDATE | RDW_ERASE);
 }
 
 bool NextPaintMessage(const MessageFilter& filter, MSG* out)
@@ -227,14 +235,13 @@ PendingPaint TakeUpdate(HWND hwnd)
 {
     PendingPaint pending;
     WindowObject* w = WindowSystem::Get().Find(hwnd);
-    if (!w || !w->update)
+    if (!w)
         return pending;
-    UpdateRegion& u = *w->update;
-    pending.update = u.Box();
+    UpdateState& u = w->update;
+    pending.update = u.region;
     pending.erase = u.erase;
     pending.frame = u.frame;
-    u.Clear();
-    u.erase = u.frame = u.internalPaint = false;
+    u = UpdateState{};
     return pending;
 }
 
@@ -242,38 +249,82 @@ bool IsPaintSuppressed(HWND hwnd)
 {
     WindowSystem& ws = WindowSystem::Get();
     const WindowObject* w = ws.Find(hwnd);
-    if (!w)
-        return true;
-    for (const WindowObject* o = w; o && !ws.IsRoot(o->handle); o = ws.Find(o->parent))
-        if (!o->redrawEnabled)
-            return true;
-    return Locked(ws, hwnd);
+    return !w || RedrawOff(ws, *w) || Locked(ws, hwnd);
 }
 
 HWND LockedWindow() { return IsWindow(State().locked) ? State().locked : nullptr; }
 
+Region VisibleRegion(HWND hwnd, bool clientOnly, bool clipChildren)
+{
+    WindowSystem& ws = WindowSystem::Get();
+    const WindowObject* w = ws.Find(hwnd);
+    if (!w || ws.IsRoot(hwnd) || !ws.IsVisible(*w))
+        return Region{};
+    Region visible = Shape(ws, *w);
+    if (clientOnly)
+        visible = visible.Intersect(Region(ws.ScreenClientRect(*w)));
+    for (const WindowObject* o = w; o && !ws.IsRoot(o->handle); o = ws.Find(o->parent)) {
+        if ((o->style & WS_CLIPSIBLINGS) || ws.IsTopLevel(*o))
+            ClipSiblingsAbove(ws, *o, visible);
+        const WindowObject* parent = ws.Find(o->parent);
+        if (parent && !ws.IsRoot(parent->handle))
+            visible = visible.Intersect(Region(ws.ScreenClientRect(*parent))).Intersect(Shape(ws, *parent));
+    }
+    if (clipChildren)
+        for (HWND h : w->children)
+            if (const WindowObject* c = ws.Find(h); c && (c->style & WS_VISIBLE))
+                visible = visible.Subtract(Shape(ws, *c));
+    return visible;
+}
+
+const Region* WindowRegion(HWND hwnd)
+{
+    const WindowObject* w = WindowSystem::Get().Find(hwnd);
+    return w && w->windowRegion ? &*w->windowRegion : nullptr;
+}
+
+std::vector<HWND> CompositionOrder()
+{
+    WindowSystem& ws = WindowSystem::Get();
+    std::vector<HWND> order;
+    std::function<void(const WindowObject&)> walk = [&](const WindowObject& parent) {
+        for (auto it = parent.children.rbegin(); it != parent.children.rend(); ++it) {
+            const WindowObject* c = ws.Find(*it);
+            if (!c || !(c->style & WS_VISIBLE))
+                continue;
+            order.push_back(c->handle);
+            walk(*c);
+        }
+    };
+    walk(*ws.Find(ws.Desktop()));
+    return order;
+}
+
 }  // namespace platform
 
+using platform::Region;
 using platform::WindowObject;
 using platform::WindowSystem;
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
 {
     WindowSystem& ws = WindowSystem::Get();
-    if (region) {
-        SetLastError(87);  // regions arrive with the drawing facility's region handles
-        return FALSE;
-    }
     const HWND target = hwnd ? hwnd : ws.Desktop();
     auto w = ws.FindShared(target);
     if (!w) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
+    Region storage;
+    const Region* area = nullptr;
+    if (!platform::RegionArgument(region, rect, storage, area)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
     if (!hwnd)
         flags |= RDW_ALLCHILDREN;
     if (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT))
-        platform::Apply(ws, *w, rect, flags);
+        platform::Apply(ws, *w, area, flags);
     if (flags & RDW_UPDATENOW) {
         const bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
         platform::PaintNow(ws, target, children);
@@ -286,11 +337,25 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
     return RedrawWindow(hwnd, rect, nullptr, RDW_INVALIDATE | (erase ? RDW_ERASE : 0));
 }
 
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase)
+{
+    return RedrawWindow(hwnd, nullptr, region, RDW_INVALIDATE | (erase ? RDW_ERASE : 0));
+}
+
 BOOL ValidateRect(HWND hwnd, const RECT* rect)
 {
     if (!hwnd)
         return TRUE;
-    return RedrawWindow(hwnd, rect, nullptr, RDW_VALIDATE | RDW_NOCHILDREN | (rect ? 0 : RDW_NOERASE | RDW_NOFRAME | RDW_NOINTERNALPAINT));
+    return RedrawWindow(hwnd, rect, nullptr,
+                        RDW_VALIDATE | RDW_NOCHILDREN | (rect ? 0 : RDW_NOERASE | RDW_NOFRAME | RDW_NOINTERNALPAINT));
+}
+
+BOOL ValidateRgn(HWND hwnd, HRGN region)
+{
+    if (!hwnd)
+        return TRUE;
+    return RedrawWindow(hwnd, nullptr, region,
+                        RDW_VALIDATE | RDW_NOCHILDREN | (region ? 0 : RDW_NOERASE | RDW_NOFRAME | RDW_NOINTERNALPAINT));
 }
 
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL)
@@ -298,12 +363,20 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL)
     WindowObject* w = platform::internal::Window(hwnd);
     if (!w)
         return FALSE;
-    RECT box{};
-    if (w->update)
-        box = w->update->Box();
+    const RECT box = w->update.region.Bounds();
     if (rect)
         *rect = box;
     return IsRectEmpty(&box) ? FALSE : TRUE;
+}
+
+int GetUpdateRgn(HWND hwnd, HRGN region, BOOL)
+{
+    WindowObject* w = platform::internal::Window(hwnd);
+    Region* out = platform::gdi::RegionOf(region);
+    if (!w || !out)
+        return ERROR;
+    *out = w->update.region;
+    return platform::Kind(*out);
 }
 
 BOOL UpdateWindow(HWND hwnd)
@@ -328,4 +401,41 @@ BOOL LockWindowUpdate(HWND hwnd)
         return FALSE;
     locked = hwnd;
     return TRUE;
+}
+
+int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw)
+{
+    WindowSystem& ws = WindowSystem::Get();
+    WindowObject* w = platform::internal::Window(hwnd);
+    if (!w)
+        return 0;
+    const Region before = platform::Shape(ws, *w);
+    if (region) {
+        const Region* r = platform::gdi::RegionOf(region);
+        if (!r) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        w->windowRegion = *r;
+        DeleteObject(region);  // the window owns it now
+    } else {
+        w->windowRegion.reset();
+    }
+    if (redraw && ws.IsVisible(*w)) {
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+        const Region uncovered = before.Subtract(platform::Shape(ws, *w));
+        for (const RECT& r : uncovered.Rects())
+            platform::Expose(ws, *w, r);
+    }
+    return 1;
+}
+
+int GetWindowRgn(HWND hwnd, HRGN region)
+{
+    WindowObject* w = platform::internal::Window(hwnd);
+    Region* out = platform::gdi::RegionOf(region);
+    if (!w || !out || !w->windowRegion)
+        return ERROR;
+    *out = *w->windowRegion;
+    return platform::Kind(*out);
 }

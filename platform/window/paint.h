@@ -6,6 +6,9 @@
 // unlock).
 #pragma once
 
+#include <vector>
+
+#include "platform/gdi/region.h"
 #include "platform/window/messages.h"
 
 constexpr UINT RDW_INVALIDATE = 0x0001;
@@ -24,21 +27,32 @@ constexpr UINT RDW_NOFRAME = 0x0800;
 // Without RDW_ALLCHILDREN or RDW_NOCHILDREN a window's children take part when it lacks
 // WS_CLIPCHILDREN (InvalidateRect and ValidateRect follow the same rule).
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
+BOOL ValidateRgn(HWND hwnd, HRGN region);
 // The bounding box of the update region in client coordinates; FALSE when it is empty.
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
+// Copies the update region (client coordinates) into region; answers NULLREGION, SIMPLEREGION,
+// COMPLEXREGION or ERROR.
+int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase);
 // Sends WM_PAINT at once when the window needs painting.
 BOOL UpdateWindow(HWND hwnd);
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags);
 // One window at a time; null unlocks.
 BOOL LockWindowUpdate(HWND hwnd);
 
+// The window region (window coordinates) restricts where the window is hit and drawn. The window owns
+// the region from then on (the handle is deleted); null removes it. GetWindowRgn copies it into region
+// and answers its kind, ERROR when the window has none.
+int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
+int GetWindowRgn(HWND hwnd, HRGN region);
+
 namespace platform {
 
-// What BeginPaint takes from a window: the update box (client coordinates) and whether an erase and a
-// frame repaint are pending. The window is validated.
+// What BeginPaint takes from a window: the update region (client coordinates) and whether an erase
+// and a frame repaint are pending. The window is validated.
 struct PendingPaint {
-    RECT update{};
+    Region update;
     bool erase = false;
     bool frame = false;
 };
@@ -46,5 +60,17 @@ PendingPaint TakeUpdate(HWND hwnd);
 // Whether a window's painting is suppressed (WM_SETREDRAW off on it or an ancestor, or locked).
 bool IsPaintSuppressed(HWND hwnd);
 HWND LockedWindow();
+
+// The part of a window (its whole window rectangle, or only the client area) that is on the screen,
+// in screen coordinates: cut to every ancestor's client area and to the window regions, less the
+// siblings above it (of the window and of each ancestor) where it or that ancestor has
+// WS_CLIPSIBLINGS (always for top-level windows), and less its visible children when clipChildren.
+// Empty for a hidden or message-only window.
+Region VisibleRegion(HWND hwnd, bool clientOnly, bool clipChildren);
+// The window region of a window in window coordinates, null when it has none.
+const Region* WindowRegion(HWND hwnd);
+// The visible windows from the bottom of the z-order to the top, each parent before its children: the
+// order in which the desktop composes them.
+std::vector<HWND> CompositionOrder();
 
 }  // namespace platform

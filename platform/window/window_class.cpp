@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "platform/core/last_error.h"
+#include "platform/core/winerror.h"
 #include "platform/window/window_object.h"
 
 namespace platform {
@@ -59,7 +60,7 @@ ATOM Register(const WNDCLASSEXW& wc, bool system)
 {
     if (!wc.lpszClassName || IsAtomArgument(wc.lpszClassName) || !*wc.lpszClassName || wc.cbClsExtra < 0 ||
         wc.cbWndExtra < 0) {
-        SetLastError(87);  // ERROR_INVALID_PARAMETER
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     const bool global = (wc.style & CS_GLOBALCLASS) != 0;
@@ -192,7 +193,7 @@ using platform::WindowClass;
 ATOM RegisterClassExW(const WNDCLASSEXW* wc)
 {
     if (!wc || wc->cbSize != sizeof(WNDCLASSEXW)) {
-        SetLastError(87);
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     return platform::Register(*wc, false);
@@ -201,7 +202,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW* wc)
 ATOM RegisterClassW(const WNDCLASSW* wc)
 {
     if (!wc) {
-        SetLastError(87);
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
     return platform::Register(platform::ToEx(*wc), false);

@@ -66,6 +66,8 @@ internal::Hit HitWindow(WindowSystem& ws, const WindowObject& w, POINT pt)
     const RECT window = ws.ScreenWindowRect(w);
     if (!PtInRect(&window, pt))
         return {};
+    if (w.windowRegion && !w.windowRegion->Contains(pt.x - window.left, pt.y - window.top))
+        return {};
     if ((w.exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) == (WS_EX_LAYERED | WS_EX_TRANSPARENT))
         return {};
     const bool child = ws.IsChildWindow(w);

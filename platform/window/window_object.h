@@ -5,17 +5,25 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/handle_table.h"
+#include "platform/gdi/region.h"
 #include "platform/window/messages.h"
 #include "platform/window/styles.h"
 #include "platform/window/window_class.h"
 
 namespace platform {
 
-class UpdateRegion;
+// Painting bookkeeping of a window (paint.cpp): the update region in client coordinates.
+struct UpdateState {
+    Region region;
+    bool erase = false;
+    bool frame = false;
+    bool internalPaint = false;
+};
 
 class WindowObject {
 public:
@@ -41,7 +49,8 @@ public:
     bool redrawEnabled = true;  // WM_SETREDRAW
     bool destroying = false;    // DestroyWindow has begun
     bool created = false;       // WM_NCCREATE has been answered
-    std::shared_ptr<UpdateRegion> update;  // painting bookkeeping (paint.cpp)
+    UpdateState update;
+    std::optional<Region> windowRegion;  // SetWindowRgn, in window coordinates
 };
 
 // The window table, the tree's roots and the tree walks every module shares.

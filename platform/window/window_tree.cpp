@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/core/last_error.h"
+#include "platform/core/winerror.h"
 #include "platform/core/process.h"
 #include "platform/window/window_calls.h"
 #include "platform/window/window_internal.h"
@@ -58,7 +59,7 @@ HWND SetParent(HWND hwnd, HWND newParent)
     if (newParent == HWND_MESSAGE)
         target = ws.MessageRoot();
     if (!ws.Find(target) || target == hwnd || ws.IsDescendant(hwnd, target)) {
-        SetLastError(87);  // ERROR_INVALID_PARAMETER
+        SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
     const HWND old = w->parent;

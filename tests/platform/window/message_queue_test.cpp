@@ -255,3 +255,51 @@ TEST_F(WindowTest, PreTranslateHandlersSeeMessagesBeforeDispatch)
 
 }  // namespace
 }  // namespace vexa::test
+
+namespace vexa::test {
+namespace {
+
+TEST_F(WindowTest, UpdateRegionsKeepTheirShapeAndVisibleRegionsClip)
+{
+    const HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, RECT{0, 0, 200, 200});
+    const HWND a = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, RECT{0, 0, 100, 100}, top);
+    const HWND b = Make(WS_CHILD | WS_VISIBLE, RECT{50, 50, 150, 150}, top);  // below a
+    platform::PumpMessages();
+    const RECT corner{0, 0, 10, 10}, far{90, 90, 100, 100};
+    InvalidateRect(a, &corner, FALSE);
+    InvalidateRect(a, &far, FALSE);
+    const HRGN update = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetUpdateRgn(a, update, FALSE), COMPLEXREGION);
+    EXPECT_TRUE(PtInRegion(update, 5, 5));
+    EXPECT_FALSE(PtInRegion(update, 50, 50));
+    const HRGN part = CreateRectRgnIndirect(&corner);
+    ValidateRgn(a, part);
+    EXPECT_EQ(GetUpdateRgn(a, update, FALSE), SIMPLEREGION);
+    RECT box;
+    GetUpdateRect(a, &box, FALSE);
+    EXPECT_EQ(box, far);
+    DeleteObject(part);
+    DeleteObject(update);
+
+    // b does not clip its siblings, so a does not cut it; with WS_CLIPSIBLINGS a does.
+    EXPECT_TRUE(platform::VisibleRegion(b, true, false).Contains(60, 60));
+    SetWindowLongW(b, GWL_STYLE, GetWindowLongW(b, GWL_STYLE) | WS_CLIPSIBLINGS);
+    const platform::Region visible = platform::VisibleRegion(b, true, false);
+    EXPECT_FALSE(visible.Contains(60, 60));
+    EXPECT_TRUE(visible.Contains(120, 120));
+    EXPECT_FALSE(platform::VisibleRegion(top, true, true).Contains(120, 120));
+    EXPECT_TRUE(platform::VisibleRegion(top, true, true).Contains(190, 10));
+    EXPECT_EQ(platform::CompositionOrder(), (std::vector<HWND>{top, b, a}));
+
+    // A window region shapes hit testing.
+    SetWindowRgn(a, CreateEllipticRgn(0, 0, 100, 100), TRUE);
+    EXPECT_EQ(WindowFromPoint(POINT{2, 2}), top);
+    EXPECT_EQ(WindowFromPoint(POINT{50, 20}), a);
+    const HRGN copy = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetWindowRgn(a, copy), COMPLEXREGION);
+    EXPECT_EQ(GetWindowRgn(b, copy), ERROR);
+    DeleteObject(copy);
+}
+
+}  // namespace
+}  // namespace vexa::test

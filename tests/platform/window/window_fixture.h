@@ -11,6 +11,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/last_error.h"
+#include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 
 namespace vexa::test {
