@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cwchar>
+#include <optional>
 
 #include "platform/core/handle_table.h"
 #include "platform/core/last_error.h"
@@ -77,6 +78,19 @@ LONG_PTR ChangeState(HMENU menu, UINT item, UINT flags, UINT bits)
     const UINT previous = it.flags & bits;
     it.flags = (it.flags & ~bits) | (flags & bits);
     return previous;
+}
+
+// Takes an item out of its menu.
+std::optional<MenuItem> TakeItem(HMENU menu, UINT position, UINT flags)
+{
+    const ItemRef ref = FindItem(menu, position, flags);
+    if (!ref.menu) {
+        SetLastError(ERROR_MENU_ITEM_NOT_FOUND);
+        return std::nullopt;
+    }
+    MenuItem item = ref.Item();
+    ref.menu->items.erase(ref.menu->items.begin() + static_cast<std::ptrdiff_t>(ref.index));
+    return item;
 }
 
 }  // namespace
@@ -174,27 +188,15 @@ BOOL ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idOrSubmenu, LP
 
 BOOL RemoveMenu(HMENU menu, UINT position, UINT flags)
 {
-    const internal::ItemRef ref = internal::FindItem(menu, position, flags);
-    if (!ref.menu) {
-        SetLastError(ERROR_MENU_ITEM_NOT_FOUND);
-        return FALSE;
-    }
-    ref.menu->items.erase(ref.menu->items.begin() + static_cast<std::ptrdiff_t>(ref.index));
-    return TRUE;
+    return internal::TakeItem(menu, position, flags).has_value();
 }
 
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags)
 {
-    const internal::ItemRef ref = internal::FindItem(menu, position, flags);
-    if (!ref.menu) {
-        SetLastError(ERROR_MENU_ITEM_NOT_FOUND);
-        return FALSE;
-    }
-    const internal::MenuItem old = ref.Item();
-    ref.menu->items.erase(ref.menu->items.begin() + static_cast<std::ptrdiff_t>(ref.index));
-    if (old.IsPopup())
-        internal::Destroy(old.submenu);
-    return TRUE;
+    const auto old = internal::TakeItem(menu, position, flags);
+    if (old && old->IsPopup())
+        internal::Destroy(old->submenu);
+    return old.has_value();
 }
 
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT check)

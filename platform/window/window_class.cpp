@@ -6,7 +6,7 @@
 
 #include "platform/core/last_error.h"
 #include "platform/core/winerror.h"
-#include "platform/window/window_object.h"
+#include "platform/window/window_internal.h"
 
 namespace platform {
 namespace {
@@ -124,20 +124,10 @@ WindowClass* ClassOf(HWND hwnd)
 // Reads or replaces a class value; answers the previous one.
 ULONG_PTR ClassValue(WindowClass& c, int index, const LONG_PTR* set, std::size_t width)
 {
-    auto swap = [&](auto& field) {
-        using T = std::remove_reference_t<decltype(field)>;
-        const ULONG_PTR old = (ULONG_PTR)(field);
-        if (set)
-            field = (T)(*set);
-        return old;
-    };
+    auto swap = [&](auto& field) { return static_cast<ULONG_PTR>(internal::SwapValue(field, set)); };
     switch (index) {
-    case GCL_STYLE: {
-        const ULONG_PTR old = c.style;
-        if (set)
-            c.style = static_cast<UINT>(*set);
-        return old;
-    }
+    case GCL_STYLE:
+        return swap(c.style);
     case GCLP_WNDPROC:
         return swap(c.procedure);
     case GCLP_HCURSOR:
@@ -159,15 +149,7 @@ ULONG_PTR ClassValue(WindowClass& c, int index, const LONG_PTR* set, std::size_t
     default:
         break;
     }
-    if (index < 0 || static_cast<std::size_t>(index) + width > c.extraBytes.size()) {
-        SetLastError(ERROR_INVALID_INDEX);
-        return 0;
-    }
-    ULONG_PTR old = 0;
-    std::memcpy(&old, c.extraBytes.data() + index, width);
-    if (set)
-        std::memcpy(c.extraBytes.data() + index, set, width);
-    return old;
+    return static_cast<ULONG_PTR>(internal::SwapExtraBytes(c.extraBytes, index, set, width));
 }
 
 }  // namespace

@@ -11,6 +11,18 @@ namespace platform::internal {
 // desktop.cpp: the desktop window covers the primary monitor.
 void PlaceDesktopWindow(WindowObject& desktop);
 
+// Get/SetWindowLong and Get/SetClassLong: answers a field's value and, when set is given, replaces it.
+template <typename T>
+LONG_PTR SwapValue(T& field, const LONG_PTR* set)
+{
+    const LONG_PTR old = (LONG_PTR)(field);
+    if (set)
+        field = (T)(*set);
+    return old;
+}
+// The same for width bytes (4 or 8) of extra bytes at an offset; ERROR_INVALID_INDEX outside them.
+LONG_PTR SwapExtraBytes(std::vector<BYTE>& bytes, int index, const LONG_PTR* set, std::size_t width);
+
 // window_object / create_window
 WindowObject* Window(HWND hwnd);  // sets ERROR_INVALID_WINDOW_HANDLE when hwnd is not a window
 void SendParentNotify(const WindowObject& w, UINT event);

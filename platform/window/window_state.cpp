@@ -39,13 +39,7 @@ LONG_PTR WindowValue(HWND hwnd, int index, const LONG_PTR* set, std::size_t widt
     WindowObject* w = internal::Window(hwnd);
     if (!w)
         return 0;
-    auto swap = [&](auto& field) {
-        using T = std::remove_reference_t<decltype(field)>;
-        const LONG_PTR old = (LONG_PTR)(field);
-        if (set)
-            field = (T)(*set);
-        return old;
-    };
+    auto swap = [&](auto& field) { return internal::SwapValue(field, set); };
     switch (index) {
     case GWL_STYLE:
     case GWL_EXSTYLE:
@@ -67,17 +61,7 @@ LONG_PTR WindowValue(HWND hwnd, int index, const LONG_PTR* set, std::size_t widt
     default:
         break;
     }
-    if (index < 0 || static_cast<std::size_t>(index) + width > w->extraBytes.size()) {
-        SetLastError(ERROR_INVALID_INDEX);
-        return 0;
-    }
-    LONG_PTR old = 0;
-    std::memcpy(&old, w->extraBytes.data() + index, width);
-    if (width == sizeof(LONG))
-        old = static_cast<LONG>(old);
-    if (set)
-        std::memcpy(w->extraBytes.data() + index, set, width);
-    return old;
+    return internal::SwapExtraBytes(w->extraBytes, index, set, width);
 }
 
 std::wstring PropertyKey(LPCWSTR name)
@@ -88,6 +72,25 @@ std::wstring PropertyKey(LPCWSTR name)
 }
 
 }  // namespace
+
+namespace platform::internal {
+
+LONG_PTR SwapExtraBytes(std::vector<BYTE>& bytes, int index, const LONG_PTR* set, std::size_t width)
+{
+    if (index < 0 || static_cast<std::size_t>(index) + width > bytes.size()) {
+        SetLastError(ERROR_INVALID_INDEX);
+        return 0;
+    }
+    LONG_PTR old = 0;
+    std::memcpy(&old, bytes.data() + index, width);
+    if (width == sizeof(LONG))
+        old = static_cast<LONG>(old);
+    if (set)
+        std::memcpy(bytes.data() + index, set, width);
+    return old;
+}
+
+}  // namespace platform::internal
 
 BOOL EnableWindow(HWND hwnd, BOOL enable)
 {
