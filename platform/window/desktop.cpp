@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cwchar>
 #include <cstring>
 #include <string>
 
@@ -175,6 +177,17 @@ BOOL Answer(LPVOID out, T value)
 }
 
 }  // namespace
+
+LOGFONTW ClassicUiFont(LONG weight)
+{
+    LOGFONTW f{};
+    f.lfHeight = -11;  // 8 points at 96 dpi
+    f.lfWeight = weight;
+    f.lfCharSet = DEFAULT_CHARSET;
+    const wchar_t face[] = L"Tahoma";
+    std::wmemcpy(f.lfFaceName, face, sizeof(face) / sizeof(wchar_t));
+    return f;
+}
 
 DesktopSettings DesktopSettings::SingleMonitor(int width, int height)
 {
@@ -351,6 +364,30 @@ BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT)
     case SPI_SETFONTSMOOTHING:
         s.fontSmoothing = uiParam != 0;
         return TRUE;
+    case SPI_GETICONTITLELOGFONT:
+        return platform::Answer(pvParam, s.iconTitleFont);
+    case SPI_GETNONCLIENTMETRICS: {
+        auto* ncm = static_cast<NONCLIENTMETRICSW*>(pvParam);
+        constexpr UINT kOlderSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+        if (!ncm || (ncm->cbSize != sizeof(NONCLIENTMETRICSW) && ncm->cbSize != kOlderSize)) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        const UINT size = ncm->cbSize;
+        NONCLIENTMETRICSW m{};
+        m.cbSize = size;
+        m.iBorderWidth = 1;
+        m.iScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+        m.iScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+        m.iCaptionWidth = m.iCaptionHeight = GetSystemMetrics(SM_CYCAPTION) - 1;
+        m.lfCaptionFont = m.lfSmCaptionFont = s.captionFont;
+        m.iSmCaptionWidth = 12;
+        m.iSmCaptionHeight = GetSystemMetrics(SM_CYSMCAPTION) - 1;
+        m.iMenuWidth = m.iMenuHeight = GetSystemMetrics(SM_CYMENU) - 1;
+        m.lfMenuFont = m.lfStatusFont = m.lfMessageFont = s.menuFont;
+        std::memcpy(ncm, &m, size);
+        return TRUE;
+    }
     default:
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;

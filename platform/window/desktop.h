@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdi/gdi_types.h"
 #include "platform/window/messages.h"
 
 struct MONITORINFO {
@@ -84,6 +85,27 @@ constexpr int SM_TABLETPC = 86;
 // monitor-count values follow the monitors.
 int GetSystemMetrics(int index);
 
+struct NONCLIENTMETRICSW {
+    UINT cbSize;
+    int iBorderWidth;
+    int iScrollWidth;
+    int iScrollHeight;
+    int iCaptionWidth;
+    int iCaptionHeight;
+    LOGFONTW lfCaptionFont;
+    int iSmCaptionWidth;
+    int iSmCaptionHeight;
+    LOGFONTW lfSmCaptionFont;
+    int iMenuWidth;
+    int iMenuHeight;
+    LOGFONTW lfMenuFont;
+    LOGFONTW lfStatusFont;
+    LOGFONTW lfMessageFont;
+    int iPaddedBorderWidth;
+};
+
+constexpr UINT SPI_GETNONCLIENTMETRICS = 0x0029;
+constexpr UINT SPI_GETICONTITLELOGFONT = 0x001F;
 constexpr UINT SPI_GETWORKAREA = 0x0030;
 constexpr UINT SPI_GETFONTSMOOTHING = 0x004A;
 constexpr UINT SPI_SETFONTSMOOTHING = 0x004B;
@@ -95,8 +117,11 @@ constexpr UINT SPIF_UPDATEINIFILE = 0x0001;
 constexpr UINT SPIF_SENDCHANGE = 0x0002;
 
 // SPI_GETWORKAREA (RECT: the primary work area), SPI_GETMOUSEHOVERWIDTH/HEIGHT/TIME and
-// SPI_GETWHEELSCROLLLINES (UINT), SPI_GETFONTSMOOTHING (BOOL) and SPI_SETFONTSMOOTHING (uiParam).
-// Font smoothing is a setting of this process only: no user's desktop is changed. Other actions fail.
+// SPI_GETWHEELSCROLLLINES (UINT), SPI_GETFONTSMOOTHING (BOOL), SPI_SETFONTSMOOTHING (uiParam),
+// SPI_GETNONCLIENTMETRICS (cbSize the whole record, or without iPaddedBorderWidth as older callers
+// pass it) and SPI_GETICONTITLELOGFONT (LOGFONTW). The fonts are the classic 8-point "Tahoma" (bold for
+// captions). Font smoothing is a setting of this process only: no user's desktop is changed. Other
+// actions fail.
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT winIni);
 
 namespace platform {
@@ -108,6 +133,9 @@ struct MonitorSettings {
     bool readable = true;  // false: GetMonitorInfo fails for it
 };
 
+// The classic 8-point "Tahoma" at 96 dpi of the given weight.
+LOGFONTW ClassicUiFont(LONG weight);
+
 struct DesktopSettings {
     std::vector<MonitorSettings> monitors;
     std::map<int, int> metrics;  // GetSystemMetrics values that replace the defaults
@@ -117,6 +145,9 @@ struct DesktopSettings {
     UINT hoverHeight = 4;
     UINT wheelScrollLines = 3;
     bool fontSmoothing = true;
+    LOGFONTW menuFont = ClassicUiFont(FW_NORMAL);  // the menu, status and message font
+    LOGFONTW captionFont = ClassicUiFont(FW_BOLD);
+    LOGFONTW iconTitleFont = ClassicUiFont(FW_NORMAL);
 
     // One primary monitor of the given size with a 40-pixel task bar at the bottom.
     static DesktopSettings SingleMonitor(int width = 1280, int height = 1024);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/last_error.h"
+#include "platform/text/realized_font.h"
 #include "platform/window/desktop.h"
 #include "platform/window/focus.h"
 #include "platform/window/keyboard.h"
@@ -23,7 +24,21 @@ using internal::MenuItem;
 // The frame between the menu window's edge and its items.
 constexpr int kBorder = 3;
 
-SIZE DefaultTextSize(const std::wstring& text) { return SIZE{static_cast<LONG>(7 * text.size()), 13}; }
+// A string item's text in the menu font: "&x" shows x, "&&" one "&"; the cell height of the font.
+SIZE DefaultTextSize(const std::wstring& text)
+{
+    NONCLIENTMETRICSW ncm{};
+    ncm.cbSize = sizeof(ncm);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(ncm), &ncm, 0);
+    const auto font = text::RealizeFont(ncm.lfMenuFont);
+    LONG width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'&' && i + 1 < text.size())
+            ++i;
+        width += font->Advance(static_cast<char32_t>(text[i]));
+    }
+    return SIZE{width, font->Metrics().text.tmHeight};
+}
 
 MenuTextMeasurer& Measurer()
 {

@@ -88,8 +88,8 @@ BOOL EndMenu();
 
 namespace platform {
 
-// The size of a string item's text. Until the text facility measures with the menu font, a character
-// is 7 pixels wide and a line 13 high.
+// The size of a string item's text; by default measured in the menu font (SPI_GETNONCLIENTMETRICS) by
+// the text layer. Tests may install fixed sizes; an empty measurer puts the default back.
 using MenuTextMeasurer = std::function<SIZE(const std::wstring&)>;
 void SetMenuTextMeasurer(MenuTextMeasurer measurer);
 

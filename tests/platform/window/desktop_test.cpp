@@ -1,4 +1,6 @@
 // Monitors, system metrics and system parameters.
+#include <cstddef>
+
 #include "tests/platform/window/window_fixture.h"
 
 namespace vexa::test {
@@ -106,6 +108,21 @@ TEST_F(WindowTest, MetricsFollowTheMonitorsAndTestsCanReplaceThem)
     SystemParametersInfoW(SPI_GETFONTSMOOTHING, 0, &smoothing, 0);
     EXPECT_FALSE(smoothing);
     EXPECT_FALSE(SystemParametersInfoW(0x7777, 0, nullptr, 0));
+
+    // The non-client metrics take the whole record or the older one without the padded border.
+    NONCLIENTMETRICSW ncm{};
+    ncm.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+    ncm.iPaddedBorderWidth = 77;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, ncm.cbSize, &ncm, 0));
+    EXPECT_STREQ(ncm.lfMenuFont.lfFaceName, L"Tahoma");
+    EXPECT_EQ(ncm.lfMenuFont.lfHeight, -11);
+    EXPECT_EQ(ncm.lfCaptionFont.lfWeight, FW_BOLD);
+    EXPECT_EQ(ncm.iPaddedBorderWidth, 77);  // beyond the size given: untouched
+    ncm.cbSize = 12;
+    EXPECT_FALSE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, 12, &ncm, 0));
+    LOGFONTW icon{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETICONTITLELOGFONT, sizeof(icon), &icon, 0));
+    EXPECT_EQ(icon.lfWeight, FW_NORMAL);
 }
 
 }  // namespace

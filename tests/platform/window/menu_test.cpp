@@ -178,6 +178,28 @@ TEST_F(MenuTest, OwnerDrawnItemsAreMeasuredByTheOwnerAndMenusStayOnTheWorkArea)
     EXPECT_EQ(Entries(owner_, WM_MEASUREITEM).size(), 1u);
 }
 
+TEST_F(MenuTest, StringItemsAreAsWideAsTheWidestTextAndAsHighAsTheMenuFont)
+{
+    RECT buy{}, cancel{};
+    platform::ScopedModalLoopHook hook([&](const platform::ModalLoop& loop) {
+        buy = ItemRect(0);
+        cancel = ItemRect(3);
+        EndMenu();
+    });
+    TrackPopupMenu(menu_, 0, 150, 160, 0, owner_, nullptr);
+    EXPECT_EQ(buy.right - buy.left, cancel.right - cancel.left);  // one column, one width
+    EXPECT_GE(buy.bottom - buy.top, GetSystemMetrics(SM_CYMENU));
+    // A longer text makes the column wider.
+    ModifyMenuW(menu_, 3, MF_BYPOSITION | MF_STRING, 1003, L"Cancel all orders of every account");
+    RECT wider{};
+    platform::ScopedModalLoopHook again([&](const platform::ModalLoop&) {
+        wider = ItemRect(3);
+        EndMenu();
+    });
+    TrackPopupMenu(menu_, 0, 150, 160, 0, owner_, nullptr);
+    EXPECT_GT(wider.right - wider.left, cancel.right - cancel.left);
+}
+
 TEST_F(MenuTest, SubmenusOpenOnHoverAndTheirItemsCanBeChosen)
 {
     const HMENU sub = CreatePopupMenu();
