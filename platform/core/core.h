@@ -14,4 +14,5 @@
 #include "platform/core/sync.h"
 #include "platform/core/text.h"
 #include "platform/core/types.h"
+#include "platform/core/version.h"
 #include "platform/core/winerror.h"

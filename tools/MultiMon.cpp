@@ -1,0 +1,197 @@
+#include "tools/MultiMon.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/version.h"
+#include "platform/gdi/gdi.h"
+#include "platform/window/window.h"
+
+namespace MultiMon {
+namespace {
+
+static_assert(sizeof(MONITORINFO) == 40, "the monitor information record is read with size 40");
+
+int Width(const RECT& r) { return r.right - r.left; }
+int Height(const RECT& r) { return r.bottom - r.top; }
+long long Area(const RECT& r) { return static_cast<long long>(Width(r)) * Height(r); }
+
+RECT Normalised(RECT r)
+{
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
+}
+
+void Centre(RECT& rect, const RECT& area)
+{
+    const int w = Width(rect);
+    const int h = Height(rect);
+    rect.left = area.left + (Width(area) - w) / 2;
+    rect.top = area.top + (Height(area) - h) / 2;
+    rect.right = rect.left + w;
+    rect.bottom = rect.top + h;
+}
+
+// Four fifths of the full-screen area, centred in it.
+RECT DefaultRect()
+{
+    const int cx = GetSystemMetrics(SM_CXFULLSCREEN);
+    const int cy = GetSystemMetrics(SM_CYFULLSCREEN);
+    RECT r{0, 0, 4 * cx / 5, 4 * cy / 5};
+    Centre(r, RECT{0, 0, cx, cy});
+    return r;
+}
+
+bool BeforeNt5()
+{
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof(info);
+    return GetVersionExW(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT && info.dwMajorVersion < 5;
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(monitor, &info)) {
+        auto* list = reinterpret_cast<std::vector<TMonitor>*>(data);
+        list->push_back(TMonitor{(info.dwFlags & MONITORINFOF_PRIMARY) != 0, info.rcMonitor, info.rcWork});
+    }
+    return TRUE;  // always on to the end
+}
+
+// The old single-monitor road: into the desktop window's rectangle, with 0 as the left and top bound.
+void ClampToDesktop(RECT& r)
+{
+    RECT d{};
+    GetWindowRect(GetDesktopWindow(), &d);
+    if (r.left < 0) {
+        r.right = std::min<LONG>(r.right - r.left, d.right);
+        r.left = 0;
+    } else if (r.right > d.right) {
+        r.left = std::max<LONG>(r.left - r.right + d.right, 0);
+        r.right = d.right;
+    }
+    if (r.top < 0) {
+        r.bottom = std::min<LONG>(r.bottom - r.top, d.bottom);
+        r.top = 0;
+    } else if (r.bottom > d.bottom) {
+        r.top = std::max<LONG>(r.top - r.bottom + d.bottom, 0);
+        r.bottom = d.bottom;
+    }
+}
+
+}  // namespace
+
+void TMonitor::CenterRect(RECT& rect, bool useWorkArea) const { Centre(rect, useWorkArea ? workArea : monitorRect); }
+
+void TMonitorCollection::Refresh()
+{
+    std::vector<TMonitor> list;
+    const HDC screen = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+    EnumDisplayMonitors(screen, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&list));
+    if (screen)
+        DeleteDC(screen);
+    monitors_ = std::move(list);
+}
+
+const TMonitor& TMonitorCollection::GetMonitor(unsigned index) const
+{
+    if (index >= monitors_.size())
+        throw std::out_of_range("invalid vector<T> subscript");
+    return monitors_[index];
+}
+
+int TMonitorCollection::GetPrimaryIndex() const
+{
+    if (monitors_.empty())
+        return -1;
+    if (monitors_.size() == 1)
+        return 0;
+    for (std::size_t i = 0; i < monitors_.size(); ++i)
+        if (monitors_[i].primary)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool TMonitorCollection::IsRectVisible(const RECT& rect, const SIZE& minimum) const
+{
+    for (const TMonitor& m : monitors_) {
+        RECT common;
+        if (IntersectRect(&common, &rect, &m.workArea) &&
+            (Width(common) >= minimum.cx || Height(common) >= minimum.cy))
+            return true;
+    }
+    return false;
+}
+
+void TMonitorCollection::FitRect(RECT& rect) const
+{
+    const int width = Width(rect);
+    const int height = Height(rect);
+    const long long total = static_cast<long long>(width) * height;
+    int candidate = GetPrimaryIndex();
+    long long covered = 0;
+    long long best = 0;
+    for (std::size_t i = 0; i < monitors_.size() && covered < total; ++i) {
+        RECT common;
+        if (!IntersectRect(&common, &rect, &monitors_[i].workArea))
+            continue;
+        covered += Area(common);
+        if (Area(common) > best) {
+            best = Area(common);
+            candidate = static_cast<int>(i);
+        }
+    }
+    if (covered >= total || candidate < 0 || candidate >= static_cast<int>(monitors_.size()))
+        return;
+    const RECT& w = monitors_[static_cast<std::size_t>(candidate)].workArea;
+    if (rect.left < w.left) {
+        rect.left = w.left;
+        rect.right = std::min<LONG>(w.left + width, w.right);
+    } else if (rect.right > w.right) {
+        rect.right = w.right;
+        rect.left = std::max<LONG>(w.right - width, w.left);
+    }
+    if (rect.top < w.top) {
+        rect.top = w.top;
+        rect.bottom = std::min<LONG>(w.top + height, w.bottom);
+    } else if (rect.bottom > w.bottom) {
+        rect.bottom = w.bottom;
+        rect.top = std::max<LONG>(w.bottom - height, w.top);
+    }
+}
+
+RECT GetVisibleWindowRect(const RECT& rect)
+{
+    RECT r = Normalised(rect);
+    if (IsRectEmpty(&r))
+        return DefaultRect();
+    if (BeforeNt5())
+        return r;
+    const TMonitorCollection monitors;
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    if (monitors.IsRectVisible(r, SIZE{caption, caption}))
+        return r;
+    const int primary = monitors.GetPrimaryIndex();
+    if (primary >= 0 && primary < static_cast<int>(monitors.GetCount()))
+        monitors.GetMonitor(static_cast<unsigned>(primary)).CenterRect(r, true);
+    return r;
+}
+
+void FitRectToScreen(RECT& rect)
+{
+    rect = Normalised(rect);
+    if (IsRectEmpty(&rect))
+        rect = DefaultRect();
+    if (BeforeNt5()) {
+        ClampToDesktop(rect);
+        return;
+    }
+    TMonitorCollection().FitRect(rect);
+}
+
+}  // namespace MultiMon
