@@ -1,0 +1,26 @@
+#include "module/site/DornTransactionBalloon.h"
+
+#include "module/site/HostText.h"
+
+DornTransactionBalloon::DornTransactionBalloon(IDornTransactionBalloon* balloon) { balloon_.Attach(balloon); }
+
+bool DornTransactionBalloon::IsVisible()
+{
+    if (!balloon_)
+        return false;
+    VARIANT_BOOL visible = VARIANT_FALSE;
+    balloon_->get_Visible(&visible);
+    return visible != VARIANT_FALSE;
+}
+
+void DornTransactionBalloon::Popup(int x, int y, const std::wstring& orderGuid)
+{
+    if (balloon_)
+        balloon_->Popup(x, y, HostText(orderGuid));
+}
+
+void DornTransactionBalloon::Hide()
+{
+    if (balloon_)
+        balloon_->Hide();
+}
