@@ -118,6 +118,19 @@ std::vector<POINT> ToSurface(DeviceContext& dc, const POINT* points, int count)
     return out;
 }
 
+// Runs f(dc, raster) for a known DC with a target; FALSE only for an unknown DC.
+template <typename F>
+BOOL WithRaster(HDC hdc, F&& f)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    Raster raster(*dc);
+    if (raster.Ready())
+        f(*dc, raster);
+    return TRUE;
+}
+
 BrushPaint SelectedBrush(DeviceContext& dc) { return BrushPaint(dc, dc.Attributes().brushObject.get()); }
 
 // A closed shape drawn with the selected brush inside and the selected pen as its outline. shape maps a
@@ -345,49 +358,39 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
 
 BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
-    DeviceContext* dc = FindDC(hdc);
-    if (!dc)
-        return FALSE;
-    Raster raster(*dc);
-    if (!raster.Ready())
-        return TRUE;
-    const PenPaint pen(*dc, raster);
-    if (pen.null)
-        return TRUE;
-    const RECT box = Normalised(dc->ToSurface(RECT{left, top, right, bottom}));
-    const Region ring = OutlineOf(box, pen.width, EllipseShape);
-    raster.FillRegion(SweepOf(ring, box, dc->ToSurface(POINT{xStart, yStart}), dc->ToSurface(POINT{xEnd, yEnd})),
-                      BrushPaint::Solid(pen.pixel), pen.rop3);
-    return TRUE;
+    return WithRaster(hdc, [&](DeviceContext& dc, Raster& raster) {
+        const PenPaint pen(dc, raster);
+        if (pen.null)
+            return;
+        const RECT box = Normalised(dc.ToSurface(RECT{left, top, right, bottom}));
+        const Region ring = OutlineOf(box, pen.width, EllipseShape);
+        raster.FillRegion(SweepOf(ring, box, dc.ToSurface(POINT{xStart, yStart}), dc.ToSurface(POINT{xEnd, yEnd})),
+                          BrushPaint::Solid(pen.pixel), pen.rop3);
+    });
 }
 
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
-    DeviceContext* dc = FindDC(hdc);
-    if (!dc)
-        return FALSE;
-    Raster raster(*dc);
-    if (!raster.Ready())
-        return TRUE;
-    const RECT box = Normalised(dc->ToSurface(RECT{left, top, right, bottom}));
-    const POINT s = dc->ToSurface(POINT{xStart, yStart}), e = dc->ToSurface(POINT{xEnd, yEnd});
-    raster.FillRegion(SweepOf(EllipseShape(box), box, s, e), SelectedBrush(*dc), Rop3FromRop2(dc->Attributes().rop2));
-    const PenPaint pen(*dc, raster);
-    if (pen.null)
-        return TRUE;
-    raster.FillRegion(SweepOf(OutlineOf(box, pen.width, EllipseShape), box, s, e), BrushPaint::Solid(pen.pixel),
-                      pen.rop3);
-    // The two radii, from the centre to where the radials meet the ellipse.
-    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-    const double rx = (box.right - box.left) / 2.0, ry = (box.bottom - box.top) / 2.0;
-    const POINT centre{static_cast<LONG>(std::floor(cx)), static_cast<LONG>(std::floor(cy))};
-    for (POINT radial : {s, e}) {
-        const double a = AngleOf(radial.x, radial.y, cx, cy);
-        const POINT rim{static_cast<LONG>(std::lround(cx + rx * std::cos(a))),
-                        static_cast<LONG>(std::lround(cy - ry * std::sin(a)))};
-        DrawLine(raster, pen, centre, rim);
-    }
-    return TRUE;
+    return WithRaster(hdc, [&](DeviceContext& dc, Raster& raster) {
+        const RECT box = Normalised(dc.ToSurface(RECT{left, top, right, bottom}));
+        const POINT s = dc.ToSurface(POINT{xStart, yStart}), e = dc.ToSurface(POINT{xEnd, yEnd});
+        raster.FillRegion(SweepOf(EllipseShape(box), box, s, e), SelectedBrush(dc), Rop3FromRop2(dc.Attributes().rop2));
+        const PenPaint pen(dc, raster);
+        if (pen.null)
+            return;
+        raster.FillRegion(SweepOf(OutlineOf(box, pen.width, EllipseShape), box, s, e), BrushPaint::Solid(pen.pixel),
+                          pen.rop3);
+        // The two radii, from the centre to where the radials meet the ellipse.
+        const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+        const double rx = (box.right - box.left) / 2.0, ry = (box.bottom - box.top) / 2.0;
+        const POINT centre{static_cast<LONG>(std::floor(cx)), static_cast<LONG>(std::floor(cy))};
+        for (POINT radial : {s, e}) {
+            const double a = AngleOf(radial.x, radial.y, cx, cy);
+            const POINT rim{static_cast<LONG>(std::lround(cx + rx * std::cos(a))),
+                            static_cast<LONG>(std::lround(cy - ry * std::sin(a)))};
+            DrawLine(raster, pen, centre, rim);
+        }
+    });
 }
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color)
@@ -436,25 +439,22 @@ BOOL InvertRect(HDC hdc, const RECT* rect) { return FillWithBrush(hdc, rect, nul
 
 BOOL DrawFocusRect(HDC hdc, const RECT* rect)
 {
-    DeviceContext* dc = FindDC(hdc);
-    if (!dc || !rect)
+    if (!rect)
         return FALSE;
-    Raster raster(*dc);
-    if (!raster.Ready())
-        return TRUE;
-    const RECT box = Normalised(dc->ToSurface(*rect));
-    RECT inner = box;
-    InflateRect(&inner, -1, -1);
-    const Region frame = Region(box).Subtract(Region(inner)).Intersect(raster.Clip());
-    const POINT o = dc->DeviceOrigin();
-    for (const RECT& r : frame.Rects())
-        for (int y = r.top; y < r.bottom; ++y) {
-            std::uint32_t* row = raster.Target().Row(y);
-            for (int x = r.left; x < r.right; ++x)
-                if (((x - o.x + y - o.y) & 1) == 0)
-                    row[x] = ~row[x] & kRgbMask;
-        }
-    return TRUE;
+    return WithRaster(hdc, [&](DeviceContext& dc, Raster& raster) {
+        const RECT box = Normalised(dc.ToSurface(*rect));
+        RECT inner = box;
+        InflateRect(&inner, -1, -1);
+        const Region frame = Region(box).Subtract(Region(inner)).Intersect(raster.Clip());
+        const POINT o = dc.DeviceOrigin();
+        for (const RECT& r : frame.Rects())
+            for (int y = r.top; y < r.bottom; ++y) {
+                std::uint32_t* row = raster.Target().Row(y);
+                for (int x = r.left; x < r.right; ++x)
+                    if (((x - o.x + y - o.y) & 1) == 0)
+                        row[x] = ~row[x] & kRgbMask;
+            }
+    });
 }
 
 BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags)
@@ -524,15 +524,13 @@ BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags)
 
 BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
 {
-    DeviceContext* dc = FindDC(hdc);
     const Region* r = RegionOf(region);
     BrushObject* b = FindBrush(brush);
-    if (!dc || !r || !b)
+    if (!r || !b)
         return FALSE;
-    Raster raster(*dc);
-    if (raster.Ready())
-        raster.FillRegion(ToSurfaceRegion(*dc, *r), BrushPaint(*dc, b), kRopPatCopy);
-    return TRUE;
+    return WithRaster(hdc, [&](DeviceContext& dc, Raster& raster) {
+        raster.FillRegion(ToSurfaceRegion(dc, *r), BrushPaint(dc, b), kRopPatCopy);
+    });
 }
 
 BOOL PaintRgn(HDC hdc, HRGN region)
@@ -543,22 +541,19 @@ BOOL PaintRgn(HDC hdc, HRGN region)
 
 BOOL InvertRgn(HDC hdc, HRGN region)
 {
-    DeviceContext* dc = FindDC(hdc);
     const Region* r = RegionOf(region);
-    if (!dc || !r)
+    if (!r)
         return FALSE;
-    Raster raster(*dc);
-    if (raster.Ready())
-        raster.FillRegion(ToSurfaceRegion(*dc, *r), BrushPaint(), RopCode(DSTINVERT));
-    return TRUE;
+    return WithRaster(hdc, [&](DeviceContext& dc, Raster& raster) {
+        raster.FillRegion(ToSurfaceRegion(dc, *r), BrushPaint(), RopCode(DSTINVERT));
+    });
 }
 
 BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
 {
-    DeviceContext* dc = FindDC(hdc);
     const Region* r = RegionOf(region);
     BrushObject* b = FindBrush(brush);
-    if (!dc || !r || !b || width <= 0 || height <= 0)
+    if (!r || !b || width <= 0 || height <= 0)
         return FALSE;
     // The frame is the region minus the region eroded by width horizontally and height vertically.
     Region eroded = *r;
@@ -567,8 +562,7 @@ BOOL FrameRgn(HDC hdc, HRGN region, HBRUSH brush, int width, int height)
         shifted.Offset(d.x, d.y);
         eroded = eroded.Intersect(shifted);
     }
-    Raster raster(*dc);
-    if (raster.Ready())
-        raster.FillRegion(ToSurfaceRegion(*dc, r->Subtract(eroded)), BrushPaint(*dc, b), kRopPatCopy);
-    return TRUE;
+    return WithRaster(hdc, [&](DeviceContext& dc, Raster& raster) {
+        raster.FillRegion(ToSurfaceRegion(dc, r->Subtract(eroded)), BrushPaint(dc, b), kRopPatCopy);
+    });
 }

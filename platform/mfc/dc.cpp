@@ -59,74 +59,64 @@ BOOL CDC::GrayString(HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int length,
 
 int CDC::Escape(int, int, LPCSTR, LPVOID) { return 0; }
 
+namespace {
+
+// Applies a setter to the output DC (when it is another DC) and then to the attribute DC, answering
+// the attribute DC's previous value (or fail without DCs).
+template <typename T, typename F>
+T ToBoth(HDC output, HDC attrib, T fail, F set)
+{
+    T previous = fail;
+    if (output && output != attrib)
+        previous = set(output);
+    if (attrib)
+        previous = set(attrib);
+    return previous;
+}
+
+}  // namespace
+
 HGDIOBJ CDC::SelectObject(HGDIOBJ object)
 {
-    HGDIOBJ previous = nullptr;
-    if (m_hDC != m_hAttribDC && m_hDC)
-        previous = ::SelectObject(m_hDC, object);
-    if (m_hAttribDC)
-        previous = ::SelectObject(m_hAttribDC, object);
-    return previous;
+    return ToBoth<HGDIOBJ>(m_hDC, m_hAttribDC, nullptr, [&](HDC dc) { return ::SelectObject(dc, object); });
 }
 
 COLORREF CDC::SetTextColor(COLORREF color)
 {
-    COLORREF previous = CLR_INVALID;
-    if (m_hDC != m_hAttribDC && m_hDC)
-        previous = ::SetTextColor(m_hDC, color);
-    if (m_hAttribDC)
-        previous = ::SetTextColor(m_hAttribDC, color);
-    return previous;
+    return ToBoth<COLORREF>(m_hDC, m_hAttribDC, CLR_INVALID, [&](HDC dc) { return ::SetTextColor(dc, color); });
 }
 
 COLORREF CDC::SetBkColor(COLORREF color)
 {
-    COLORREF previous = CLR_INVALID;
-    if (m_hDC != m_hAttribDC && m_hDC)
-        previous = ::SetBkColor(m_hDC, color);
-    if (m_hAttribDC)
-        previous = ::SetBkColor(m_hAttribDC, color);
-    return previous;
+    return ToBoth<COLORREF>(m_hDC, m_hAttribDC, CLR_INVALID, [&](HDC dc) { return ::SetBkColor(dc, color); });
 }
 
 int CDC::SetBkMode(int mode)
 {
-    int previous = 0;
-    if (m_hDC != m_hAttribDC && m_hDC)
-        previous = ::SetBkMode(m_hDC, mode);
-    if (m_hAttribDC)
-        previous = ::SetBkMode(m_hAttribDC, mode);
-    return previous;
+    return ToBoth<int>(m_hDC, m_hAttribDC, 0, [&](HDC dc) { return ::SetBkMode(dc, mode); });
 }
 
 UINT CDC::SetTextAlign(UINT align)
 {
-    UINT previous = GDI_ERROR;
-    if (m_hDC != m_hAttribDC && m_hDC)
-        previous = ::SetTextAlign(m_hDC, align);
-    if (m_hAttribDC)
-        previous = ::SetTextAlign(m_hAttribDC, align);
-    return previous;
+    return ToBoth<UINT>(m_hDC, m_hAttribDC, GDI_ERROR, [&](HDC dc) { return ::SetTextAlign(dc, align); });
 }
 
 POINT CDC::SetWindowOrg(int x, int y)
 {
-    POINT previous{0, 0};
-    if (m_hDC != m_hAttribDC && m_hDC)
-        ::SetWindowOrgEx(m_hDC, x, y, &previous);
-    if (m_hAttribDC)
-        ::SetWindowOrgEx(m_hAttribDC, x, y, &previous);
-    return previous;
+    return ToBoth<POINT>(m_hDC, m_hAttribDC, POINT{0, 0}, [&](HDC dc) {
+        POINT previous{0, 0};
+        ::SetWindowOrgEx(dc, x, y, &previous);
+        return previous;
+    });
 }
 
 POINT CDC::SetViewportOrg(int x, int y)
 {
-    POINT previous{0, 0};
-    if (m_hDC != m_hAttribDC && m_hDC)
-        ::SetViewportOrgEx(m_hDC, x, y, &previous);
-    if (m_hAttribDC)
-        ::SetViewportOrgEx(m_hAttribDC, x, y, &previous);
-    return previous;
+    return ToBoth<POINT>(m_hDC, m_hAttribDC, POINT{0, 0}, [&](HDC dc) {
+        POINT previous{0, 0};
+        ::SetViewportOrgEx(dc, x, y, &previous);
+        return previous;
+    });
 }
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color)

@@ -6,6 +6,7 @@
 #include "platform/text/fonts.h"
 #include "platform/text/realized_font.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/platform/text/font_helpers.h"
 
 using vexa::test::Canvas;
 
@@ -13,20 +14,11 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-HFONT MakeFont(const wchar_t* face, LONG height, BYTE underline = 0, BYTE charSet = DEFAULT_CHARSET)
-{
-    LOGFONTW lf{};
-    lf.lfHeight = height;
-    lf.lfWeight = FW_NORMAL;
-    lf.lfUnderline = underline;
-    lf.lfCharSet = charSet;
-    std::wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&lf);
-}
+using vexa::test::MakeFont;
 
 struct TextCanvas : Canvas {
     TextCanvas(const wchar_t* face, LONG height, int w = 200, int h = 60, BYTE underline = 0)
-        : Canvas(w, h), font(MakeFont(face, height, underline))
+        : Canvas(w, h), font(MakeFont(face, height, FW_NORMAL, 0, underline))
     {
         old = SelectObject(dc, font);
         SetBkMode(dc, TRANSPARENT);
@@ -149,7 +141,7 @@ TEST(TextDrawing, RepeatedDrawsNeverRasteriseAgain)
 TEST(TextDrawing, SymbolFacesDrawTheirMappedGlyphs)
 {
     Canvas c(60, 40);
-    HFONT webdings = MakeFont(L"Webdings", -20, 0, SYMBOL_CHARSET);
+    HFONT webdings = MakeFont(L"Webdings", -20, FW_NORMAL, 0, 0, SYMBOL_CHARSET);
     HGDIOBJ old = SelectObject(c.dc, webdings);
     SetBkMode(c.dc, TRANSPARENT);
     TextOutW(c.dc, 5, 5, L"r", 1);

@@ -6,37 +6,14 @@
 #include "platform/text/fonts.h"
 #include "platform/text/realized_font.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/platform/text/font_helpers.h"
 
 using vexa::test::Canvas;
 
 namespace {
 
-HFONT MakeFont(const wchar_t* face, LONG height, LONG weight = FW_NORMAL, BYTE italic = 0, BYTE underline = 0)
-{
-    LOGFONTW lf{};
-    lf.lfHeight = height;
-    lf.lfWeight = weight;
-    lf.lfItalic = italic;
-    lf.lfUnderline = underline;
-    std::wcsncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
-    return CreateFontIndirectW(&lf);
-}
-
-// Selects a font into a DC for the scope.
-class Selected {
-public:
-    Selected(HDC dc, HFONT font) : dc_(dc), font_(font), old_(SelectObject(dc, font)) {}
-    ~Selected()
-    {
-        SelectObject(dc_, old_);
-        DeleteObject(font_);
-    }
-
-private:
-    HDC dc_;
-    HFONT font_;
-    HGDIOBJ old_;
-};
+using Selected = vexa::test::SelectedFont;
+using vexa::test::MakeFont;
 
 TEXTMETRICW Metrics(HDC dc)
 {
