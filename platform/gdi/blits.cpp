@@ -132,6 +132,7 @@ void Compose(Raster& raster, const RECT& dest, const SourceRows& src, const Conv
 std::optional<SourceRows> PrepareSource(DeviceContext& dst, RECT& dest, DeviceContext& src, int srcX, int srcY,
                                         int srcWidth, int srcHeight, int width, int height, bool stretch, bool average)
 {
+    src.Prepare();
     const Surface& s = *src.Target();
     const POINT d0 = dst.ToSurface(POINT{0, 0});
     const POINT s0 = src.ToSurface(POINT{srcX, srcY});

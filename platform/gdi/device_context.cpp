@@ -193,7 +193,9 @@ HDC CreateDCW(LPCWSTR driver, LPCWSTR, LPCWSTR, const void*)
 {
     if (!driver || std::wcscmp(driver, L"DISPLAY") != 0)
         return nullptr;
-    return CreateSurfaceDC(ScreenSurface(), POINT{0, 0}, std::nullopt);
+    HDC dc = CreateSurfaceDC(ScreenSurface(), POINT{0, 0}, std::nullopt);
+    FindDC(dc)->MarkScreen();
+    return dc;
 }
 
 BOOL DeleteDC(HDC dc)

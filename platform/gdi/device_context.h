@@ -11,6 +11,7 @@
 
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
+#include "platform/gdi/screen.h"
 #include "platform/gdi/surface.h"
 
 namespace platform::gdi {
@@ -86,6 +87,15 @@ public:
     POINT ToSurface(POINT logical) const;
     RECT ToSurface(const RECT& logical) const;
 
+    // A DC on the screen brings the desktop up to date before it draws or is read.
+    void MarkScreen() { screen_ = true; }
+    bool IsScreen() const { return screen_; }
+    void Prepare()
+    {
+        if (screen_)
+            ComposeScreen();
+    }
+
     // Called when the DC is deleted or released (the window layer's bookkeeping).
     std::function<void()> onDelete;
     // Opaque owner data for the layer that made a surface DC (the window it belongs to).
@@ -100,6 +110,7 @@ private:
     POINT deviceOrigin_{0, 0};
     std::optional<Region> systemClip_;
     int bitsOverride_ = 0;
+    bool screen_ = false;
     Region clipCache_;
     RECT clipBounds_{0, 0, 0, 0};
     bool clipValid_ = false;

@@ -160,8 +160,10 @@ bool BrushPaint::At(int x, int y, std::uint32_t& pixel) const
     return opaque_[i] != 0;
 }
 
-Raster::Raster(DeviceContext& dc) : dc_(dc), surface_(dc.Target())
+Raster::Raster(DeviceContext& dc) : dc_(dc)
 {
+    dc.Prepare();
+    surface_ = dc.Target();
     if (!surface_)
         return;
     clip_ = &dc.EffectiveClip();

@@ -15,7 +15,21 @@ std::shared_ptr<Surface>& SurfaceSlot()
     return surface;
 }
 
+std::function<void()>& Composer()
+{
+    static std::function<void()> composer;
+    return composer;
+}
+
 }  // namespace
+
+void SetScreenComposer(std::function<void()> composer) { Composer() = std::move(composer); }
+
+void ComposeScreen()
+{
+    if (Composer())
+        Composer()();
+}
 
 const ScreenSettings& Screen() { return Settings(); }
 

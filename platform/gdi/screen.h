@@ -3,6 +3,7 @@
 // ScopedScreenSettings; the defaults are 1280 x 1024, 32 bits per pixel, 96 dpi.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/gdi/surface.h"
@@ -22,6 +23,11 @@ void SetScreen(const ScreenSettings& settings);
 
 // The desktop surface, of the screen's size (resized when the settings change).
 std::shared_ptr<Surface> ScreenSurface();
+
+// Brings the desktop surface up to date before a screen DC draws on it or is read (the window layer's
+// compositor installs itself here).
+void SetScreenComposer(std::function<void()> composer);
+void ComposeScreen();
 
 class ScopedScreenSettings {
 public:

@@ -6,6 +6,7 @@
 #include "platform/window/mouse.h"
 #include "platform/window/paint.h"
 #include "platform/window/window_calls.h"
+#include "platform/window/window_dc.h"
 #include "platform/window/window_internal.h"
 
 namespace {
@@ -133,7 +134,15 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             ReleaseCapture();
         return 0;
     case WM_PAINT:
-        ValidateRect(hwnd, nullptr);
+        platform::DefaultPaint(hwnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return platform::DefaultEraseBackground(hwnd, reinterpret_cast<HDC>(wParam));
+    case WM_NCPAINT:
+        platform::DefaultPaintNonClient(hwnd);
+        return 0;
+    case WM_PRINT:
+        platform::DefaultPrint(hwnd, reinterpret_cast<HDC>(wParam), lParam);
         return 0;
     default:
         return 0;

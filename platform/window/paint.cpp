@@ -254,7 +254,7 @@ bool IsPaintSuppressed(HWND hwnd)
 
 HWND LockedWindow() { return IsWindow(State().locked) ? State().locked : nullptr; }
 
-Region VisibleRegion(HWND hwnd, bool clientOnly, bool clipChildren)
+Region VisibleRegion(HWND hwnd, bool clientOnly, bool clipChildren, bool clipTopLevelSiblings)
 {
     WindowSystem& ws = WindowSystem::Get();
     const WindowObject* w = ws.Find(hwnd);
@@ -264,7 +264,7 @@ Region VisibleRegion(HWND hwnd, bool clientOnly, bool clipChildren)
     if (clientOnly)
         visible = visible.Intersect(Region(ws.ScreenClientRect(*w)));
     for (const WindowObject* o = w; o && !ws.IsRoot(o->handle); o = ws.Find(o->parent)) {
-        if ((o->style & WS_CLIPSIBLINGS) || ws.IsTopLevel(*o))
+        if (ws.IsTopLevel(*o) ? clipTopLevelSiblings : (o->style & WS_CLIPSIBLINGS) != 0)
             ClipSiblingsAbove(ws, *o, visible);
         const WindowObject* parent = ws.Find(o->parent);
         if (parent && !ws.IsRoot(parent->handle))
@@ -275,6 +275,13 @@ Region VisibleRegion(HWND hwnd, bool clientOnly, bool clipChildren)
             if (const WindowObject* c = ws.Find(h); c && (c->style & WS_VISIBLE))
                 visible = visible.Subtract(Shape(ws, *c));
     return visible;
+}
+
+Region WindowShape(HWND hwnd)
+{
+    WindowSystem& ws = WindowSystem::Get();
+    const WindowObject* w = ws.Find(hwnd);
+    return w ? Shape(ws, *w) : Region{};
 }
 
 const Region* WindowRegion(HWND hwnd)

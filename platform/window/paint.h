@@ -64,9 +64,12 @@ HWND LockedWindow();
 // The part of a window (its whole window rectangle, or only the client area) that is on the screen,
 // in screen coordinates: cut to every ancestor's client area and to the window regions, less the
 // siblings above it (of the window and of each ancestor) where it or that ancestor has
-// WS_CLIPSIBLINGS (always for top-level windows), and less its visible children when clipChildren.
-// Empty for a hidden or message-only window.
-Region VisibleRegion(HWND hwnd, bool clientOnly, bool clipChildren);
+// WS_CLIPSIBLINGS (always for top-level windows, unless clipTopLevelSiblings is false: window DCs draw
+// on their top-level window's own surface), and less its visible children when clipChildren. Empty for
+// a hidden or message-only window.
+Region VisibleRegion(HWND hwnd, bool clientOnly, bool clipChildren, bool clipTopLevelSiblings = true);
+// A window's rectangle on the screen cut to its window region.
+Region WindowShape(HWND hwnd);
 // The window region of a window in window coordinates, null when it has none.
 const Region* WindowRegion(HWND hwnd);
 // The visible windows from the bottom of the z-order to the top, each parent before its children: the

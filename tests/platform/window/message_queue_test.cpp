@@ -177,7 +177,10 @@ TEST_F(WindowTest, InvalidationFollowsTheChildRuleAndRedrawWindowPaintsNow)
     platform::PumpMessages();
     Clear();
     RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    EXPECT_EQ((std::vector<std::pair<HWND, UINT>>{{top, WM_PAINT}, {a, WM_PAINT}, {b, WM_PAINT}}), All({}));
+    // DefWindowProc's WM_PAINT erases through BeginPaint.
+    EXPECT_EQ((std::vector<std::pair<HWND, UINT>>{{top, WM_PAINT}, {top, WM_ERASEBKGND}, {a, WM_PAINT},
+                                                  {a, WM_ERASEBKGND}, {b, WM_PAINT}, {b, WM_ERASEBKGND}}),
+              All({}));
 
     // UpdateWindow paints only a window that needs it.
     Clear();

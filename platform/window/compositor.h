@@ -1,0 +1,59 @@
+// The desktop compositor: the surfaces of the visible top-level windows laid over the desktop's colour in
+// z-order on the screen surface, each cut to its window region, layered windows blended by their
+// colour key, constant alpha or per-pixel alpha, and the image lists' drag image on top. Composition is
+// lazy: it runs before the screen is drawn on or read (a screen DC, a capture, a picture), and it
+// composes again only where something changed (a window DC was used, a window moved, was shown, hidden,
+// raised, shaped or re-layered, the drag image moved), so what was drawn on the screen DC elsewhere
+// stays until a change covers it, as on a desktop without composition.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/surface.h"
+#include "platform/window/messages.h"
+
+constexpr DWORD LWA_COLORKEY = 0x00000001;
+constexpr DWORD LWA_ALPHA = 0x00000002;
+constexpr DWORD ULW_COLORKEY = 0x00000001;
+constexpr DWORD ULW_ALPHA = 0x00000002;
+constexpr DWORD ULW_OPAQUE = 0x00000004;
+
+// The window must have WS_EX_LAYERED. The colour key compares RGB only (0x000001 is not 0x000000).
+BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags);
+BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* flags);
+// Moves and sizes the window (position and size when given), takes the window's picture from the source
+// DC (at the source point, of the window's size) and composes it with the blend: ULW_ALPHA blends the
+// source's premultiplied per-pixel alpha (AC_SRC_ALPHA) or the constant alpha, ULW_COLORKEY leaves the
+// key colour out, ULW_OPAQUE copies. Fails for a window without WS_EX_LAYERED or one given attributes
+// by SetLayeredWindowAttributes.
+BOOL UpdateLayeredWindow(HWND hwnd, HDC dst, POINT* position, SIZE* size, HDC src, POINT* srcPoint, COLORREF key,
+                         BLENDFUNCTION* blend, DWORD flags);
+
+namespace platform {
+
+// Brings the screen surface up to date now.
+void ComposeDesktop();
+// Marks an area of the screen (screen coordinates) to be composed again.
+void InvalidateDesktop(const RECT& screen);
+// A composed desktop pixel, as a screen capture reads it.
+COLORREF DesktopPixel(int x, int y);
+// Pictures: the composed desktop, or a window's own pixels (its part of its top-level window's surface;
+// a window updated by UpdateLayeredWindow with its alpha).
+bool WriteDesktopPng(const std::filesystem::path& path);
+bool WriteWindowPng(HWND hwnd, const std::filesystem::path& path);
+// How many times UpdateLayeredWindow changed a window's picture.
+unsigned LayeredUpdateCount(HWND hwnd);
+
+namespace compositor {
+
+// For the window DCs: the surface of a top-level window (kept at its window size with its content), and
+// the bookkeeping of DCs open on it (their top-level window is composed again while they are open and
+// once after they are released).
+std::shared_ptr<gdi::Surface> SurfaceOf(HWND root);
+void DcOpened(HWND root);
+void DcClosed(HWND root);
+
+}  // namespace compositor
+}  // namespace platform
