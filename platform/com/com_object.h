@@ -135,24 +135,16 @@ public:                                                                         
     return entries;       \
     }
 
-// The object: IUnknown over the class's root, counted in the module's lock count.
-template <typename Base>
-class CComObject final : public Base {
+// IUnknown over the class's root, for the object classes below (Self is the object class).
+template <typename Base, typename Self>
+class CComObjectUnknown : public Base {
 public:
-    explicit CComObject(void* = nullptr) { platform::ModuleLock(); }
-    ~CComObject()
-    {
-        this->m_dwRef = -(std::numeric_limits<LONG>::max() / 2);
-        this->FinalRelease();
-        platform::ModuleUnlock();
-    }
-
     STDMETHOD_(ULONG, AddRef)() override { return this->InternalAddRef(); }
     STDMETHOD_(ULONG, Release)() override
     {
         const ULONG count = this->InternalRelease();
         if (count == 0)
-            delete this;
+            delete static_cast<Self*>(this);
         return count;
     }
     STDMETHOD(QueryInterface)(REFIID riid, void** object) override { return this->_InternalQueryInterface(riid, object); }
@@ -160,6 +152,26 @@ public:
     HRESULT QueryInterface(Q** object)
     {
         return QueryInterface(platform::IidOf<Q>(), reinterpret_cast<void**>(object));
+    }
+
+protected:
+    // Marks the object as going away (so that nothing revives it) and runs FinalRelease.
+    void Destroying()
+    {
+        this->m_dwRef = -(std::numeric_limits<LONG>::max() / 2);
+        this->FinalRelease();
+    }
+};
+
+// The object, counted in the module's lock count.
+template <typename Base>
+class CComObject final : public CComObjectUnknown<Base, CComObject<Base>> {
+public:
+    explicit CComObject(void* = nullptr) { platform::ModuleLock(); }
+    ~CComObject()
+    {
+        this->Destroying();
+        platform::ModuleUnlock();
     }
 
     // A new object after FinalConstruct, with no reference held (the caller adds the first one);
@@ -186,24 +198,10 @@ public:
 
 // An object that does not count in the module's lock count (class factories).
 template <typename Base>
-class CComObjectNoLock final : public Base {
+class CComObjectNoLock final : public CComObjectUnknown<Base, CComObjectNoLock<Base>> {
 public:
     explicit CComObjectNoLock(void* = nullptr) {}
-    ~CComObjectNoLock()
-    {
-        this->m_dwRef = -(std::numeric_limits<LONG>::max() / 2);
-        this->FinalRelease();
-    }
-
-    STDMETHOD_(ULONG, AddRef)() override { return this->InternalAddRef(); }
-    STDMETHOD_(ULONG, Release)() override
-    {
-        const ULONG count = this->InternalRelease();
-        if (count == 0)
-            delete this;
-        return count;
-    }
-    STDMETHOD(QueryInterface)(REFIID riid, void** object) override { return this->_InternalQueryInterface(riid, object); }
+    ~CComObjectNoLock() { this->Destroying(); }
 };
 
 // The class inside an aggregate: its IUnknown methods go to the outer object.

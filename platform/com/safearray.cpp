@@ -175,25 +175,24 @@ HRESULT SafeArrayGetVartype(SAFEARRAY* array, VARTYPE* vt)
     return S_OK;
 }
 
-HRESULT SafeArrayGetLBound(SAFEARRAY* array, UINT dim, LONG* bound)
+namespace {
+
+HRESULT Bound(SAFEARRAY* array, UINT dim, LONG* bound, bool upper)
 {
     if (!array || !bound)
         return E_INVALIDARG;
     if (dim != 1)
         return DISP_E_BADINDEX;
-    *bound = array->rgsabound[0].lLbound;
+    const SAFEARRAYBOUND& b = array->rgsabound[0];
+    *bound = upper ? static_cast<LONG>(b.lLbound + static_cast<long long>(b.cElements) - 1) : b.lLbound;
     return S_OK;
 }
 
-HRESULT SafeArrayGetUBound(SAFEARRAY* array, UINT dim, LONG* bound)
-{
-    if (!array || !bound)
-        return E_INVALIDARG;
-    if (dim != 1)
-        return DISP_E_BADINDEX;
-    *bound = static_cast<LONG>(array->rgsabound[0].lLbound + static_cast<long long>(array->rgsabound[0].cElements) - 1);
-    return S_OK;
-}
+}  // namespace
+
+HRESULT SafeArrayGetLBound(SAFEARRAY* array, UINT dim, LONG* bound) { return Bound(array, dim, bound, false); }
+
+HRESULT SafeArrayGetUBound(SAFEARRAY* array, UINT dim, LONG* bound) { return Bound(array, dim, bound, true); }
 
 HRESULT SafeArrayPutElement(SAFEARRAY* array, const LONG* indices, const void* value)
 {

@@ -3,7 +3,7 @@
 
 #include <dlfcn.h>
 
-#include <cstdio>
+#include <exception>
 
 #include "platform/com/com.h"
 #include "platform/core/text.h"
@@ -114,7 +114,7 @@ TEST_F(ModuleRoad, UnregisteredOrBrokenClassesAreRefused)
     } cases[] = {
         {L"libvexa_test_com_module.so", CO_E_DLLNOTFOUND},   // not absolute: never searched for
         {(dir.path() / "missing.so").wstring(), CO_E_DLLNOTFOUND},
-        {platform::ModulePathOfAddress(reinterpret_cast<const void*>(&std::printf)), CO_E_ERRORINDLL},  // no export
+        {platform::ModulePathOfAddress(reinterpret_cast<const void*>(&std::terminate)), CO_E_ERRORINDLL},  // no export
     };
     for (const auto& c : cases) {
         ASSERT_EQ(platform::RegistrySetString(HKEY_CLASSES_ROOT, key, L"", c.path), ERROR_SUCCESS);
