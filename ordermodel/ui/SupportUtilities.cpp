@@ -1,9 +1,12 @@
 #include "ordermodel/ui/SupportUtilities.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/registry/registry.h"
 #include "platform/text/fonts.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -55,7 +58,125 @@ bool FindEdges(int count, HasInk hasInk, int& first, int& end)
     return true;
 }
 
+// The process-wide screen-size cache: filled by the first computation and never cleared.
+struct ScreenSizeCache {
+    int width = 0;
+    int height = 0;
+    int lastW = 0;
+    int lastH = 0;
+};
+
+ScreenSizeCache& Cache()
+{
+    static ScreenSizeCache cache;
+    return cache;
+}
+
+// The cell coordinate of one axis: the multiple of size that holds the centre of [low, high), kept
+// inside [0, limit).
+int CellStart(int low, int high, int size, int limit)
+{
+    int start = ((low + high) / (2 * size)) * size;
+    if (start + size > limit)
+        start = limit - size;
+    if (start < 0)
+        start = 0;
+    return start;
+}
+
 }  // namespace
+
+bool GetSystemMenuFont(LOGFONTW& font)
+{
+    NONCLIENTMETRICSW metrics{};
+    // The layout without iPaddedBorderWidth, as the control has always asked for it.
+    metrics.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
+        font = metrics.lfMenuFont;
+        return true;
+    }
+    HKEY key = nullptr;
+    if (RegOpenKeyW(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", &key) != ERROR_SUCCESS)
+        return false;
+    // A value the user can write: only a binary record of exactly a LOGFONTW's size is taken.
+    LOGFONTW value{};
+    DWORD type = 0;
+    DWORD size = sizeof value;
+    const LSTATUS status = RegQueryValueExW(key, L"MenuFont", nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_BINARY || size != sizeof value)
+        return false;
+    value.lfFaceName[LF_FACESIZE - 1] = L'\0';
+    font = value;
+    return true;
+}
+
+void GetSingleScreenSize(int& width, int& height)
+{
+    ScreenSizeCache& c = Cache();
+    if (c.width != 0 && c.height != 0) {
+        width = c.width;
+        height = c.height;
+        return;
+    }
+    const int W = GetSystemMetrics(SM_CXFULLSCREEN);
+    const int H = GetSystemMetrics(SM_CYFULLSCREEN) + GetSystemMetrics(SM_CYCAPTION);
+    if (W != c.lastW || H != c.lastH) {
+        c.lastW = W;
+        c.lastH = H;
+        c.width = W;
+        c.height = H;
+        // No shape to judge for an empty dimension (and no division by zero).
+        if (W > 0 && H > 0) {
+            const double r = double(3 * W) / double(4 * H);
+            struct Factor {
+                double factor;
+                bool fits;
+                int width;
+                int height;
+            };
+            const Factor factors[] = {
+                {0.5, W >= 1280, W / 2, H},
+                {0.3333333333333333, W >= 1920, W / 3, H},
+                {0.25, W >= 2560, W / 4, H},
+                {2, H >= 960, W, H / 2},
+                {3, H >= 1440, W, H / 3},
+                {4, H >= 1920, W, H / 4},
+                {1, W > 2048, W / 2, H / 2},
+            };
+            // The first factor in band decides; when its size condition fails nothing changes.
+            for (const Factor& f : factors) {
+                const double scaled = f.factor * r;
+                if (scaled < 0.85 || scaled > 1.15)
+                    continue;
+                if (f.fits) {
+                    c.width = f.width;
+                    c.height = f.height;
+                }
+                break;
+            }
+        }
+    }
+    width = c.width;
+    height = c.height;
+}
+
+void GetWindowScreenRect(HWND window, RECT& rect)
+{
+    GetWindowRect(GetDesktopWindow(), &rect);
+    // Without a window the reference is the class library's main window, which this platform has none
+    // of. Windows are never minimised here, so the reference is the window's own rectangle.
+    RECT reference{};
+    if (!window || !GetWindowRect(window, &reference))
+        return;
+    int w = 0, h = 0;
+    GetSingleScreenSize(w, h);
+    if (w <= 0 || h <= 0)
+        return;
+    const int y = CellStart(reference.top, reference.bottom, h, rect.bottom);
+    const int x = CellStart(reference.left, reference.right, w, rect.right);
+    rect = RECT{x, y, x + w, y + h};
+}
 
 RECT MeasureTextInkExtents(HDC dc, const wchar_t* text, int length)
 {

@@ -346,6 +346,8 @@ int GetSystemMetrics(int index)
 BOOL SystemParametersInfoW(UINT action, UINT uiParam, LPVOID pvParam, UINT)
 {
     platform::DesktopSettings& s = platform::State().settings;
+    if (s.failingActions.count(action))
+        return FALSE;
     switch (action) {
     case SPI_GETWORKAREA: {
         const MonitorSettings* primary = platform::Primary();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -148,6 +149,8 @@ struct DesktopSettings {
     LOGFONTW menuFont = ClassicUiFont(FW_NORMAL);  // the menu, status and message font
     LOGFONTW captionFont = ClassicUiFont(FW_BOLD);
     LOGFONTW iconTitleFont = ClassicUiFont(FW_NORMAL);
+    // SystemParametersInfoW actions that fail, so that tests reach their callers' fallbacks.
+    std::set<UINT> failingActions;
 
     // One primary monitor of the given size with a 40-pixel task bar at the bottom.
     static DesktopSettings SingleMonitor(int width = 1280, int height = 1024);
