@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "platform/core/version.h"
-#include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
+#include "platform/window/window_dc.h"
 
 namespace MultiMon {
 namespace {
@@ -91,10 +91,10 @@ void TMonitor::CenterRect(RECT& rect, bool useWorkArea) const { Centre(rect, use
 void TMonitorCollection::Refresh()
 {
     std::vector<TMonitor> list;
-    const HDC screen = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
+    const HDC screen = GetDC(nullptr);
     EnumDisplayMonitors(screen, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&list));
     if (screen)
-        DeleteDC(screen);
+        ReleaseDC(nullptr, screen);
     monitors_ = std::move(list);
 }
 
