@@ -117,6 +117,8 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (ws.IsChildWindow(*w))
             if (LRESULT answer = SendMessageW(w->parent, WM_MOUSEACTIVATE, wParam, lParam))
                 return answer;
+        if (const WindowObject* top = ws.Find(reinterpret_cast<HWND>(wParam)); top && (top->exStyle & WS_EX_NOACTIVATE))
+            return MA_NOACTIVATE;
         return (w->exStyle & WS_EX_NOACTIVATE) ? MA_NOACTIVATE : MA_ACTIVATE;
     case WM_MOUSEWHEEL:
         if (ws.IsChildWindow(*w))

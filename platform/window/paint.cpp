@@ -8,6 +8,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/window/window_calls.h"
+#include "platform/window/window_dc.h"
 #include "platform/window/window_internal.h"
 
 namespace platform {
@@ -108,6 +109,34 @@ void PaintNow(WindowSystem& ws, HWND hwnd, bool children)
     const std::vector<HWND> list = w->children;
     for (HWND h : list)
         PaintNow(ws, h, true);
+}
+
+// RDW_ERASENOW: the pending frame and erase of every window of the subtree (parents first), without
+// the WM_PAINT.
+void EraseNow(WindowSystem& ws, HWND hwnd, bool children)
+{
+    auto w = ws.FindShared(hwnd);
+    if (!w)
+        return;
+    if (Drawable(ws, *w) && !Locked(ws, hwnd)) {
+        if (w->update.frame) {
+            w->update.frame = false;
+            SendMessageW(hwnd, WM_NCPAINT, 1, 0);
+        }
+        if (ws.Find(hwnd) && w->update.erase && !w->update.region.IsEmpty()) {
+            w->update.erase = false;
+            const HRGN clip = gdi::CreateRegionHandle(w->update.region);
+            const HDC dc = GetDCEx(hwnd, clip, DCX_INTERSECTRGN);
+            SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+            ReleaseDC(hwnd, dc);
+            DeleteObject(clip);
+        }
+    }
+    if (!children || !ws.Find(hwnd))
+        return;
+    const std::vector<HWND> list = w->children;
+    for (HWND h : list)
+        EraseNow(ws, h, true);
 }
 
 // Invalidates what a window covered (screen coordinates) on its parent, or on the top-level windows
@@ -332,10 +361,11 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags)
         flags |= RDW_ALLCHILDREN;
     if (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_INTERNALPAINT | RDW_NOINTERNALPAINT))
         platform::Apply(ws, *w, area, flags);
-    if (flags & RDW_UPDATENOW) {
-        const bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
+    const bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
+    if (flags & RDW_ERASENOW)
+        platform::EraseNow(ws, target, children);
+    if (flags & RDW_UPDATENOW)
         platform::PaintNow(ws, target, children);
-    }
     return TRUE;
 }
 

@@ -37,6 +37,8 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase);
 // Sends WM_PAINT at once when the window needs painting.
 BOOL UpdateWindow(HWND hwnd);
+// RDW_ERASENOW sends the pending WM_NCPAINT and WM_ERASEBKGND at once (the update region stays for
+// WM_PAINT); RDW_UPDATENOW paints at once.
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags);
 // One window at a time; null unlocks.
 BOOL LockWindowUpdate(HWND hwnd);

@@ -182,6 +182,15 @@ TEST_F(WindowTest, InvalidationFollowsTheChildRuleAndRedrawWindowPaintsNow)
                                                   {a, WM_ERASEBKGND}, {b, WM_PAINT}, {b, WM_ERASEBKGND}}),
               All({}));
 
+    // RDW_ERASENOW erases at once and leaves the painting for later.
+    Clear();
+    RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
+    EXPECT_EQ((std::vector<std::pair<HWND, UINT>>{{top, WM_ERASEBKGND}}), All({}));
+    EXPECT_TRUE(GetUpdateRect(top, &r, FALSE));
+    Clear();
+    platform::PumpMessages();
+    EXPECT_EQ((std::vector<std::pair<HWND, UINT>>{{top, WM_PAINT}}), All({}));
+
     // UpdateWindow paints only a window that needs it.
     Clear();
     UpdateWindow(a);
