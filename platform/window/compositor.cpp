@@ -9,6 +9,7 @@
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/screen.h"
+#include "platform/window/desktop.h"
 #include "platform/window/paint.h"
 #include "platform/window/window_calls.h"
 #include "platform/window/window_object.h"
@@ -213,6 +214,16 @@ void ComposeDesktop()
 {
     State& s = Get();
     WindowSystem& ws = WindowSystem::Get();
+    // The screen surface spans the monitors (from the origin: monitors left of or above the primary one
+    // are not composed).
+    const RECT monitors = VirtualScreen();
+    if (monitors.right > 0 && monitors.bottom > 0 &&
+        (gdi::Screen().width != monitors.right || gdi::Screen().height != monitors.bottom)) {
+        gdi::ScreenSettings settings = gdi::Screen();
+        settings.width = monitors.right;
+        settings.height = monitors.bottom;
+        gdi::SetScreen(settings);
+    }
     std::shared_ptr<Surface> screen = gdi::ScreenSurface();
     const RECT bounds = screen->Bounds();
     if (bounds != s.screen) {

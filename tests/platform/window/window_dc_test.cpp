@@ -3,6 +3,7 @@
 
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/png.h"
+#include "platform/gdi/screen.h"
 #include "platform/window/compositor.h"
 #include "platform/window/window_dc.h"
 #include "tests/platform/gdi/canvas.h"
@@ -316,6 +317,29 @@ TEST_F(WindowDcTest, PrintDrawsTheClientAndTheChildrenIntoAGivenDc)
     POINT origin;
     GetViewportOrgEx(target.dc, &origin);
     EXPECT_EQ(origin, (POINT{0, 0})) << "the DC is left as it was";
+}
+
+TEST(DesktopSize, TheComposedScreenSpansTheMonitors)
+{
+    {
+        platform::DesktopSettings two = platform::DesktopSettings::SingleMonitor(1280, 1024);
+        two.monitors.push_back(
+            platform::MonitorSettings{RECT{1280, 0, 2560, 1024}, RECT{1280, 0, 2560, 1024}, false, true});
+        platform::ScopedManualClock clock;
+        platform::ScopedDesktop desktop(two);
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.lpszClassName = L"SecondMonitor";
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+        RegisterClassExW(&wc);
+        CreateWindowExW(0, L"SecondMonitor", L"", WS_POPUP | WS_VISIBLE, 2000, 100, 50, 50, nullptr, nullptr,
+                        nullptr, nullptr);
+        platform::PumpMessages();
+        EXPECT_EQ(platform::DesktopPixel(2010, 110), RGB(0, 0, 0));
+    }
+    platform::ComposeDesktop();
+    EXPECT_EQ(platform::gdi::Screen().width, 1280) << "back to the one monitor";
 }
 
 }  // namespace
