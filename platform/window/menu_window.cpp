@@ -348,6 +348,21 @@ bool Filter(Tracking& t, const MSG& msg)
 
 }  // namespace
 
+bool GetMenuWindowLayout(HWND window, MenuWindowLayout* layout)
+{
+    const Tracking* t = Current();
+    if (!t || !window)
+        return false;
+    for (const Level& level : t->levels) {
+        if (level.window != window)
+            continue;
+        if (layout)
+            *layout = MenuWindowLayout{level.menu, t->owner, level.items, level.selected};
+        return true;
+    }
+    return false;
+}
+
 void SetMenuTextMeasurer(MenuTextMeasurer measurer)
 {
     Measurer() = measurer ? std::move(measurer) : MenuTextMeasurer(DefaultTextSize);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/window/messages.h"
 
@@ -95,5 +96,16 @@ void SetMenuTextMeasurer(MenuTextMeasurer measurer);
 
 // The menu window's class name (the window that shows a tracked menu).
 constexpr const wchar_t* kMenuWindowClass = L"#32768";
+
+// What a menu window shows, for its painting: the menu, its owner (which draws owner-drawn items), the
+// item rectangles in the window's client coordinates (one per item, in menu order) and the selected
+// item (-1 for none). False for a window that shows no menu.
+struct MenuWindowLayout {
+    HMENU menu = nullptr;
+    HWND owner = nullptr;
+    std::vector<RECT> items;
+    int selected = -1;
+};
+bool GetMenuWindowLayout(HWND window, MenuWindowLayout* layout);
 
 }  // namespace platform

@@ -89,6 +89,11 @@ TEST_F(MenuTest, TheHookChoosesAnItemAndTheCommandArrivesAfterTheMenuClosed)
         menuWindow = loop.window;
         EXPECT_EQ(loop.menu, menu_);
         EXPECT_EQ(platform::ModalLoopDepth(), 1);
+        platform::MenuWindowLayout layout;
+        ASSERT_TRUE(platform::GetMenuWindowLayout(loop.window, &layout));
+        EXPECT_EQ(layout.owner, owner_);
+        EXPECT_EQ(layout.items.size(), 4u);
+        EXPECT_EQ(layout.selected, -1);
         input::Click(Centre(ItemRect(3)));
     });
     Clear();
