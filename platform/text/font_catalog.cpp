@@ -93,17 +93,27 @@ char32_t Lookup(const SymbolEntry (&table)[N], char32_t code)
     return code;
 }
 
-bool IsSymbolFace(const wchar_t* face) { return SameFace(face, L"Wingdings") || SameFace(face, L"Webdings"); }
-
 }  // namespace
 
-char32_t MapSymbolCharacter(const wchar_t* face, char32_t code)
+SymbolFace SymbolFaceOf(const wchar_t* face)
 {
     if (SameFace(face, L"Wingdings"))
-        return Lookup(kWingdings, code);
+        return SymbolFace::Wingdings;
     if (SameFace(face, L"Webdings"))
+        return SymbolFace::Webdings;
+    return SymbolFace::None;
+}
+
+char32_t MapSymbolCharacter(SymbolFace face, char32_t code)
+{
+    switch (face) {
+    case SymbolFace::Wingdings:
+        return Lookup(kWingdings, code);
+    case SymbolFace::Webdings:
         return Lookup(kWebdings, code);
-    return code;
+    default:
+        return code;
+    }
 }
 
 FaceLocation ResolveFace(const LOGFONTW& lf)
@@ -119,7 +129,7 @@ FaceLocation ResolveFace(const LOGFONTW& lf)
 
     FcPattern* pattern = FcPatternCreate();
     // The symbol faces are drawn with an ordinary face through the character map.
-    const std::string family = IsSymbolFace(face.c_str()) ? std::string() : Utf8FromWide(face);
+    const std::string family = SymbolFaceOf(face.c_str()) != SymbolFace::None ? std::string() : Utf8FromWide(face);
     if (!family.empty())
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcValue generic;

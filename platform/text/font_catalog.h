@@ -20,7 +20,10 @@ struct FaceLocation {
 
 FaceLocation ResolveFace(const LOGFONTW& logfont);
 
-// The character a symbol face draws for a code (the code itself for other faces and unmapped codes).
-char32_t MapSymbolCharacter(const wchar_t* face, char32_t code);
+// The symbol face a face name names, if any; and the character it draws for a code (the code itself
+// for unmapped codes and for SymbolFace::None).
+enum class SymbolFace { None, Wingdings, Webdings };
+SymbolFace SymbolFaceOf(const wchar_t* face);
+char32_t MapSymbolCharacter(SymbolFace face, char32_t code);
 
 }  // namespace platform::text

@@ -288,9 +288,15 @@ std::string FontKey(const LOGFONTW& lf)
 
 }  // namespace
 
+RealizedFont::RealizedFont(const LOGFONTW& logfont)
+    : logfont_(logfont), symbolFace_(static_cast<int>(SymbolFaceOf(logfont.lfFaceName)))
+{
+}
+
 const Glyph& RealizedFont::GlyphFor(char32_t c, bool antialiased)
 {
-    c = MapSymbolCharacter(logfont_.lfFaceName, c);
+    if (symbolFace_)
+        c = MapSymbolCharacter(static_cast<SymbolFace>(symbolFace_), c);
     const int mode = antialiased ? 1 : 0;
     std::unique_ptr<Glyph>* slot = nullptr;
     if (c < kDirect) {

@@ -39,7 +39,7 @@ struct FontMetrics {
 
 class RealizedFont {
 public:
-    explicit RealizedFont(const LOGFONTW& logfont) : logfont_(logfont) {}
+    explicit RealizedFont(const LOGFONTW& logfont);
     virtual ~RealizedFont() = default;
     RealizedFont(const RealizedFont&) = delete;
     RealizedFont& operator=(const RealizedFont&) = delete;
@@ -62,6 +62,7 @@ private:
     std::vector<std::unique_ptr<Glyph>> direct_[2];
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> others_[2];
     std::size_t rasterised_ = 0;
+    int symbolFace_ = 0;  // a SymbolFace of font_catalog.h
 };
 
 // The realized font of a LOGFONTW (made on first use, then shared).

@@ -70,12 +70,18 @@ std::shared_ptr<RealizedFont> FontOf(DeviceContext& dc)
     return last;
 }
 
-std::vector<int> Advances(DeviceContext& dc, RealizedFont& font, const wchar_t* text, int length)
+void Advances(DeviceContext& dc, RealizedFont& font, const wchar_t* text, int length, std::vector<int>& out)
 {
-    std::vector<int> out(static_cast<std::size_t>(std::max(length, 0)));
+    out.resize(static_cast<std::size_t>(std::max(length, 0)));
     const int extra = dc.Attributes().charExtra;
     for (int i = 0; i < length; ++i)
         out[static_cast<std::size_t>(i)] = font.Advance(static_cast<char32_t>(text[i])) + extra;
+}
+
+std::vector<int> Advances(DeviceContext& dc, RealizedFont& font, const wchar_t* text, int length)
+{
+    std::vector<int> out;
+    Advances(dc, font, text, length, out);
     return out;
 }
 
@@ -96,12 +102,13 @@ void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const w
         FillSolid(s, raster.Clip(), Normalised(dc.ToSurface(*options.opaque)), backPixel);
 
     const FontMetrics& m = font.Metrics();
-    std::vector<int> advances;
-    if (options.dx)
-        advances.assign(options.dx, options.dx + std::max(length, 0));
-    else
-        advances = Advances(dc, font, text, length);
-    const int width = std::accumulate(advances.begin(), advances.end(), 0);
+    std::vector<int> own;
+    const int* advances = options.dx;
+    if (!advances) {
+        Advances(dc, font, text, length, own);
+        advances = own.data();
+    }
+    const int width = std::accumulate(advances, advances + std::max(length, 0), 0);
     const POINT origin = dc.ToSurface(POINT{x, baseline});
     if (options.cellBackground && width > 0)
         FillSolid(s, clip, RECT{origin.x, origin.y - m.text.tmAscent, origin.x + width, origin.y + m.text.tmDescent},
@@ -129,7 +136,7 @@ void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const w
                 }
             });
         }
-        pen += advances[static_cast<std::size_t>(i)];
+        pen += advances[i];
     }
 
     auto bar = [&](int left, int right, int top, int thickness) {
@@ -140,8 +147,8 @@ void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const w
     if (font.Logfont().lfStrikeOut && width > 0)
         bar(origin.x, origin.x + width, origin.y - m.strikeoutPosition, m.strikeoutThickness);
     if (options.underlineFrom >= 0 && options.underlineFrom < length) {
-        const int left = origin.x + std::accumulate(advances.begin(), advances.begin() + options.underlineFrom, 0);
-        bar(left, left + advances[static_cast<std::size_t>(options.underlineFrom)], origin.y + m.underlinePosition,
+        const int left = origin.x + std::accumulate(advances, advances + options.underlineFrom, 0);
+        bar(left, left + advances[options.underlineFrom], origin.y + m.underlinePosition,
             m.underlineThickness);
     }
 }
@@ -269,9 +276,10 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
         x = a.position.x;
         y = a.position.y;
     }
-    std::vector<int> advances;
+    // Reused between calls: a text run allocates nothing once its size was seen.
+    static std::vector<int> advances;
     if (!dx) {
-        advances = Advances(*dc, *font, text, n);
+        Advances(*dc, *font, text, n, advances);
         dx = advances.data();
     }
     const int width = std::accumulate(dx, dx + n, 0);

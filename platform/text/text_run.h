@@ -14,7 +14,8 @@ namespace platform::text {
 // The realized font selected into a DC.
 std::shared_ptr<RealizedFont> FontOf(gdi::DeviceContext& dc);
 
-// The advance of every character, the DC's character extra included.
+// The advance of every character, the DC's character extra included (into out, reusing its memory).
+void Advances(gdi::DeviceContext& dc, RealizedFont& font, const wchar_t* text, int length, std::vector<int>& out);
 std::vector<int> Advances(gdi::DeviceContext& dc, RealizedFont& font, const wchar_t* text, int length);
 
 struct RunOptions {
