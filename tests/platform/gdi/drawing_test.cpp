@@ -335,4 +335,51 @@ TEST(Objects, LiveCountFollowsCreateAndDelete)
     EXPECT_FALSE(DeleteObject(pen)) << "a deleted handle is unknown";
 }
 
+TEST(Regions, PathsFillAndFrame)
+{
+    Canvas c(30, 30);
+    // An octagon traced as a path becomes a polygon region: right and bottom edges excluded.
+    BeginPath(c.dc);
+    const POINT octagon[8] = {{5, 0}, {15, 0}, {20, 5}, {20, 15}, {15, 20}, {5, 20}, {0, 15}, {0, 5}};
+    MoveToEx(c.dc, octagon[0].x, octagon[0].y, nullptr);
+    for (int i = 1; i < 8; ++i)
+        LineTo(c.dc, octagon[i].x, octagon[i].y);
+    CloseFigure(c.dc);
+    EndPath(c.dc);
+    EXPECT_EQ(c.InkBox(kWhite), (RECT{0, 0, 0, 0})) << "a path draws nothing";
+    HRGN region = PathToRegion(c.dc);
+    ASSERT_TRUE(region);
+    EXPECT_TRUE(PtInRegion(region, 10, 10));
+    EXPECT_TRUE(PtInRegion(region, 0, 10));
+    EXPECT_FALSE(PtInRegion(region, 20, 10));
+    EXPECT_FALSE(PtInRegion(region, 0, 0));
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FrameRgn(c.dc, region, red, 1, 1);
+    EXPECT_EQ(c.At(10, 0), RGB(255, 0, 0));
+    EXPECT_EQ(c.At(10, 10), kWhite) << "only the frame";
+    FillRgn(c.dc, region, red);
+    EXPECT_EQ(c.At(10, 10), RGB(255, 0, 0));
+    EXPECT_EQ(c.InkBox(kWhite), (RECT{0, 0, 20, 20}));
+    DeleteObject(red);
+    DeleteObject(region);
+}
+
+TEST(Fills, DrawEdgeRaisedAndSunkenWithAdjust)
+{
+    Canvas c(20, 20);
+    RECT r{2, 2, 12, 12};
+    ASSERT_TRUE(DrawEdge(c.dc, &r, EDGE_RAISED, BF_RECT | BF_ADJUST | BF_MIDDLE));
+    EXPECT_EQ(r, (RECT{4, 4, 10, 10}));
+    EXPECT_EQ(c.At(2, 5), GetSysColor(COLOR_3DLIGHT)) << "outer top-left";
+    EXPECT_EQ(c.At(11, 5), GetSysColor(COLOR_3DDKSHADOW)) << "outer bottom-right";
+    EXPECT_EQ(c.At(3, 5), GetSysColor(COLOR_3DHILIGHT)) << "inner top-left";
+    EXPECT_EQ(c.At(10, 5), GetSysColor(COLOR_3DSHADOW)) << "inner bottom-right";
+    EXPECT_EQ(c.At(11, 2), GetSysColor(COLOR_3DDKSHADOW)) << "the bottom-right colour takes the far corners";
+    EXPECT_EQ(c.At(6, 6), GetSysColor(COLOR_3DFACE));
+    RECT s{2, 14, 12, 18};
+    DrawEdge(c.dc, &s, EDGE_SUNKEN, BF_RECT);
+    EXPECT_EQ(c.At(5, 14), GetSysColor(COLOR_3DSHADOW));
+    EXPECT_EQ(c.At(5, 17), GetSysColor(COLOR_3DHILIGHT));
+}
+
 }  // namespace

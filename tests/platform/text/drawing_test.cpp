@@ -123,6 +123,53 @@ TEST(TextDrawing, UnderlineLiesBelowTheBaselineAcrossTheText)
     EXPECT_GE(underlineRow, 30);
 }
 
+TEST(TextDrawing, StrikeOutCrossesAboveTheBaselineAndItalicSlants)
+{
+    Canvas c(200, 60);
+    SetBkMode(c.dc, TRANSPARENT);
+    SetTextAlign(c.dc, TA_LEFT | TA_BASELINE);
+    LOGFONTW lf{};
+    lf.lfHeight = -20;
+    lf.lfStrikeOut = 1;
+    std::wcsncpy(lf.lfFaceName, L"DejaVu Sans", LF_FACESIZE - 1);
+    HFONT struck = CreateFontIndirectW(&lf);
+    HGDIOBJ old = SelectObject(c.dc, struck);
+    TextOutW(c.dc, 10, 40, L"_ _", 3);
+    SIZE e{};
+    GetTextExtentPoint32W(c.dc, L"_ _", 3, &e);
+    // The gap between the underscores holds only the strike-out bar, above the baseline.
+    int barRows = 0;
+    for (int y = 0; y < 60; ++y)
+        if (c.At(10 + e.cx / 2, y) != kWhite) {
+            ++barRows;
+            EXPECT_LT(y, 40);
+            EXPECT_GT(y, 40 - 20);
+        }
+    EXPECT_GE(barRows, 1);
+    SelectObject(c.dc, old);
+    DeleteObject(struck);
+
+    // An italic "l" leans right: its top ink starts right of its bottom ink.
+    lf.lfStrikeOut = 0;
+    lf.lfItalic = 1;
+    lf.lfHeight = -40;
+    HFONT italic = CreateFontIndirectW(&lf);
+    Canvas tall(60, 60);
+    old = SelectObject(tall.dc, italic);
+    SetBkMode(tall.dc, TRANSPARENT);
+    TextOutW(tall.dc, 10, 5, L"l", 1);
+    auto firstInk = [&](int y) {
+        for (int x = 0; x < 60; ++x)
+            if (tall.At(x, y) != kWhite)
+                return x;
+        return -1;
+    };
+    const RECT ink = tall.InkBox(kWhite);
+    EXPECT_GT(firstInk(ink.top + 1), firstInk(ink.bottom - 2));
+    SelectObject(tall.dc, old);
+    DeleteObject(italic);
+}
+
 TEST(TextDrawing, RepeatedDrawsNeverRasteriseAgain)
 {
     TextCanvas c(L"DejaVu Sans", -12);
