@@ -8,6 +8,7 @@
 #include "platform/window/focus.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/menu_model.h"
+#include "platform/window/menu_paint.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/modal_loop.h"
 #include "platform/window/mouse.h"
@@ -144,6 +145,9 @@ LRESULT CALLBACK MenuWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
+    case WM_PAINT:
+        PaintMenuWindow(hwnd);
+        return 0;
     case WM_CANCELMODE:
         if (t)
             t->done = true;
