@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ordermodel/ui/CQuantityParser.h"
+#include "ordermodel/quantity/CQuantityParser.h"
 #include "platform/core/clock.h"
 #include "platform/window/window.h"
 

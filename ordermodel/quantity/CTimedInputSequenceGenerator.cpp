@@ -1,4 +1,4 @@
-#include "ordermodel/ui/CTimedInputSequenceGenerator.h"
+#include "ordermodel/quantity/CTimedInputSequenceGenerator.h"
 
 #include <stdexcept>
 

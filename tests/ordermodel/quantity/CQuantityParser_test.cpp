@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ordermodel/QuantityFormatting.h"
-#include "ordermodel/ui/CQuantityParser.h"
+#include "ordermodel/quantity/CQuantityParser.h"
 #include "platform/core/clock.h"
 #include "platform/window/window.h"
 

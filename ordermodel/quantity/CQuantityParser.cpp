@@ -1,4 +1,4 @@
-#include "ordermodel/ui/CQuantityParser.h"
+#include "ordermodel/quantity/CQuantityParser.h"
 
 #include <cmath>
 #include <cwctype>
