@@ -222,7 +222,12 @@ private:
     double lastTradePrice_ = OM_NO_PRICE;
     bool settlement_ = false;
     std::int32_t lastTradeVolume_ = Z_NO_QUANTITY;
-    std::map<double, ZDOMLevel> depth_;
+    // One level per price, each marked with the depth event that last wrote it.
+    struct StoredLevel {
+        ZDOMLevel level;
+        std::uint64_t event = 0;
+    };
+    std::map<double, StoredLevel> depth_;
     ZVolumeMap volumes_;
     HubListeners listeners_;
     RecentTrades recentTrades_;
@@ -253,4 +258,11 @@ private:
     std::unique_ptr<OMAccount> account_;
     IZGreeksProvider* greeksProvider_ = nullptr;
     IZOptionValuesProvider* optionValuesProvider_ = nullptr;
+
+    // Depth events reuse the nodes of the stored depth and of the snapshot they broadcast, so that an
+    // event that changes one level allocates nothing. A depth event that arrives during a depth
+    // broadcast builds a snapshot of its own, leaving the one being broadcast alone.
+    std::uint64_t depthEvent_ = 0;
+    ZDOMDataEx depthSnapshot_;
+    bool broadcastingDepth_ = false;
 };

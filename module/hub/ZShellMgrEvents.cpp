@@ -129,34 +129,62 @@ void ZShellMgr::OnOrderEvent(const OMOrderStatusList& orders)
 
 void ZShellMgr::OnDomData(const ZDOMUpdate& update)
 {
-    ZDOMDataEx snapshot;
-    snapshot.lastTradePrice = update.lastTradePrice;
-    snapshot.settlement = update.settlement;
-    snapshot.lastTradeVolume = update.lastTradeVolume;
-
-    depth_.clear();
     lastTradePrice_ = update.lastTradePrice;
     settlement_ = update.settlement;
     lastTradeVolume_ = update.lastTradeVolume;
     symbolInfo_.LastPrice = update.lastTradePrice;
 
+    ZDOMDataEx nested;
+    ZDOMDataEx& snapshot = broadcastingDepth_ ? nested : depthSnapshot_;
+    snapshot.lastTradePrice = update.lastTradePrice;
+    snapshot.settlement = update.settlement;
+    snapshot.lastTradeVolume = update.lastTradeVolume;
+
+    // The depth and the snapshot become the update's levels. Their nodes are written in place; what
+    // the previous event left at other prices is removed afterwards.
+    const std::uint64_t event = ++depthEvent_;
+    std::size_t prices = 0;
+    auto storedHint = depth_.begin();
+    auto entryHint = snapshot.levels.begin();
     for (ZDOMLevel* level : update.levels) {
         if (!level)
             continue;
-        const auto held = depth_.find(level->price);
-        if (held != depth_.end()) {
-            *level = MergeLevels(held->second, *level);
-            held->second = *level;
-        } else {
-            depth_.emplace(level->price, *level);
-        }
-        snapshot.levels[level->price] = {level, 0.0};
+        // Levels mostly come in price order, so the node after the last one is the likely place.
+        const auto stored = depth_.try_emplace(storedHint, level->price);
+        if (stored->second.event == event)
+            *level = MergeLevels(stored->second.level, *level);  // a second level of this event's price
+        else
+            ++prices;
+        stored->second = {*level, event};
+        storedHint = std::next(stored);
+        const auto entry = snapshot.levels.try_emplace(entryHint, level->price);
+        entry->second = {level, 0.0};
+        entryHint = std::next(entry);
         if (level->lastTradeHere && level->price != OM_NO_PRICE) {
             symbolInfo_.LastPrice = level->price;
             recentTrades_.Push(level->price);
         }
     }
+    if (depth_.size() != prices)
+        std::erase_if(depth_, [event](const auto& node) { return node.second.event != event; });
+    // Entries at prices this event did not write are stale (a negative weight) unless they are recent
+    // trades, which the weights revive as marks without a level.
+    const bool staleEntries = snapshot.levels.size() != prices;
+    if (staleEntries) {
+        for (auto& [price, entry] : snapshot.levels)
+            if (!depth_.contains(price))
+                entry = {nullptr, -1.0};
+    }
     recentTrades_.ApplyWeights(snapshot);
+    if (staleEntries)
+        std::erase_if(snapshot.levels, [](const auto& node) { return node.second.weight < 0.0; });
+
+    struct BroadcastMark {
+        bool& flag;
+        const bool previous;
+        ~BroadcastMark() { flag = previous; }
+    } mark{broadcastingDepth_, broadcastingDepth_};
+    broadcastingDepth_ = true;
     Broadcast([&snapshot](IZMessenger& listener) { listener.OnDomData(snapshot); });
 }
 

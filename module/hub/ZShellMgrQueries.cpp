@@ -38,8 +38,8 @@ std::unique_ptr<ZDOMDataEx> ZShellMgr::GetDomData() const
     snapshot->lastTradePrice = lastTradePrice_;
     snapshot->settlement = settlement_;
     snapshot->lastTradeVolume = lastTradeVolume_;
-    for (const auto& [price, level] : depth_)
-        snapshot->levels.emplace_hint(snapshot->levels.end(), price, ZDOMDataEx::Entry{&level, 0.0});
+    for (const auto& [price, stored] : depth_)
+        snapshot->levels.emplace_hint(snapshot->levels.end(), price, ZDOMDataEx::Entry{&stored.level, 0.0});
     recentTrades_.ApplyWeights(*snapshot);
     return snapshot;
 }

@@ -214,6 +214,82 @@ TEST_F(HubEvents, RecentTradesWeighTheSnapshot)
         EXPECT_EQ(level.weight, 0.0);
 }
 
+std::vector<double> PricesOf(const std::vector<SeenLevel>& levels)
+{
+    std::vector<double> prices;
+    for (const SeenLevel& level : levels)
+        prices.push_back(level.price);
+    return prices;
+}
+
+TEST_F(HubEvents, EachDepthEventReplacesThePreviousLevels)
+{
+    DepthUpdate first;
+    first.Level(1.0, 1, 0).Level(2.0, 2, 0).Level(3.0, 0, 3);
+    hub.OnDomData(first.update);
+    DepthUpdate second;
+    second.Level(4.0, 0, 4).Level(2.0, 5, 0);
+    hub.OnDomData(second.update);
+    EXPECT_EQ(PricesOf(listener.depths.back()), (std::vector<double>{2.0, 4.0}));
+    EXPECT_EQ(listener.depths.back()[0].bid, 5);
+    const auto stored = hub.GetDomData();
+    ASSERT_EQ(stored->levels.size(), 2u);
+    EXPECT_EQ(stored->levels.at(2.0).level->bidQuantity, 5);
+    hub.OnDomData(ZDOMUpdate());
+    EXPECT_TRUE(listener.depths.back().empty());
+    EXPECT_TRUE(hub.GetDomData()->levels.empty());
+}
+
+TEST_F(HubEvents, RecentTradeMarksComeAndGoWithTheTrades)
+{
+    hub.SetRecentTradesCount(3);
+    DepthUpdate a;
+    a.Level(10.0, 1, 0, true).Level(11.0, 0, 1);
+    hub.OnDomData(a.update);
+    DepthUpdate b;
+    b.Level(11.0, 0, 2, true);
+    hub.OnDomData(b.update);
+    auto seen = listener.depths.back();
+    ASSERT_EQ(PricesOf(seen), (std::vector<double>{10.0, 11.0}));
+    EXPECT_FALSE(seen[0].hasLevel);
+    EXPECT_DOUBLE_EQ(seen[0].weight, 3.0 / 3.0);
+    EXPECT_TRUE(seen[1].hasLevel);
+    EXPECT_DOUBLE_EQ(seen[1].weight, 4.0 / 3.0);
+
+    DepthUpdate c;
+    c.Level(12.0, 3, 0);
+    hub.OnDomData(c.update);
+    seen = listener.depths.back();
+    ASSERT_EQ(PricesOf(seen), (std::vector<double>{10.0, 11.0, 12.0}));
+    EXPECT_FALSE(seen[1].hasLevel);
+
+    hub.SetRecentTradesCount(0);
+    hub.OnDomData(c.update);
+    EXPECT_EQ(PricesOf(listener.depths.back()), (std::vector<double>{12.0}));
+}
+
+TEST_F(HubEvents, DepthEventDuringADepthBroadcastLeavesThatBroadcastAlone)
+{
+    RecordingListener later;
+    hub.Subscribe(&later);
+    DepthUpdate outer;
+    outer.Level(1.0, 1, 0).Level(2.0, 0, 2);
+    DepthUpdate inner;
+    inner.Level(5.0, 5, 0);
+    listener.during = [&] {
+        listener.during = nullptr;
+        hub.OnDomData(inner.update);
+    };
+    hub.OnDomData(outer.update);
+    ASSERT_EQ(later.depths.size(), 2u);
+    EXPECT_EQ(PricesOf(later.depths[0]), std::vector<double>{5.0});
+    EXPECT_EQ(PricesOf(later.depths[1]), (std::vector<double>{1.0, 2.0}));
+    EXPECT_EQ(later.depths[1][1].ask, 2);
+    // The hub holds the last event's depth.
+    EXPECT_EQ(hub.GetDomData()->levels.size(), 1u);
+    hub.Unsubscribe(&later);
+}
+
 TEST_F(HubEvents, RecentTradesKeepTheirPricesWhenTheCountChanges)
 {
     hub.SetRecentTradesCount(3);
