@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
 
@@ -108,25 +109,12 @@ void BM_LadderText(benchmark::State& state)
 }
 BENCHMARK(BM_LadderText)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration (nanoseconds) for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nanoseconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations) * 1e9;
-    }
-    std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    vexa::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.nanoseconds;
     auto ratio = [&](const char* what, const char* base, double target) {

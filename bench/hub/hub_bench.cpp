@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "module/hub/ZShellMgr.h"
 
 namespace {
@@ -85,25 +86,12 @@ void BM_PlainMapUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_PlainMapUpdate);
 
-// Keeps each benchmark's time per iteration (nanoseconds) for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nanoseconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations) * 1e9;
-    }
-    std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    vexa::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.nanoseconds;
     if (t.count("BM_HubDepthUpdate") && t.count("BM_PlainMapUpdate") && t["BM_PlainMapUpdate"] > 0) {

@@ -182,6 +182,20 @@ public:
     virtual int GetOTEDisplayMode();
 
 private:
+    // A setting for the view: nothing happens while the hub has no view.
+    template <class View, class... Params, class... Args>
+    void ToView(void (View::*operation)(Params...), Args&&... args)
+    {
+        if (view_)
+            (view_->*operation)(std::forward<Args>(args)...);
+    }
+    // A question to the view: the neutral answer while the hub has no view.
+    template <class Answer, class View, class... Params, class... Args>
+    Answer AskView(Answer neutral, Answer (View::*operation)(Params...), Args&&... args)
+    {
+        return view_ ? (view_->*operation)(std::forward<Args>(args)...) : neutral;
+    }
+
     // Calls the listeners (see HubListeners::Broadcast).
     template <class Call>
     void Broadcast(const Call& call) const

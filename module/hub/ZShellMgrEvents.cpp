@@ -144,22 +144,16 @@ void ZShellMgr::OnDomData(const ZDOMUpdate& update)
     // the previous event left at other prices is removed afterwards.
     const std::uint64_t event = ++depthEvent_;
     std::size_t prices = 0;
-    auto storedHint = depth_.begin();
-    auto entryHint = snapshot.levels.begin();
     for (ZDOMLevel* level : update.levels) {
         if (!level)
             continue;
-        // Levels mostly come in price order, so the node after the last one is the likely place.
-        const auto stored = depth_.try_emplace(storedHint, level->price);
-        if (stored->second.event == event)
-            *level = MergeLevels(stored->second.level, *level);  // a second level of this event's price
+        StoredLevel& stored = depth_[level->price];
+        if (stored.event == event)
+            *level = MergeLevels(stored.level, *level);  // a second level of this event's price
         else
             ++prices;
-        stored->second = {*level, event};
-        storedHint = std::next(stored);
-        const auto entry = snapshot.levels.try_emplace(entryHint, level->price);
-        entry->second = {level, 0.0};
-        entryHint = std::next(entry);
+        stored = {*level, event};
+        snapshot.levels[level->price] = {level, 0.0};
         if (level->lastTradeHere && level->price != OM_NO_PRICE) {
             symbolInfo_.LastPrice = level->price;
             recentTrades_.Push(level->price);

@@ -6,46 +6,27 @@
 #include "module/hub/IZShellWindow.h"
 #include "module/hub/ZShellMgr.h"
 
-void ZShellMgr::SetColorScheme(const ZColorScheme& scheme)
-{
-    if (view_)
-        view_->SetColorScheme(scheme);
-}
+using Settings = IZShellSettings;
 
-const LOGFONTW* ZShellMgr::GetFontSet() { return view_ ? view_->GetGridFont() : nullptr; }
+void ZShellMgr::SetColorScheme(const ZColorScheme& scheme) { ToView(&Settings::SetColorScheme, scheme); }
 
-void ZShellMgr::GetTabsSettings(ZTabsSettings& out)
-{
-    if (view_)
-        view_->GetTabsSettings(out);
-}
+const LOGFONTW* ZShellMgr::GetFontSet() { return AskView<const LOGFONTW*>(nullptr, &Settings::GetGridFont); }
+
+void ZShellMgr::GetTabsSettings(ZTabsSettings& out) { ToView(&IZShellWindow::GetTabsSettings, out); }
 
 int ZShellMgr::GetMarketWindowRows()
 {
-    if (!view_)
-        return 0;
-    return static_cast<int>(std::min<unsigned int>(view_->GetMarketWindowRowCount(), std::numeric_limits<int>::max()));
+    const unsigned int rows = AskView(0u, &Settings::GetMarketWindowRowCount);
+    return static_cast<int>(std::min<unsigned int>(rows, std::numeric_limits<int>::max()));
 }
 
-void ZShellMgr::SetAutoCenter(bool enabled)
-{
-    if (view_)
-        view_->SetMarketWindowEnabled(enabled);
-}
+void ZShellMgr::SetAutoCenter(bool enabled) { ToView(&Settings::SetMarketWindowEnabled, enabled); }
 
 void ZShellMgr::SetRecentTradesCount(unsigned int count) { recentTrades_.SetCount(count); }
 
-void ZShellMgr::SetMarketFlowVisible(bool visible)
-{
-    if (view_)
-        view_->SetMarketFlowVisible(visible);
-}
+void ZShellMgr::SetMarketFlowVisible(bool visible) { ToView(&Settings::SetMarketFlowVisible, visible); }
 
-void ZShellMgr::SetDOMVisible(bool visible)
-{
-    if (view_)
-        view_->SetDOMVisible(visible);
-}
+void ZShellMgr::SetDOMVisible(bool visible) { ToView(&Settings::SetDOMVisible, visible); }
 
 void ZShellMgr::SetDefaultStopAction(eZStopAction action)
 {
@@ -53,87 +34,59 @@ void ZShellMgr::SetDefaultStopAction(eZStopAction action)
     Broadcast([action](IZMessenger& listener) { listener.OnDefaultStopActionChanged(action); });
 }
 
-void ZShellMgr::SetSellColumnFirst(bool sellFirst)
-{
-    if (view_)
-        view_->SetSellColumnFirst(sellFirst);
-}
+void ZShellMgr::SetSellColumnFirst(bool sellFirst) { ToView(&Settings::SetSellColumnFirst, sellFirst); }
 
-void ZShellMgr::SetFontRatios(const GridFontSet& fontSet)
-{
-    if (view_)
-        view_->SetFontSet(fontSet);
-}
+void ZShellMgr::SetFontRatios(const GridFontSet& fontSet) { ToView(&Settings::SetFontSet, fontSet); }
 
-void ZShellMgr::SetFont(const LOGFONTW& font)
-{
-    if (view_)
-        view_->SetFont(font);
-}
+void ZShellMgr::SetFont(const LOGFONTW& font) { ToView(&Settings::SetFont, font); }
 
-void ZShellMgr::SetTabsSettings(const ZTabsSettings& tabs)
-{
-    if (view_)
-        view_->SetTabsSettings(tabs);
-}
+void ZShellMgr::SetTabsSettings(const ZTabsSettings& tabs) { ToView(&IZShellWindow::SetTabsSettings, tabs); }
 
 void ZShellMgr::SetMarketWindowRows(int rows)
 {
     // A negative count is no count; the view ignores 0.
-    if (view_)
-        view_->SetMarketWindowRowCount(rows > 0 ? static_cast<unsigned int>(rows) : 0u);
+    ToView(&Settings::SetMarketWindowRowCount, rows > 0 ? static_cast<unsigned int>(rows) : 0u);
 }
 
-void ZShellMgr::SetWindowRect(const RECT& rect)
-{
-    if (view_)
-        view_->SetWindowRect(&rect, false);
-}
+void ZShellMgr::SetWindowRect(const RECT& rect) { ToView(&Settings::SetWindowRect, &rect, false); }
 
-void ZShellMgr::SetViewMode(int mode)
-{
-    if (view_)
-        view_->SetRadialMenuMode(mode);
-}
+void ZShellMgr::SetViewMode(int mode) { ToView(&Settings::SetRadialMenuMode, mode); }
 
 void ZShellMgr::SetQuantity(unsigned long quantity)
 {
     // The view's quantity is a 32-bit signed number: a larger one (also a negative quantity that came
     // through as unsigned) is refused.
-    if (!view_ || quantity > static_cast<unsigned long>(std::numeric_limits<int>::max()))
+    if (quantity > static_cast<unsigned long>(std::numeric_limits<int>::max()))
         return;
-    if (view_->SetQuantity(static_cast<int>(quantity)))
+    if (AskView(false, &Settings::SetQuantity, static_cast<int>(quantity)))
         Broadcast([quantity](IZMessenger& listener) { listener.OnQuantityChanged(quantity); });
 }
 
-int ZShellMgr::GetQuantity() { return view_ ? view_->GetQuantity() : 0; }
+int ZShellMgr::GetQuantity() { return AskView(0, &Settings::GetQuantity); }
 
 void ZShellMgr::SetScaleCompressionRatio(const std::wstring& symbol, int ratio)
 {
-    if (view_)
-        view_->SetScaleCompressionRatio(symbol, ratio);
+    ToView(&Settings::SetScaleCompressionRatio, symbol, ratio);
 }
 
 int ZShellMgr::GetScaleCompressionRatio(const std::wstring& symbol)
 {
-    return view_ ? view_->GetScaleCompressionRatio(symbol) : 1;
+    return AskView(1, &Settings::GetScaleCompressionRatio, symbol);
 }
 
 void ZShellMgr::SetScaleCompressionModeState(const std::wstring& symbol, bool enabled)
 {
-    if (view_)
-        view_->SetScaleCompressionModeState(symbol, enabled);
+    ToView(&Settings::SetScaleCompressionModeState, symbol, enabled);
 }
 
 bool ZShellMgr::GetScaleCompressionModeState(const std::wstring& symbol)
 {
-    return view_ && view_->GetScaleCompressionModeState(symbol);
+    return AskView(false, &Settings::GetScaleCompressionModeState, symbol);
 }
 
 void ZShellMgr::SetDomCompressionMode(const std::wstring& symbol, const CDomCompressionMode& mode)
 {
-    if (view_)
-        view_->SetDomCompressionMode(symbol, mode);
+    ToView(&Settings::SetDomCompressionMode, symbol, mode);
 }
 
 CDomCompressionMode ZShellMgr::GetDomCompressionMode(const std::wstring& symbol)
@@ -141,120 +94,46 @@ CDomCompressionMode ZShellMgr::GetDomCompressionMode(const std::wstring& symbol)
     return view_ ? view_->GetDomCompressionMode(symbol) : CDomCompressionMode();
 }
 
-void ZShellMgr::ApplyMarketWindowOffset(int unused)
-{
-    if (view_)
-        view_->UpdateFixedRowOffset(unused);
-}
+void ZShellMgr::ApplyMarketWindowOffset(int unused) { ToView(&Settings::UpdateFixedRowOffset, unused); }
 
-void ZShellMgr::SetPanelRowVisible(int row, bool visible)
-{
-    if (view_)
-        view_->SetPanelRowVisible(row, visible);
-}
+void ZShellMgr::SetPanelRowVisible(int row, bool visible) { ToView(&Settings::SetPanelRowVisible, row, visible); }
 
-void ZShellMgr::SetGradient(bool gradient)
-{
-    if (view_)
-        view_->SetGradient(gradient);
-}
+void ZShellMgr::SetGradient(bool gradient) { ToView(&Settings::SetGradient, gradient); }
 
-void ZShellMgr::SetManualFillsEnabled(bool enabled)
-{
-    if (view_)
-        view_->SetManualFillsEnabled(enabled);
-}
+void ZShellMgr::SetManualFillsEnabled(bool enabled) { ToView(&Settings::SetManualFillsEnabled, enabled); }
 
-void ZShellMgr::SetFastClickMode(int mode)
-{
-    if (view_)
-        view_->SetFastClickMode(mode);
-}
+void ZShellMgr::SetFastClickMode(int mode) { ToView(&Settings::SetFastClickMode, mode); }
 
-void ZShellMgr::SetHeadsUpMenuEnabled(bool enabled)
-{
-    if (view_)
-        view_->SetHeadsUpMenuEnabled(enabled);
-}
+void ZShellMgr::SetHeadsUpMenuEnabled(bool enabled) { ToView(&Settings::SetHeadsUpMenuEnabled, enabled); }
 
-void ZShellMgr::SetKeyboardTradingEnabled(bool enabled)
-{
-    if (view_)
-        view_->SetKeyboardTradingEnabled(enabled);
-}
+void ZShellMgr::SetKeyboardTradingEnabled(bool enabled) { ToView(&Settings::SetKeyboardTradingEnabled, enabled); }
 
-void ZShellMgr::SetOTEDisplayMode(int mode)
-{
-    if (view_)
-        view_->SetOTEDisplayMode(mode);
-}
+void ZShellMgr::SetOTEDisplayMode(int mode) { ToView(&Settings::SetOTEDisplayMode, mode); }
 
 void ZShellMgr::SetDisplayTradeVolumeMode(int mode)
 {
     displayTradeVolumeMode_ = mode;
-    if (view_)
-        view_->SetDisplayTradeVolumeMode(mode);
+    ToView(&Settings::SetDisplayTradeVolumeMode, mode);
 }
 
-void ZShellMgr::SetHighlightLastTrade(bool highlight)
-{
-    if (view_)
-        view_->SetBestPriceBlinking(highlight);
-}
+void ZShellMgr::SetHighlightLastTrade(bool highlight) { ToView(&Settings::SetBestPriceBlinking, highlight); }
 
-void ZShellMgr::SetVolumeForLastTradeDisplayMode(int mode)
-{
-    if (view_)
-        view_->SetVolumeForLastTradeDisplayMode(mode);
-}
+void ZShellMgr::SetVolumeForLastTradeDisplayMode(int mode) { ToView(&Settings::SetVolumeForLastTradeDisplayMode, mode); }
 
-void ZShellMgr::SetColumnsOrder(const std::vector<int>& columns)
-{
-    if (view_)
-        view_->SetColumnsOrder(columns);
-}
+void ZShellMgr::SetColumnsOrder(const std::vector<int>& columns) { ToView(&Settings::SetColumnsOrder, columns); }
 
-void ZShellMgr::SetWatermarksMode(int mode)
-{
-    if (view_)
-        view_->SetWatermarksMode(mode);
-}
+void ZShellMgr::SetWatermarksMode(int mode) { ToView(&Settings::SetWatermarksMode, mode); }
 
 void ZShellMgr::SetQuantityButtons(const std::vector<std::int32_t>& quantities)
 {
-    if (view_)
-        view_->SetQuantityButtons(quantities);
+    ToView(&Settings::SetQuantityButtons, quantities);
 }
 
-void ZShellMgr::Reserved42(int value)
-{
-    if (view_)
-        view_->Reserved49(value);
-}
-
-void ZShellMgr::Reserved43(int value)
-{
-    if (view_)
-        view_->Reserved50(value);
-}
-
-void ZShellMgr::Reserved44(int value)
-{
-    if (view_)
-        view_->Reserved51(value);
-}
-
-void ZShellMgr::Reserved45(int value)
-{
-    if (view_)
-        view_->Reserved52(value);
-}
-
-void ZShellMgr::Reserved46(int value)
-{
-    if (view_)
-        view_->Reserved53(value);
-}
+void ZShellMgr::Reserved42(int value) { ToView(&Settings::Reserved49, value); }
+void ZShellMgr::Reserved43(int value) { ToView(&Settings::Reserved50, value); }
+void ZShellMgr::Reserved44(int value) { ToView(&Settings::Reserved51, value); }
+void ZShellMgr::Reserved45(int value) { ToView(&Settings::Reserved52, value); }
+void ZShellMgr::Reserved46(int value) { ToView(&Settings::Reserved53, value); }
 
 void ZShellMgr::SetStopLimitOffset(int ticks)
 {
@@ -262,97 +141,47 @@ void ZShellMgr::SetStopLimitOffset(int ticks)
     Broadcast([ticks](IZMessenger& listener) { listener.OnStopLimitOffsetChanged(ticks); });
 }
 
-bool ZShellMgr::Reserved48(int value) { return view_ && view_->Reserved0(value); }
+bool ZShellMgr::Reserved48(int value) { return AskView(false, &Settings::Reserved0, value); }
 
-bool ZShellMgr::IsDynamicMode() { return view_ && view_->IsDynamicMode(); }
+bool ZShellMgr::IsDynamicMode() { return AskView(false, &Settings::IsDynamicMode); }
 
-void ZShellMgr::SetQtyEntryDisplayMode(int mode)
-{
-    if (view_)
-        view_->SetQtyEntryDisplayMode(mode);
-}
+void ZShellMgr::SetQtyEntryDisplayMode(int mode) { ToView(&Settings::SetQtyEntryDisplayMode, mode); }
 
-void ZShellMgr::SetDynamicMode(bool dynamic)
-{
-    if (view_)
-        view_->SetDynamicMode(dynamic);
-}
+void ZShellMgr::SetDynamicMode(bool dynamic) { ToView(&Settings::SetDynamicMode, dynamic); }
 
-void ZShellMgr::SetInsideMarketButtonsVisible(bool visible)
-{
-    if (view_)
-        view_->SetInsideMarketButtonsVisible(visible);
-}
+void ZShellMgr::SetInsideMarketButtonsVisible(bool visible) { ToView(&Settings::SetInsideMarketButtonsVisible, visible); }
 
-void ZShellMgr::SetBuySellButtonsVisible(bool visible)
-{
-    if (view_)
-        view_->SetBuySellButtonsVisible(visible);
-}
+void ZShellMgr::SetBuySellButtonsVisible(bool visible) { ToView(&Settings::SetBuySellButtonsVisible, visible); }
 
-void ZShellMgr::Reserved56(int value)
-{
-    if (view_)
-        view_->Reserved61(value);
-}
+void ZShellMgr::Reserved56(int value) { ToView(&Settings::Reserved61, value); }
+void ZShellMgr::Reserved57(int value) { ToView(&Settings::Reserved62, value); }
 
-void ZShellMgr::Reserved57(int value)
-{
-    if (view_)
-        view_->Reserved62(value);
-}
+void ZShellMgr::SetOptionModelButtonVisible(bool visible) { ToView(&Settings::SetOptionModelButtonVisible, visible); }
 
-void ZShellMgr::SetOptionModelButtonVisible(bool visible)
-{
-    if (view_)
-        view_->SetOptionModelButtonVisible(visible);
-}
+void ZShellMgr::SetGreeksVisible(bool visible) { ToView(&Settings::SetGreeksVisible, visible); }
 
-void ZShellMgr::SetGreeksVisible(bool visible)
-{
-    if (view_)
-        view_->SetGreeksVisible(visible);
-}
-
-void ZShellMgr::SetUnderlyingPriceVisible(bool visible)
-{
-    if (view_)
-        view_->SetUnderlyingPriceVisible(visible);
-}
+void ZShellMgr::SetUnderlyingPriceVisible(bool visible) { ToView(&Settings::SetUnderlyingPriceVisible, visible); }
 
 void ZShellMgr::SetMarketMovementIndicationVisible(bool visible)
 {
-    if (view_)
-        view_->SetMarketMovementIndicationVisible(visible);
+    ToView(&Settings::SetMarketMovementIndicationVisible, visible);
 }
 
 bool ZShellMgr::GetOrderDurationFillPolicy(ZOrderDurationFillPolicy& out)
 {
-    if (!view_)
-        return false;
-    view_->GetOrderDurationFillPolicy(out);
-    return true;
+    ToView(&Settings::GetOrderDurationFillPolicy, out);
+    return view_ != nullptr;
 }
 
 bool ZShellMgr::SetOrderDurationFillPolicy(const ZOrderDurationFillPolicy& policy)
 {
-    if (!view_)
-        return false;
-    view_->SetOrderDurationFillPolicy(policy);
-    return true;
+    ToView(&Settings::SetOrderDurationFillPolicy, policy);
+    return view_ != nullptr;
 }
 
-void ZShellMgr::EnableIcebergs(bool enable)
-{
-    if (view_)
-        view_->EnableIcebergs(enable);
-}
+void ZShellMgr::EnableIcebergs(bool enable) { ToView(&Settings::EnableIcebergs, enable); }
 
-void ZShellMgr::GoToPrice(double price)
-{
-    if (view_)
-        view_->SelectPriceRow(price);
-}
+void ZShellMgr::GoToPrice(double price) { ToView(&Settings::SelectPriceRow, price); }
 
 void ZShellMgr::SetOptionProviders(IZOptionValuesProvider* optionValues, IZGreeksProvider* greeks)
 {
@@ -363,38 +192,26 @@ void ZShellMgr::SetOptionProviders(IZOptionValuesProvider* optionValues, IZGreek
 
 bool ZShellMgr::SetTradingOption(int option, bool value)
 {
-    return view_ && view_->SetTradingOption(option, value ? 1 : 0) != 0;
+    // The view answers 0 for the one option it takes (the sweep mode) and 1 for the others.
+    return AskView(0, &Settings::SetTradingOption, option, value ? 1 : 0) != 0;
 }
 
 void ZShellMgr::SetCancelButtonsVisible(bool liquidate, bool cancelBuys, bool cancelSells, bool cancelAll,
                                         bool cancelGlobal)
 {
-    if (view_)
-        view_->SetCancelButtonsVisible(liquidate, cancelBuys, cancelSells, cancelAll, cancelGlobal);
+    ToView(&Settings::SetCancelButtonsVisible, liquidate, cancelBuys, cancelSells, cancelAll, cancelGlobal);
 }
 
-void ZShellMgr::GetColumnsOrder(std::vector<int>& columns)
-{
-    if (view_)
-        view_->GetColumnsOrder(columns);
-}
+void ZShellMgr::GetColumnsOrder(std::vector<int>& columns) { ToView(&Settings::GetColumnsOrder, columns); }
 
-void ZShellMgr::SetSplitMarketEnabled(bool enabled)
-{
-    if (view_)
-        view_->SetSplitMarketEnabled(enabled);
-}
+void ZShellMgr::SetSplitMarketEnabled(bool enabled) { ToView(&Settings::SetSplitMarketEnabled, enabled); }
 
-int ZShellMgr::GetFastClickMode() { return view_ ? view_->GetFastClickMode() : Z_FASTCLICK_NONE; }
+int ZShellMgr::GetFastClickMode() { return AskView<int>(Z_FASTCLICK_NONE, &Settings::GetFastClickMode); }
 
-bool ZShellMgr::IsHeadsUpMenuEnabled() { return view_ && view_->IsHeadsUpMenuEnabled(); }
+bool ZShellMgr::IsHeadsUpMenuEnabled() { return AskView(false, &Settings::IsHeadsUpMenuEnabled); }
 
-void ZShellMgr::SetPositionInfoVisible(bool visible)
-{
-    if (view_)
-        view_->SetPositionInfoVisible(visible ? 1 : 0);
-}
+void ZShellMgr::SetPositionInfoVisible(bool visible) { ToView(&Settings::SetPositionInfoVisible, visible ? 1 : 0); }
 
-bool ZShellMgr::IsPositionInfoVisible() { return view_ && view_->IsPositionInfoVisible(); }
+bool ZShellMgr::IsPositionInfoVisible() { return AskView(false, &Settings::IsPositionInfoVisible); }
 
-int ZShellMgr::GetOTEDisplayMode() { return view_ ? view_->GetOTEDisplayMode() : 0; }
+int ZShellMgr::GetOTEDisplayMode() { return AskView(0, &Settings::GetOTEDisplayMode); }

@@ -24,13 +24,6 @@ protected:
         info.TickSize = 0.25;
         hub.OnSymbolInfo(info);
     }
-    std::vector<double> FiledPrices() const
-    {
-        std::vector<double> prices;
-        for (const ZOrderStatus& order : hub.GetOrdersInPriceRange(OM_NO_PRICE, OM_NO_PRICE))
-            prices.push_back(order.price);
-        return prices;
-    }
 
     ZShellMgr hub;
     RecordingListener listener;
