@@ -5,8 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "bench/support/ratio_reporter.h"
@@ -113,18 +111,10 @@ BENCHMARK(BM_LadderText)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    vexa::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.nanoseconds;
-    auto ratio = [&](const char* what, const char* base, double target) {
-        if (t.count(what) && t.count(base) && t[base] > 0)
-            std::printf("%-14s / %-10s = %5.2f (target at most %.1f)\n", what, base, t[what] / t[base], target);
-    };
-    ratio("BM_FillRect", "BM_Memset", 2.0);
-    ratio("BM_BitBlt", "BM_Memcpy", 2.0);
-    if (t.count("BM_LadderText"))
-        std::printf("%-27s = %5.3f ms (target under 1 ms)\n", "ladder text, warm cache", t["BM_LadderText"] / 1e6);
-    benchmark::Shutdown();
-    return 0;
+    return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& times) {
+        times.PrintRatio("BM_FillRect", "BM_Memset", 2.0);
+        times.PrintRatio("BM_BitBlt", "BM_Memcpy", 2.0);
+        if (const double text = times.Nanoseconds("BM_LadderText"); text > 0)
+            std::printf("%-27s = %5.3f ms (target under 1 ms)\n", "ladder text, warm cache", text / 1e6);
+    });
 }

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdio>
 #include <map>
-#include <string>
 #include <vector>
 
 #include "bench/support/ratio_reporter.h"
@@ -90,15 +89,9 @@ BENCHMARK(BM_PlainMapUpdate);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    vexa::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.nanoseconds;
-    if (t.count("BM_HubDepthUpdate") && t.count("BM_PlainMapUpdate") && t["BM_PlainMapUpdate"] > 0) {
-        std::printf("%-18s / %-17s = %5.2f (target at most 5.0)\n", "BM_HubDepthUpdate", "BM_PlainMapUpdate",
-                    t["BM_HubDepthUpdate"] / t["BM_PlainMapUpdate"]);
-        std::printf("hub depth events per second = %.0f (target at least 500000)\n", 1e9 / t["BM_HubDepthUpdate"]);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& times) {
+        times.PrintRatio("BM_HubDepthUpdate", "BM_PlainMapUpdate", 5.0);
+        if (const double hub = times.Nanoseconds("BM_HubDepthUpdate"); hub > 0)
+            std::printf("hub depth events per second = %.0f (target at least 500000)\n", 1e9 / hub);
+    });
 }
