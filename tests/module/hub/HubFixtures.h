@@ -39,7 +39,7 @@ struct SeenLevel {
     double weight;
 };
 
-class RecordingListener : public IZMessenger {
+class RecordingListener final : public IZMessenger {
 public:
     ~RecordingListener();
 
@@ -56,6 +56,25 @@ public:
     void OnStopLimitOffsetChanged(int ticks) override { Note("OnStopLimitOffsetChanged"); }
     void OnOptionProvidersChanged(int flags) override { Note("OnOptionProvidersChanged"); providerFlags = flags; }
     void OnQuantityChanged(unsigned long quantity) override { Note("OnQuantityChanged"); }
+    void OnThermometerData(const std::wstring& symbol, double, double high, double low, double, bool) override
+    {
+        Note("OnThermometerData");
+        symbols.push_back(symbol);
+    }
+    void OnReferenceSymbolInfo(const ZSymbolInfo& symbol) override { Note("OnReferenceSymbolInfo"); }
+    void OnPositionDetails(const AccountPositionDetails&, const std::vector<double>&) override { Note("OnPositionDetails"); }
+    void OnPriceRange(const std::pair<double, double>&) override { Note("OnPriceRange"); }
+    void OnCancelOrdersReport(const CancelOrdersReport&) override { Note("OnCancelOrdersReport"); }
+    void OnChangeForDay(double) override { Note("OnChangeForDay"); }
+    void OnWorkUp(const ZWorkUp&) override { Note("OnWorkUp"); }
+    void OnOptionEnablements(EOptionEnablements) override { Note("OnOptionEnablements"); }
+    void OnUnderlyingPrice(double, EPriceType, int, const wchar_t* text) override
+    {
+        Note("OnUnderlyingPrice");
+        symbols.push_back(text ? text : L"(null)");
+    }
+    void OnOptionValuesChanged() override { Note("OnOptionValuesChanged"); }
+    void OnGreekTypeUpdated(EGreekType) override { Note("OnGreekTypeUpdated"); }
 
     // Runs during the next calls that reach this listener (of any kind).
     std::function<void()> during;
@@ -274,8 +293,6 @@ private:
         ((text << ' ' << args), ...);
         calls.push_back(text.str());
     }
-
-    HWND parentWindow_ = nullptr;
 };
 
 // A top-level window to be the view's parent; destroyed with the object.

@@ -403,6 +403,27 @@ TEST_F(HubEvents, AccountChangeDropsOrdersAndAnnouncesTheId)
     EXPECT_EQ(listener.accounts, (std::vector<int>{42, 0}));
 }
 
+TEST_F(HubEvents, PassThroughEventsReachTheListeners)
+{
+    hub.OnThermometerData(L"CL", 1, 2, 3, 4, true);
+    hub.OnReferenceSymbolInfo(ZSymbolInfo());
+    hub.OnResolutionFailed();
+    hub.OnCancelReport(CancelOrdersReport());
+    hub.OnWorkUp(ZWorkUp());
+    hub.OnOptionProvidersChanged(2);
+    hub.OnOptionEnablements(EOptionEnablements());
+    hub.OnGreekType(eGreekTypeDelta);
+    hub.OnUnderlyingPrice(1.0, ePriceTypeTrade, 0, L"1.00");
+    hub.OnUnderlyingPrice(1.0, ePriceTypeTrade, 0, nullptr);
+    hub.OnOptionValuesChanged();
+    EXPECT_EQ(listener.calls,
+              (std::vector<std::string>{"OnThermometerData", "OnReferenceSymbolInfo", "OnResolutionFailed",
+                                        "OnCancelOrdersReport", "OnWorkUp", "OnOptionProvidersChanged",
+                                        "OnOptionEnablements", "OnGreekTypeUpdated", "OnUnderlyingPrice",
+                                        "OnUnderlyingPrice", "OnOptionValuesChanged"}));
+    EXPECT_EQ(listener.symbols, (std::vector<std::wstring>{L"CL", L"1.00", L"(null)"}));
+}
+
 TEST_F(HubEvents, StoredValuesAreAnsweredAndPassedOn)
 {
     AccountPositionDetails position;
