@@ -17,13 +17,9 @@
 #include <vector>
 
 #include "platform/resources/resource_file.h"
+#include "resources/builder/source_location.h"
 
 namespace vexa::resources {
-
-struct SourceLocation {
-    std::string file;
-    int line = 0;
-};
 
 struct StringEntry {
     std::wstring text;

@@ -1,36 +1,51 @@
-// vexa_rc: builds a resource module from string sources.
-//   vexa_rc --output <module file> <string source>...
-// Reports every error as "file:line: message" and exits with 1 without writing the module.
+// vexa_rc: builds a resource module from string sources and image sources.
+//   vexa_rc --output <module file> <source>...
+// A source whose name ends in ".pix" is an image source (resources/builder/image_table.h), any other a
+// string source (resources/builder/string_table.h). Reports every error as "file:line: message" and
+// exits with 1 without writing the module.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "resources/builder/image_table.h"
 #include "resources/builder/string_table.h"
 
 int main(int argc, char** argv)
 {
     std::string output;
-    std::vector<std::string> sources;
+    std::vector<std::filesystem::path> sources;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--output" && i + 1 < argc)
             output = argv[++i];
         else
-            sources.push_back(arg);
+            sources.emplace_back(arg);
     }
     if (output.empty()) {
-        std::fprintf(stderr, "usage: vexa_rc --output <module file> <string source>...\n");
+        std::fprintf(stderr, "usage: vexa_rc --output <module file> <source>...\n");
         return 2;
     }
 
-    vexa::resources::StringTable table;
-    for (const std::string& source : sources)
-        table.AddFile(source);
-    for (const std::string& error : table.Errors())
-        std::fprintf(stderr, "%s\n", error.c_str());
-    if (!table.Errors().empty())
+    vexa::resources::StringTable strings;
+    vexa::resources::ImageTable images;
+    for (const std::filesystem::path& source : sources) {
+        if (source.extension() == ".pix")
+            images.AddFile(source);
+        else
+            strings.AddFile(source);
+    }
+    bool failed = false;
+    for (const auto* errors : {&strings.Errors(), &images.Errors()})
+        for (const std::string& error : *errors) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            failed = true;
+        }
+    if (failed)
         return 1;
-    if (!table.ToModule().WriteTo(output)) {
+    platform::ResourceFileWriter module = strings.ToModule();
+    images.AddTo(module);
+    if (!module.WriteTo(output)) {
         std::fprintf(stderr, "vexa_rc: cannot write %s\n", output.c_str());
         return 1;
     }
