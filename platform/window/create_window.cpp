@@ -4,6 +4,7 @@
 #include "platform/core/last_error.h"
 #include "platform/window/desktop.h"
 #include "platform/window/focus.h"
+#include "platform/window/hooks.h"
 #include "platform/window/window_calls.h"
 #include "platform/window/window_internal.h"
 
@@ -177,6 +178,10 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
 
     CREATESTRUCTW cs{param, instance, menuOrId, parent, height, width, y, x, static_cast<LONG>(style),
                      windowName, className, exStyle};
+    if (platform::internal::CreationRefusedByHooks(hwnd, cs) || !ws.Find(hwnd)) {
+        DiscardWindow(hwnd);
+        return nullptr;
+    }
     if (!SendMessageW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
         DiscardWindow(hwnd);
         return nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/window/desktop.h"
 #include "platform/window/focus.h"
+#include "platform/window/hooks.h"
 #include "platform/window/input.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/menus.h"
