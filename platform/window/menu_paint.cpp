@@ -80,6 +80,9 @@ void PaintMenuWindow(HWND window)
         HFONT font = CreateFontIndirectW(&menuFont);
         HGDIOBJ oldFont = SelectObject(dc, font);
         const internal::Menu* menu = internal::FindMenu(layout.menu);
+        RECT itemArea{};
+        for (const RECT& r : layout.items)
+            UnionRect(&itemArea, &itemArea, &r);
         for (std::size_t i = 0; menu && i < menu->items.size() && i < layout.items.size(); ++i) {
             const internal::MenuItem& item = menu->items[i];
             const RECT& r = layout.items[i];
@@ -94,9 +97,16 @@ void PaintMenuWindow(HWND window)
                     state |= ODS_DISABLED;
                 if (item.flags & MF_CHECKED)
                     state |= ODS_CHECKED;
+                // The owner draws in the coordinates of the items' area, clipped to it: its top-left
+                // corner is the DC's origin, as in a menu window whose frame lies outside its client
+                // area (an owner may draw relative to the origin and size by the clip box).
+                RECT itemRect = r;
+                OffsetRect(&itemRect, -itemArea.left, -itemArea.top);
                 DRAWITEMSTRUCT dis{ODT_MENU, 0, item.id, ODA_DRAWENTIRE, state,
-                                   reinterpret_cast<HWND>(layout.menu), dc, r, item.data};
+                                   reinterpret_cast<HWND>(layout.menu), dc, itemRect, item.data};
                 const int saved = SaveDC(dc);
+                SetViewportOrgEx(dc, itemArea.left, itemArea.top, nullptr);
+                IntersectClipRect(dc, 0, 0, itemArea.right - itemArea.left, itemArea.bottom - itemArea.top);
                 SendMessageW(layout.owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
                 RestoreDC(dc, saved);
             } else {

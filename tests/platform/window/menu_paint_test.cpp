@@ -74,4 +74,56 @@ TEST_F(WindowTest, MenuWindowsShowTheirItemsAndTheSelection)
     DestroyMenu(menu);
 }
 
+TEST_F(WindowTest, OwnerDrawnMenuItemsDrawInTheCoordinatesOfTheItemArea)
+{
+    const HWND owner = Make(WS_POPUP | WS_VISIBLE, RECT{100, 100, 400, 400});
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_OWNERDRAW, 1, nullptr);
+    AppendMenuW(menu, MF_STRING, 2, L"Cancel");
+    std::vector<RECT> items, clips;
+    Handle(owner, [&](HWND, UINT m, WPARAM, LPARAM l) -> std::optional<LRESULT> {
+        if (m == WM_MEASUREITEM) {
+            auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(l);
+            mis->itemWidth = 80;
+            mis->itemHeight = 18;
+            return TRUE;
+        }
+        if (m == WM_DRAWITEM) {
+            auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(l);
+            items.push_back(dis->rcItem);
+            RECT clip{};
+            GetClipBox(dis->hDC, &clip);
+            clips.push_back(clip);
+            // Drawn relative to the origin, wider than the area: the clip keeps it inside.
+            HBRUSH green = CreateSolidBrush(RGB(0, 200, 0));
+            const RECT corner{0, 0, 1000, 2};
+            FillRect(dis->hDC, &corner, green);
+            DeleteObject(green);
+            return TRUE;
+        }
+        return std::nullopt;
+    });
+    platform::PumpMessages();
+    RECT first{}, second{};
+    platform::ScopedModalLoopHook hook([&](const platform::ModalLoop& loop) {
+        if (!loop.idle)
+            return;
+        GetMenuItemRect(owner, menu, 0, &first);
+        GetMenuItemRect(owner, menu, 1, &second);
+        const COLORREF green = RGB(0, 200, 0);
+        EXPECT_EQ(platform::DesktopPixel(first.left, first.top), green);
+        EXPECT_EQ(platform::DesktopPixel(first.right - 1, first.top + 1), green);
+        EXPECT_NE(platform::DesktopPixel(first.right, first.top), green) << "the frame stays";
+        EXPECT_NE(platform::DesktopPixel(first.left - 1, first.top), green);
+        EXPECT_NE(platform::DesktopPixel(first.left, first.top - 1), green);
+        EndMenu();
+    });
+    TrackPopupMenu(menu, 0, 150, 160, 0, owner, nullptr);
+    ASSERT_FALSE(items.empty());
+    const LONG width = first.right - first.left;
+    EXPECT_EQ(items.front(), (RECT{0, 0, width, 18}));
+    EXPECT_EQ(clips.front(), (RECT{0, 0, width, second.bottom - first.top}));
+    DestroyMenu(menu);
+}
+
 }  // namespace
