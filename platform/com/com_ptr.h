@@ -2,6 +2,7 @@
 // points at and releases it when it lets go; CComQIPtr asks the object it is given for its interface.
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "platform/com/co_create.h"
@@ -34,7 +35,7 @@ public:
     CComPtr& operator=(const CComPtr& other) { return *this = other.p; }
     CComPtr& operator=(CComPtr&& other) noexcept
     {
-        if (this != &other) {
+        if (this != std::addressof(other)) {
             Release();
             p = std::exchange(other.p, nullptr);
         }
