@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "module/router/CStudyListConsumer.h"
+#include "module/router/CStudySubscription.h"
+#include "tests/module/router/FakeHostManager.h"
 #include "tests/module/router/StudyFakes.h"
 
 using namespace routertest;
@@ -260,6 +262,47 @@ TEST(StudyConsumer, RelaysBothNotificationsAndFollowsItsStudy)
     consumer = nullptr;
     EXPECT_EQ(first->calls, (Log{L"Subscribe", L"Unsubscribe", L"Subscribe", L"Unsubscribe"}));
     EXPECT_EQ(first->references, 1u);
+    EXPECT_EQ(platform::ModuleLockCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StudySubscription, ConnectsToBothProvidersOfTheManager)
+{
+    EXPECT_FALSE(CStudySubscription(nullptr).Subscribe());
+
+    CComPtr<FakeHostManager> manager = new FakeHostManager;
+    CComPtr<FakeStudyList> list = new FakeStudyList;
+    CComPtr<FakeStudySettings> settings = new FakeStudySettings;
+    list->List({1, 2});
+    {
+        // Without a list provider nothing subscribes.
+        CStudySubscription subscription(manager);
+        EXPECT_FALSE(subscription.Subscribe());
+        EXPECT_EQ(manager->calls, std::vector<std::wstring>{L"GetStudyListProvider"});
+    }
+    manager->list = list;
+    {
+        // Without a settings provider the list stays subscribed in the kept consumer.
+        CStudySubscription subscription(manager);
+        EXPECT_FALSE(subscription.Subscribe());
+        ASSERT_NE(subscription.GetListConsumer(), nullptr);
+        EXPECT_EQ(subscription.GetListConsumer()->GetStudyCount(), 2);
+    }
+    EXPECT_EQ(list->subscriber, nullptr);
+    manager->settings = settings;
+    {
+        CStudySubscription subscription(manager);
+        EXPECT_TRUE(subscription.Subscribe());
+        EXPECT_EQ(subscription.GetListConsumer()->GetStudyCount(), 2);
+        EXPECT_NE(settings->subscriber, nullptr);
+        EXPECT_EQ(list->subscriber, static_cast<IStudyListConsumer*>(subscription.GetListConsumer()));
+    }
+    // The subscription held the only reference: the consumer's teardown unsubscribed it.
+    EXPECT_EQ(list->subscriber, nullptr);
+    EXPECT_EQ(settings->subscriber, nullptr);
     EXPECT_EQ(platform::ModuleLockCount(), 0);
 }
 
