@@ -1,0 +1,197 @@
+// The host's order, transaction and account records turned into order-model objects.
+#include <gtest/gtest.h>
+
+#include "module/router/HostRecordConversion.h"
+#include "tests/module/router/HostRecords.h"
+
+using namespace routertest;
+
+namespace {
+
+OrderStatusStruct OrderRecord(Texts& text, eOMOrderType type)
+{
+    auto record = Zeroed<OrderStatusStruct>();
+    record.Type = type;
+    PlaceOrderStruct& order = record.PlaceOrder;
+    order.Source = {text(L"sys"), text(L"user")};
+    order.Account = {42, text(L"fcm"), text(L"fcm-acct"), text(L"FCM name"), text(L"name"), 0, OM_FCM_UNDEFINED};
+    order.ClientInfo = {text(L"ESZ5"), text(L"AbC-1"), text(L"ue")};
+    order.When = 45000.5;
+    order.Side = OM_ORDER_SIDE_BUY;
+    order.Size = 3;
+    order.Aggressive = static_cast<eOMAggressiveFlag>(1);
+    order.OpenClose = static_cast<eOMPositionAction>(2);
+    order.Duration = {0.0, OM_DURATION_DATE};
+    order.StopPrice = 101.0;
+    order.LimitPrice = 102.0;
+    order.TrailOffset = 0.5;
+    order.TrailLmtPrice = 103.0;
+    order.TrailStpPrice = 104.0;
+    order.Synthetic = 1;
+    order.VisibleSize = 2;
+    order.TriggerQty = 7;
+    record.OrderID = text(L"order-id");
+    record.ExcConf = nullptr;
+    record.NewOrderID = text(L"new-id");
+    record.OStat = static_cast<eOMOrderStat>(4);
+    record.TimeFirst = 45000.25;
+    record.FillSize = 1;
+    record.FillCount = 1;
+    record.AverageFillPrice = 100.75;
+    record.Error = 5;
+    return record;
+}
+
+TEST(OrderConversion, OnlyTheFourOrderTypesConvert)
+{
+    Texts text;
+    for (int type : {0, 5, -1}) {
+        OrderStatusStruct record = OrderRecord(text, static_cast<eOMOrderType>(type));
+        EXPECT_EQ(ConvertOrderStatus(record, nullptr, 0), nullptr) << type;
+    }
+    const eOMOrderType kinds[] = {OM_ORDER_TYPE_MARKET, OM_ORDER_TYPE_LIMIT, OM_ORDER_TYPE_STOP,
+                                  OM_ORDER_TYPE_STOP_LIMIT};
+    for (eOMOrderType type : kinds) {
+        OrderStatusStruct record = OrderRecord(text, type);
+        auto status = ConvertOrderStatus(record, nullptr, 0);
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->PlaceOrder->GetOrderType(), type);
+    }
+}
+
+TEST(OrderConversion, PricesFollowTheKindAndTheInstructionBits)
+{
+    Texts text;
+    struct Case {
+        eOMOrderType type;
+        int instructions;
+        double primary, secondary, trailOffset, trailStop, trailLimit;
+        int trigger;
+    };
+    const double no = OM_NO_PRICE;
+    const Case cases[] = {
+        {OM_ORDER_TYPE_LIMIT, 0, 102.0, no, no, no, no, 0},
+        {OM_ORDER_TYPE_LIMIT, 16 | 8, 102.0, no, no, no, no, 0},
+        {OM_ORDER_TYPE_STOP, 0, 101.0, no, no, no, no, 0},
+        {OM_ORDER_TYPE_STOP, 16 | 8, 101.0, no, 0.5, 104.0, no, 7},
+        {OM_ORDER_TYPE_STOP_LIMIT, 0, 101.0, 102.0, no, no, no, 0},
+        {OM_ORDER_TYPE_STOP_LIMIT, 16, 101.0, 102.0, 0.5, 104.0, 103.0, 0},
+        {OM_ORDER_TYPE_STOP_LIMIT, 8, 101.0, 102.0, no, no, no, 7},
+        {OM_ORDER_TYPE_MARKET, 16 | 8, no, no, no, no, no, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << " bits " << c.instructions);
+        OrderStatusStruct record = OrderRecord(text, c.type);
+        record.PlaceOrder.ExecuteInstructions = c.instructions;
+        auto status = ConvertOrderStatus(record, nullptr, 0);
+        const OMPlaceOrder& order = *status->PlaceOrder;
+        EXPECT_EQ(order.GetPrimaryPrice(), c.primary);
+        EXPECT_EQ(order.GetSecondaryPrice(), c.secondary);
+        EXPECT_EQ(order.GetTrailOffset(), c.trailOffset);
+        EXPECT_EQ(order.GetTrailStopPrice(), c.trailStop);
+        EXPECT_EQ(order.GetTrailLimitPrice(), c.trailLimit);
+        EXPECT_EQ(order.GetTriggerQty(), c.trigger);
+        EXPECT_EQ(order.GetExecuteInstructions().GetMask(), c.instructions);
+    }
+}
+
+TEST(OrderConversion, EveryFieldOfStatusOrderAccountSourceAndSymbol)
+{
+    Texts text;
+    OrderStatusStruct record = OrderRecord(text, OM_ORDER_TYPE_LIMIT);
+    auto status = ConvertOrderStatus(record, nullptr, 0);
+    const OMPlaceOrder& order = *status->PlaceOrder;
+    EXPECT_EQ(order.UEGUID, L"AbC-1");  // as the host wrote it; the key is made from it later
+    EXPECT_EQ(order.UEName, L"ue");
+    EXPECT_EQ(order.Symbol->Symbol, L"ESZ5");
+    EXPECT_EQ(order.Source->SystemID, L"sys");
+    EXPECT_EQ(order.Source->UserID, L"user");
+    EXPECT_EQ(order.Side, OM_ORDER_SIDE_BUY);
+    EXPECT_EQ(order.Size, 3);
+    EXPECT_EQ(order.Aggressive, 1);
+    EXPECT_EQ(order.OpenClose, 2);
+    EXPECT_TRUE(order.Synthetic);
+    EXPECT_EQ(order.GetVisibleSize(), 2);
+    EXPECT_EQ(order.GetDurationType(), OM_DURATION_DATE);
+    EXPECT_EQ(order.GetGTDDate().GetStatus(), COleDateTime::valid);  // also for the date 0.0
+    EXPECT_EQ(double(order.When), 45000.5);
+    EXPECT_EQ(order.When.GetStatus(), COleDateTime::valid);
+
+    const OMAccount& account = *order.Account;
+    EXPECT_EQ(GetAccountId(account), 42);
+    EXPECT_EQ(account.FCMID, L"fcm");
+    EXPECT_EQ(account.FCMAccountID, L"fcm-acct");
+    EXPECT_EQ(account.FCMName, L"FCM name");
+    EXPECT_EQ(account.Name, L"name");
+    EXPECT_FALSE(account.ViewOnly);  // the host's flag, not the default
+
+    EXPECT_EQ(status->OrderID, L"order-id");
+    EXPECT_EQ(status->ExcConf, L"");  // a null text
+    EXPECT_EQ(status->NewOrderID, L"new-id");
+    EXPECT_EQ(status->OStat, 4);
+    EXPECT_EQ(double(status->TimeFirst), 45000.25);
+    EXPECT_EQ(status->FillSize, 1);
+    EXPECT_EQ(status->FillCount, 1);
+    EXPECT_EQ(status->AverageFillPrice, 100.75);
+    EXPECT_TRUE(status->Error);
+    EXPECT_EQ(status->PlaceCompoundOrder, nullptr);
+
+    record.PlaceCompoundOrder = {static_cast<eOMCompoundOrderType>(2), text(L"group"), text(L"pco"), 1};
+    status = ConvertOrderStatus(record, nullptr, 0);
+    ASSERT_NE(status->PlaceCompoundOrder, nullptr);
+    EXPECT_EQ(status->PlaceCompoundOrder->Type, 2);
+    EXPECT_EQ(status->PlaceCompoundOrder->COrderID, L"group");
+    EXPECT_EQ(status->PlaceCompoundOrder->PCOGuid, L"pco");
+    EXPECT_TRUE(status->PlaceCompoundOrder->ExecuteOnPartialFill);
+}
+
+TEST(OrderConversion, TransactionsAreSortedByTheirNumber)
+{
+    Texts text;
+    OrderStatusStruct record = OrderRecord(text, OM_ORDER_TYPE_LIMIT);
+    OrderTransactionStruct transactions[2] = {Zeroed<OrderTransactionStruct>(), Zeroed<OrderTransactionStruct>()};
+    transactions[0].TransID = text(L"10");
+    transactions[0].FillPrice = 1.5;
+    transactions[1] = {45000.0, text(L"9"), static_cast<eOMTransactionStat>(3), text(L"8"), 1, 2.0, 3, 4.0, 5, 6,
+                       7.0, 8.0, 9.0, 10.0, OM_ORDER_TYPE_LIMIT, OM_ORDER_TYPE_STOP};
+    auto status = ConvertOrderStatus(record, transactions, 2);
+    ASSERT_EQ(status->Transactions.GetCount(), 2);
+    const OMOrderTransaction& first = *status->Transactions.GetAt(0);
+    EXPECT_EQ(first.TransID, L"9");
+    EXPECT_EQ(first.RefTransID, L"8");
+    EXPECT_EQ(first.TStat, 3);
+    EXPECT_EQ(first.FillSize, 1);
+    EXPECT_EQ(first.FillPrice, 2.0);
+    EXPECT_EQ(first.PrevFillSize, 3);
+    EXPECT_EQ(first.PrevFillPrice, 4.0);
+    EXPECT_EQ(first.PrevOrderSize, 5);
+    EXPECT_EQ(first.NewOrderSize, 6);
+    EXPECT_EQ(first.PrevLimitPrice, 7.0);
+    EXPECT_EQ(first.NewLimitPrice, 8.0);
+    EXPECT_EQ(first.PrevStopPrice, 9.0);
+    EXPECT_EQ(first.NewStopPrice, 10.0);
+    EXPECT_EQ(first.PrevOrderType, OM_ORDER_TYPE_LIMIT);
+    EXPECT_EQ(first.NewOrderType, OM_ORDER_TYPE_STOP);
+    EXPECT_EQ(status->Transactions.GetAt(1)->TransID, L"10");
+
+    EXPECT_EQ(ConvertOrderStatus(record, transactions, -3)->Transactions.GetCount(), 0);
+}
+
+TEST(AccountConversion, EveryFieldWithTheHostsViewOnlyFlag)
+{
+    Texts text;
+    for (int viewOnly : {0, 1, -7}) {
+        AccountStruct record{17, text(L"f"), nullptr, text(L"n1"), text(L"n2"), viewOnly, static_cast<eOMFCMType>(2)};
+        OMAccount account;
+        ConvertAccount(record, account);
+        EXPECT_EQ(GetAccountId(account), 17);
+        EXPECT_EQ(account.FCMID, L"f");
+        EXPECT_EQ(account.FCMAccountID, L"");
+        EXPECT_EQ(account.FCMName, L"n1");
+        EXPECT_EQ(account.Name, L"n2");
+        EXPECT_EQ(account.ViewOnly, viewOnly != 0);
+        EXPECT_EQ(account.FCMType, 2);
+    }
+}
+
+}  // namespace
