@@ -2,6 +2,7 @@
 
 #include "module/typelib/RecordTexts.h"
 #include "ordermodel/OMSource.h"
+#include "ordermodel/OrderPricing.h"
 
 namespace {
 
@@ -148,4 +149,125 @@ std::unique_ptr<OMOrderStatus> ConvertOrderStatus(const OrderStatusStruct& recor
             transaction.release();
     }
     return status;
+}
+
+void ConvertSymbolInfo(const SymbolInfoStruct& record, ZSymbolInfo& symbol)
+{
+    symbol.contractType = record.SymbolType;
+    symbol.Symbol = RecordText(record.Symbol).str();
+    symbol.FullSymbol = RecordText(record.FullSymbol).str();
+    symbol.ShortSymbol = RecordText(record.ShortSymbol).str();
+    symbol.ShortSymbol2 = RecordText(record.ShortSymbol2).str();
+    symbol.RootSymbol = RecordText(record.RootSymbol).str();
+    symbol.ProposedSymbol = RecordText(record.ProposedSymbol).str();
+    symbol.scaleLow = static_cast<std::uint8_t>(record.Scale & 0xFF);
+    symbol.scaleHigh = static_cast<std::uint8_t>((record.Scale >> 16) & 0xFF);
+    symbol.LastPrice = record.LastPrice;
+    symbol.TickSize = record.TickSize;
+    symbol.TradingDate = record.TradingDate;
+}
+
+ZDOMUpdate ConvertDOMUpdate(int count, const DOMDataStruct* records, const LastTradeInfoStruct& lastTrade,
+                            std::vector<ZDOMLevel>& storage)
+{
+    const int rows = records && count > 0 ? count : 0;
+    storage.clear();
+    storage.reserve(static_cast<std::size_t>(rows) + 1);  // the level pointers must stay put
+    bool lastTradeFound = false;
+    for (int i = 0; i < rows; ++i) {
+        ZDOMLevel& level = storage.emplace_back();
+        level.price = records[i].Price;
+        level.bidQuantity = records[i].BidQuantity;
+        level.askQuantity = records[i].AskQuantity;
+        level.bidCount = 0;
+        level.askCount = 0;
+        level.lastTradeHere = ComparePrices(level.price, lastTrade.LastTrade) == 0;
+        lastTradeFound = lastTradeFound || level.lastTradeHere;
+    }
+    if (!lastTradeFound) {
+        ZDOMLevel& level = storage.emplace_back();
+        level.price = lastTrade.LastTrade;
+        level.lastTradeHere = true;
+        level.bidQuantity = level.askQuantity = 0;
+        level.bidCount = level.askCount = 0;
+    }
+    ZDOMUpdate update;
+    for (ZDOMLevel& level : storage)
+        update.levels.push_back(&level);
+    update.lastTradePrice = lastTrade.LastTrade;
+    update.settlement = lastTrade.Setlement != 0;
+    update.lastTradeVolume = lastTrade.LastTradeVolume;
+    return update;
+}
+
+ZVolumeMap ConvertVolumes(const VolumeDataStruct* records, int count, const VolumeStatisticsStruct& statistics)
+{
+    ZVolumeMap map;
+    map.lastTradeVolume = statistics.LastTradeVolume;
+    map.bidTradeVolume = statistics.BidTradeVolume;
+    map.askTradeVolume = statistics.AskTradeVolume;
+    map.lastPrice = statistics.LastPrice;
+    map.bidPrice = statistics.BidPrice;
+    map.askPrice = statistics.AskPrice;
+    map.totalVolume = statistics.TotalVolume;
+    for (int i = 0; records && i < count; ++i)
+        map.volumes.emplace(records[i].Price, std::make_pair(records[i].TickVolume, records[i].ExchangeVolume));
+    return map;
+}
+
+AccountPositionDetails ConvertPosition(int quantity, double price, double ote, int isOption, int isOTEAsRequested,
+                                       int isInvalidPosition)
+{
+    AccountPositionDetails details;
+    if (isInvalidPosition != 0) {
+        details.state = 5;
+        details.quantity = 0.0;
+        details.ote = 0.0;
+        details.averagePrice = OM_NO_PRICE;
+        details.isOption = false;
+        details.oteCalculatedAsRequested = true;
+    } else {
+        details.state = 2;
+        details.quantity = quantity;
+        details.ote = ote;
+        details.averagePrice = price;
+        details.isOption = isOption != 0;
+        details.oteCalculatedAsRequested = isOTEAsRequested != 0;
+    }
+    return details;
+}
+
+AccountPositionDetails ConvertNetPosition(const sNetOpenPosition& position, int count,
+                                          const sNetOpenPositionDetail* details)
+{
+    AccountPositionDetails result;
+    result.state = 2;
+    result.quantity = position.Quantity;
+    result.ote = position.OTE;
+    result.averagePrice = position.AveragePrice;
+    result.isOption = position.IsOption != 0;
+    result.isCombinedPosition = position.IsCombinedPosition != 0;
+    result.manualFillsInvolved = position.WereManualFillsInvolved != 0;
+    result.oteCalculatedAsRequested = position.IsOTECalculatedAsRequested != 0;
+    for (int i = 0; details && i < count; ++i) {
+        const sNetOpenPositionDetail& record = details[i];
+        PositionDetailLine line;
+        line.contractName = RecordText(record.ContractName);
+        line.quantity = record.Quantity;
+        line.ote = record.OTE;
+        line.averagePrice = record.AveragePrice;
+        line.profitLoss = record.ProfitLost;
+        line.manualFillsInvolved = record.WereManualFillsInvolved != 0;
+        result.lineManualFills = result.lineManualFills || line.manualFillsInvolved;
+        result.contractLines.emplace(line.contractName, line);
+    }
+    return result;
+}
+
+ZWorkUp ConvertWorkUp(const WorkUpMessage& record)
+{
+    ZWorkUp workUp;
+    workUp.price = record.Price;
+    workUp.state = record.State;
+    return workUp;
 }

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "module/hub/AccountPositionDetails.h"
+#include "module/hub/ZDOMDataEx.h"
+#include "module/hub/ZMarketRecords.h"
 #include "module/typelib/VexaAxRecords.h"
 #include "ordermodel/OMAccount.h"
 #include "ordermodel/OMOrderStatus.h"
@@ -21,3 +25,30 @@ std::unique_ptr<OMOrderTransaction> ConvertOrderTransaction(const OrderTransacti
 // not 0) and the count transactions in transaction order. Null for any other order type.
 std::unique_ptr<OMOrderStatus> ConvertOrderStatus(const OrderStatusStruct& record,
                                                   const OrderTransactionStruct* transactions, int count);
+
+// The hub's records of the host's market events.
+
+// Replaces every field of the symbol that the record carries: contract type, the six texts, the scale
+// bytes (bits 0 to 7 and 16 to 23 of Scale), last price, tick size and trading date. The strike is not
+// read.
+void ConvertSymbolInfo(const SymbolInfoStruct& record, ZSymbolInfo& symbol);
+
+// One depth event: a level per record, in the host's order, marked when its price is the last trade
+// price; when no level is marked (also for no records) one more level at the last trade price. The
+// levels are kept in storage, which must outlive the update.
+ZDOMUpdate ConvertDOMUpdate(int count, const DOMDataStruct* records, const LastTradeInfoStruct& lastTrade,
+                            std::vector<ZDOMLevel>& storage);
+
+// The volumes by price (of records with the same price the first counts) with the statistics.
+ZVolumeMap ConvertVolumes(const VolumeDataStruct* records, int count, const VolumeStatisticsStruct& statistics);
+
+// The position of a position event: state 5 for an invalid position (quantity and OTE 0, no average
+// price, not an option, OTE as requested), else 2.
+AccountPositionDetails ConvertPosition(int quantity, double price, double ote, int isOption, int isOTEAsRequested,
+                                       int isInvalidPosition);
+// The position of a net-position event with one line per contract (of records with the same contract
+// name the first counts).
+AccountPositionDetails ConvertNetPosition(const sNetOpenPosition& position, int count,
+                                          const sNetOpenPositionDetail* details);
+
+ZWorkUp ConvertWorkUp(const WorkUpMessage& record);

@@ -195,3 +195,155 @@ TEST(AccountConversion, EveryFieldWithTheHostsViewOnlyFlag)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SymbolConversion, ScaleBytesAndEveryField)
+{
+    Texts text;
+    SymbolInfoStruct record{eCTOption, text(L"ES"), text(L"ES Z5"), text(L"short"), nullptr, text(L"root"),
+                            text(L"proposed"), 0x00030F02u | 0xAB000000u, 101.5, 0.25, 77u, 45000.0};
+    ZSymbolInfo symbol;
+    ConvertSymbolInfo(record, symbol);
+    EXPECT_EQ(symbol.contractType, eCTOption);
+    EXPECT_EQ(symbol.Symbol, L"ES");
+    EXPECT_EQ(symbol.FullSymbol, L"ES Z5");
+    EXPECT_EQ(symbol.ShortSymbol, L"short");
+    EXPECT_EQ(symbol.ShortSymbol2, L"");
+    EXPECT_EQ(symbol.RootSymbol, L"root");
+    EXPECT_EQ(symbol.ProposedSymbol, L"proposed");
+    EXPECT_EQ(symbol.scaleLow, 2);
+    EXPECT_EQ(symbol.scaleHigh, 3);
+    EXPECT_EQ(symbol.LastPrice, 101.5);
+    EXPECT_EQ(symbol.TickSize, 0.25);
+    EXPECT_EQ(symbol.TradingDate, 45000.0);
+    EXPECT_EQ(symbol.strikePrice, OM_NO_PRICE);
+
+    // A second record replaces every converted field, texts included.
+    SymbolInfoStruct second = Zeroed<SymbolInfoStruct>();
+    second.SymbolType = eCTFuture;
+    ConvertSymbolInfo(second, symbol);
+    EXPECT_EQ(symbol.Symbol, L"");
+    EXPECT_EQ(symbol.ProposedSymbol, L"");
+    EXPECT_EQ(symbol.scaleLow, 0);
+    EXPECT_EQ(symbol.TickSize, 0.0);
+}
+
+TEST(DOMConversion, TheLastTradeLevelIsMarkedOrAppended)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> prices;
+        double lastTrade;
+        std::vector<bool> marks;  // per level, the appended one last
+    };
+    const Case cases[] = {
+        {"no levels", {}, 100.0, {true}},
+        {"a level within the tolerance", {99.0, 100.0 + 1e-8}, 100.0, {false, true}},
+        {"a level just outside", {100.0 + 1e-6}, 100.0, {false, true}},
+        {"no last trade", {99.0}, OM_NO_PRICE, {false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<DOMDataStruct> records;
+        for (double price : c.prices)
+            records.push_back({price, 4, 5});
+        const LastTradeInfoStruct lastTrade{c.lastTrade, 1, 9};
+        std::vector<ZDOMLevel> storage;
+        ZDOMUpdate update = ConvertDOMUpdate(static_cast<int>(records.size()), records.data(), lastTrade, storage);
+        ASSERT_EQ(update.levels.size(), c.marks.size());
+        for (std::size_t i = 0; i < c.marks.size(); ++i)
+            EXPECT_EQ(update.levels[i]->lastTradeHere, c.marks[i]) << i;
+        for (std::size_t i = 0; i < c.prices.size(); ++i) {
+            const ZDOMLevel& level = *update.levels[i];
+            EXPECT_EQ(level.price, c.prices[i]);
+            EXPECT_EQ(level.askQuantity, 4);
+            EXPECT_EQ(level.bidQuantity, 5);
+            EXPECT_EQ(level.bidCount, 0);
+            EXPECT_EQ(level.askCount, 0);
+            EXPECT_EQ(level.bidPrice, OM_NO_PRICE);
+            EXPECT_EQ(level.askPrice, OM_NO_PRICE);
+        }
+        if (c.marks.size() > c.prices.size()) {
+            const ZDOMLevel& extra = *update.levels.back();
+            EXPECT_EQ(extra.price, c.lastTrade);
+            EXPECT_EQ(extra.bidQuantity, 0);
+            EXPECT_EQ(extra.askQuantity, 0);
+            EXPECT_EQ(extra.bidCount, 0);
+        }
+        EXPECT_EQ(update.lastTradePrice, c.lastTrade);
+        EXPECT_TRUE(update.settlement);
+        EXPECT_EQ(update.lastTradeVolume, 9);
+    }
+}
+
+TEST(VolumeConversion, TheFirstRecordOfAPriceCountsAndTheStatisticsAreCopied)
+{
+    const VolumeDataStruct records[] = {{100.0, 1, 2}, {100.25, 3, 4}, {100.0, 5, 6}};
+    const VolumeStatisticsStruct statistics{7, 8.0, 9.0, 100.5, 100.25, 100.75, 10};
+    ZVolumeMap map = ConvertVolumes(records, 3, statistics);
+    ASSERT_EQ(map.volumes.size(), 2u);
+    EXPECT_EQ(map.volumes.at(100.0), std::make_pair(1, 2));
+    EXPECT_EQ(map.volumes.at(100.25), std::make_pair(3, 4));
+    EXPECT_EQ(map.lastTradeVolume, 7);
+    EXPECT_EQ(map.bidTradeVolume, 8.0);
+    EXPECT_EQ(map.askTradeVolume, 9.0);
+    EXPECT_EQ(map.lastPrice, 100.5);
+    EXPECT_EQ(map.bidPrice, 100.25);
+    EXPECT_EQ(map.askPrice, 100.75);
+    EXPECT_EQ(map.totalVolume, 10);
+    EXPECT_TRUE(ConvertVolumes(nullptr, 0, statistics).volumes.empty());
+}
+
+TEST(PositionConversion, AValidAndAnInvalidPosition)
+{
+    AccountPositionDetails valid = ConvertPosition(-3, 100.5, 12.5, 1, 0, 0);
+    EXPECT_EQ(valid.state, 2);
+    EXPECT_EQ(valid.quantity, -3.0);
+    EXPECT_EQ(valid.ote, 12.5);
+    EXPECT_EQ(valid.averagePrice, 100.5);
+    EXPECT_TRUE(valid.isOption);
+    EXPECT_FALSE(valid.oteCalculatedAsRequested);
+    EXPECT_FALSE(valid.isCombinedPosition);
+
+    AccountPositionDetails invalid = ConvertPosition(-3, 100.5, 12.5, 1, 0, 1);
+    EXPECT_EQ(invalid.state, 5);
+    EXPECT_EQ(invalid.quantity, 0.0);
+    EXPECT_EQ(invalid.ote, 0.0);
+    EXPECT_EQ(invalid.averagePrice, OM_NO_PRICE);
+    EXPECT_FALSE(invalid.isOption);
+    EXPECT_TRUE(invalid.oteCalculatedAsRequested);
+}
+
+TEST(PositionConversion, NetPositionLinesByContract)
+{
+    Texts text;
+    const sNetOpenPosition position{2.0, 3.0, 4.0, 5.0, VARIANT_TRUE, 0, 2, 0};
+    const sNetOpenPositionDetail details[] = {
+        {text(L"B"), 1.0, 2.0, 3.0, 4.0, 0},
+        {text(L"A"), 5.0, 6.0, 7.0, 8.0, 0},
+        {text(L"B"), 9.0, 9.0, 9.0, 9.0, 1},  // a second line of B: dropped, its manual fills still count
+    };
+    AccountPositionDetails net = ConvertNetPosition(position, 3, details);
+    EXPECT_EQ(net.state, 2);
+    EXPECT_EQ(net.quantity, 2.0);
+    EXPECT_EQ(net.ote, 3.0);
+    EXPECT_EQ(net.averagePrice, 4.0);
+    EXPECT_TRUE(net.isOption);
+    EXPECT_FALSE(net.oteCalculatedAsRequested);
+    EXPECT_TRUE(net.isCombinedPosition);
+    EXPECT_FALSE(net.manualFillsInvolved);
+    EXPECT_TRUE(net.lineManualFills);
+    ASSERT_EQ(net.contractLines.size(), 2u);
+    const PositionDetailLine& b = net.contractLines.at(CString(L"B"));
+    EXPECT_EQ(b.quantity, 1.0);
+    EXPECT_EQ(b.ote, 2.0);
+    EXPECT_EQ(b.averagePrice, 3.0);
+    EXPECT_EQ(b.profitLoss, 4.0);
+    EXPECT_FALSE(b.manualFillsInvolved);
+    EXPECT_EQ(net.contractLines.at(CString(L"A")).profitLoss, 8.0);
+
+    EXPECT_TRUE(ConvertNetPosition(position, 0, nullptr).contractLines.empty());
+}
+
+}  // namespace
