@@ -1,0 +1,101 @@
+#include "tests/module/router/RouterFixture.h"
+
+#include "tests/module/resources/support/english_resources.h"
+#include "tests/module/router/HostRecords.h"
+#include "tools/CGradientControl.h"
+
+namespace routertest {
+
+void BatchingView::SetGradient(bool gradient)
+{
+    calls.push_back(std::string("SetGradient ") + (gradient ? "1" : "0") + " look " +
+                    (CGradientControl::IsGradientMode() ? "1" : "0"));
+}
+
+void Listener::OnThermometerData(const std::wstring& symbol, double, double, double, double, bool)
+{
+    calls.push_back("OnThermometerData");
+    thermometers.push_back(symbol);
+}
+
+void Listener::OnPriceRange(const std::pair<double, double>& range)
+{
+    calls.push_back("OnPriceRange");
+    ranges.push_back(range);
+}
+
+void Listener::OnReferenceSymbolInfo(const ZSymbolInfo& symbol)
+{
+    calls.push_back("OnReferenceSymbolInfo");
+    referenceSymbols.push_back(symbol.Symbol);
+}
+
+void Listener::OnPositionDetails(const AccountPositionDetails& details, const std::vector<double>& values)
+{
+    calls.push_back("OnPositionDetails");
+    positions.push_back(details);
+    positionValues.push_back(values);
+}
+
+void Listener::OnCancelOrdersReport(const CancelOrdersReport& report)
+{
+    calls.push_back("OnCancelOrdersReport");
+    cancelReports.push_back(report);
+}
+
+void Listener::OnWorkUp(const ZWorkUp& workUp)
+{
+    calls.push_back("OnWorkUp");
+    workUps.push_back(workUp);
+}
+
+RouterTest::RouterTest()
+{
+    vexa::test::RegisterEnglishResources();
+    host.currentAccount = vexa::host::HostAccount{};  // a tradeable account
+    site.Init(host.Unknown());
+    router.SetSite(&site);
+    const RECT rect{0, 0, 300, 400};
+    hub.Init(&router, &view, parent.Get(), &rect);
+    logger = new hubtest::RecordingLogger;
+    hub.SetLogger(logger);
+    listener.hub = &hub;
+    hub.Subscribe(&listener);
+    router.Attach(&hub, &view);
+    ClearRecordings();
+}
+
+RouterTest::~RouterTest() = default;
+
+std::vector<std::string> RouterTest::HostMethods() const
+{
+    std::vector<std::string> methods;
+    for (const auto& call : host.Calls())
+        methods.push_back(call.method);
+    return methods;
+}
+
+void RouterTest::ClearRecordings()
+{
+    host.ClearCalls();
+    view.calls.clear();
+    listener.calls.clear();
+    listener.orderLists.clear();
+    listener.depths.clear();
+    listener.volumes.clear();
+    listener.symbols.clear();
+    listener.accounts.clear();
+    listener.statusTexts.clear();
+    listener.statusFlags.clear();
+}
+
+void RouterTest::SendSymbol(const std::wstring& symbol, double tickSize)
+{
+    Texts text;
+    SymbolInfoStruct record = Zeroed<SymbolInfoStruct>();
+    record.Symbol = text(symbol);
+    record.TickSize = tickSize;
+    router.OnSymbolEvent(&record);
+}
+
+}  // namespace routertest

@@ -1,0 +1,100 @@
+// A router over the real hub and site service: the test host behind the site, a recording view that
+// also carries the shell's preferences batch, and a listener of the hub.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/TestHost.h"
+#include "module/router/DornManager.h"
+#include "module/router/IZShellLayoutBatch.h"
+#include "module/site/DornSiteService.h"
+#include "module/site/ZColorScheme.h"
+#include "tests/module/hub/HubFixtures.h"
+
+namespace routertest {
+
+using Calls = std::vector<std::string>;
+
+// The hub's recording view with the shell's batch face; the batch calls and a few settings are
+// recorded beside the view's own calls.
+class BatchingView : public hubtest::FakeView, public IZShellLayoutBatch {
+public:
+    void SetSettingsBatch(bool inBatch) override { calls.push_back(inBatch ? "BatchOn" : "BatchOff"); }
+    bool IsLayoutSuspended() const override { return layoutSuspended; }
+    void SetLayoutSuspended(bool suspended) override
+    {
+        layoutSuspended = suspended;
+        calls.push_back(suspended ? "SuspendLayout" : "ResumeLayout");
+    }
+    void OnSettingsChanged() override { calls.push_back("OnSettingsChanged"); }
+    HWND GetShellWindow() const override { return window; }
+
+    void SetColorScheme(const ZColorScheme& scheme) override
+    {
+        hubtest::FakeView::SetColorScheme(scheme);
+        schemes.push_back(scheme);
+    }
+    void GetTabsSettings(ZTabsSettings& out) override
+    {
+        calls.push_back("GetTabsSettings");
+        out = tabs;
+    }
+    void SetTabsSettings(const ZTabsSettings& in) override
+    {
+        calls.push_back("SetTabsSettings");
+        tabs = in;
+    }
+    void SetGradient(bool gradient) override;
+
+    bool layoutSuspended = false;
+    std::vector<ZColorScheme> schemes;
+    ZTabsSettings tabs;
+};
+
+// What the hub's listeners hear of the events the hub's own recorder leaves out.
+class Listener : public hubtest::RecordingListener {
+public:
+    void OnThermometerData(const std::wstring& symbol, double, double high, double low, double, bool) override;
+    void OnPriceRange(const std::pair<double, double>& range) override;
+    void OnReferenceSymbolInfo(const ZSymbolInfo& symbol) override;
+    void OnPositionDetails(const AccountPositionDetails& details, const std::vector<double>& values) override;
+    void OnCancelOrdersReport(const CancelOrdersReport& report) override;
+    void OnWorkUp(const ZWorkUp& workUp) override;
+
+    std::vector<std::wstring> thermometers;
+    std::vector<std::pair<double, double>> ranges;
+    std::vector<std::wstring> referenceSymbols;
+    std::vector<AccountPositionDetails> positions;
+    std::vector<std::vector<double>> positionValues;
+    std::vector<CancelOrdersReport> cancelReports;
+    std::vector<ZWorkUp> workUps;
+};
+
+// The router attached to the hub and the view, over the test host; the recordings start empty.
+class RouterTest : public ::testing::Test {
+protected:
+    RouterTest();
+    ~RouterTest() override;
+
+    // The host's calls of one method.
+    std::vector<vexa::host::HostCall> Host(const std::string& method) const { return host.CallsTo(method); }
+    std::vector<std::string> HostMethods() const;
+    void ClearRecordings();
+    // A symbol event for the instrument with the tick size.
+    void SendSymbol(const std::wstring& symbol, double tickSize);
+
+    vexa::host::TestHost host;
+    DornSiteService site;
+    hubtest::ParentWindow parent;
+    BatchingView view;
+    ZShellMgr hub;
+    Listener listener;
+    hubtest::RecordingLogger* logger = nullptr;  // owned by the hub
+    DornManager router{0};
+};
+
+}  // namespace routertest
