@@ -49,9 +49,10 @@ void Listener::OnWorkUp(const ZWorkUp& workUp)
     workUps.push_back(workUp);
 }
 
-RouterTest::RouterTest()
+RouterTest::RouterTest(bool withTexts)
 {
-    vexa::test::RegisterEnglishResources();
+    if (withTexts)
+        vexa::test::RegisterEnglishResources();
     host.currentAccount = vexa::host::HostAccount{};  // a tradeable account
     site.Init(host.Unknown());
     router.SetSite(&site);
@@ -79,6 +80,8 @@ void RouterTest::ClearRecordings()
 {
     host.ClearCalls();
     view.calls.clear();
+    view.fonts.clear();
+    view.schemes.clear();
     listener.calls.clear();
     listener.orderLists.clear();
     listener.depths.clear();

@@ -49,9 +49,15 @@ public:
         tabs = in;
     }
     void SetGradient(bool gradient) override;
+    void SetFont(const LOGFONTW& font) override
+    {
+        hubtest::FakeView::SetFont(font);
+        fonts.push_back(font);
+    }
 
     bool layoutSuspended = false;
     std::vector<ZColorScheme> schemes;
+    std::vector<LOGFONTW> fonts;
     ZTabsSettings tabs;
 };
 
@@ -77,7 +83,9 @@ public:
 // The router attached to the hub and the view, over the test host; the recordings start empty.
 class RouterTest : public ::testing::Test {
 protected:
-    RouterTest();
+    RouterTest() : RouterTest(true) {}
+    // With the control's English texts registered, or with no text library at all.
+    explicit RouterTest(bool withTexts);
     ~RouterTest() override;
 
     // The host's calls of one method.
