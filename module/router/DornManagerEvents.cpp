@@ -6,6 +6,7 @@
 #include "module/router/DornManager.h"
 #include "module/router/HostRecordConversion.h"
 #include "module/router/RouterTexts.h"
+#include "module/typelib/ReadAccountStruct.h"
 #include "module/typelib/RecordTexts.h"
 #include "ordermodel/CreateOrderOptionsEnablements.h"
 #include "ordermodel/OMOrderStatusList.h"
@@ -111,7 +112,7 @@ void DornManager::OnAccountEvent(const AccountStruct* account)
     if (!hub_ || !account)
         return;
     OMAccount converted;
-    ConvertAccount(*account, converted);
+    ReadAccountStruct(*account, converted);
     hub_->OnAccount(&converted);
     // Kept for the view-only check of later order requests.
     lastAccount_ = std::make_unique<OMAccount>(converted);

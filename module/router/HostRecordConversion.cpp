@@ -1,5 +1,6 @@
 #include "module/router/HostRecordConversion.h"
 
+#include "module/typelib/ReadAccountStruct.h"
 #include "module/typelib/RecordTexts.h"
 #include "ordermodel/OMSource.h"
 #include "ordermodel/OrderPricing.h"
@@ -60,7 +61,7 @@ void FillPlaceOrder(OMPlaceOrder& order, eOMOrderType type, const PlaceOrderStru
 
     order.Account = new OMAccount;
     order.Account->AccountID = new OMAcctID(0);
-    ConvertAccount(record.Account, *order.Account);
+    ReadAccountStruct(record.Account, *order.Account);  // the host's view-only flag with it
     order.Source = new OMSource;
     order.Source->SystemID = RecordText(record.Source.SystemID);
     order.Source->UserID = RecordText(record.Source.UserID);
@@ -76,19 +77,6 @@ void FillPlaceOrder(OMPlaceOrder& order, eOMOrderType type, const PlaceOrderStru
 }
 
 }  // namespace
-
-void ConvertAccount(const AccountStruct& record, OMAccount& account)
-{
-    if (!account.AccountID)
-        account.AccountID = new OMAcctID;
-    account.AccountID->AccountID = record.AccountID;
-    account.FCMID = RecordText(record.FCMID);
-    account.FCMAccountID = RecordText(record.FCMAccountID);
-    account.FCMName = RecordText(record.FCMName);
-    account.Name = RecordText(record.Name);
-    account.ViewOnly = record.ViewOnly != 0;
-    account.FCMType = record.FCMType;
-}
 
 std::unique_ptr<OMOrderTransaction> ConvertOrderTransaction(const OrderTransactionStruct& record)
 {

@@ -13,10 +13,6 @@
 #include "ordermodel/OMOrderStatus.h"
 #include "ordermodel/OMOrderTransaction.h"
 
-// Sets every field of the account from the record; an account without an id gets one. The view-only
-// flag is the host's.
-void ConvertAccount(const AccountStruct& record, OMAccount& account);
-
 // A new transaction with the record's sixteen fields.
 std::unique_ptr<OMOrderTransaction> ConvertOrderTransaction(const OrderTransactionStruct& record);
 

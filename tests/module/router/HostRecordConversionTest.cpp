@@ -177,23 +177,6 @@ TEST(OrderConversion, TransactionsAreSortedByTheirNumber)
     EXPECT_EQ(ConvertOrderStatus(record, transactions, -3)->Transactions.GetCount(), 0);
 }
 
-TEST(AccountConversion, EveryFieldWithTheHostsViewOnlyFlag)
-{
-    Texts text;
-    for (int viewOnly : {0, 1, -7}) {
-        AccountStruct record{17, text(L"f"), nullptr, text(L"n1"), text(L"n2"), viewOnly, static_cast<eOMFCMType>(2)};
-        OMAccount account;
-        ConvertAccount(record, account);
-        EXPECT_EQ(GetAccountId(account), 17);
-        EXPECT_EQ(account.FCMID, L"f");
-        EXPECT_EQ(account.FCMAccountID, L"");
-        EXPECT_EQ(account.FCMName, L"n1");
-        EXPECT_EQ(account.Name, L"n2");
-        EXPECT_EQ(account.ViewOnly, viewOnly != 0);
-        EXPECT_EQ(account.FCMType, 2);
-    }
-}
-
 }  // namespace
 
 namespace {
