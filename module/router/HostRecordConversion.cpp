@@ -24,30 +24,20 @@ std::unique_ptr<OMPlaceOrder> NewPlaceOrder(eOMOrderType type)
 }
 
 // The prices by kind. The instructions are set first: the trailing values and the trigger quantity
-// are taken only when their instruction bit is set.
+// are taken only when their instruction bit is set. A kind ignores the prices it does not carry (a stop
+// order the secondary and the trail limit price).
 void SetPrices(OMPlaceOrder& order, eOMOrderType type, const PlaceOrderStruct& record)
 {
     order.SetExecuteInstructions(record.ExecuteInstructions);
-    switch (type) {
-    case OM_ORDER_TYPE_LIMIT:
+    if (type == OM_ORDER_TYPE_LIMIT) {
         order.SetPrimaryPrice(record.LimitPrice);
-        break;
-    case OM_ORDER_TYPE_STOP:
-        order.SetPrimaryPrice(record.StopPrice);
-        order.SetTrailOffset(record.TrailOffset);
-        order.SetTrailStopPrice(record.TrailStpPrice);
-        order.SetTriggerQty(record.TriggerQty);
-        break;
-    case OM_ORDER_TYPE_STOP_LIMIT:
+    } else if (type == OM_ORDER_TYPE_STOP || type == OM_ORDER_TYPE_STOP_LIMIT) {
         order.SetPrimaryPrice(record.StopPrice);
         order.SetSecondaryPrice(record.LimitPrice);
         order.SetTrailOffset(record.TrailOffset);
         order.SetTrailStopPrice(record.TrailStpPrice);
         order.SetTrailLimitPrice(record.TrailLmtPrice);
         order.SetTriggerQty(record.TriggerQty);
-        break;
-    default:
-        break;
     }
 }
 

@@ -177,9 +177,6 @@ TEST(OrderConversion, TransactionsAreSortedByTheirNumber)
     EXPECT_EQ(ConvertOrderStatus(record, transactions, -3)->Transactions.GetCount(), 0);
 }
 
-}  // namespace
-
-namespace {
 
 TEST(SymbolConversion, ScaleBytesAndEveryField)
 {

@@ -11,6 +11,27 @@
 
 namespace routertest {
 
+// The one consumer a host provider keeps subscribed, with the calls in a log.
+template <typename Consumer>
+struct SubscriberLog {
+    HRESULT Subscribe(Consumer* consumer)
+    {
+        calls.push_back(L"Subscribe");
+        subscriber = consumer;
+        return S_OK;
+    }
+    HRESULT Unsubscribe(Consumer* consumer)
+    {
+        calls.push_back(L"Unsubscribe");
+        if (subscriber == consumer)
+            subscriber = nullptr;
+        return S_OK;
+    }
+
+    Consumer* subscriber = nullptr;
+    std::vector<std::wstring> calls;
+};
+
 // A study GUID whose first field is n (GUID order is the order of n).
 inline GUID StudyId(std::uint32_t n) { return GUID{n, 0, 0, {}}; }
 
@@ -36,21 +57,10 @@ public:
     std::vector<std::wstring> calls;
 };
 
-class FakeStudyList : public FakeUnknown<IStudyListProvider> {
+class FakeStudyList : public FakeUnknown<IStudyListProvider>, public SubscriberLog<IStudyListConsumer> {
 public:
-    STDMETHOD(Subscribe)(IStudyListConsumer* consumer) override
-    {
-        calls.push_back(L"Subscribe");
-        subscriber = consumer;
-        return S_OK;
-    }
-    STDMETHOD(Unsubscribe)(IStudyListConsumer* consumer) override
-    {
-        calls.push_back(L"Unsubscribe");
-        if (subscriber == consumer)
-            subscriber = nullptr;
-        return S_OK;
-    }
+    STDMETHOD(Subscribe)(IStudyListConsumer* consumer) override { return SubscriberLog::Subscribe(consumer); }
+    STDMETHOD(Unsubscribe)(IStudyListConsumer* consumer) override { return SubscriberLog::Unsubscribe(consumer); }
     STDMETHOD(GetStudyCount)(LONG* count) override
     {
         if (FAILED(countResult))
@@ -107,25 +117,12 @@ public:
     LONG countOverride = -1;
     HRESULT countResult = S_OK;
     HRESULT idsResult = S_OK;
-    IStudyListConsumer* subscriber = nullptr;
-    std::vector<std::wstring> calls;
 };
 
-class FakeStudySettings : public FakeUnknown<IStudySettingsProvider> {
+class FakeStudySettings : public FakeUnknown<IStudySettingsProvider>, public SubscriberLog<IStudySettingsConsumer> {
 public:
-    STDMETHOD(Subscribe)(IStudySettingsConsumer* consumer) override
-    {
-        calls.push_back(L"Subscribe");
-        subscriber = consumer;
-        return S_OK;
-    }
-    STDMETHOD(Unsubscribe)(IStudySettingsConsumer* consumer) override
-    {
-        calls.push_back(L"Unsubscribe");
-        if (subscriber == consumer)
-            subscriber = nullptr;
-        return S_OK;
-    }
+    STDMETHOD(Subscribe)(IStudySettingsConsumer* consumer) override { return SubscriberLog::Subscribe(consumer); }
+    STDMETHOD(Unsubscribe)(IStudySettingsConsumer* consumer) override { return SubscriberLog::Unsubscribe(consumer); }
     STDMETHOD(Reserved5)() override { return E_NOTIMPL; }
     STDMETHOD(Reserved6)() override { return E_NOTIMPL; }
     STDMETHOD(Reserved7)() override { return E_NOTIMPL; }
@@ -144,8 +141,6 @@ public:
 
     std::map<std::uint32_t, LONG> modes;
     HRESULT modeResult = S_OK;
-    IStudySettingsConsumer* subscriber = nullptr;
-    std::vector<std::wstring> calls;
 };
 
 }  // namespace routertest
