@@ -87,9 +87,9 @@ TEST_F(RouterEvents, TheThermometerSetsThePriceRangeOnlyForTheCurrentSymbol)
     listener.calls.clear();
     router.OnQuoteExEvent({L"", L"ES", 1.0, 9.0, 2.0, 5.0, true});
     EXPECT_EQ(listener.calls, (Calls{"OnPriceRange", "OnThermometerData"}));
-    EXPECT_EQ(listener.ranges.back(), std::make_pair(2.0, 9.0));  // (low, high)
+    EXPECT_EQ(payloads.ranges.back(), std::make_pair(2.0, 9.0));  // (low, high)
     EXPECT_EQ(hub.GetPriceRange(), std::make_pair(2.0, 9.0));
-    EXPECT_EQ(listener.thermometers.back(), L"ES");
+    EXPECT_EQ(listener.symbols.back(), L"ES");  // the thermometer's symbol
 }
 
 TEST_F(RouterEvents, SymbolsKeepTheRoutersCopyAndTickSize)
@@ -105,7 +105,7 @@ TEST_F(RouterEvents, SymbolsKeepTheRoutersCopyAndTickSize)
     reference.Symbol = text(L"SPX");
     reference.TickSize = 0.01;
     router.OnReferenceSymbolEvent(&reference);
-    EXPECT_EQ(listener.referenceSymbols, std::vector<std::wstring>{L"SPX"});
+    EXPECT_EQ(payloads.referenceSymbols, std::vector<std::wstring>{L"SPX"});
     EXPECT_EQ(router.GetCurrentSymbol().Symbol, L"ES");  // the router keeps nothing of it
     EXPECT_EQ(router.GetStopLimitOffsetPrice(), 1.25);
 }
@@ -113,19 +113,19 @@ TEST_F(RouterEvents, SymbolsKeepTheRoutersCopyAndTickSize)
 TEST_F(RouterEvents, PositionsCarryTheProfitOrLossBeside)
 {
     router.OnPositionEvent(4, 100.5, 12.0, -7.5, 0, 1, 1);
-    ASSERT_EQ(listener.positions.size(), 1u);
-    EXPECT_EQ(listener.positions[0].state, 5);
-    EXPECT_EQ(listener.positionValues[0], std::vector<double>{-7.5});
+    ASSERT_EQ(payloads.positions.size(), 1u);
+    EXPECT_EQ(payloads.positions[0].state, 5);
+    EXPECT_EQ(payloads.positionValues[0], std::vector<double>{-7.5});
     EXPECT_EQ(hub.GetPositionDetails().state, 5);
 
     Texts text;
     const sNetOpenPosition net{3.0, 1.0, 100.0, 4.5, 0, VARIANT_TRUE, 0, 0};
     const sNetOpenPositionDetail line{text(L"ESZ5"), 3.0, 1.0, 100.0, 4.5, 0};
     router.OnNetPositionEvent(&net, 1, &line);
-    EXPECT_EQ(listener.positions.back().contractLines.size(), 1u);
-    EXPECT_EQ(listener.positionValues.back(), std::vector<double>{4.5});
+    EXPECT_EQ(payloads.positions.back().contractLines.size(), 1u);
+    EXPECT_EQ(payloads.positionValues.back(), std::vector<double>{4.5});
     router.OnNetPositionEvent(&net, 0, nullptr);
-    EXPECT_TRUE(listener.positions.back().contractLines.empty());
+    EXPECT_TRUE(payloads.positions.back().contractLines.empty());
 }
 
 TEST_F(RouterEvents, EnablementsAndTheirStatus)
@@ -165,8 +165,8 @@ TEST_F(RouterEvents, AccountsReportsWorkUpsAndFailedResolutions)
     report.sellOrdersGlobal = 5;
     report.hasOpenPositions = true;
     router.OnCancelReportEvent(report);
-    ASSERT_EQ(listener.cancelReports.size(), 1u);
-    EXPECT_EQ(listener.cancelReports[0].sellOrdersGlobal, 5);
+    ASSERT_EQ(payloads.cancelReports.size(), 1u);
+    EXPECT_EQ(payloads.cancelReports[0].sellOrdersGlobal, 5);
     router.GetLastCancelReport(out);
     EXPECT_EQ(out.buyOrders, 2);
     EXPECT_TRUE(out.hasOpenPositions);
@@ -174,9 +174,9 @@ TEST_F(RouterEvents, AccountsReportsWorkUpsAndFailedResolutions)
     const WorkUpMessage workUp{100.25, -3};
     router.OnWorkUpEvent(&workUp);
     router.OnWorkUpEvent(nullptr);
-    ASSERT_EQ(listener.workUps.size(), 1u);
-    EXPECT_EQ(listener.workUps[0].price, 100.25);
-    EXPECT_EQ(listener.workUps[0].state, -3);
+    ASSERT_EQ(payloads.workUps.size(), 1u);
+    EXPECT_EQ(payloads.workUps[0].price, 100.25);
+    EXPECT_EQ(payloads.workUps[0].state, -3);
 
     router.OnResolutionFailedEvent();
     EXPECT_EQ(listener.Count("OnResolutionFailed"), 1);

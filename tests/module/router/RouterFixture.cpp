@@ -12,43 +12,6 @@ void BatchingView::SetGradient(bool gradient)
                     (CGradientControl::IsGradientMode() ? "1" : "0"));
 }
 
-void Listener::OnThermometerData(const std::wstring& symbol, double, double, double, double, bool)
-{
-    calls.push_back("OnThermometerData");
-    thermometers.push_back(symbol);
-}
-
-void Listener::OnPriceRange(const std::pair<double, double>& range)
-{
-    calls.push_back("OnPriceRange");
-    ranges.push_back(range);
-}
-
-void Listener::OnReferenceSymbolInfo(const ZSymbolInfo& symbol)
-{
-    calls.push_back("OnReferenceSymbolInfo");
-    referenceSymbols.push_back(symbol.Symbol);
-}
-
-void Listener::OnPositionDetails(const AccountPositionDetails& details, const std::vector<double>& values)
-{
-    calls.push_back("OnPositionDetails");
-    positions.push_back(details);
-    positionValues.push_back(values);
-}
-
-void Listener::OnCancelOrdersReport(const CancelOrdersReport& report)
-{
-    calls.push_back("OnCancelOrdersReport");
-    cancelReports.push_back(report);
-}
-
-void Listener::OnWorkUp(const ZWorkUp& workUp)
-{
-    calls.push_back("OnWorkUp");
-    workUps.push_back(workUp);
-}
-
 RouterTest::RouterTest(bool withTexts)
 {
     if (withTexts)
@@ -62,11 +25,12 @@ RouterTest::RouterTest(bool withTexts)
     hub.SetLogger(logger);
     listener.hub = &hub;
     hub.Subscribe(&listener);
+    hub.Subscribe(&payloads);
     router.Attach(&hub, &view);
     ClearRecordings();
 }
 
-RouterTest::~RouterTest() = default;
+RouterTest::~RouterTest() { hub.Unsubscribe(&payloads); }
 
 std::vector<std::string> RouterTest::HostMethods() const
 {

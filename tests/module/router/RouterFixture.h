@@ -61,17 +61,19 @@ public:
     ZTabsSettings tabs;
 };
 
-// What the hub's listeners hear of the events the hub's own recorder leaves out.
-class Listener : public hubtest::RecordingListener {
+// The records of the events whose payload the hub's recording listener does not keep.
+class PayloadListener final : public IZMessenger {
 public:
-    void OnThermometerData(const std::wstring& symbol, double, double high, double low, double, bool) override;
-    void OnPriceRange(const std::pair<double, double>& range) override;
-    void OnReferenceSymbolInfo(const ZSymbolInfo& symbol) override;
-    void OnPositionDetails(const AccountPositionDetails& details, const std::vector<double>& values) override;
-    void OnCancelOrdersReport(const CancelOrdersReport& report) override;
-    void OnWorkUp(const ZWorkUp& workUp) override;
+    void OnPriceRange(const std::pair<double, double>& range) override { ranges.push_back(range); }
+    void OnReferenceSymbolInfo(const ZSymbolInfo& symbol) override { referenceSymbols.push_back(symbol.Symbol); }
+    void OnPositionDetails(const AccountPositionDetails& details, const std::vector<double>& values) override
+    {
+        positions.push_back(details);
+        positionValues.push_back(values);
+    }
+    void OnCancelOrdersReport(const CancelOrdersReport& report) override { cancelReports.push_back(report); }
+    void OnWorkUp(const ZWorkUp& workUp) override { workUps.push_back(workUp); }
 
-    std::vector<std::wstring> thermometers;
     std::vector<std::pair<double, double>> ranges;
     std::vector<std::wstring> referenceSymbols;
     std::vector<AccountPositionDetails> positions;
@@ -100,7 +102,8 @@ protected:
     hubtest::ParentWindow parent;
     BatchingView view;
     ZShellMgr hub;
-    Listener listener;
+    hubtest::RecordingListener listener;
+    PayloadListener payloads;
     hubtest::RecordingLogger* logger = nullptr;  // owned by the hub
     DornManager router{0};
 };
