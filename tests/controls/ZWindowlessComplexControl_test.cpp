@@ -6,6 +6,7 @@
 #include "ControlSpy.h"
 #include "controls/ZWindowlessComplexControl.h"
 #include "platform/window/window.h"
+#include "tests/platform/window/window_fixture.h"
 
 namespace {
 
@@ -44,19 +45,9 @@ private:
     CallLog& log_;
 };
 
-class ZWindowlessComplexControlTest : public ::testing::Test {
+class ZWindowlessComplexControlTest : public vexa::test::WindowTest {
 protected:
-    ZWindowlessComplexControlTest()
-    {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.lpszClassName = L"RowHost";
-        RegisterClassExW(&wc);
-        host = CreateWindowExW(0, L"RowHost", L"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 100, nullptr, nullptr, nullptr,
-                               nullptr);
-        platform::PumpMessages();
-    }
+    ZWindowlessComplexControlTest() : host(Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 100})) { platform::PumpMessages(); }
 
     bool HostIsInvalid()
     {
@@ -64,8 +55,7 @@ protected:
         return GetUpdateRect(host, &r, FALSE) != FALSE;
     }
 
-    platform::ScopedDesktop desktop;
-    HWND host = nullptr;
+    HWND host;
     CallLog log;
     Row row{log};
 };
