@@ -6,17 +6,18 @@
 //   ArrowButton: an IZControl, default-constructible, with SetToggleHandler(ToggleHandler) and
 //                SetChecked(bool);
 //   SplitterBar: an IZControl, constructible from (orientation, trackerSpan), with SetActive(bool).
-// ZSplitterRow is the row over ZArrowButton and ZSplitter; code that builds one includes their headers.
+// ZSplitterRow is the row over ZArrowButton and ZSplitter; code that builds one includes the arrow
+// button's header.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "controls/ZSplitter.h"
 #include "controls/ZWindowlessComplexControl.h"
 
 class ZArrowButton;
-class ZSplitter;
 
 template <class ArrowButton = ZArrowButton, class SplitterBar = ZSplitter>
 class ZSplitterRowOf : public ZWindowlessComplexControl {
@@ -25,8 +26,8 @@ public:
     using ToggleHandler = std::function<void(bool)>;
 
     static constexpr UINT kChildId = 0xFFFF;
-    static constexpr int kHorizontalBar = 1;   // the bar's orientation
-    static constexpr int kTrackerAlongBar = 0; // the bar's tracker span
+    static constexpr int kHorizontalBar = ZSplitter::kHorizontal;
+    static constexpr int kTrackerAlongBar = ZSplitter::kTrackerAlongBar;
 
     // The arrow button first (its window is created before the bar's), then the inactive bar.
     explicit ZSplitterRowOf(ToggleHandler toggleHandler)

@@ -12,8 +12,8 @@ using controls_test::SpyControl;
 
 CallLog* splitterLog = nullptr;
 
-// Children with the operations the row needs of its arrow button and its bar, and the sizes of the
-// example: the arrow button prefers 29 by 7, the inactive bar 1 pixel of height.
+// An arrow button with the operations the row needs and its preferred size, 29 by 7. The bar is the
+// real one: inactive, it prefers 1 pixel of height.
 class Arrow : public SpyControl {
 public:
     Arrow() : SpyControl("arrow", *splitterLog, SIZE{29, 7}) {}
@@ -23,16 +23,7 @@ public:
     std::vector<bool> checked;
 };
 
-class Bar : public SpyControl {
-public:
-    Bar(int o, int s) : SpyControl("bar", *splitterLog, SIZE{0, 1}), orientation(o), span(s) {}
-    void SetActive(bool a) { active = a; }
-    int orientation;
-    int span;
-    bool active = true;
-};
-
-using Row = ZSplitterRowOf<Arrow, Bar>;
+using Row = ZSplitterRowOf<Arrow, ZSplitter>;
 
 class ZSplitterRowTest : public ::testing::Test {
 protected:
@@ -50,10 +41,12 @@ TEST_F(ZSplitterRowTest, HoldsTheArrowButtonFirstThenAnInactiveHorizontalBar)
     EXPECT_EQ(entries[0].control.get(), &row.GetArrowButton());
     EXPECT_EQ(entries[0].id, 0xFFFFu);
     EXPECT_EQ(entries[1].id, 0xFFFFu);
-    const auto& bar = dynamic_cast<const Bar&>(*entries[1].control);
-    EXPECT_EQ(bar.orientation, 1);
-    EXPECT_EQ(bar.span, 0);
-    EXPECT_FALSE(bar.active);
+    auto& bar = dynamic_cast<ZSplitter&>(*entries[1].control);
+    EXPECT_FALSE(bar.IsActive());
+    EXPECT_EQ(bar.GetTrackerSpan(), ZSplitter::kTrackerAlongBar);
+    const SIZE across = bar.GetPreferredSize(nullptr);  // a horizontal bar: its height
+    EXPECT_EQ(across.cx, 0);
+    EXPECT_EQ(across.cy, 1);
     // The row's handler is the arrow button's.
     row.GetArrowButton().handler(true);
     EXPECT_TRUE(toggled);
