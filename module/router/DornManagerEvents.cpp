@@ -57,7 +57,7 @@ void DornManager::OnSymbolEvent(const SymbolInfoStruct* info)
         return;
     ConvertSymbolInfo(*info, currentSymbol_);
     hub_->OnSymbolInfo(currentSymbol_);
-    tickSize_ = info->TickSize;
+    tickSize_ = currentSymbol_.TickSize;
     ComputeStopLimitOffsetPrice();
 }
 

@@ -1,5 +1,7 @@
 #include "module/router/HostRecordConversion.h"
 
+#include <cmath>
+
 #include "module/typelib/ReadAccountStruct.h"
 #include "module/typelib/RecordTexts.h"
 #include "ordermodel/OMSource.h"
@@ -30,13 +32,13 @@ void SetPrices(OMPlaceOrder& order, eOMOrderType type, const PlaceOrderStruct& r
 {
     order.SetExecuteInstructions(record.ExecuteInstructions);
     if (type == OM_ORDER_TYPE_LIMIT) {
-        order.SetPrimaryPrice(record.LimitPrice);
+        order.SetPrimaryPrice(HostPrice(record.LimitPrice));
     } else if (type == OM_ORDER_TYPE_STOP || type == OM_ORDER_TYPE_STOP_LIMIT) {
-        order.SetPrimaryPrice(record.StopPrice);
-        order.SetSecondaryPrice(record.LimitPrice);
-        order.SetTrailOffset(record.TrailOffset);
-        order.SetTrailStopPrice(record.TrailStpPrice);
-        order.SetTrailLimitPrice(record.TrailLmtPrice);
+        order.SetPrimaryPrice(HostPrice(record.StopPrice));
+        order.SetSecondaryPrice(HostPrice(record.LimitPrice));
+        order.SetTrailOffset(HostPrice(record.TrailOffset));
+        order.SetTrailStopPrice(HostPrice(record.TrailStpPrice));
+        order.SetTrailLimitPrice(HostPrice(record.TrailLmtPrice));
         order.SetTriggerQty(record.TriggerQty);
     }
 }
@@ -67,6 +69,8 @@ void FillPlaceOrder(OMPlaceOrder& order, eOMOrderType type, const PlaceOrderStru
 }
 
 }  // namespace
+
+double HostPrice(double price) { return std::isnan(price) ? OM_NO_PRICE : price; }
 
 std::unique_ptr<OMOrderTransaction> ConvertOrderTransaction(const OrderTransactionStruct& record)
 {
@@ -140,8 +144,8 @@ void ConvertSymbolInfo(const SymbolInfoStruct& record, ZSymbolInfo& symbol)
     symbol.ProposedSymbol = RecordText(record.ProposedSymbol).str();
     symbol.scaleLow = static_cast<std::uint8_t>(record.Scale & 0xFF);
     symbol.scaleHigh = static_cast<std::uint8_t>((record.Scale >> 16) & 0xFF);
-    symbol.LastPrice = record.LastPrice;
-    symbol.TickSize = record.TickSize;
+    symbol.LastPrice = HostPrice(record.LastPrice);
+    symbol.TickSize = HostPrice(record.TickSize);
     symbol.TradingDate = record.TradingDate;
 }
 
@@ -149,22 +153,25 @@ ZDOMUpdate ConvertDOMUpdate(int count, const DOMDataStruct* records, const LastT
                             std::vector<ZDOMLevel>& storage)
 {
     const int rows = records && count > 0 ? count : 0;
+    const double lastTradePrice = HostPrice(lastTrade.LastTrade);
     storage.clear();
     storage.reserve(static_cast<std::size_t>(rows) + 1);  // the level pointers must stay put
     bool lastTradeFound = false;
     for (int i = 0; i < rows; ++i) {
+        if (std::isnan(records[i].Price))
+            continue;  // a row the depth cannot be ordered by
         ZDOMLevel& level = storage.emplace_back();
         level.price = records[i].Price;
         level.bidQuantity = records[i].BidQuantity;
         level.askQuantity = records[i].AskQuantity;
         level.bidCount = 0;
         level.askCount = 0;
-        level.lastTradeHere = ComparePrices(level.price, lastTrade.LastTrade) == 0;
+        level.lastTradeHere = ComparePrices(level.price, lastTradePrice) == 0;
         lastTradeFound = lastTradeFound || level.lastTradeHere;
     }
     if (!lastTradeFound) {
         ZDOMLevel& level = storage.emplace_back();
-        level.price = lastTrade.LastTrade;
+        level.price = lastTradePrice;
         level.lastTradeHere = true;
         level.bidQuantity = level.askQuantity = 0;
         level.bidCount = level.askCount = 0;
@@ -172,7 +179,7 @@ ZDOMUpdate ConvertDOMUpdate(int count, const DOMDataStruct* records, const LastT
     ZDOMUpdate update;
     for (ZDOMLevel& level : storage)
         update.levels.push_back(&level);
-    update.lastTradePrice = lastTrade.LastTrade;
+    update.lastTradePrice = lastTradePrice;
     update.settlement = lastTrade.Setlement != 0;
     update.lastTradeVolume = lastTrade.LastTradeVolume;
     return update;
@@ -189,7 +196,8 @@ ZVolumeMap ConvertVolumes(const VolumeDataStruct* records, int count, const Volu
     map.askPrice = statistics.AskPrice;
     map.totalVolume = statistics.TotalVolume;
     for (int i = 0; records && i < count; ++i)
-        map.volumes.emplace(records[i].Price, std::make_pair(records[i].TickVolume, records[i].ExchangeVolume));
+        if (!std::isnan(records[i].Price))  // a row the volumes cannot be ordered by
+            map.volumes.emplace(records[i].Price, std::make_pair(records[i].TickVolume, records[i].ExchangeVolume));
     return map;
 }
 

@@ -1,5 +1,8 @@
-// The host's type-library records turned into order-model objects. A null text in a record reads as the
-// empty text; flags are true when non-zero; a field that no rule names keeps its constructor value.
+// The host's type-library records turned into order-model objects and the hub's records. A null text in
+// a record reads as the empty text; flags are true when non-zero; a field that no rule names keeps its
+// constructor value. A price that is no number (NaN) cannot be ordered or compared: as an order's,
+// the instrument's or the last trade's price it counts as no price, and a depth or volume row at such a
+// price is dropped.
 #pragma once
 
 #include <memory>
@@ -12,6 +15,9 @@
 #include "ordermodel/OMAccount.h"
 #include "ordermodel/OMOrderStatus.h"
 #include "ordermodel/OMOrderTransaction.h"
+
+// The host's price, or no price for NaN.
+double HostPrice(double price);
 
 // A new transaction with the record's sixteen fields.
 std::unique_ptr<OMOrderTransaction> ConvertOrderTransaction(const OrderTransactionStruct& record);

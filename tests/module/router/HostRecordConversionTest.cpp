@@ -1,6 +1,8 @@
 // The host's order, transaction and account records turned into order-model objects.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "module/router/HostRecordConversion.h"
 #include "tests/module/router/HostRecords.h"
 
@@ -79,6 +81,7 @@ TEST(OrderConversion, PricesFollowTheKindAndTheInstructionBits)
         {OM_ORDER_TYPE_STOP_LIMIT, 8, 101.0, 102.0, no, no, no, 7},
         {OM_ORDER_TYPE_MARKET, 16 | 8, no, no, no, no, no, 0},
     };
+    const double nan = std::nan("");
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.type << " bits " << c.instructions);
         OrderStatusStruct record = OrderRecord(text, c.type);
@@ -93,6 +96,14 @@ TEST(OrderConversion, PricesFollowTheKindAndTheInstructionBits)
         EXPECT_EQ(order.GetTriggerQty(), c.trigger);
         EXPECT_EQ(order.GetExecuteInstructions().GetMask(), c.instructions);
     }
+    // Prices that are no number count as no price.
+    OrderStatusStruct record = OrderRecord(text, OM_ORDER_TYPE_STOP_LIMIT);
+    record.PlaceOrder.ExecuteInstructions = 16;
+    record.PlaceOrder.StopPrice = record.PlaceOrder.LimitPrice = record.PlaceOrder.TrailStpPrice = nan;
+    auto status = ConvertOrderStatus(record, nullptr, 0);
+    EXPECT_EQ(status->PlaceOrder->GetPrimaryPrice(), no);
+    EXPECT_EQ(status->PlaceOrder->GetSecondaryPrice(), no);
+    EXPECT_EQ(status->PlaceOrder->GetTrailStopPrice(), no);
 }
 
 TEST(OrderConversion, EveryFieldOfStatusOrderAccountSourceAndSymbol)
@@ -223,12 +234,15 @@ TEST(DOMConversion, TheLastTradeLevelIsMarkedOrAppended)
         {"a level just outside", {100.0 + 1e-6}, 100.0, {false, true}},
         {"no last trade", {99.0}, OM_NO_PRICE, {false, true}},
     };
+    const double nan = std::nan("");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<DOMDataStruct> records;
+        records.push_back({nan, 1, 1});  // a row at no number is dropped
         for (double price : c.prices)
             records.push_back({price, 4, 5});
         const LastTradeInfoStruct lastTrade{c.lastTrade, 1, 9};
+        records.push_back({nan, 1, 1});
         std::vector<ZDOMLevel> storage;
         ZDOMUpdate update = ConvertDOMUpdate(static_cast<int>(records.size()), records.data(), lastTrade, storage);
         ASSERT_EQ(update.levels.size(), c.marks.size());
@@ -255,13 +269,19 @@ TEST(DOMConversion, TheLastTradeLevelIsMarkedOrAppended)
         EXPECT_TRUE(update.settlement);
         EXPECT_EQ(update.lastTradeVolume, 9);
     }
+    // A last trade at no number counts as no last trade.
+    std::vector<ZDOMLevel> storage;
+    ZDOMUpdate update = ConvertDOMUpdate(0, nullptr, LastTradeInfoStruct{nan, 0, 0}, storage);
+    ASSERT_EQ(update.levels.size(), 1u);
+    EXPECT_EQ(update.levels[0]->price, OM_NO_PRICE);
+    EXPECT_EQ(update.lastTradePrice, OM_NO_PRICE);
 }
 
 TEST(VolumeConversion, TheFirstRecordOfAPriceCountsAndTheStatisticsAreCopied)
 {
-    const VolumeDataStruct records[] = {{100.0, 1, 2}, {100.25, 3, 4}, {100.0, 5, 6}};
+    const VolumeDataStruct records[] = {{100.0, 1, 2}, {100.25, 3, 4}, {100.0, 5, 6}, {std::nan(""), 7, 8}};
     const VolumeStatisticsStruct statistics{7, 8.0, 9.0, 100.5, 100.25, 100.75, 10};
-    ZVolumeMap map = ConvertVolumes(records, 3, statistics);
+    ZVolumeMap map = ConvertVolumes(records, 4, statistics);
     ASSERT_EQ(map.volumes.size(), 2u);
     EXPECT_EQ(map.volumes.at(100.0), std::make_pair(1, 2));
     EXPECT_EQ(map.volumes.at(100.25), std::make_pair(3, 4));
