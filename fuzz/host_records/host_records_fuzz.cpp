@@ -1,7 +1,8 @@
 // Feeds arbitrary host records through the conversions of the host boundary: the account record into
 // an account and back, an order (as the hub would hold it) into the host's order records, depth rows
 // into a snapshot and its queries, a host's colour answers into a scheme, the brightness functions,
-// and the formatter's and the proxy's handling of the host's texts and answers.
+// the formatter's and the proxy's handling of the host's texts and answers, and a run of host events
+// through the router into one hub.
 //
 // Input: a stream of fields, each taken from the next bytes (a missing byte reads as 0): integers and
 // raw doubles (any bit pattern, NaN and infinities included), texts as a length byte and that many
@@ -16,6 +17,8 @@
 
 #include "host/TestHost.h"
 #include "module/hub/ZDOMDataEx.h"
+#include "module/hub/ZShellMgr.h"
+#include "module/router/DornManager.h"
 #include "module/site/ColorSchemeCache.h"
 #include "module/site/DornFormatter.h"
 #include "module/site/DornSiteService.h"
@@ -283,6 +286,124 @@ void HostAnswers(Input& in)
     Check(host.References() == 0);
 }
 
+// Host records whose texts live as long as the batch.
+class HostTexts {
+public:
+    explicit HostTexts(Input& in) : in_(in) {}
+    ~HostTexts()
+    {
+        for (BSTR text : texts_)
+            SysFreeString(text);
+    }
+    BSTR operator()()
+    {
+        texts_.push_back(in_.Bstr());
+        return texts_.back();
+    }
+    // One of a few GUIDs (in either case), so that events meet orders the hub holds.
+    BSTR Guid()
+    {
+        static const wchar_t* guids[] = {L"a-1", L"A-1", L"b-2", L"c-3"};
+        texts_.push_back(platform::BstrFromWide(guids[in_.Byte() % 4]));
+        return texts_.back();
+    }
+
+private:
+    Input& in_;
+    std::vector<BSTR> texts_;
+};
+
+void RouterEvent(Input& in, DornManager& router, HostTexts& text)
+{
+    switch (in.Byte() % 8) {
+    case 0: {
+        OrderStatusStruct record{};
+        record.Type = static_cast<eOMOrderType>(in.Byte() % 6);
+        record.OStat = static_cast<eOMOrderStat>(in.Byte() % 18);
+        PlaceOrderStruct& order = record.PlaceOrder;
+        order.ClientInfo = {text(), text.Guid(), text()};
+        order.Account = {in.Int(), text(), text(), text(), text(), in.Int(), static_cast<eOMFCMType>(in.Int())};
+        order.Side = static_cast<eOMOrderSide>(in.Byte() % 4);
+        order.Size = in.Int();
+        order.ExecuteInstructions = in.Int();
+        order.StopPrice = in.Price();
+        order.LimitPrice = in.Price();
+        order.TrailOffset = in.Price();
+        order.TrailStpPrice = in.Price();
+        order.TrailLmtPrice = in.Price();
+        order.TriggerQty = in.Int();
+        order.Duration = {in.Real(), static_cast<eOMDuration>(in.Byte() % 8)};
+        record.PlaceCompoundOrder = {static_cast<eOMCompoundOrderType>(in.Byte() % 6), text(), text(), in.Int()};
+        std::vector<OrderTransactionStruct> transactions(in.Byte() % 5);
+        for (OrderTransactionStruct& t : transactions)
+            t = {in.Real(), text(), static_cast<eOMTransactionStat>(in.Byte() % 16), text(), in.Int(), in.Price()};
+        router.OnOrderEvent(&record, transactions.data(), static_cast<int>(transactions.size()));
+        break;
+    }
+    case 1: {
+        std::vector<DOMDataStruct> rows(in.Byte() % 24);
+        for (DOMDataStruct& row : rows)
+            row = {in.Price(), in.Byte() % 3 ? 0 : in.Int(), in.Byte() % 3 ? 0 : in.Int()};
+        const LastTradeInfoStruct lastTrade{in.Price(), in.Int(), in.Int()};
+        router.OnQuoteDOMEvent(static_cast<int>(rows.size()), rows.data(), &lastTrade);
+        break;
+    }
+    case 2: {
+        std::vector<VolumeDataStruct> rows(in.Byte() % 16);
+        for (VolumeDataStruct& row : rows)
+            row = {in.Price(), in.Int(), in.Int()};
+        const VolumeStatisticsStruct statistics{in.Int(), in.Real(), in.Real(), in.Price(), in.Price(), in.Price(), in.Int()};
+        router.OnVolumeUpdateEvent(rows.data(), static_cast<int>(rows.size()), &statistics);
+        break;
+    }
+    case 3: {
+        SymbolInfoStruct record{static_cast<eZContractType>(in.Int()), text(), text(), text(), text(), text(), text(),
+                                in.Word(), in.Price(), in.Byte() % 2 ? 0.25 : in.Real(), in.Word(), in.Real()};
+        router.OnSymbolEvent(&record);
+        break;
+    }
+    case 4: {
+        std::vector<sNetOpenPositionDetail> details(in.Byte() % 4);
+        for (sNetOpenPositionDetail& d : details)
+            d = {text(), in.Real(), in.Real(), in.Price(), in.Real(), static_cast<VARIANT_BOOL>(in.Word())};
+        const sNetOpenPosition position{in.Real(), in.Real(), in.Price(), in.Real(), static_cast<VARIANT_BOOL>(in.Word())};
+        router.OnNetPositionEvent(&position, static_cast<int>(details.size()), details.data());
+        router.OnPositionEvent(in.Int(), in.Price(), in.Real(), in.Real(), in.Int(), in.Int(), in.Int());
+        break;
+    }
+    case 5:
+        router.OnOrderEnablementEvent(text(), text(), text(), static_cast<ESmartOrderEnablements>(in.Byte() % 4));
+        break;
+    case 6:
+        router.OnQuoteExEvent({L"", in.Text(), in.Price(), in.Price(), in.Price(), in.Price(), in.Byte() % 2 == 0});
+        break;
+    default: {
+        AccountStruct account{in.Int(), text(), text(), text(), text(), in.Int(), static_cast<eOMFCMType>(in.Int())};
+        router.OnAccountEvent(&account);
+        const WorkUpMessage workUp{in.Price(), static_cast<std::int8_t>(in.Byte())};
+        router.OnWorkUpEvent(&workUp);
+        break;
+    }
+    }
+}
+
+// A run of host events through one router into one hub: nothing the host sends may break the hub's
+// order store or depth (every key of the depth is a number).
+void RouterEvents(Input& in)
+{
+    ZShellMgr hub;
+    DornManager router(0);
+    router.Attach(&hub, nullptr);
+    HostTexts text(in);
+    for (int i = in.Byte() % 16; i > 0 && !in.Done(); --i)
+        RouterEvent(in, router, text);
+    const std::unique_ptr<ZDOMDataEx> depth = hub.GetDomData();
+    for (const auto& [price, entry] : depth->levels)
+        Check(!std::isnan(price));
+    for (const ZOrderStatus& order : hub.GetOrdersInPriceRange(OM_NO_PRICE, OM_NO_PRICE))
+        Check(order.status && !std::isnan(order.price));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -290,7 +411,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input in(data, size);
     try {
         while (!in.Done()) {
-            switch (in.Byte() % 5) {
+            switch (in.Byte() % 6) {
             case 0:
                 Accounts(in);
                 break;
@@ -303,8 +424,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 3:
                 Colors(in);
                 break;
-            default:
+            case 4:
                 HostAnswers(in);
+                break;
+            default:
+                RouterEvents(in);
                 break;
             }
         }
