@@ -32,6 +32,43 @@ std::string Utf8FromWide(const std::wstring& text)
     return out;
 }
 
+std::u16string Utf16FromWide(const std::wstring& text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (wchar_t wc : text) {
+        auto c = static_cast<std::uint32_t>(wc);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            c = 0xFFFD;
+        if (c < 0x10000) {
+            out += static_cast<char16_t>(c);
+        } else {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 | (c >> 10));
+            out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+        }
+    }
+    return out;
+}
+
+std::wstring WideFromUtf16(const char16_t* text, std::size_t length)
+{
+    std::wstring out;
+    out.reserve(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::uint32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            out += static_cast<wchar_t>(0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            out += L'\uFFFD';
+        } else {
+            out += static_cast<wchar_t>(c);
+        }
+    }
+    return out;
+}
+
 std::wstring WideFromUtf8(const std::string& text)
 {
     std::wstring out;

@@ -1,4 +1,5 @@
-// Conversions between the control's wide text and UTF-8, used at the edges (logs, file names, glyphs).
+// Conversions between the control's wide text and UTF-8 or UTF-16, used at the edges (logs, file
+// names, glyphs, the XML parser).
 #pragma once
 
 #include <cstdarg>
@@ -9,6 +10,11 @@ namespace platform {
 std::string Utf8FromWide(const std::wstring& text);
 // Invalid UTF-8 sequences become U+FFFD.
 std::wstring WideFromUtf8(const std::string& text);
+
+// UTF-16 at the edges that speak it (the XML parser). Characters that are not Unicode scalar values
+// become U+FFFD, and so do unpaired surrogates of the UTF-16 text.
+std::u16string Utf16FromWide(const std::wstring& text);
+std::wstring WideFromUtf16(const char16_t* text, std::size_t length);
 
 // printf-style formatting with the wide conventions of the platform the control was written for:
 // in a wide format %s and %c take wide arguments and %S and %C narrow ones (glibc reads them the other

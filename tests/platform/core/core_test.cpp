@@ -286,6 +286,17 @@ TEST(Text, Utf8RoundTripAndInvalidInput)
     EXPECT_EQ(platform::WideFromUtf8("\xc0\x80"), L"\uFFFD\uFFFD");
 }
 
+TEST(Text, Utf16SurrogatesAndInvalidInput)
+{
+    const std::wstring w = L"a\u00e9\U0001F600";
+    const std::u16string u = platform::Utf16FromWide(w);
+    EXPECT_EQ(u, u"a\u00e9\U0001F600");
+    EXPECT_EQ(platform::WideFromUtf16(u.data(), u.size()), w);
+    EXPECT_EQ(platform::Utf16FromWide(std::wstring(1, static_cast<wchar_t>(0x110000))), u"\uFFFD");
+    const char16_t lone[] = {u'x', 0xD800, u'y', 0xDC00};
+    EXPECT_EQ(platform::WideFromUtf16(lone, 4), L"x\uFFFDy\uFFFD");
+}
+
 TEST(Interlocked, AnswersResultingAndPreviousValues)
 {
     volatile LONG v = 5;
