@@ -410,6 +410,18 @@ void DrawLayout(HWND window, HDC dc, ZLayoutElement* element, const LOGFONTW& fo
     element->Draw(context, dc, rect);
 }
 
+std::wstring ReplaceLayoutVariables(const std::wstring& text, const std::map<std::wstring, std::wstring>& variables)
+{
+    std::wstring result = text;
+    for (const auto& [key, value] : variables) {
+        if (key.empty())
+            continue;
+        for (std::size_t at = result.find(key); at != std::wstring::npos; at = result.find(key, at + value.size()))
+            result.replace(at, key.size(), value);
+    }
+    return result;
+}
+
 std::wstring FormatFontScaleAttributes(const FontScale& scale)
 {
     return platform::FormatWide(L"%s='%d' %s='%d' %s='%d'", L"fontRatio", scale.percent, L"minFontSize",

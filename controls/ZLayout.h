@@ -10,6 +10,7 @@
 // every element child of a row is a cell, and every row must have as many cells as the one before it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +213,11 @@ void ArrangeLayout(HWND window, ZLayoutElement* element, const LOGFONTW& font, c
 // Draws the element into the rectangle of dc.
 void DrawLayout(HWND window, HDC dc, ZLayoutElement* element, const LOGFONTW& font, RECT& rect,
                 bool showOptionalCells, bool ignoreCellColors);
+// The text with every placeholder replaced: for each key in ascending order, every occurrence of it,
+// scanning left to right and going on after each inserted value (a value is not searched again for the
+// same key; later keys are searched in what earlier replacements produced). An empty key matches
+// nothing.
+std::wstring ReplaceLayoutVariables(const std::wstring& text, const std::map<std::wstring, std::wstring>& variables);
 // fontRatio='p' minFontSize='min' maxFontSize='max', for the cell elements of the views' templates.
 std::wstring FormatFontScaleAttributes(const FontScale& scale);
 

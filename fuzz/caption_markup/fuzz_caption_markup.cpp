@@ -35,14 +35,7 @@ LOGFONTW BaseFont()
 
 struct Owner : IZLayoutParams {
     LOGFONTW& GetCellParams(const std::wstring& name) override { return name == L"bold" ? bold : own; }
-    std::wstring ExpandText(const std::wstring& text) override
-    {
-        std::wstring result = text;
-        for (const auto& [key, value] : variables)
-            for (std::size_t at = result.find(key); at != std::wstring::npos; at = result.find(key, at + value.size()))
-                result.replace(at, key.size(), value);
-        return result;
-    }
+    std::wstring ExpandText(const std::wstring& text) override { return ReplaceLayoutVariables(text, variables); }
     LOGFONTW own = BaseFont();
     LOGFONTW bold = [] {
         LOGFONTW f = BaseFont();

@@ -5,9 +5,11 @@
 #include "controls/ZButtonVisual.h"
 #include "module/site/ZColorScheme.h"
 #include "platform/window/window.h"
-#include "tests/controls/Canvas.h"
+#include "tests/platform/gdi/canvas.h"
 
 namespace {
+
+using vexa::test::Canvas;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
@@ -114,13 +116,19 @@ TEST_F(ButtonVisualTest, NullWindowIsLeftAlone)
     visual.SetWindowShape(nullptr, &style);  // nothing to shape, nothing to crash
 }
 
+// Draws a whole face over the canvas.
+void DrawFace(Canvas& canvas, IZButtonVisual& visual, IZButtonStyle& style, UINT state)
+{
+    RECT r{0, 0, canvas.Width(), canvas.Height()};
+    visual.Draw(&style, canvas.dc, &r, state);
+}
+
 TEST(ButtonFaceTest, NormalFaceKeepsTheBevelCornersAndFillsTheMiddle)
 {
     Canvas canvas(40, 20);
     ZDefaultButtonStyle style;
     ZFlatVisual visual(false);
-    RECT r{0, 0, 40, 20};
-    visual.Draw(&style, canvas.dc(), &r, 0);
+    DrawFace(canvas, visual, style, 0);
     EXPECT_EQ(canvas.At(20, 10), style.GetColor(17));
     EXPECT_EQ(canvas.At(20, 0), style.GetColor(4));   // top edge
     EXPECT_EQ(canvas.At(0, 10), style.GetColor(4));   // left edge
@@ -139,8 +147,7 @@ TEST(ButtonFaceTest, HotFlatFaceUsesTheHotBackground)
     Canvas canvas(40, 20);
     ZDefaultButtonStyle style;
     ZFlatVisual visual(false);
-    RECT r{0, 0, 40, 20};
-    visual.Draw(&style, canvas.dc(), &r, eBtnStateHot);
+    DrawFace(canvas, visual, style, eBtnStateHot);
     EXPECT_EQ(canvas.At(20, 10), style.GetColor(18));
 }
 
@@ -149,8 +156,7 @@ TEST(ButtonFaceTest, PressedFaceIsSunkenAndFillsItsWholeInnerRectangle)
     Canvas canvas(40, 20);
     ZDefaultButtonStyle style;
     ZFlatVisual visual(false);
-    RECT r{0, 0, 40, 20};
-    visual.Draw(&style, canvas.dc(), &r, eBtnStatePressed);
+    DrawFace(canvas, visual, style, eBtnStatePressed);
     // The sunken bevel: role 14 along the upper left, twice; role 15 along the lower right, twice.
     EXPECT_EQ(canvas.At(20, 0), style.GetColor(14));
     EXPECT_EQ(canvas.At(20, 1), style.GetColor(14));
@@ -166,8 +172,7 @@ TEST(ButtonFaceTest, CheckableSunkenFaceSwapsTheBevelColours)
     Canvas canvas(40, 20);
     ZDefaultButtonStyle style;
     ZFlatVisual visual(true);
-    RECT r{0, 0, 40, 20};
-    visual.Draw(&style, canvas.dc(), &r, eBtnStateChecked);
+    DrawFace(canvas, visual, style, eBtnStateChecked);
     EXPECT_EQ(canvas.At(20, 0), style.GetColor(15));
     EXPECT_EQ(canvas.At(39, 10), style.GetColor(14));
 }
@@ -178,8 +183,7 @@ TEST(ButtonFaceTest, FramedFaceDrawsTheOuterFrameAlongTheLowerRight)
     FramedStyle style;
     style.SetBaseColor(0x3060C0);
     ZFlatVisual visual(false);
-    RECT r{0, 0, 40, 20};
-    visual.Draw(&style, canvas.dc(), &r, 0);
+    DrawFace(canvas, visual, style, 0);
     EXPECT_EQ(canvas.At(39, 10), style.GetColor(3));
     EXPECT_EQ(canvas.At(20, 19), style.GetColor(3));
     EXPECT_EQ(canvas.At(38, 10), style.GetColor(5));
@@ -193,7 +197,7 @@ TEST(ButtonFaceTest, GradientHalvesShareTheMiddleRowOfAnOddHeight)
     ZDefaultButtonStyle style;
     ZGradientVisual visual(false);
     RECT r{0, 0, 30, 21};
-    visual.FillBackground(&style, canvas.dc(), &r, 0);
+    visual.FillBackground(&style, canvas.dc, &r, 0);
     EXPECT_EQ(canvas.At(5, 0), style.GetColor(6));
     // Row 10 belongs to both halves; the lower one, painted last, starts there in role 8.
     EXPECT_EQ(canvas.At(5, 10), style.GetColor(8));
@@ -206,7 +210,7 @@ TEST(ButtonFaceTest, GradientHalvesShareTheMiddleRowOfAnOddHeight)
     EXPECT_NEAR(GetRValue(canvas.At(5, 20)), along(style.GetColor(8), style.GetColor(9), 10.0 / 11), 2.0);
 
     Canvas hot(30, 21);
-    visual.FillBackground(&style, hot.dc(), &r, eBtnStateHot);
+    visual.FillBackground(&style, hot.dc, &r, eBtnStateHot);
     EXPECT_EQ(hot.At(5, 0), style.GetColor(10));
     EXPECT_EQ(hot.At(5, 10), style.GetColor(12));
 }

@@ -9,10 +9,11 @@
 #include "platform/core/text.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/text/realized_font.h"
-#include "tests/controls/Canvas.h"
+#include "tests/platform/gdi/canvas.h"
 #include "tests/support/temp_dir.h"
 
 using namespace ZLayout;
+using vexa::test::Canvas;
 
 namespace {
 
@@ -25,29 +26,32 @@ LOGFONTW Font(int height, const wchar_t* face = L"Tahoma", int weight = FW_NORMA
     return font;
 }
 
+// Runs use with the font selected into dc.
+template <typename Use>
+void WithFont(HDC dc, const LOGFONTW& font, Use use)
+{
+    HFONT handle = CreateFontIndirectW(&font);
+    HGDIOBJ previous = SelectObject(dc, handle);
+    use();
+    SelectObject(dc, previous);
+    DeleteObject(handle);
+}
+
 // The text extent of a text in a font, on a DC of its own.
 SIZE Extent(const LOGFONTW& font, const std::wstring& text)
 {
     Canvas canvas(1, 1);
-    HFONT handle = CreateFontIndirectW(&font);
-    HGDIOBJ previous = SelectObject(canvas.dc(), handle);
     SIZE size{};
-    GetTextExtentPoint32W(canvas.dc(), text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(canvas.dc(), previous);
-    DeleteObject(handle);
+    WithFont(canvas.dc, font, [&] { GetTextExtentPoint32W(canvas.dc, text.c_str(), static_cast<int>(text.size()), &size); });
     return size;
 }
 
 OUTLINETEXTMETRICW Outline(const LOGFONTW& font)
 {
     Canvas canvas(1, 1);
-    HFONT handle = CreateFontIndirectW(&font);
-    HGDIOBJ previous = SelectObject(canvas.dc(), handle);
     OUTLINETEXTMETRICW metrics{};
     metrics.otmSize = sizeof metrics;
-    GetOutlineTextMetricsW(canvas.dc(), sizeof metrics, &metrics);
-    SelectObject(canvas.dc(), previous);
-    DeleteObject(handle);
+    WithFont(canvas.dc, font, [&] { GetOutlineTextMetricsW(canvas.dc, sizeof metrics, &metrics); });
     return metrics;
 }
 
@@ -58,14 +62,7 @@ struct Owner : IZLayoutParams {
         auto found = fonts.find(name);
         return found == fonts.end() ? own : found->second;
     }
-    std::wstring ExpandText(const std::wstring& text) override
-    {
-        std::wstring result = text;
-        for (const auto& [key, value] : variables)
-            for (std::size_t at = result.find(key); at != std::wstring::npos; at = result.find(key, at + value.size()))
-                result.replace(at, key.size(), value);
-        return result;
-    }
+    std::wstring ExpandText(const std::wstring& text) override { return ReplaceLayoutVariables(text, variables); }
     LOGFONTW own = Font(-12);
     std::map<std::wstring, LOGFONTW> fonts;
     std::map<std::wstring, std::wstring> variables;
@@ -274,6 +271,17 @@ TEST(LayoutParseTest, EntityExpansionIsBounded)
     EXPECT_EQ(layout.rows[0]->cells[0]->text, L"(q) lots");
 }
 
+TEST(LayoutVariablesTest, KeysReplaceInOrderWithoutRescanningTheirValues)
+{
+    const std::map<std::wstring, std::wstring> variables{{L"(a)", L"(a)(b)"}, {L"(b)", L"B"}, {L"", L"never"}};
+    // "(a)" becomes "(a)(b)" once per occurrence; then "(b)" is searched in the result, the inserted
+    // ones included. The empty key matches nothing (it would otherwise never end).
+    EXPECT_EQ(ReplaceLayoutVariables(L"x(a)y(a)", variables), L"x(a)By(a)B");
+    EXPECT_EQ(ReplaceLayoutVariables(L"", variables), L"");
+    EXPECT_EQ(ReplaceLayoutVariables(L"(q) (q)", {{L"(q)", L""}}), L" ");
+    EXPECT_EQ(ReplaceLayoutVariables(L"aaa", {{L"a", L"aa"}}), L"aaaaaa");
+}
+
 TEST(LayoutParseTest, FormatFontScaleAttributes)
 {
     EXPECT_EQ(FormatFontScaleAttributes(FontScale{}), L"fontRatio='100' minFontSize='0' maxFontSize='-1'");
@@ -291,7 +299,7 @@ public:
     }
     LayoutContext Measure(bool actualText = false, bool showOptional = true, int width = 0, int height = 0)
     {
-        LayoutContext context = Context(canvas.dc(), layout, base, width, height);
+        LayoutContext context = Context(canvas.dc, layout, base, width, height);
         context.measureActualText = actualText;
         context.showOptionalCells = showOptional;
         layout.Measure(context);
@@ -366,7 +374,7 @@ TEST(LayoutMeasureTest, NamedFontKeepsTheBaseHeightAndTheCellWeight)
     ZGridLayout orphan;
     orphan.Parse(L"<layout><row><cell fontFaceName='serif'>x</cell></row></layout>");
     Canvas canvas(1, 1);
-    LayoutContext context = Context(canvas.dc(), orphan, Font(-12));
+    LayoutContext context = Context(canvas.dc, orphan, Font(-12));
     orphan.Measure(context);
     EXPECT_STREQ(orphan.rows[0]->cells[0]->font.lfFaceName, L"");
     EXPECT_EQ(orphan.rows[0]->cells[0]->font.lfHeight, -12);
@@ -461,28 +469,16 @@ TEST(LayoutArrangeTest, ColumnWidthsAreSharedByAllRows)
 
 // ---- Drawing ----
 
-// Both canvases hold the same picture.
-bool SamePicture(const Canvas& a, const Canvas& b, int width, int height)
-{
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (a.At(x, y) != b.At(x, y))
-                return false;
-    return true;
-}
+bool SamePicture(const Canvas& a, const Canvas& b) { return a.Words() == b.Words(); }
 
-bool Blank(const Canvas& canvas, int width, int height) { return SamePicture(canvas, Canvas(width, height), width, height); }
+bool Blank(const Canvas& canvas) { return canvas.InkBox(RGB(255, 255, 255)).right == 0; }
 
 // Draws text into rect of the canvas as the caption draws a cell.
 void Reference(Canvas& canvas, const LOGFONTW& font, const std::wstring& text, RECT rect, UINT format,
                COLORREF color = 0)
 {
-    HFONT handle = CreateFontIndirectW(&font);
-    HGDIOBJ previous = SelectObject(canvas.dc(), handle);
-    SetTextColor(canvas.dc(), color);
-    DrawTextW(canvas.dc(), text.c_str(), static_cast<int>(text.size()), &rect, format);
-    SelectObject(canvas.dc(), previous);
-    DeleteObject(handle);
+    SetTextColor(canvas.dc, color);
+    WithFont(canvas.dc, font, [&] { DrawTextW(canvas.dc, text.c_str(), static_cast<int>(text.size()), &rect, format); });
 }
 
 TEST(LayoutDrawTest, AutoUpdateLayoutCentresItselfInTheRectangle)
@@ -492,12 +488,12 @@ TEST(LayoutDrawTest, AutoUpdateLayoutCentresItselfInTheRectangle)
     Measured m(L"<layout autoUpdate='1'><row><cell textColor='255'>AAAAA</cell></row></layout>", synthetic);
     Canvas drawn(100, 30);
     RECT rect{0, 0, 100, 30};
-    DrawLayout(nullptr, drawn.dc(), &m.layout, synthetic, rect, true, false);
+    DrawLayout(nullptr, drawn.dc, &m.layout, synthetic, rect, true, false);
     EXPECT_EQ(m.layout.GetWidth(), 60);
     EXPECT_EQ(m.layout.GetHeight(), 20);
     Canvas expected(100, 30);
     Reference(expected, synthetic, L"AAAAA", RECT{20, 5, 80, 25}, 37 | DT_NOCLIP | DT_NOPREFIX, RGB(255, 0, 0));
-    EXPECT_TRUE(SamePicture(drawn, expected, 100, 30));
+    EXPECT_TRUE(SamePicture(drawn, expected));
 }
 
 TEST(LayoutDrawTest, AutoUpdateDrawsTheActualTextAndIgnoredColoursKeepTheDCs)
@@ -507,14 +503,14 @@ TEST(LayoutDrawTest, AutoUpdateDrawsTheActualTextAndIgnoredColoursKeepTheDCs)
                synthetic);
     m.owner.variables[L"(q)"] = L"5";
     Canvas drawn(100, 30);
-    SetTextColor(drawn.dc(), RGB(0, 0, 255));
+    SetTextColor(drawn.dc, RGB(0, 0, 255));
     RECT rect{0, 0, 100, 30};
-    DrawLayout(nullptr, drawn.dc(), &m.layout, synthetic, rect, true, true);
+    DrawLayout(nullptr, drawn.dc, &m.layout, synthetic, rect, true, true);
     Canvas expected(100, 30);
     // "5" measured as 12 x 20, centred: (44, 5).
     Reference(expected, synthetic, L"5", RECT{44, 5, 56, 25}, 37 | DT_NOCLIP | DT_NOPREFIX, RGB(0, 0, 255));
-    EXPECT_TRUE(SamePicture(drawn, expected, 100, 30));
-    EXPECT_EQ(GetTextColor(drawn.dc()), RGB(0, 0, 255));
+    EXPECT_TRUE(SamePicture(drawn, expected));
+    EXPECT_EQ(GetTextColor(drawn.dc), RGB(0, 0, 255));
 }
 
 TEST(LayoutDrawTest, WithoutAutoUpdateTheLastArrangementStartsAtTheTopLeft)
@@ -525,12 +521,12 @@ TEST(LayoutDrawTest, WithoutAutoUpdateTheLastArrangementStartsAtTheTopLeft)
     m.layout.Arrange(context, 100, 60);
     Canvas drawn(100, 60);
     RECT rect{0, 0, 100, 60};
-    DrawLayout(nullptr, drawn.dc(), &m.layout, synthetic, rect, true, false);
+    DrawLayout(nullptr, drawn.dc, &m.layout, synthetic, rect, true, false);
     // Column 0 is as wide as "AB" in both rows; without percentages the cells keep their measured heights.
     Canvas expected(100, 60);
     Reference(expected, synthetic, L"AB", RECT{0, 0, 24, 20}, 37 | 0x900);
     Reference(expected, synthetic, L"C", RECT{0, 20, 24, 40}, 37 | 0x900);
-    EXPECT_TRUE(SamePicture(drawn, expected, 100, 60));
+    EXPECT_TRUE(SamePicture(drawn, expected));
 }
 
 TEST(LayoutDrawTest, BaselineCellsSitOnTheBottomEdgeOfTheirCell)
@@ -539,18 +535,14 @@ TEST(LayoutDrawTest, BaselineCellsSitOnTheBottomEdgeOfTheirCell)
     Measured m(L"<layout autoUpdate='1' rowSpacing='3'><row><cell>AB</cell></row></layout>", synthetic);
     Canvas drawn(40, 30);
     RECT rect{0, 0, 40, 30};
-    DrawLayout(nullptr, drawn.dc(), &m.layout, synthetic, rect, true, false);
+    DrawLayout(nullptr, drawn.dc, &m.layout, synthetic, rect, true, false);
     // 24 x 16 centred in 40 x 30: the cell is (8, 7, 32, 23); the text's baseline is its bottom edge.
     Canvas expected(40, 30);
-    HFONT handle = CreateFontIndirectW(&synthetic);
-    HGDIOBJ previous = SelectObject(expected.dc(), handle);
-    SetTextAlign(expected.dc(), TA_CENTER | TA_BASELINE);
-    SetBkMode(expected.dc(), TRANSPARENT);
-    TextOutW(expected.dc(), 20, 23, L"AB", 2);
-    SelectObject(expected.dc(), previous);
-    DeleteObject(handle);
-    EXPECT_TRUE(SamePicture(drawn, expected, 40, 30));
-    EXPECT_EQ(GetTextAlign(drawn.dc()), static_cast<UINT>(TA_LEFT | TA_TOP));
+    SetTextAlign(expected.dc, TA_CENTER | TA_BASELINE);
+    SetBkMode(expected.dc, TRANSPARENT);
+    WithFont(expected.dc, synthetic, [&] { TextOutW(expected.dc, 20, 23, L"AB", 2); });
+    EXPECT_TRUE(SamePicture(drawn, expected));
+    EXPECT_EQ(GetTextAlign(drawn.dc), static_cast<UINT>(TA_LEFT | TA_TOP));
 }
 
 TEST(LayoutDrawTest, EmptyLayoutAndDroppedCellsDrawNothing)
@@ -558,14 +550,14 @@ TEST(LayoutDrawTest, EmptyLayoutAndDroppedCellsDrawNothing)
     Measured empty(L"<layout autoUpdate='1'></layout>");
     Canvas canvas(40, 20);
     RECT rect{0, 0, 40, 20};
-    DrawLayout(nullptr, canvas.dc(), &empty.layout, Font(-12), rect, true, false);
+    DrawLayout(nullptr, canvas.dc, &empty.layout, Font(-12), rect, true, false);
     EXPECT_EQ(empty.layout.GetWidth(), 0);
     EXPECT_EQ(empty.layout.GetHeight(), 0);
-    EXPECT_TRUE(Blank(canvas, 40, 20));
+    EXPECT_TRUE(Blank(canvas));
 
     Measured dropped(L"<layout autoUpdate='1'><row><cell optional='1'>X</cell></row></layout>");
-    DrawLayout(nullptr, canvas.dc(), &dropped.layout, Font(-12), rect, false, false);
-    EXPECT_TRUE(Blank(canvas, 40, 20));
+    DrawLayout(nullptr, canvas.dc, &dropped.layout, Font(-12), rect, false, false);
+    EXPECT_TRUE(Blank(canvas));
 }
 
 TEST(LayoutFontCacheTest, OneHandlePerDescriptionDeletedWithTheLayout)
@@ -592,17 +584,17 @@ TEST(LayoutTextElementTest, PlainCaptionIsMeasuredAndDrawnInTheBaseFont)
     ZTextElement element(L"Buy");
     Canvas canvas(80, 40);
     LayoutContext context;
-    context.dc = canvas.dc();
+    context.dc = canvas.dc;
     context.font = big;
     element.Measure(context);
     EXPECT_EQ(element.width, Extent(big, L"Buy").cx);
     EXPECT_EQ(element.height, Extent(big, L"Buy").cy);
 
     RECT rect{0, 0, 80, 40};
-    DrawLayout(nullptr, canvas.dc(), &element, big, rect, true, false);
+    DrawLayout(nullptr, canvas.dc, &element, big, rect, true, false);
     Canvas expected(80, 40);
     Reference(expected, big, L"Buy", rect, 37);
-    EXPECT_TRUE(SamePicture(canvas, expected, 80, 40));
+    EXPECT_TRUE(SamePicture(canvas, expected));
 }
 
 }  // namespace
