@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/core/text.h"
+#include "platform/resources/byte_io.h"
 
 namespace platform {
 namespace {
@@ -19,18 +20,6 @@ std::uint32_t ReadU32(const std::vector<std::uint8_t>& b, std::size_t at)
 std::uint16_t ReadU16(const std::vector<std::uint8_t>& b, std::size_t at)
 {
     return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-void AppendU32(std::vector<std::uint8_t>& b, std::uint32_t v)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        b.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-void AppendU16(std::vector<std::uint8_t>& b, std::uint16_t v)
-{
-    b.push_back(static_cast<std::uint8_t>(v));
-    b.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ enum class ResourceType : std::uint32_t {
     String = 6,
     GroupCursor = 12,
     GroupIcon = 14,
+    DialogInit = 240,  // the init data of a dialog's hosted controls (dialog_template.h)
 };
 
 namespace resource_file {

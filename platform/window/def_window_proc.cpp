@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/window/control_colors.h"
 #include "platform/window/focus.h"
 #include "platform/window/mouse.h"
 #include "platform/window/paint.h"
@@ -147,6 +148,8 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         platform::DefaultPrint(hwnd, reinterpret_cast<HDC>(wParam), lParam);
         return 0;
     default:
+        if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
+            return reinterpret_cast<LRESULT>(platform::DefaultControlColor(message, reinterpret_cast<HDC>(wParam)));
         return 0;
     }
 }

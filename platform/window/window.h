@@ -1,6 +1,8 @@
 // Everything of the window facility in one include.
 #pragma once
 
+#include "platform/window/caret.h"
+#include "platform/window/control_colors.h"
 #include "platform/window/desktop.h"
 #include "platform/window/focus.h"
 #include "platform/window/hooks.h"
@@ -17,3 +19,4 @@
 #include "platform/window/timers.h"
 #include "platform/window/window_calls.h"
 #include "platform/window/window_class.h"
+#include "platform/window/window_dc.h"

@@ -1,12 +1,12 @@
 #include "resources/builder/image_table.h"
 
-#include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "platform/gdi/image_resources.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/surface.h"
+#include "resources/builder/source_text.h"
 
 namespace vexa::resources {
 namespace {
@@ -56,13 +56,7 @@ std::optional<std::uint32_t> ColorValue(const std::string& word)
         return std::nullopt;
     std::uint32_t value = 0;
     for (char c : word) {
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+        const int digit = HexDigit(c);
         if (digit < 0)
             return std::nullopt;
         value = value * 16 + static_cast<std::uint32_t>(digit);
@@ -260,14 +254,12 @@ void ImageTable::AddSource(const std::string& text, const std::string& fileName)
 
 void ImageTable::AddFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors_.push_back(Describe(SourceLocation{path.string(), 0}) + ": cannot read the file");
+    const auto text = ReadSourceFile(path);
+    if (!text) {
+        errors_.push_back(Located(SourceLocation{path.string(), 0}, "cannot read the file"));
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    AddSource(text.str(), path.string());
+    AddSource(*text, path.string());
 }
 
 void ImageTable::AddTo(platform::ResourceFileWriter& module) const

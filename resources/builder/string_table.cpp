@@ -1,34 +1,14 @@
 #include "resources/builder/string_table.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "platform/core/text.h"
+#include "resources/builder/source_text.h"
 
 namespace vexa::resources {
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The UTF-8 bytes of text decode and encode back unchanged only when they are valid UTF-8.
-bool IsValidUtf8(const std::string& text) { return platform::Utf8FromWide(platform::WideFromUtf8(text)) == text; }
-
-}  // namespace
-
 void StringTable::Error(const SourceLocation& where, const std::string& message)
 {
-    errors_.push_back(where.file + ":" + std::to_string(where.line) + ": " + message);
+    errors_.push_back(Located(where, message));
 }
 
 void StringTable::AddSource(const std::string& text, const std::string& fileName)
@@ -41,14 +21,12 @@ void StringTable::AddSource(const std::string& text, const std::string& fileName
 
 void StringTable::AddFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto text = ReadSourceFile(path);
+    if (!text) {
         Error(SourceLocation{path.string(), 0}, "cannot read the file");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    AddSource(text.str(), path.string());
+    AddSource(*text, path.string());
 }
 
 void StringTable::AddLine(const std::string& line, const SourceLocation& where)
@@ -80,52 +58,11 @@ void StringTable::AddLine(const std::string& line, const SourceLocation& where)
         Error(where, "expected blanks and a quoted text after the id");
         return;
     }
-    ++i;
 
     std::string utf8;
-    bool closed = false;
-    while (i < line.size()) {
-        const char c = line[i++];
-        if (c == '"') {
-            closed = true;
-            break;
-        }
-        if (c != '\\') {
-            utf8 += c;
-            continue;
-        }
-        if (i == line.size())
-            break;
-        const char e = line[i++];
-        switch (e) {
-        case '"': utf8 += '"'; break;
-        case '\\': utf8 += '\\'; break;
-        case 'n': utf8 += '\n'; break;
-        case 't': utf8 += '\t'; break;
-        case 'r': utf8 += '\r'; break;
-        case 'u': {
-            std::uint32_t code = 0;
-            for (int k = 0; k < 4; ++k) {
-                const int v = i < line.size() ? HexValue(line[i]) : -1;
-                if (v < 0) {
-                    Error(where, "\\u takes four hexadecimal digits");
-                    return;
-                }
-                code = code * 16 + static_cast<std::uint32_t>(v);
-                ++i;
-            }
-            if (code == 0 || (code >= 0xD800 && code <= 0xDFFF)) {
-                Error(where, "\\u names no character");
-                return;
-            }
-            utf8 += platform::Utf8FromWide(std::wstring(1, static_cast<wchar_t>(code)));
-            break;
-        }
-        default: Error(where, std::string("unknown escape \\") + e); return;
-        }
-    }
-    if (!closed) {
-        Error(where, "the text has no closing quote");
+    std::string error;
+    if (!ReadQuotedText(line, i, utf8, error)) {
+        Error(where, error);
         return;
     }
     while (i < line.size() && IsBlank(line[i]))

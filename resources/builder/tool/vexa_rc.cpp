@@ -1,13 +1,15 @@
-// vexa_rc: builds a resource module from string sources and image sources.
+// vexa_rc: builds a resource module from string sources, image sources and dialog sources.
 //   vexa_rc --output <module file> <source>...
-// A source whose name ends in ".pix" is an image source (resources/builder/image_table.h), any other a
-// string source (resources/builder/string_table.h). Reports every error as "file:line: message" and
-// exits with 1 without writing the module.
+// A source whose name ends in ".pix" is an image source (resources/builder/image_table.h), one ending in
+// ".dlg" a dialog source (resources/builder/dialog_source.h), any other a string source
+// (resources/builder/string_table.h). Reports every error as "file:line: message" and exits with 1
+// without writing the module.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "resources/builder/dialog_source.h"
 #include "resources/builder/image_table.h"
 #include "resources/builder/string_table.h"
 
@@ -29,14 +31,17 @@ int main(int argc, char** argv)
 
     vexa::resources::StringTable strings;
     vexa::resources::ImageTable images;
+    vexa::resources::DialogSources dialogs;
     for (const std::filesystem::path& source : sources) {
         if (source.extension() == ".pix")
             images.AddFile(source);
+        else if (source.extension() == ".dlg")
+            dialogs.AddFile(source);
         else
             strings.AddFile(source);
     }
     bool failed = false;
-    for (const auto* errors : {&strings.Errors(), &images.Errors()})
+    for (const auto* errors : {&strings.Errors(), &images.Errors(), &dialogs.Errors()})
         for (const std::string& error : *errors) {
             std::fprintf(stderr, "%s\n", error.c_str());
             failed = true;
@@ -45,6 +50,7 @@ int main(int argc, char** argv)
         return 1;
     platform::ResourceFileWriter module = strings.ToModule();
     images.AddTo(module);
+    dialogs.AddTo(module);
     if (!module.WriteTo(output)) {
         std::fprintf(stderr, "vexa_rc: cannot write %s\n", output.c_str());
         return 1;
