@@ -290,11 +290,12 @@ HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, D
     return platform::CreateDialogFromTemplate(instance, t, parent, proc, initParam, {});
 }
 
-INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent, DLGPROC proc,
-                                LPARAM initParam)
+INT_PTR platform::DialogBoxFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND parent,
+                                        DLGPROC proc, LPARAM initParam, const DialogItemFactory& hostedItems)
 {
     const HWND owner = parent ? GetAncestor(parent, GA_ROOT) : nullptr;
-    const HWND dialog = CreateDialogIndirectParamW(instance, dialogTemplate, owner, proc, initParam);
+    const HWND dialog =
+        CreateDialogFromTemplate(instance, dialogTemplate, owner, proc, initParam, hostedItems);
     DialogState* s = Find(dialog);
     if (!s)
         return -1;
@@ -318,6 +319,14 @@ INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTempla
     if (IsWindow(dialog))
         DestroyWindow(dialog);
     return result;
+}
+
+INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent, DLGPROC proc,
+                                LPARAM initParam)
+{
+    if (!dialogTemplate)
+        return -1;
+    return platform::DialogBoxFromTemplate(instance, *dialogTemplate, parent, proc, initParam, {});
 }
 
 INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, DLGPROC proc, LPARAM initParam)

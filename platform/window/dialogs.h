@@ -150,6 +150,9 @@ using DialogItemFactory = std::function<HWND(const DialogItemCreation&)>;
 
 HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND parent,
                               DLGPROC proc, LPARAM initParam, const DialogItemFactory& hostedItems);
+// The modal form (DialogBoxIndirectParamW with the factory).
+INT_PTR DialogBoxFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND parent,
+                              DLGPROC proc, LPARAM initParam, const DialogItemFactory& hostedItems);
 
 // The template a resource module holds for a dialog id (MAKEINTRESOURCE); false when it has none or it
 // does not read.

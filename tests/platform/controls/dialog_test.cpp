@@ -7,6 +7,7 @@
 #include "platform/resources/resource_file.h"
 #include "platform/text/fonts.h"
 #include "tests/platform/controls/controls_fixture.h"
+#include "tests/platform/controls/dialog_items.h"
 #include "tests/support/temp_dir.h"
 
 namespace vexa::test {
@@ -16,21 +17,6 @@ namespace input = platform::input;
 
 constexpr int kEdit = 101;
 constexpr int kLabel = 102;
-
-platform::DialogItemTemplate Item(WORD ordinal, DWORD style, int id, std::int16_t x, std::int16_t y,
-                                  std::int16_t cx, std::int16_t cy, const wchar_t* title = L"")
-{
-    platform::DialogItemTemplate item;
-    item.classOrdinal = ordinal;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.id = static_cast<std::uint32_t>(id);
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    item.title = title;
-    return item;
-}
 
 // 8-point synthetic face: at 96 dpi an em of 11 pixels, so the base units are (7 + 1) / 2 = ... computed
 // by the dialog manager through the same measuring calls.
@@ -46,12 +32,13 @@ platform::DialogTemplate Sample(DWORD editStyle = ES_AUTOHSCROLL)
     t.pointSize = 8;
     t.faceName = platform::text::kSyntheticFaceName;
     using O = platform::DialogClassOrdinal;
-    t.items.push_back(Item(static_cast<WORD>(O::Static), 0, kLabel, 5, 5, 60, 8, L"Name:"));
+    t.items.push_back(DialogItem(static_cast<WORD>(O::Static), L"", 0, kLabel, 5, 5, 60, 8, L"Name:"));
+    t.items.push_back(DialogItem(static_cast<WORD>(O::Edit), L"", WS_TABSTOP | WS_BORDER | editStyle, kEdit,
+                                 70, 5, 80, 12));
+    t.items.push_back(DialogItem(static_cast<WORD>(O::Button), L"", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, 50,
+                                 60, 50, 14, L"OK"));
     t.items.push_back(
-        Item(static_cast<WORD>(O::Edit), WS_TABSTOP | WS_BORDER | editStyle, kEdit, 70, 5, 80, 12));
-    t.items.push_back(
-        Item(static_cast<WORD>(O::Button), WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, 50, 60, 50, 14, L"OK"));
-    t.items.push_back(Item(static_cast<WORD>(O::Button), WS_TABSTOP, IDCANCEL, 105, 60, 50, 14, L"Cancel"));
+        DialogItem(static_cast<WORD>(O::Button), L"", WS_TABSTOP, IDCANCEL, 105, 60, 50, 14, L"Cancel"));
     return t;
 }
 
