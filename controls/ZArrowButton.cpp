@@ -1,6 +1,7 @@
 #include "controls/ZArrowButton.h"
 
 #include "controls/ButtonDrawState.h"
+#include "controls/ShowByStyle.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 #include "platform/window/window_dc.h"
@@ -40,19 +41,7 @@ void ZArrowButton::Destroy()
     m_hWnd = nullptr;
 }
 
-void ZArrowButton::Show(bool show)
-{
-    if (!m_hWnd)
-        return;
-    const DWORD style = GetStyle();
-    if (show) {
-        if (!(style & WS_VISIBLE))
-            SetWindowLong(GWL_STYLE, static_cast<LONG>(style | WS_VISIBLE));
-        Invalidate();
-    } else if (style & WS_VISIBLE) {
-        SetWindowLong(GWL_STYLE, static_cast<LONG>(style & ~WS_VISIBLE));
-    }
-}
+void ZArrowButton::Show(bool show) { ShowByStyle(m_hWnd, show); }
 
 void ZArrowButton::Enable(bool enable)
 {
