@@ -1,41 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <vector>
 
-#include "ControlSpy.h"
 #include "controls/ZSplitterRow.h"
+#include "platform/window/input.h"
+#include "tests/platform/window/window_fixture.h"
 
 namespace {
 
-using controls_test::CallLog;
-using controls_test::SpyControl;
-
-CallLog* splitterLog = nullptr;
-
-// An arrow button with the operations the row needs and its preferred size, 29 by 7. The bar is the
-// real one: inactive, it prefers 1 pixel of height.
-class Arrow : public SpyControl {
-public:
-    Arrow() : SpyControl("arrow", *splitterLog, SIZE{29, 7}) {}
-    void SetToggleHandler(std::function<void(bool)> h) { handler = std::move(h); }
-    void SetChecked(bool c) { checked.push_back(c); }
-    std::function<void(bool)> handler;
-    std::vector<bool> checked;
-};
-
-using Row = ZSplitterRowOf<Arrow, ZSplitter>;
-
-class ZSplitterRowTest : public ::testing::Test {
+class ZSplitterRowTest : public vexa::test::WindowTest {
 protected:
-    ZSplitterRowTest() { splitterLog = &log; }
-    ~ZSplitterRowTest() override { splitterLog = nullptr; }
-    CallLog log;
+    ZSplitterRowTest() : host(Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 100})) { platform::PumpMessages(); }
+
+    std::vector<bool> toggles;
+    ZSplitterRow row{[this](bool checked) { toggles.push_back(checked); }};
+    HWND host;
 };
 
 TEST_F(ZSplitterRowTest, HoldsTheArrowButtonFirstThenAnInactiveHorizontalBar)
 {
-    bool toggled = false;
-    Row row([&](bool expanded) { toggled = expanded; });
     const auto& entries = row.GetChildren();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].control.get(), &row.GetArrowButton());
@@ -47,10 +30,7 @@ TEST_F(ZSplitterRowTest, HoldsTheArrowButtonFirstThenAnInactiveHorizontalBar)
     const SIZE across = bar.GetPreferredSize(nullptr);  // a horizontal bar: its height
     EXPECT_EQ(across.cx, 0);
     EXPECT_EQ(across.cy, 1);
-    // The row's handler is the arrow button's.
-    row.GetArrowButton().handler(true);
-    EXPECT_TRUE(toggled);
-    // Its preferred size is the arrow button's.
+    // The row prefers the arrow button's size.
     const SIZE size = row.GetPreferredSize(nullptr);
     EXPECT_EQ(size.cx, 29);
     EXPECT_EQ(size.cy, 7);
@@ -58,29 +38,40 @@ TEST_F(ZSplitterRowTest, HoldsTheArrowButtonFirstThenAnInactiveHorizontalBar)
 
 TEST_F(ZSplitterRowTest, CentresTheBarAndTheButtonInTheRow)
 {
-    Row row([](bool) {});
+    row.Create(0, host, RECT{});
     row.Move(RECT{10, 20, 110, 29});  // 100 wide, 9 high
     const auto& entries = row.GetChildren();
-    const RECT bar = entries[1].rect;
-    EXPECT_EQ(bar.left, 10);
-    EXPECT_EQ(bar.right, 110);
-    EXPECT_EQ(bar.top, 24);  // offset 4
-    EXPECT_EQ(bar.bottom, 25);
-    const RECT arrow = entries[0].rect;
-    EXPECT_EQ(arrow.left, 45);  // offset 35
-    EXPECT_EQ(arrow.top, 21);   // offset 1
-    EXPECT_EQ(arrow.right - arrow.left, 29);
-    EXPECT_EQ(arrow.bottom - arrow.top, 7);
+    EXPECT_EQ(entries[1].rect.left, 10);
+    EXPECT_EQ(entries[1].rect.right, 110);
+    EXPECT_EQ(entries[1].rect.top, 24);  // offset 4
+    EXPECT_EQ(entries[1].rect.bottom, 25);
+    EXPECT_EQ(entries[0].rect.left, 45);  // offset 35
+    EXPECT_EQ(entries[0].rect.top, 21);   // offset 1
+    EXPECT_EQ(entries[0].rect.right, 45 + 29);
+    EXPECT_EQ(entries[0].rect.bottom, 21 + 7);
+    // The windows are there: the arrow button's created before the bar's, so it lies above.
+    const HWND arrow = row.GetArrowButton().m_hWnd;
+    ASSERT_TRUE(IsWindow(arrow));
+    EXPECT_EQ(GetParent(arrow), host);
+    EXPECT_EQ(WindowFromPoint(POINT{55, 24}), arrow);
 }
 
-TEST_F(ZSplitterRowTest, StateChecksTheArrowButtonNegatedAndIsNotStored)
+TEST_F(ZSplitterRowTest, AClickOnTheArrowReportsTheNewStateAndTheRowStateTurnsIt)
 {
-    Row row([](bool) {});
-    row.SetState(1);
+    row.Create(0, host, RECT{});
+    row.Move(RECT{0, 0, 100, 9});
+    platform::PumpMessages();
+    platform::input::Click(POINT{50, 4});
+    platform::PumpMessages();
+    EXPECT_EQ(toggles, std::vector<bool>{true});
+    EXPECT_TRUE(row.GetArrowButton().IsChecked());
+
+    row.SetState(1);  // folded: the arrow points back
+    EXPECT_FALSE(row.GetArrowButton().IsChecked());
     row.SetState(0);
-    row.SetState(2);
-    EXPECT_EQ(row.GetArrowButton().checked, (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(row.GetState(), 0);
+    EXPECT_TRUE(row.GetArrowButton().IsChecked());
+    EXPECT_EQ(row.GetState(), 0);  // not stored
+    EXPECT_EQ(toggles.size(), 1u);  // a state set by code reports nothing
 }
 
 }  // namespace
