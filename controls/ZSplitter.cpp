@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "controls/ShowByStyle.h"
 #include "platform/window/window_dc.h"
 
 namespace {
@@ -100,19 +101,7 @@ void ZSplitter::SetText(const std::wstring& text)
         SetWindowText(text_.GetString());
 }
 
-void ZSplitter::Show(bool show)
-{
-    if (!m_hWnd)
-        return;
-    const DWORD style = GetStyle();
-    if (show) {
-        if (!(style & WS_VISIBLE))
-            SetWindowLong(GWL_STYLE, static_cast<LONG>(style | WS_VISIBLE));
-        CWindow::Invalidate(TRUE);
-    } else if (style & WS_VISIBLE) {
-        SetWindowLong(GWL_STYLE, static_cast<LONG>(style & ~WS_VISIBLE));
-    }
-}
+void ZSplitter::Show(bool show) { ShowByStyle(m_hWnd, show); }
 
 void ZSplitter::Invalidate()
 {
