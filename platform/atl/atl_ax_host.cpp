@@ -91,13 +91,7 @@ void AtlAxRegisterControl(REFCLSID clsid, AxControlFactory factory)
 
 BOOL AtlAxWinInit()
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = HostProc;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = CAxWindowClassName;
-    return platform::RegisterSystemClass(wc) != 0;
+    return platform::RegisterSystemClass(CAxWindowClassName, CS_DBLCLKS, HostProc) != 0;
 }
 
 HRESULT AtlAxGetControl(HWND host, IUnknown** control)

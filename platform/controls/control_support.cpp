@@ -67,13 +67,7 @@ LRESULT CopyTextOut(const std::wstring& text, WPARAM wParam, LPARAM lParam)
 
 void RegisterControlClass(const wchar_t* name, UINT style, WNDPROC procedure, LPCWSTR cursor)
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = style;
-    wc.lpfnWndProc = procedure;
-    wc.hCursor = LoadCursorW(nullptr, cursor ? cursor : IDC_ARROW);
-    wc.lpszClassName = name;
-    RegisterSystemClass(wc);
+    RegisterSystemClass(name, style, procedure, 0, cursor);
 }
 
 }  // namespace platform::controls

@@ -14,4 +14,7 @@ public:
     const char* what() const noexcept override { return "a system resource is not available"; }
 };
 
-[[noreturn]] inline void AfxThrowResourceException() { throw CResourceException(); }
+[[noreturn]] inline void AfxThrowResourceException()
+{
+    throw CResourceException();
+}

@@ -49,14 +49,7 @@ DialogState* Find(HWND dialog)
 
 void EnsureDialogClass()
 {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS | CS_SAVEBITS;
-    wc.lpfnWndProc = DefDlgProcW;
-    wc.cbWndExtra = DLGWINDOWEXTRA;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = WC_DIALOG;
-    platform::RegisterSystemClass(wc);
+    platform::RegisterSystemClass(WC_DIALOG, CS_DBLCLKS | CS_SAVEBITS, DefDlgProcW, DLGWINDOWEXTRA);
 }
 
 // Base units of a font: the average width of the Latin letters (rounded) and the cell height.

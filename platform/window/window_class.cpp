@@ -6,6 +6,7 @@
 
 #include "platform/core/last_error.h"
 #include "platform/core/winerror.h"
+#include "platform/window/mouse.h"
 #include "platform/window/window_internal.h"
 
 namespace platform {
@@ -69,7 +70,8 @@ ATOM Register(const WNDCLASSEXW& wc, bool system)
             continue;
         if (system && c->system)
             return c->atom;
-        if (!system && !c->system && (global || ScopeOf(*c) == Scope::Global || c->instance == wc.hInstance)) {
+        if (!system && !c->system &&
+            (global || ScopeOf(*c) == Scope::Global || c->instance == wc.hInstance)) {
             SetLastError(ERROR_CLASS_ALREADY_EXISTS);
             return 0;
         }
@@ -154,7 +156,22 @@ ULONG_PTR ClassValue(WindowClass& c, int index, const LONG_PTR* set, std::size_t
 
 }  // namespace
 
-ATOM RegisterSystemClass(const WNDCLASSEXW& wc) { return Register(wc, true); }
+ATOM RegisterSystemClass(const WNDCLASSEXW& wc)
+{
+    return Register(wc, true);
+}
+
+ATOM RegisterSystemClass(const wchar_t* name, UINT style, WNDPROC procedure, int windowExtra, LPCWSTR cursor)
+{
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = style;
+    wc.lpfnWndProc = procedure;
+    wc.cbWndExtra = windowExtra;
+    wc.hCursor = LoadCursorW(nullptr, cursor ? cursor : IDC_ARROW);
+    wc.lpszClassName = name;
+    return Register(wc, true);
+}
 
 std::shared_ptr<WindowClass> FindWindowClass(LPCWSTR nameOrAtom, HINSTANCE instance)
 {

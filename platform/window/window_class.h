@@ -90,12 +90,19 @@ struct WindowClass {
 // Registers a class of the platform itself: found from every module, never unregistered. Registering
 // a name again replaces nothing and answers the existing atom.
 ATOM RegisterSystemClass(const WNDCLASSEXW& wc);
+// The same for the usual case: no background brush, the arrow cursor unless another system cursor is
+// named.
+ATOM RegisterSystemClass(const wchar_t* name, UINT style, WNDPROC procedure, int windowExtra = 0,
+                         LPCWSTR cursor = nullptr);
 
 // The class a name or an atom (a value below 0x10000) names for a module; null when there is none.
 std::shared_ptr<WindowClass> FindWindowClass(LPCWSTR nameOrAtom, HINSTANCE instance);
 
 // Whether a name argument is an atom rather than a text.
-inline bool IsAtomArgument(LPCWSTR name) { return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0; }
+inline bool IsAtomArgument(LPCWSTR name)
+{
+    return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0;
+}
 
 // Compares class names the way the window calls do: without case.
 bool SameClassName(const std::wstring& a, const std::wstring& b);
