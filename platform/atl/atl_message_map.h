@@ -60,8 +60,20 @@ BOOL DefaultReflection(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LR
 }  // namespace detail
 }  // namespace ATL
 
+// A map's function overrides CMessageMap's where the class has it as a base, but a class may also keep
+// a map only to be chained: the map cannot say override, so clang is told not to ask for it.
+#ifdef __clang__
+#define ATL_MAP_PRAGMAS_BEGIN_                                                                               \
+    _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Winconsistent-missing-override\"")
+#define ATL_MAP_PRAGMAS_END_ _Pragma("clang diagnostic pop")
+#else
+#define ATL_MAP_PRAGMAS_BEGIN_
+#define ATL_MAP_PRAGMAS_END_
+#endif
+
 #define BEGIN_MSG_MAP(theClass)                                                                              \
 public:                                                                                                      \
+    ATL_MAP_PRAGMAS_BEGIN_                                                                                   \
     BOOL ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult,          \
                               DWORD dwMsgMapID = 0)                                                          \
     {                                                                                                        \
@@ -85,7 +97,8 @@ public:                                                                         
         break;                                                                                               \
         }                                                                                                    \
         return FALSE;                                                                                        \
-        }
+        }                                                                                                    \
+        ATL_MAP_PRAGMAS_END_
 
 // The handler's form: LRESULT Handler(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled).
 #define MESSAGE_HANDLER(msg, func)                                                                           \

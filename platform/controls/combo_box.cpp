@@ -455,12 +455,18 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return TRUE;
     }
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK: {
+        // A press outside the field (a combo box holding the capture gets those too) opens nothing.
+        RECT client;
+        GetClientRect(hwnd, &client);
+        if (!PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}))
+            return 0;
         if (GetFocus() != hwnd)
             SetFocus(hwnd);
         if ((s = Find(hwnd)) && !s->list && IsWindowEnabled(hwnd))
             Open(hwnd);
         return 0;
+    }
     case WM_KEYDOWN:
         if (KeyDown(hwnd, *s, wParam))
             return 0;

@@ -133,7 +133,7 @@ TEST_F(AtlDialogTest, ADialogObjectGetsItsDialogsMessagesFromTheFirstOne)
 }
 
 // The hosted test grid: an object and a child window of the host.
-class TestGrid : public ITestGrid {
+class TestGrid final : public ITestGrid {
 public:
     explicit TestGrid(int columns) : columns_(columns) {}
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override

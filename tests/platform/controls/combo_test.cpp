@@ -116,6 +116,30 @@ TEST_F(ComboTest, AClickOpensTheListWithoutActivationAndAClickOnAnItemChoosesIt)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(ComboTest, AComboHoldingTheCaptureForHoverOpensOnlyOnAPressOverIt)
+{
+    // The toolkit's combo captures the mouse while it hovers and gives the capture up at CBN_DROPDOWN.
+    const HWND combo = MakeCombo();
+    Handle(parent_, [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_COMMAND && HIWORD(wParam) == CBN_DROPDOWN && GetCapture() == combo)
+            ReleaseCapture();
+        if (message == WM_COMMAND)
+            notes_.push_back(Note{parent_, reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam)});
+        return std::nullopt;
+    });
+    SetCapture(combo);
+    SendMessageW(combo, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-10, 5));  // outside: nothing opens
+    EXPECT_EQ(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0), FALSE);
+    input::Click(Centre(combo));
+    platform::PumpMessages();
+    ASSERT_TRUE(List());
+    EXPECT_EQ(GetCapture(), List());
+    clock_.Advance(1000);
+    input::Click(ItemPoint(combo, 1));
+    platform::PumpMessages();
+    EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
+}
+
 TEST_F(ComboTest, EscapeOrAClickOutsideCloseTheListWithoutAChoice)
 {
     const HWND combo = MakeCombo();
