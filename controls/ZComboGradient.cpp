@@ -1,0 +1,188 @@
+#include "controls/ZComboGradient.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "controls/ShowByStyle.h"
+#include "platform/mfc/dc.h"
+#include "platform/window/window_dc.h"
+
+ZComboGradient::ZComboGradient() : visual_(std::make_unique<TPComboVisual>())
+{
+    flags_.gradient = CGradientControl::IsGradientMode();
+    flags_.centred = true;
+}
+
+ZComboGradient::~ZComboGradient()
+{
+    if (IsWindow())
+        DestroyWindow();
+    if (listBrush_)
+        DeleteObject(listBrush_);
+    if (font_)
+        DeleteObject(font_);
+}
+
+int ZComboGradient::GetArrowAreaWidth() { return GetSystemMetrics(SM_CXVSCROLL) + 8 * GetSystemMetrics(SM_CXEDGE); }
+
+int ZComboGradient::GetFrameHeight() { return 4 * GetSystemMetrics(SM_CYEDGE); }
+
+SIZE ZComboGradient::GetPreferredSize(const LOGFONTW* font)
+{
+    HDC dc = m_hWnd ? ::GetDC(m_hWnd) : ::GetDC(nullptr);
+    HFONT measuring = nullptr;
+    HGDIOBJ previous = nullptr;
+    if (font) {
+        const LOGFONTW scaled = fontScale_.Apply(*font, m_hWnd);
+        measuring = CreateFontIndirectW(&scaled);
+        previous = SelectObject(dc, measuring);
+    }
+    SIZE widest{0, 0};
+    const int count = m_hWnd ? static_cast<int>(SendMessage(CB_GETCOUNT)) : 0;
+    for (int i = 0; i < count; ++i) {
+        const auto length = static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
+        if (length <= 0)
+            continue;
+        std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
+        SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        SIZE extent{};
+        GetTextExtentPointW(dc, text.data(), length, &extent);
+        widest.cx = std::max(widest.cx, extent.cx);
+        widest.cy = std::max(widest.cy, extent.cy);
+    }
+    if (measuring) {
+        SelectObject(dc, previous);
+        DeleteObject(measuring);
+    }
+    ::ReleaseDC(m_hWnd, dc);
+    return SIZE{widest.cx + GetArrowAreaWidth(), widest.cy + GetFrameHeight()};
+}
+
+void ZComboGradient::SetFont(const LOGFONTW& font)
+{
+    const LOGFONTW scaled = fontScale_.Apply(font, m_hWnd);
+    HFONT created = CreateFontIndirectW(&scaled);
+    if (m_hWnd)
+        CWindow::SetFont(created, TRUE);
+    if (font_)
+        DeleteObject(font_);
+    font_ = created;
+}
+
+void ZComboGradient::Move(const RECT& rect)
+{
+    if (!IsWindow())
+        return;
+    MoveWindow(&rect, FALSE);
+    const int field = (rect.bottom - rect.top) - 3 * GetSystemMetrics(SM_CYEDGE) - GetDropDownHeight();
+    SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+}
+
+void ZComboGradient::Create(UINT id, HWND parentWindow, const RECT& rect)
+{
+    if (m_hWnd)
+        return;
+    const ATL::_U_MENUorID menuOrId = id ? ATL::_U_MENUorID(id) : ATL::_U_MENUorID(reinterpret_cast<HMENU>(this));
+    CWindowImpl::Create(parentWindow, rect, nullptr, kStyle, 0, menuOrId);
+    Show(true);
+}
+
+void ZComboGradient::Destroy()
+{
+    if (IsWindow())
+        DestroyWindow();
+    m_hWnd = nullptr;
+}
+
+void ZComboGradient::SetColors(const ZPanelColors& colors)
+{
+    backgroundColor_ = colors[ZPanelColors::kBackground];
+    listColor_ = colors[ZPanelColors::kComboList];
+}
+
+void ZComboGradient::Show(bool show) { ShowByStyle(m_hWnd, show); }
+
+void ZComboGradient::Enable(bool enable) { EnableWindow(enable); }
+
+bool ZComboGradient::IsEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+
+void ZComboGradient::Invalidate()
+{
+    if (m_hWnd)
+        CWindow::Invalidate(TRUE);
+}
+
+HWND ZComboGradient::OnGradientModeChanged(bool gradient)
+{
+    flags_.gradient = gradient;
+    return m_hWnd;
+}
+
+void ZComboGradient::SetFontScale(const FontScale& scale)
+{
+    if (!m_hWnd)
+        fontScale_ = scale;
+}
+
+LRESULT ZComboGradient::OnPaint(UINT, WPARAM, LPARAM, BOOL&)
+{
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(m_hWnd, &ps);
+    if (!dc)
+        return 0;
+    RECT client;
+    GetClientRect(&client);
+    const int length = GetWindowTextLength();
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
+    GetWindowText(buffer.data(), length + 1);
+    const CString caption(buffer.data());
+    LOGFONTW font{};
+    const bool hasFont = GetObjectW(GetFont(), sizeof font, &font) == sizeof font;
+    visual_->Draw(&caption, &flags_, CDC::FromHandle(dc), &client, GetComboDrawState(m_hWnd, flags_.hot),
+                  backgroundColor_, hasFont ? &font : nullptr);
+    EndPaint(m_hWnd, &ps);
+    return 0;
+}
+
+LRESULT ZComboGradient::OnMouseMove(UINT, WPARAM, LPARAM lParam, BOOL& handled)
+{
+    handled = TrackComboHover(m_hWnd, flags_.hot, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    return 0;
+}
+
+LRESULT ZComboGradient::OnRepaintingNotification(WORD, WORD, HWND, BOOL& handled)
+{
+    CWindow::Invalidate(TRUE);
+    handled = FALSE;
+    return 0;
+}
+
+LRESULT ZComboGradient::OnKillFocusNotification(WORD, WORD, HWND, BOOL& handled)
+{
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    handled = FALSE;
+    return 0;
+}
+
+LRESULT ZComboGradient::OnDropDownNotification(WORD, WORD, HWND, BOOL& handled)
+{
+    if (::GetCapture() == m_hWnd)
+        ReleaseCapture();
+    handled = FALSE;
+    return 0;
+}
+
+LRESULT ZComboGradient::OnCtlColorListBox(UINT, WPARAM wParam, LPARAM, BOOL&)
+{
+    SetBkColor(reinterpret_cast<HDC>(wParam), listColor_);
+    if (!listBrush_)
+        listBrush_ = CreateSolidBrush(listColor_);
+    return reinterpret_cast<LRESULT>(listBrush_);
+}
+
+LRESULT ZComboGradient::OnEnable(UINT, WPARAM, LPARAM, BOOL& handled)
+{
+    CWindow::Invalidate(TRUE);
+    handled = FALSE;
+    return 0;
+}
