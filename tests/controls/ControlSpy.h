@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/IZControl.h"
+#include "controls/ZCommand.h"
 #include "module/hub/CancelOrdersReport.h"
 #include "ordermodel/IOrderOptionsEnablements.h"
 #include "ordermodel/ZDurationFillPolicyType.h"
@@ -90,5 +92,17 @@ inline CallLog Matching(const CallLog& log, const std::string& part)
             out.push_back(call);
     return out;
 }
+
+// An executor that records every command it is given and answers as told.
+class RecordingExecutor : public IZCommandExecutioner {
+public:
+    bool Execute(int command, int argument) override
+    {
+        calls.emplace_back(command, argument);
+        return answer;
+    }
+    std::vector<std::pair<int, int>> calls;
+    bool answer = true;
+};
 
 }  // namespace controls_test

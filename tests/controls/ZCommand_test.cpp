@@ -5,20 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "ControlSpy.h"
 #include "controls/ZCommand.h"
 
 namespace {
 
-class RecordingExecutor : public IZCommandExecutioner {
-public:
-    bool Execute(int command, int argument) override
-    {
-        calls.emplace_back(command, argument);
-        return answer;
-    }
-    std::vector<std::pair<int, int>> calls;
-    bool answer = true;
-};
+using controls_test::RecordingExecutor;
 
 TEST(ZCommandTest, TheDefaultArgumentStandsInOnlyForNoArgument)
 {

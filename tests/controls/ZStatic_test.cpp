@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ControlSpy.h"
 #include "controls/ZOrderSizeLabel.h"
 #include "controls/ZStatic.h"
 #include "platform/window/input.h"
@@ -319,19 +320,9 @@ TEST_F(ZBaseHyperlinkTest, ANewNormalColourShowsAtOnce)
     EXPECT_EQ(link.GetBackgroundColor(), RGB(20, 30, 40));
 }
 
-class Executor : public IZCommandExecutioner {
-public:
-    bool Execute(int command, int argument) override
-    {
-        calls.emplace_back(command, argument);
-        return true;
-    }
-    std::vector<std::pair<int, int>> calls;
-};
-
 TEST_F(ZStaticTest, TheOrderSizeLabelExecutesItsCommandOnALeftClickOnly)
 {
-    Executor executor;
+    controls_test::RecordingExecutor executor;
     ZOrderSizeLabel label(&executor);
     EXPECT_EQ(label.GetFormat(), static_cast<UINT>(DT_SINGLELINE | DT_VCENTER));
     label.SetColors(ZPanelColors());
