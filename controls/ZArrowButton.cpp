@@ -1,6 +1,7 @@
 #include "controls/ZArrowButton.h"
 
 #include "controls/ButtonDrawState.h"
+#include "controls/ButtonWindow.h"
 #include "controls/ShowByStyle.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
@@ -8,46 +9,25 @@
 
 ZArrowButton::ZArrowButton() : visual(std::make_shared<ZArrowFlatVisual>()) {}
 
-ZArrowButton::~ZArrowButton() { ReleaseSurface(); }
-
-void ZArrowButton::ReleaseSurface()
+ZArrowButton::~ZArrowButton()
 {
-    if (memoryDC)
-        DeleteDC(memoryDC);
-    if (bitmap)
-        DeleteObject(bitmap);
-    memoryDC = nullptr;
-    bitmap = nullptr;
+    // A window does not outlive its button.
+    if (IsWindow())
+        DestroyWindow();
 }
 
-void ZArrowButton::Move(const RECT& rect)
-{
-    if (!m_hWnd)
-        return;
-    MoveWindow(&rect, FALSE);
-    if (HWND parentWindow = ::GetParent(m_hWnd))
-        ::RedrawWindow(parentWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
-}
+void ZArrowButton::Move(const RECT& rect) { MoveControlWindow(m_hWnd, rect); }
 
 void ZArrowButton::Create(UINT id, HWND parentWindow, const RECT& rect)
 {
     ATL::CWindowImpl<ZArrowButton>::Create(parentWindow, rect, nullptr, kStyle, 0, id);
 }
 
-void ZArrowButton::Destroy()
-{
-    if (::IsWindow(m_hWnd))
-        DestroyWindow();
-    m_hWnd = nullptr;
-}
+void ZArrowButton::Destroy() { DestroyControlWindow(m_hWnd); }
 
 void ZArrowButton::Show(bool show) { ShowByStyle(m_hWnd, show); }
 
-void ZArrowButton::Enable(bool enable)
-{
-    if (m_hWnd && (IsWindowEnabled() != FALSE) != enable)
-        EnableWindow(enable);
-}
+void ZArrowButton::Enable(bool enable) { EnableControlWindow(m_hWnd, enable); }
 
 void ZArrowButton::Invalidate()
 {
@@ -71,9 +51,7 @@ BOOL ZArrowButton::SubclassWindow(HWND hwnd)
 {
     if (!ATL::CWindowImpl<ZArrowButton>::SubclassWindow(hwnd))
         return FALSE;
-    const DWORD style = GetStyle();
-    if ((style & BS_OWNERDRAW) != BS_OWNERDRAW)
-        SetWindowLong(GWL_STYLE, static_cast<LONG>(style | BS_OWNERDRAW));
+    MakeOwnerDrawn(m_hWnd);
     visual->SetWindow(&m_hWnd);
     return TRUE;
 }
@@ -84,7 +62,7 @@ UINT ZArrowButton::GetDrawState()
     UINT state = 0;
     if (system & BST_PUSHED)
         state |= eBtnStatePressed;
-    if (hovering)
+    if (hover.hot)
         state |= eBtnStateHot;
     if (system & BST_FOCUS)
         state |= eBtnStateFocused;
@@ -97,19 +75,13 @@ UINT ZArrowButton::GetDrawState()
 void ZArrowButton::Render(HDC target, const RECT& rect, UINT state)
 {
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    ReleaseSurface();
-    memoryDC = CreateCompatibleDC(target);
-    bitmap = CreateCompatibleBitmap(target, width, height);
-    SelectObject(memoryDC, bitmap);
-    SetBkMode(memoryDC, TRANSPARENT);
+    surface.Make(target, width, height);
     // A visual that had to change the window's shape stops without painting; the repaint that change
     // asks for may even have rendered the button already and replaced the surface. The face is then
     // drawn on the surface held now, so that what is copied is always a finished picture.
-    if (!visual->Draw(colors, memoryDC, rect, state)) {
-        SetBkMode(memoryDC, TRANSPARENT);
-        visual->Draw(colors, memoryDC, rect, state);
-    }
-    BitBlt(target, 0, 0, width, height, memoryDC, rect.left, rect.top, SRCCOPY);
+    if (!visual->Draw(colors, surface.dc, rect, state))
+        visual->Draw(colors, surface.dc, rect, state);
+    BitBlt(target, 0, 0, width, height, surface.dc, rect.left, rect.top, SRCCOPY);
 }
 
 LRESULT ZArrowButton::OnCreateOrSize(UINT, WPARAM, LPARAM, BOOL& bHandled)
@@ -121,13 +93,7 @@ LRESULT ZArrowButton::OnCreateOrSize(UINT, WPARAM, LPARAM, BOOL& bHandled)
 
 LRESULT ZArrowButton::OnPaint(UINT, WPARAM, LPARAM, BOOL&)
 {
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(m_hWnd, &ps);
-    RECT client{};
-    GetClientRect(&client);
-    if (dc)
-        Render(dc, client, GetDrawState());
-    EndPaint(m_hWnd, &ps);
+    PaintClient(m_hWnd, [this](HDC dc, const RECT& client) { Render(dc, client, GetDrawState()); });
     return 0;
 }
 
@@ -152,31 +118,15 @@ LRESULT ZArrowButton::OnLButtonUp(UINT, WPARAM, LPARAM, BOOL& bHandled)
         if (toggleHandler)
             toggleHandler(checked);
     }
-    if (m_hWnd && ::GetFocus() == m_hWnd) {
-        ::SetFocus(focusOwner);
-        focusOwner = nullptr;
-    }
+    ReturnFocus(m_hWnd, focusOwner);
     bHandled = FALSE;
     return 0;
 }
 
 LRESULT ZArrowButton::OnMouseMove(UINT, WPARAM, LPARAM lParam, BOOL& bHandled)
 {
-    if (!tracking) {
-        tracking = true;
-        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-        TrackMouseEvent(&track);
+    if (hover.OnMouseMove(m_hWnd, lParam))
         Invalidate();
-    } else {
-        RECT client{};
-        GetClientRect(&client);
-        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        const bool over = PtInRect(&client, point) != FALSE;
-        if (over != hovering) {
-            hovering = over;
-            Invalidate();
-        }
-    }
     // The system button follows the mouse too (it stops showing itself pushed outside).
     bHandled = FALSE;
     return 0;
@@ -184,10 +134,7 @@ LRESULT ZArrowButton::OnMouseMove(UINT, WPARAM, LPARAM lParam, BOOL& bHandled)
 
 LRESULT ZArrowButton::OnMouseLeave(UINT, WPARAM, LPARAM, BOOL& bHandled)
 {
-    tracking = false;
-    hovering = false;
-    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE | TME_CANCEL, m_hWnd, HOVER_DEFAULT};
-    TrackMouseEvent(&track);
+    hover.OnMouseLeave(m_hWnd);
     Invalidate();
     bHandled = FALSE;
     return 0;
@@ -196,16 +143,8 @@ LRESULT ZArrowButton::OnMouseLeave(UINT, WPARAM, LPARAM, BOOL& bHandled)
 LRESULT ZArrowButton::OnDrawItem(UINT, WPARAM, LPARAM lParam, BOOL&)
 {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    UINT state = 0;
-    if (item->itemState & ODS_SELECTED)
-        state |= eBtnStatePressed;
-    if (item->itemState & ODS_DEFAULT)
-        state |= eBtnStateDefault;
-    if (item->itemState & ODS_FOCUS)
-        state |= eBtnStateFocused;
-    if (item->itemState & ODS_DISABLED)
-        state |= eBtnStateDisabled;
-    if (hovering)
+    UINT state = DrawItemStateBits(*item);
+    if (hover.hot)
         state |= eBtnStateHot;
     state |= checked ? eBtnStateChecked : eBtnStateUnchecked;
     RECT client{};

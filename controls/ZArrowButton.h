@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "controls/ButtonWindow.h"
 #include "controls/DrawToDC.h"
 #include "controls/IZControl.h"
 #include "controls/ZArrowFlatVisual.h"
@@ -84,15 +85,11 @@ protected:
     void Render(HDC target, const RECT& rect, UINT state);
 
     std::shared_ptr<IZArrowButtonVisual> visual;
-    HBITMAP bitmap = nullptr;
-    HDC memoryDC = nullptr;
-    bool tracking = false;
-    bool hovering = false;
+    OffscreenSurface surface;  // the bitmap and memory DC of the last render
+    // tracking: leave notification asked for; hot: the cursor is over the client area.
+    HoverTracking hover;
     bool checked = false;
     ToggleHandler toggleHandler;
     ZArrowButtonColors colors;
     HWND focusOwner = nullptr;
-
-private:
-    void ReleaseSurface();
 };

@@ -49,5 +49,10 @@ HRGN CreateBalloonRegion(int width, int height, bool left, bool above)
     HRGN triangle = CreatePolygonRgn(pointer, 3, WINDING);
     CombineRgn(region, region, triangle, RGN_OR);
     DeleteObject(triangle);
+    // The tip touches the anchor's corner without covering it: a balloon anchored at the cursor never
+    // lies under the cursor (it would take the mouse from the control it explains).
+    HRGN tip = CreateRectRgn(tipX - 1, tipY - 1, tipX + 1, tipY + 1);
+    CombineRgn(region, region, tip, RGN_DIFF);
+    DeleteObject(tip);
     return region;
 }

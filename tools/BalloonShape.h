@@ -20,5 +20,6 @@ BalloonPlacement PlaceBalloon(SIZE text, const RECT& anchor, const RECT& screen,
 
 // The window region of a balloon of that size: the body, a rounded rectangle (corner ellipse 20 x 20)
 // beside the pointer band, and the pointer, a triangle with its tip 5 pixels in from the corner on the
-// anchor's side and its base on the body's edge 20 and 40 pixels in. The caller owns the region.
+// anchor's side and its base on the body's edge 20 and 40 pixels in; the pixels at the tip itself are
+// left out, so that the anchor's corner stays uncovered. The caller owns the region.
 HRGN CreateBalloonRegion(int width, int height, bool left, bool above);

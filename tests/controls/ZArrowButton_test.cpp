@@ -20,7 +20,7 @@ constexpr RECT kParentRect{100, 100, 300, 200};
 constexpr RECT kArrowRect{20, 20, 49, 27};  // 29 x 7, its preferred size
 
 struct ProbeArrow : ZArrowButton {
-    using ZArrowButton::hovering;
+    bool Hovering() const { return hover.hot; }
 };
 
 class ZArrowButtonTest : public ::testing::Test {
@@ -127,10 +127,10 @@ TEST_F(ZArrowButtonTest, HoverGrowsTheShapeOnceAndKeepsThePictureItPainted)
     EXPECT_TRUE(InRegion(6, 3));
     EXPECT_FALSE(InRegion(1, 1));  // idle: in by 5 at the left
     MoveTo(Screen(14, 3));        // starts the tracking only
-    EXPECT_FALSE(arrow.hovering);
+    EXPECT_FALSE(arrow.Hovering());
     const std::size_t erasesBefore = ParentErases();
     MoveTo(Screen(15, 3));
-    EXPECT_TRUE(arrow.hovering);
+    EXPECT_TRUE(arrow.Hovering());
     platform::PumpMessages();
     EXPECT_TRUE(InRegion(1, 1));  // the active shape
     EXPECT_GT(ParentErases(), erasesBefore);
@@ -145,7 +145,7 @@ TEST_F(ZArrowButtonTest, HoverGrowsTheShapeOnceAndKeepsThePictureItPainted)
     EXPECT_EQ(ParentErases(), erasesHot);  // no new shape, no parent redraw
 
     MoveTo(Outside());
-    EXPECT_FALSE(arrow.hovering);
+    EXPECT_FALSE(arrow.Hovering());
     EXPECT_FALSE(InRegion(1, 1));
     EXPECT_EQ(Pixel(14, 3), colors[eABtnArrowNormal]);
 }
@@ -157,7 +157,7 @@ TEST_F(ZArrowButtonTest, PictureRenderedAcrossAShapeChangeIsFinished)
     SendMessageW(arrow.m_hWnd, WM_SETREDRAW, FALSE, 0);
     MoveTo(Screen(14, 3));
     MoveTo(Screen(15, 3));
-    ASSERT_TRUE(arrow.hovering);
+    ASSERT_TRUE(arrow.Hovering());
     ASSERT_FALSE(InRegion(1, 1));  // still the idle shape
     Canvas target(29, 7, RGB(1, 2, 3));
     CDC dc;

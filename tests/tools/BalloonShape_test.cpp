@@ -51,14 +51,14 @@ TEST(BalloonShapeTest, PointerTipTouchesTheAnchorCorner)
 {
     const struct {
         bool left, above;
-        POINT tip;         // the pixel at the tip
+        POINT tip;         // a pixel of the pointer next to its tip
         POINT bandOutside;  // a pixel of the pointer band beside the pointer
         POINT body;
     } cases[] = {
-        {false, false, {5, 0}, {80, 10}, {55, 45}},
-        {true, false, {104, 0}, {30, 10}, {55, 45}},
-        {false, true, {5, 52}, {80, 40}, {55, 10}},
-        {true, true, {104, 52}, {30, 40}, {55, 10}},
+        {false, false, {6, 1}, {80, 10}, {55, 45}},
+        {true, false, {103, 1}, {30, 10}, {55, 45}},
+        {false, true, {6, 51}, {80, 40}, {55, 10}},
+        {true, true, {103, 51}, {30, 40}, {55, 10}},
     };
     for (const auto& c : cases) {
         HRGN region = CreateBalloonRegion(110, 53, c.left, c.above);
@@ -67,8 +67,17 @@ TEST(BalloonShapeTest, PointerTipTouchesTheAnchorCorner)
         EXPECT_TRUE(PtInRegion(region, c.body.x, c.body.y)) << c.left << c.above;
         DeleteObject(region);
     }
-    // The body's corners are round.
+    // The anchor's corner itself is not covered (a balloon at the cursor is not under it).
     HRGN region = CreateBalloonRegion(110, 53, false, false);
+    EXPECT_FALSE(PtInRegion(region, 5, 0));
+    EXPECT_FALSE(PtInRegion(region, 4, 0));
+    DeleteObject(region);
+    region = CreateBalloonRegion(110, 53, true, false);
+    EXPECT_FALSE(PtInRegion(region, 105, 0));
+    EXPECT_FALSE(PtInRegion(region, 104, 0));
+    DeleteObject(region);
+    // The body's corners are round.
+    region = CreateBalloonRegion(110, 53, false, false);
     EXPECT_FALSE(PtInRegion(region, 109, 30));
     EXPECT_FALSE(PtInRegion(region, 0, 52));
     EXPECT_TRUE(PtInRegion(region, 10, 52));
