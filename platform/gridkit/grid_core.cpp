@@ -202,47 +202,37 @@ int CGXGridCore::CalcSumOfColWidths(ROWCOL from, ROWCOL to) const
     return sum;
 }
 
-BOOL CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
-{
-    CGXRange cells;
-    if (!range.Resolve(GetRowCount(), GetColCount(), cells))
-        return FALSE;
-    MeasuringDC dc;
-    for (ROWCOL r = cells.top; r <= cells.bottom; ++r) {
-        if (m_rows[r].hidden)
-            continue;
-        int height = 0;
-        for (ROWCOL c = cells.left; c <= cells.right; ++c) {
-            if (m_cols[c].hidden)
-                continue;
-            CGXStyle style;
-            ComposeStyleRowCol(r, c, style);
-            height = std::max<int>(height, GetRegisteredControl(style.GetControl())->CalcSize(dc.get(), r, c, style).cy);
-        }
-        m_rows[r].height = height;
-    }
-    Redraw();
-    return TRUE;
-}
+BOOL CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range) { return ResizeToFit(range, true); }
 
-BOOL CGXGridCore::ResizeColWidthsToFit(const CGXRange& range)
+BOOL CGXGridCore::ResizeColWidthsToFit(const CGXRange& range) { return ResizeToFit(range, false); }
+
+BOOL CGXGridCore::ResizeToFit(const CGXRange& range, bool rows)
 {
     CGXRange cells;
     if (!range.Resolve(GetRowCount(), GetColCount(), cells))
         return FALSE;
+    // Each line (a row, or a column) of the range takes the largest size its visible cells across
+    // the range need.
+    const ROWCOL first = rows ? cells.top : cells.left, last = rows ? cells.bottom : cells.right;
+    const ROWCOL acrossFirst = rows ? cells.left : cells.top, acrossLast = rows ? cells.right : cells.bottom;
     MeasuringDC dc;
-    for (ROWCOL c = cells.left; c <= cells.right; ++c) {
-        if (m_cols[c].hidden)
+    for (ROWCOL line = first; line <= last; ++line) {
+        if (rows ? m_rows[line].hidden : m_cols[line].hidden)
             continue;
-        int width = 0;
-        for (ROWCOL r = cells.top; r <= cells.bottom; ++r) {
-            if (m_rows[r].hidden)
+        int size = 0;
+        for (ROWCOL across = acrossFirst; across <= acrossLast; ++across) {
+            const ROWCOL r = rows ? line : across, c = rows ? across : line;
+            if (m_rows[r].hidden || m_cols[c].hidden)
                 continue;
             CGXStyle style;
             ComposeStyleRowCol(r, c, style);
-            width = std::max<int>(width, GetRegisteredControl(style.GetControl())->CalcSize(dc.get(), r, c, style).cx);
+            const SIZE need = GetRegisteredControl(style.GetControl())->CalcSize(dc.get(), r, c, style);
+            size = std::max<int>(size, rows ? need.cy : need.cx);
         }
-        m_cols[c].width = width;
+        if (rows)
+            m_rows[line].height = size;
+        else
+            m_cols[line].width = size;
     }
     Redraw();
     return TRUE;

@@ -216,6 +216,7 @@ private:
     };
 
     Row NewRow() const;
+    BOOL ResizeToFit(const CGXRange& range, bool rows);
     CGXStyle& CellStyle(ROWCOL row, ROWCOL col);
     bool IsCell(ROWCOL row, ROWCOL col) const { return row < m_rows.size() && col < m_cols.size(); }
     // Applies an operation to every cell of a range cut to the grid; false when it holds none.

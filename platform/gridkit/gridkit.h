@@ -6,3 +6,4 @@
 #include "platform/gridkit/grid_param.h"
 #include "platform/gridkit/grid_style.h"
 #include "platform/gridkit/grid_types.h"
+#include "platform/gridkit/grid_window.h"
