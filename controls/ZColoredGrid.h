@@ -35,6 +35,7 @@ public:
     // of parent; the kit is initialised with the columns and InitializeGrid runs. The owner window is
     // for derived grids; this class does not use it.
     virtual BOOL Create(CWnd* parent, const RECT& rect, HWND owner = nullptr);
+    using CGXGridWnd::Create;
     // Keeps a copy; when the window exists and the grid has data rows, applies it to every data cell
     // and lays the grid out again.
     virtual void SetGridFont(const LOGFONTW& font);

@@ -140,5 +140,5 @@ void ZFlatButtonControl::DrawItem(LPDRAWITEMSTRUCT draw)
 void ZFlatButtonControl::OnKillFocus(CWnd* newFocus)
 {
     Default();
-    CGXControl::OnKillFocus(CWnd::SafeHandle(newFocus));
+    OnControlKillFocus(CWnd::SafeHandle(newFocus));
 }

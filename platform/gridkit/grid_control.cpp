@@ -28,7 +28,7 @@ void CGXControl::Refresh() { m_pGrid->RedrawRowCol(m_nRow, m_nCol); }
 
 void CGXControl::OnModifyCell() { m_pGrid->OnModifyCell(m_nRow, m_nCol); }
 
-void CGXControl::OnKillFocus(HWND newFocus) { m_pGrid->OnGridFocusLost(newFocus); }
+void CGXControl::OnControlKillFocus(HWND newFocus) { m_pGrid->OnGridFocusLost(newFocus); }
 
 void CGXControl::DrawBackground(CDC* dc, const RECT& rect, const CGXStyle& style)
 {

@@ -51,7 +51,7 @@ public:
     BOOL GetModify() const { return m_bModified; }
     // The kit's handling when the control's window loses the focus: the grid learns that the focus
     // left it unless it went to the grid or another of its windows.
-    virtual void OnKillFocus(HWND newFocus);
+    virtual void OnControlKillFocus(HWND newFocus);
 
     // Fills the cell's interior with the style's brush (resolving system colours).
     void DrawBackground(CDC* dc, const RECT& rect, const CGXStyle& style);
