@@ -124,7 +124,8 @@ void ZFlatButtonControl::DrawItem(LPDRAWITEMSTRUCT draw)
 {
     HDC dc = draw->hDC;
     const int saved = SaveDC(dc);
-    FillRect(dc, &draw->rcItem, m_brush);
+    if (m_brush)  // none before the first drawing of a cell
+        FillRect(dc, &draw->rcItem, m_brush);
     CString text;
     GetWindowText(text);
     RECT r = draw->rcItem;

@@ -24,7 +24,8 @@ public:
     // CGXControl
     void Init(ROWCOL row, ROWCOL col) override;
     void SetActive(BOOL active) override;
-    BOOL IsActive() override { return m_bActive; }
+    // Active only while the button window exists.
+    BOOL IsActive() override { return m_bActive && ::IsWindow(m_hWnd); }
     CString GetCurrentText() override;
     void SetCurrentText(const CString& text) override;
     void Hide() override;
