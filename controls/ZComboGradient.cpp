@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/ControlWindowHelpers.h"
 #include "controls/ShowByStyle.h"
 #include "platform/mfc/dc.h"
 #include "platform/window/window_dc.h"
@@ -19,8 +20,6 @@ ZComboGradient::~ZComboGradient()
         DestroyWindow();
     if (listBrush_)
         DeleteObject(listBrush_);
-    if (font_)
-        DeleteObject(font_);
 }
 
 int ZComboGradient::GetArrowAreaWidth() { return GetSystemMetrics(SM_CXVSCROLL) + 8 * GetSystemMetrics(SM_CXEDGE); }
@@ -58,16 +57,7 @@ SIZE ZComboGradient::GetPreferredSize(const LOGFONTW* font)
     return SIZE{widest.cx + GetArrowAreaWidth(), widest.cy + GetFrameHeight()};
 }
 
-void ZComboGradient::SetFont(const LOGFONTW& font)
-{
-    const LOGFONTW scaled = fontScale_.Apply(font, m_hWnd);
-    HFONT created = CreateFontIndirectW(&scaled);
-    if (m_hWnd)
-        CWindow::SetFont(created, TRUE);
-    if (font_)
-        DeleteObject(font_);
-    font_ = created;
-}
+void ZComboGradient::SetFont(const LOGFONTW& font) { font_.Apply(m_hWnd, fontScale_, font); }
 
 void ZComboGradient::Move(const RECT& rect)
 {
@@ -82,8 +72,7 @@ void ZComboGradient::Create(UINT id, HWND parentWindow, const RECT& rect)
 {
     if (m_hWnd)
         return;
-    const ATL::_U_MENUorID menuOrId = id ? ATL::_U_MENUorID(id) : ATL::_U_MENUorID(reinterpret_cast<HMENU>(this));
-    CWindowImpl::Create(parentWindow, rect, nullptr, kStyle, 0, menuOrId);
+    CWindowImpl::Create(parentWindow, rect, nullptr, kStyle, 0, ChildIdOrAddress(id, this));
     Show(true);
 }
 

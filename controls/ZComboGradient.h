@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "controls/ControlWindowHelpers.h"
 #include "controls/FontScale.h"
 #include "controls/IZControl.h"
 #include "platform/atl/atl.h"
@@ -89,7 +90,7 @@ private:
     FontScale fontScale_{};
     CString text_;  // stored only
     TPControlFlags flags_;
-    HFONT font_ = nullptr;
+    ScaledWindowFont font_;
     COLORREF backgroundColor_ = 0xFFFFFFFF;
     COLORREF listColor_ = 0xFFFFFFFF;
     // Made from the list colour in force at the first request and kept.

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "controls/ControlWindowHelpers.h"
 #include "controls/ShowByStyle.h"
 #include "platform/window/window_dc.h"
 
@@ -46,8 +47,6 @@ ZSplitter::~ZSplitter()
         FinishDrag();
     if (IsWindow())
         DestroyWindow();
-    if (font_)
-        DeleteObject(font_);
 }
 
 SIZE ZSplitter::GetPreferredSize(const LOGFONTW*)
@@ -60,16 +59,7 @@ SIZE ZSplitter::GetPreferredSize(const LOGFONTW*)
     }
 }
 
-void ZSplitter::SetFont(const LOGFONTW& font)
-{
-    const LOGFONTW scaled = fontScale_.Apply(font, m_hWnd);
-    HFONT created = CreateFontIndirectW(&scaled);
-    if (m_hWnd)
-        CWindow::SetFont(created, TRUE);
-    if (font_)
-        DeleteObject(font_);
-    font_ = created;
-}
+void ZSplitter::SetFont(const LOGFONTW& font) { font_.Apply(m_hWnd, fontScale_, font); }
 
 void ZSplitter::Move(const RECT& rect)
 {
@@ -83,8 +73,7 @@ void ZSplitter::Create(UINT id, HWND parentWindow, const RECT& rect)
 {
     if (m_hWnd)
         return;
-    const ATL::_U_MENUorID menuOrId = id ? ATL::_U_MENUorID(id) : ATL::_U_MENUorID(reinterpret_cast<HMENU>(this));
-    CWindowImpl::Create(parentWindow, rect, text_.GetString(), kStyle, 0, menuOrId);
+    CWindowImpl::Create(parentWindow, rect, text_.GetString(), kStyle, 0, ChildIdOrAddress(id, this));
 }
 
 void ZSplitter::Destroy()

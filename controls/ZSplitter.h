@@ -9,6 +9,7 @@
 #include <array>
 #include <utility>
 
+#include "controls/ControlWindowHelpers.h"
 #include "controls/FontScale.h"
 #include "controls/IZControl.h"
 #include "platform/atl/atl.h"
@@ -111,7 +112,7 @@ private:
 
     FontScale fontScale_{};
     CString text_;
-    HFONT font_ = nullptr;
+    ScaledWindowFont font_;
     int orientation_;
     int trackerSpan_;
     HCURSOR cursor_;

@@ -5,30 +5,24 @@
 #include "controls/ZSplitter.h"
 #include "platform/core/clock.h"
 #include "platform/gdi/gdi_objects.h"
-#include "platform/window/compositor.h"
 #include "platform/window/window_dc.h"
 #include "tests/support/test_window.h"
 
 namespace {
 
 namespace input = platform::input;
+using vexa::test::ScreenPixel;
 using vexa::test::TestWindow;
 
 constexpr int kBarId = 7;
 constexpr RECT kParentRect{100, 100, 500, 400};  // on the screen
 constexpr RECT kBarRect{200, 0, 203, 300};       // in the parent: 3 pixels wide, centre 201
 
-COLORREF Pixel(HWND window, int x, int y)
-{
-    POINT p{x, y};
-    ClientToScreen(window, &p);
-    return platform::DesktopPixel(p.x, p.y);
-}
 
 // The halftone tracker inverts every other pixel of the white parent.
 bool TrackerAt(HWND window, int x, int y)
 {
-    return Pixel(window, x, y) != 0xFFFFFF || Pixel(window, x + 1, y) != 0xFFFFFF;
+    return ScreenPixel(window, x, y) != 0xFFFFFF || ScreenPixel(window, x + 1, y) != 0xFFFFFF;
 }
 
 class ZSplitterTest : public ::testing::Test {
@@ -101,12 +95,12 @@ TEST_F(ZSplitterTest, PaintsAGripWhenActiveAndOneLineWhenInactive)
     const COLORREF row[9] = {background, background, background, 0x8E8E8E, 0x000000,
                              0xFFFFFF,   background, background, background};
     for (int x = 0; x < 9; ++x)
-        EXPECT_EQ(Pixel(vertical, x, 25), row[x]) << x;
+        EXPECT_EQ(ScreenPixel(vertical, x, 25), row[x]) << x;
     // Inactive: the middle line only (rows 2 and 4 would be the grip of 7 pixels: (0 + 7) / 2 - 1).
     for (int y = 0; y < 7; ++y)
-        EXPECT_EQ(Pixel(horizontal, 50, y), y == 3 ? 0x777777u : background) << y;
+        EXPECT_EQ(ScreenPixel(horizontal, 50, y), y == 3 ? 0x777777u : background) << y;
     for (int x = 0; x < 10; ++x)
-        EXPECT_EQ(Pixel(other, x, 5), background) << "orientation 2 paints the background only";
+        EXPECT_EQ(ScreenPixel(other, x, 5), background) << "orientation 2 paints the background only";
 }
 
 TEST_F(ZSplitterTest, ADragFollowsTheCursorWithinTheParentsRangeAndReportsTheCentre)

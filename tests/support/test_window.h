@@ -1,14 +1,24 @@
 // A window for tests of controls: a top-level popup or a child whose messages a test answers with a
-// function and which logs every message it gets. Header-only; the binary links the platform.
+// function and which logs every message it gets; and the composed desktop's pixel at a window's client
+// point. Header-only; the binary links the platform.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "platform/window/compositor.h"
 #include "platform/window/window.h"
 
 namespace vexa::test {
+
+// What the screen shows at a client point of the window.
+inline COLORREF ScreenPixel(HWND window, int x, int y)
+{
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    return platform::DesktopPixel(p.x, p.y);
+}
 
 struct LoggedMessage {
     UINT message;

@@ -4,13 +4,16 @@
 
 #include "platform/core/clock.h"
 #include "platform/mfc/afx.h"
-#include "platform/window/compositor.h"
 #include "tests/support/class_library_resources.h"
+#include "tests/support/test_window.h"
+#include "tests/tools/skin_pixels.h"
 #include "tools/CTPComboBox.h"
 
 namespace {
 
 namespace input = platform::input;
+using vexa::test::ScreenPixel;
+using vexa::test::SkinPixel;
 
 constexpr UINT kComboId = 5;
 
@@ -28,22 +31,7 @@ protected:
     }
 };
 
-COLORREF ScreenPixel(HWND window, int x, int y)
-{
-    POINT p{x, y};
-    ClientToScreen(window, &p);
-    return platform::DesktopPixel(p.x, p.y);
-}
 
-COLORREF SkinPixel(UINT id, int x, int y)
-{
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap* old = dc.SelectObject(LoadCachedBitmap(id, 0xFFFFFFFF));
-    const COLORREF c = dc.GetPixel(x, y);
-    dc.SelectObject(old);
-    return c;
-}
 
 class CTPComboBoxTest : public ::testing::Test {
 protected:

@@ -6,27 +6,18 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/mfc/afx.h"
 #include "tests/support/class_library_resources.h"
+#include "tests/tools/skin_pixels.h"
 #include "tools/TPComboVisual.h"
 
 namespace {
+
+using vexa::test::SkinPixel;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kWidth = 100;
 constexpr int kHeight = 23;  // one skin row: no vertical stretching
 
 // The skin's pixel at a point of a row.
-COLORREF SkinPixel(UINT id, int x, int y)
-{
-    CBitmap* skin = LoadCachedBitmap(id, 0xFFFFFFFF);
-    if (!skin)
-        return CLR_INVALID;
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CBitmap* old = dc.SelectObject(skin);
-    const COLORREF c = dc.GetPixel(x, y);
-    dc.SelectObject(old);
-    return c;
-}
 
 struct Box {
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;

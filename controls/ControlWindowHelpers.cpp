@@ -1,0 +1,28 @@
+#include "controls/ControlWindowHelpers.h"
+
+#include "platform/gdi/gdi.h"
+#include "platform/window/window.h"
+
+ScaledWindowFont::~ScaledWindowFont()
+{
+    if (font_)
+        DeleteObject(font_);
+}
+
+void ScaledWindowFont::Apply(HWND window, const FontScale& scale, const LOGFONTW& font)
+{
+    const LOGFONTW scaled = scale.Apply(font, window);
+    HFONT created = CreateFontIndirectW(&scaled);
+    if (window)
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(created), MAKELPARAM(TRUE, 0));
+    if (font_)
+        DeleteObject(font_);
+    font_ = created;
+}
+
+ATL::_U_MENUorID ChildIdOrAddress(UINT id, const void* object)
+{
+    if (id)
+        return ATL::_U_MENUorID(id);
+    return ATL::_U_MENUorID(reinterpret_cast<HMENU>(const_cast<void*>(object)));
+}

@@ -1,0 +1,28 @@
+// What the window-backed controls of the panels share: their own font, scaled and handed to the window,
+// and the menu-handle argument of their creation (the control id, or the object's address without one).
+#pragma once
+
+#include "controls/FontScale.h"
+#include "platform/atl/atl_base.h"
+#include "platform/gdi/gdi_types.h"
+
+// The control's font object: deleted when replaced and with the holder.
+class ScaledWindowFont {
+public:
+    ScaledWindowFont() = default;
+    ~ScaledWindowFont();
+    ScaledWindowFont(const ScaledWindowFont&) = delete;
+    ScaledWindowFont& operator=(const ScaledWindowFont&) = delete;
+
+    // Creates the font of the scaled description (at the window's resolution, the screen's without
+    // one), gives it to the window (WM_SETFONT with redraw) when there is one, then deletes the
+    // previous font.
+    void Apply(HWND window, const FontScale& scale, const LOGFONTW& font);
+    HFONT Handle() const { return font_; }
+
+private:
+    HFONT font_ = nullptr;
+};
+
+// The control id, or with id 0 the object's address, as the menu-handle argument of creation.
+ATL::_U_MENUorID ChildIdOrAddress(UINT id, const void* object);
