@@ -28,6 +28,7 @@ public:
     TextBalloonBaseImpl(const TextBalloonBaseImpl&) = delete;
     TextBalloonBaseImpl& operator=(const TextBalloonBaseImpl&) = delete;
 
+    using CWnd::Create;
     // Creates the popup, owned by owner (which gets the presses on it); true on success.
     BOOL Create(HWND owner);
     BOOL Create(CWnd* owner) { return Create(CWnd::SafeHandle(owner)); }

@@ -464,6 +464,23 @@ TEST_F(ZButtonTest, DrawsItsPictureIntoACallersDC)
     EXPECT_EQ(target.At(100, 50), RGB(1, 2, 3));
 }
 
+TEST_F(ZButtonTest, ReflectedDrawItemPaintsTheRecordsStateIntoItsDC)
+{
+    auto button = Make();
+    Canvas target(80, 30, RGB(1, 2, 3));
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = kButtonId;
+    item.itemAction = ODA_SELECT;
+    item.itemState = ODS_SELECTED;
+    item.hwndItem = button->m_hWnd;
+    item.hDC = target.dc;
+    item.rcItem = RECT{0, 0, 80, 30};
+    EXPECT_EQ(SendMessageW(button->m_hWnd, ATL::OCM_DRAWITEM, kButtonId, reinterpret_cast<LPARAM>(&item)), TRUE);
+    EXPECT_EQ(target.At(40, 0), button->GetColor(14));  // the sunken face of a pressed button
+    EXPECT_EQ(target.At(40, 15), ZPanelColors()[2]);
+}
+
 // ---- Tooltip ----
 
 TEST_F(ZButtonTest, TooltipShowsAfterTheCursorRestedOverTheHotButton)
