@@ -1,6 +1,8 @@
 // RECT, POINT and SIZE with the rectangle functions. Rectangles exclude their right and bottom edges.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/types.h"
 
 struct POINT {
@@ -51,3 +53,15 @@ BOOL IntersectRect(RECT* dst, const RECT* a, const RECT* b);
 BOOL UnionRect(RECT* dst, const RECT* a, const RECT* b);
 // a minus b when b covers a whole side of a; otherwise a unchanged.
 BOOL SubtractRect(RECT* dst, const RECT* a, const RECT* b);
+
+namespace platform {
+
+// r with its sides in order (left <= right, top <= bottom): the calls that take two corners in either
+// order draw or test the same rectangle.
+inline RECT NormalisedRect(const RECT& r)
+{
+    return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                std::max(r.top, r.bottom)};
+}
+
+} // namespace platform

@@ -66,12 +66,6 @@ struct Conversion {
     }
 };
 
-RECT Normalised(RECT r)
-{
-    return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-                std::max(r.top, r.bottom)};
-}
-
 // The part of a blit whose source lies on the source surface: the destination rectangle (surface
 // coordinates) shrunk accordingly, and the source's top-left for it.
 bool ClipToSource(RECT& dest, POINT& source, const Surface& s)
@@ -137,7 +131,8 @@ std::optional<SourceRows> PrepareSource(DeviceContext& dst, RECT& dest, DeviceCo
     const POINT d0 = dst.ToSurface(POINT{0, 0});
     const POINT s0 = src.ToSurface(POINT{srcX, srcY});
     if (!stretch || (width == srcWidth && height == srcHeight)) {
-        dest = Normalised(RECT{d0.x + dest.left, d0.y + dest.top, d0.x + dest.left + width, d0.y + dest.top + height});
+        dest = NormalisedRect(
+            RECT{d0.x + dest.left, d0.y + dest.top, d0.x + dest.left + width, d0.y + dest.top + height});
         POINT origin{std::min(s0.x, s0.x + width), std::min(s0.y, s0.y + height)};
         if (!ClipToSource(dest, origin, s))
             return std::nullopt;
@@ -150,7 +145,8 @@ std::optional<SourceRows> PrepareSource(DeviceContext& dst, RECT& dest, DeviceCo
     const bool mirrorX = (width < 0) != (srcWidth < 0), mirrorY = (height < 0) != (srcHeight < 0);
     const int sx = std::min(s0.x, s0.x + srcWidth), sy = std::min(s0.y, s0.y + srcHeight);
     const int w = std::abs(width), h = std::abs(height);
-    dest = Normalised(RECT{d0.x + dest.left, d0.y + dest.top, d0.x + dest.left + width, d0.y + dest.top + height});
+    dest = NormalisedRect(
+        RECT{d0.x + dest.left, d0.y + dest.top, d0.x + dest.left + width, d0.y + dest.top + height});
     return SourceRows(Resample(s, sx, sy, std::abs(srcWidth), std::abs(srcHeight), w, h, mirrorX, mirrorY, average), w);
 }
 
@@ -210,7 +206,7 @@ BOOL MaskBlt(HDC hdst, int x, int y, int width, int height, HDC hsrc, int srcX, 
     if (!raster.Ready())
         return TRUE;
     RECT dest{x, y, 0, 0};
-    const RECT wanted = Normalised(dst->ToSurface(RECT{x, y, x + width, y + height}));
+    const RECT wanted = NormalisedRect(dst->ToSurface(RECT{x, y, x + width, y + height}));
     auto rows = PrepareSource(*dst, dest, *src, srcX, srcY, width, height, width, height, false, false);
     if (!rows)
         return TRUE;
@@ -325,7 +321,7 @@ BOOL GradientFill(HDC hdc, const TRIVERTEX* vertices, ULONG vertexCount, const v
                 return FALSE;
             const TRIVERTEX& a = vertices[rects[i].UpperLeft];
             const TRIVERTEX& b = vertices[rects[i].LowerRight];
-            const RECT box = Normalised(dc->ToSurface(RECT{a.x, a.y, b.x, b.y}));
+            const RECT box = NormalisedRect(dc->ToSurface(RECT{a.x, a.y, b.x, b.y}));
             // The first vertex's colour at its edge, moving toward the second's at the far (excluded) edge.
             const POINT pa = dc->ToSurface(POINT{a.x, a.y});
             const bool horizontal = mode == GRADIENT_FILL_RECT_H;

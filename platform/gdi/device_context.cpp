@@ -665,7 +665,5 @@ BOOL RectVisible(HDC dc, const RECT* rect)
     DeviceContext* c = FindDC(dc);
     if (!c || !rect)
         return FALSE;
-    RECT r = c->ToSurface(*rect);
-    r = RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
-    return c->EffectiveClip().Intersects(r) ? TRUE : FALSE;
+    return c->EffectiveClip().Intersects(NormalisedRect(c->ToSurface(*rect))) ? TRUE : FALSE;
 }

@@ -79,12 +79,6 @@ struct PenPaint {
     }
 };
 
-RECT Normalised(RECT r)
-{
-    return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-                std::max(r.top, r.bottom)};
-}
-
 // A line in surface coordinates with the pen's rules: one-pixel pens exclude the end point.
 void DrawLine(Raster& raster, const PenPaint& pen, POINT a, POINT b)
 {
@@ -144,7 +138,7 @@ BOOL DrawClosedShape(HDC hdc, int left, int top, int right, int bottom, Shape sh
     Raster raster(*dc);
     if (!raster.Ready())
         return TRUE;
-    const RECT box = Normalised(dc->ToSurface(RECT{left, top, right, bottom}));
+    const RECT box = NormalisedRect(dc->ToSurface(RECT{left, top, right, bottom}));
     const PenPaint pen(*dc, raster);
     const BrushPaint brush = SelectedBrush(*dc);
     const std::uint8_t rop3 = Rop3FromRop2(dc->Attributes().rop2);
@@ -177,7 +171,7 @@ BOOL FillWithBrush(HDC hdc, const RECT* rect, HBRUSH brush, std::uint8_t rop3, b
     Raster raster(*dc);
     if (!raster.Ready())
         return TRUE;
-    const RECT box = Normalised(dc->ToSurface(*rect));
+    const RECT box = NormalisedRect(dc->ToSurface(*rect));
     if (box.right <= box.left || box.bottom <= box.top)
         return TRUE;
     const BrushPaint paint(*dc, b);
@@ -362,7 +356,7 @@ BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int ySta
         const PenPaint pen(dc, raster);
         if (pen.null)
             return;
-        const RECT box = Normalised(dc.ToSurface(RECT{left, top, right, bottom}));
+        const RECT box = NormalisedRect(dc.ToSurface(RECT{left, top, right, bottom}));
         const Region ring = OutlineOf(box, pen.width, EllipseShape);
         raster.FillRegion(SweepOf(ring, box, dc.ToSurface(POINT{xStart, yStart}), dc.ToSurface(POINT{xEnd, yEnd})),
                           BrushPaint::Solid(pen.pixel), pen.rop3);
@@ -372,7 +366,7 @@ BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int ySta
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
     return WithRaster(hdc, [&](DeviceContext& dc, Raster& raster) {
-        const RECT box = Normalised(dc.ToSurface(RECT{left, top, right, bottom}));
+        const RECT box = NormalisedRect(dc.ToSurface(RECT{left, top, right, bottom}));
         const POINT s = dc.ToSurface(POINT{xStart, yStart}), e = dc.ToSurface(POINT{xEnd, yEnd});
         raster.FillRegion(SweepOf(EllipseShape(box), box, s, e), SelectedBrush(dc), Rop3FromRop2(dc.Attributes().rop2));
         const PenPaint pen(dc, raster);
@@ -442,7 +436,7 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect)
     if (!rect)
         return FALSE;
     return WithRaster(hdc, [&](DeviceContext& dc, Raster& raster) {
-        const RECT box = Normalised(dc.ToSurface(*rect));
+        const RECT box = NormalisedRect(dc.ToSurface(*rect));
         RECT inner = box;
         InflateRect(&inner, -1, -1);
         const Region frame = Region(box).Subtract(Region(inner)).Intersect(raster.Clip());

@@ -10,11 +10,6 @@ using namespace platform::gdi;
 
 namespace {
 
-RECT Normalised(int left, int top, int right, int bottom)
-{
-    return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
-}
-
 int TypeOf(const Region& r)
 {
     if (r.IsEmpty())
@@ -26,7 +21,7 @@ int TypeOf(const Region& r)
 
 HRGN CreateRectRgn(int left, int top, int right, int bottom)
 {
-    return CreateRegionHandle(Region(Normalised(left, top, right, bottom)));
+    return CreateRegionHandle(Region(NormalisedRect(RECT{left, top, right, bottom})));
 }
 
 HRGN CreateRectRgnIndirect(const RECT* rect)
@@ -36,12 +31,13 @@ HRGN CreateRectRgnIndirect(const RECT* rect)
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    return CreateRegionHandle(RoundRectShape(Normalised(left, top, right, bottom), ellipseWidth, ellipseHeight));
+    return CreateRegionHandle(
+        RoundRectShape(NormalisedRect(RECT{left, top, right, bottom}), ellipseWidth, ellipseHeight));
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    return CreateRegionHandle(EllipseShape(Normalised(left, top, right, bottom)));
+    return CreateRegionHandle(EllipseShape(NormalisedRect(RECT{left, top, right, bottom})));
 }
 
 HRGN CreateEllipticRgnIndirect(const RECT* rect)
@@ -131,7 +127,7 @@ BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom)
     Region* r = RegionOf(region);
     if (!r)
         return FALSE;
-    *r = Region(Normalised(left, top, right, bottom));
+    *r = Region(NormalisedRect(RECT{left, top, right, bottom}));
     return TRUE;
 }
 
@@ -146,5 +142,5 @@ BOOL RectInRegion(HRGN region, const RECT* rect)
     const Region* r = RegionOf(region);
     if (!r || !rect)
         return FALSE;
-    return r->Intersects(Normalised(rect->left, rect->top, rect->right, rect->bottom)) ? TRUE : FALSE;
+    return r->Intersects(NormalisedRect(*rect)) ? TRUE : FALSE;
 }

@@ -30,8 +30,7 @@ private:
 
 Region RoundRectShape(const RECT& rect, int ellipseWidth, int ellipseHeight)
 {
-    RECT r{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
-           std::max(rect.top, rect.bottom)};
+    const RECT r = NormalisedRect(rect);
     const int w = r.right - r.left, h = r.bottom - r.top;
     if (w <= 0 || h <= 0)
         return Region();

@@ -15,12 +15,6 @@ using namespace platform::gdi;
 namespace platform::text {
 namespace {
 
-RECT Normalised(RECT r)
-{
-    return RECT{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
-                std::max(r.top, r.bottom)};
-}
-
 // Visits the parts of box (surface coordinates) inside clip: f(rect).
 template <typename F>
 void ForEachClipped(const Region& clip, const RECT& box, F&& f)
@@ -94,12 +88,12 @@ void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const w
     Surface& s = raster.Target();
     Region narrowed;
     if (options.clip)
-        narrowed = raster.Clip().Intersect(Region(Normalised(dc.ToSurface(*options.clip))));
+        narrowed = raster.Clip().Intersect(Region(NormalisedRect(dc.ToSurface(*options.clip))));
     const Region& clip = options.clip ? narrowed : raster.Clip();
     const std::uint32_t textPixel = raster.MapColor(dc.Attributes().textColor);
     const std::uint32_t backPixel = raster.MapColor(dc.Attributes().bkColor);
     if (options.opaque)
-        FillSolid(s, raster.Clip(), Normalised(dc.ToSurface(*options.opaque)), backPixel);
+        FillSolid(s, raster.Clip(), NormalisedRect(dc.ToSurface(*options.opaque)), backPixel);
 
     const FontMetrics& m = font.Metrics();
     std::vector<int> own;
