@@ -1,37 +1,12 @@
 #include "ordermodel/OMSortedOrderTransactionList.h"
 
-#include <climits>
-#include <cwctype>
+#include <cstdint>
 #include <set>
 #include <string>
 
 #include "ordermodel/OMOrderStatus.h"
 #include "platform/core/datetime.h"
-
-namespace {
-
-// A decimal text read as the C runtime reads it: leading blanks, an optional sign, then the digits up
-// to the first other character; no digits read as 0. Out-of-range values saturate to 32 bits.
-long long ReadTransactionId(const CString& text)
-{
-    const wchar_t* p = text.GetString();
-    while (std::iswspace(*p))
-        ++p;
-    bool negative = false;
-    if (*p == L'+' || *p == L'-')
-        negative = *p++ == L'-';
-    long long value = 0;
-    for (; *p >= L'0' && *p <= L'9'; ++p) {
-        value = value * 10 + (*p - L'0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative)
-        return -value;
-    return value > INT_MAX ? INT_MAX : value;
-}
-
-}  // namespace
+#include "platform/core/text.h"
 
 OMOrderTransaction* OMSortedOrderTransactionList::GetAt(Borvik::Index index) const
 {
@@ -44,8 +19,9 @@ int OMSortedOrderTransactionList::Compare(const Object* a, const Object* b) cons
     const auto* y = dynamic_cast<const OMOrderTransaction*>(b);
     if (x == y || !x || !y)
         return 0;
-    const long long idX = ReadTransactionId(x->TransID);
-    const long long idY = ReadTransactionId(y->TransID);
+    // Ids are decimal numbers read as the C runtime reads them; a text without digits counts as 0.
+    const std::int32_t idX = platform::ReadSaturatedInt32(x->TransID.str(), 10);
+    const std::int32_t idY = platform::ReadSaturatedInt32(y->TransID.str(), 10);
     if (idX != idY)
         return idX > idY ? 1 : -1;
     const double days = platform::LinearFromOleDate(x->When.m_dt) - platform::LinearFromOleDate(y->When.m_dt);

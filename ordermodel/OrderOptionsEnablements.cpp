@@ -3,7 +3,6 @@
 #include "platform/core/text.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace {
@@ -17,15 +16,9 @@ constexpr eOTESection kFallbackSections[OTE_SECTION_COUNT] = {
     OTE_SECTION_ALT_MARKET, OTE_SECTION_LIMIT, OTE_SECTION_ALT_STOP,  OTE_SECTION_ALT_STOP_LIMIT,
     OTE_SECTION_MARKET,     OTE_SECTION_STOP,  OTE_SECTION_STOP_LIMIT};
 
-bool IsAsciiSpace(wchar_t ch)
-{
-    return ch == L' ' || (ch >= L'\t' && ch <= L'\r');
-}
-
 // Reads the host's text field by field: a hexadecimal number followed by one delimiter character.
-// Numbers follow the C library's signed base-16 conversion (leading white space, a sign, an optional
-// 0x prefix) but saturate to the signed 32-bit range whatever the width of long, so that an over-long
-// section number cannot wrap into a valid one.
+// Numbers follow the C library's signed base-16 conversion but saturate to the signed 32-bit range, so
+// that an over-long section number cannot wrap into a valid one.
 class FieldReader {
 public:
     explicit FieldReader(const std::wstring& text) : text_(text) {}
@@ -50,38 +43,11 @@ public:
 private:
     std::int32_t ReadNumber()
     {
-        std::size_t p = pos_;
-        while (p < text_.size() && IsAsciiSpace(text_[p]))
-            ++p;
-        bool negative = false;
-        if (p < text_.size() && (text_[p] == L'+' || text_[p] == L'-')) {
-            negative = text_[p] == L'-';
-            ++p;
-        }
-        // The prefix counts only when a hex digit follows it; otherwise the 0 alone is the number.
-        if (p + 2 < text_.size() && text_[p] == L'0' && (text_[p + 1] == L'x' || text_[p + 1] == L'X') &&
-            platform::HexDigitValue(text_[p + 2]) >= 0)
-            p += 2;
-        const std::size_t firstDigit = p;
-        // Accumulate until the magnitude is beyond any 32-bit result; further digits only saturate.
-        constexpr std::uint64_t kCap = std::uint64_t{1} << 32;
-        std::uint64_t magnitude = 0;
-        for (int digit; p < text_.size() && (digit = platform::HexDigitValue(text_[p])) >= 0; ++p) {
-            if (magnitude < kCap)
-                magnitude = magnitude * 16 + static_cast<std::uint64_t>(digit);
-        }
-        if (p == firstDigit)
-            return 0; // no conversion: nothing is used
-        pos_ = p;
-        constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int32_t>::max();
-        if (negative) {
-            if (magnitude > kMaxPositive + 1)
-                return std::numeric_limits<std::int32_t>::min();
-            return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
-        }
-        if (magnitude > kMaxPositive)
-            return std::numeric_limits<std::int32_t>::max();
-        return static_cast<std::int32_t>(magnitude);
+        std::size_t used = 0;
+        const std::int32_t value =
+            platform::ReadSaturatedInt32(std::wstring_view(text_).substr(pos_), 16, &used);
+        pos_ += used;
+        return value;
     }
 
     const std::wstring& text_;

@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 
 #include <cwchar>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -210,6 +211,41 @@ std::wstring FormatWide(const wchar_t* format, ...)
     std::wstring s = FormatWideV(format, args);
     va_end(args);
     return s;
+}
+
+std::int32_t ReadSaturatedInt32(std::wstring_view text, int base, std::size_t* used)
+{
+    const auto digitAt = [&](std::size_t at) {
+        const int digit = at < text.size() ? HexDigitValue(text[at]) : -1;
+        return digit < base ? digit : -1;
+    };
+    std::size_t p = 0;
+    while (p < text.size() && (text[p] == L' ' || (text[p] >= L'\t' && text[p] <= L'\r')))
+        ++p;
+    bool negative = false;
+    if (p < text.size() && (text[p] == L'+' || text[p] == L'-'))
+        negative = text[p++] == L'-';
+    if (base == 16 && p + 1 < text.size() && text[p] == L'0' &&
+        (text[p + 1] == L'x' || text[p + 1] == L'X') && digitAt(p + 2) >= 0)
+        p += 2;
+    const std::size_t firstDigit = p;
+    // Accumulate until the magnitude is beyond any 32-bit result; further digits only saturate.
+    constexpr std::uint64_t kCap = std::uint64_t{1} << 32;
+    std::uint64_t magnitude = 0;
+    for (int digit; (digit = digitAt(p)) >= 0; ++p) {
+        if (magnitude < kCap)
+            magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+    }
+    if (used)
+        *used = p == firstDigit ? 0 : p;
+    if (p == firstDigit)
+        return 0;
+    constexpr std::uint64_t kMaxPositive = std::numeric_limits<std::int32_t>::max();
+    if (negative)
+        return magnitude > kMaxPositive ? std::numeric_limits<std::int32_t>::min()
+                                        : static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
+    return magnitude > kMaxPositive ? std::numeric_limits<std::int32_t>::max()
+                                    : static_cast<std::int32_t>(magnitude);
 }
 
 }  // namespace platform

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -34,5 +37,12 @@ constexpr int HexDigitValue(wchar_t c)
         return c - L'A' + 10;
     return -1;
 }
+
+// A signed whole number in base 10 or 16 read as the C library's wcstol reads it: ASCII white space,
+// an optional sign, in base 16 an optional "0x" or "0X" (it counts only when a digit follows), then the
+// digits up to the first other character. The value saturates to the signed 32-bit range whatever the
+// width of long, so an over-long number cannot wrap into a small one. Where no digit can be read the
+// answer is 0 and *used is 0; otherwise *used is the count of characters read.
+std::int32_t ReadSaturatedInt32(std::wstring_view text, int base, std::size_t* used = nullptr);
 
 }  // namespace platform

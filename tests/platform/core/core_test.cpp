@@ -297,6 +297,45 @@ TEST(Text, Utf16SurrogatesAndInvalidInput)
     EXPECT_EQ(platform::WideFromUtf16(lone, 4), L"x\uFFFDy\uFFFD");
 }
 
+TEST(Text, SaturatedIntegersReadAsTheCLibraryReadsThem)
+{
+    struct Case {
+        const wchar_t* text;
+        int base;
+        std::int32_t value;
+        std::size_t used;
+    };
+    const Case cases[] = {
+        {L"42", 10, 42, 2},
+        {L" \t\n+17x", 10, 17, 6},
+        {L"-8;", 10, -8, 2},
+        {L"", 10, 0, 0},
+        {L"  -", 10, 0, 0},
+        {L"abc", 10, 0, 0},
+        {L"\u30007", 10, 0, 0}, // only ASCII white space is skipped
+        {L"2147483647", 10, INT32_MAX, 10},
+        {L"2147483648", 10, INT32_MAX, 10},
+        {L"-2147483648", 10, INT32_MIN, 11},
+        {L"-99999999999999999999", 10, INT32_MIN, 21},
+        {L"ff,", 16, 255, 2},
+        {L"0x1F", 16, 31, 4},
+        {L"-0XaB.", 16, -171, 5},
+        {L"0x", 16, 0, 1}, // the prefix counts only before a digit: the 0 is the number
+        {L"0xg", 16, 0, 1},
+        {L"0x1", 10, 0, 1}, // no prefix in base 10
+        {L"7fffffff", 16, INT32_MAX, 8},
+        {L"100000000", 16, INT32_MAX, 9},
+        {L"-80000000", 16, INT32_MIN, 9},
+        {L"123456789abcdef0123", 16, INT32_MAX, 19},
+    };
+    for (const Case& c : cases) {
+        std::size_t used = 99;
+        EXPECT_EQ(platform::ReadSaturatedInt32(c.text, c.base, &used), c.value) << c.text;
+        EXPECT_EQ(used, c.used) << c.text;
+    }
+    EXPECT_EQ(platform::ReadSaturatedInt32(L"12", 10), 12);
+}
+
 TEST(Interlocked, AnswersResultingAndPreviousValues)
 {
     volatile LONG v = 5;
