@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/registry/registrar.h"
 #include "platform/registry/registry.h"
+#include "tests/platform/registry/registry_values.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -28,13 +29,7 @@ protected:
 
     static std::optional<DWORD> Dword(const wchar_t* path, const wchar_t* name)
     {
-        HKEY key = nullptr;
-        if (RegOpenKeyW(HKEY_CLASSES_ROOT, path, &key) != ERROR_SUCCESS)
-            return std::nullopt;
-        DWORD value = 0, type = 0, size = sizeof(value);
-        const LSTATUS status = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-        RegCloseKey(key);
-        return status == ERROR_SUCCESS && type == REG_DWORD ? std::optional<DWORD>(value) : std::nullopt;
+        return registrytest::GetDword(HKEY_CLASSES_ROOT, path, name);
     }
 };
 

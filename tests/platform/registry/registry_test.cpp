@@ -11,12 +11,15 @@
 
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_store.h"
+#include "tests/platform/registry/registry_values.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 using platform::RegistryGetString;
 using platform::RegistrySetString;
+using registrytest::GetDword;
+using registrytest::SetDword;
 
 // Each test works on a registry file of its own.
 class Registry : public ::testing::Test {
@@ -26,29 +29,6 @@ protected:
 
     std::filesystem::path File() const { return dir / "registry.dat"; }
 };
-
-std::optional<DWORD> GetDword(HKEY root, const wchar_t* subKey, const wchar_t* name)
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyW(root, subKey, &key) != ERROR_SUCCESS)
-        return std::nullopt;
-    DWORD value = 0, type = 0, size = sizeof(value);
-    const LSTATUS status = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS || type != REG_DWORD)
-        return std::nullopt;
-    return value;
-}
-
-LSTATUS SetDword(HKEY root, const wchar_t* subKey, const wchar_t* name, DWORD value)
-{
-    HKEY key = nullptr;
-    LSTATUS status = RegCreateKeyW(root, subKey, &key);
-    if (status == ERROR_SUCCESS)
-        status = RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
-    RegCloseKey(key);
-    return status;
-}
 
 TEST_F(Registry, ValuesOfEveryKindSurviveARestart)
 {
