@@ -41,17 +41,6 @@ std::string Escape(const std::wstring& text, bool inPath)
     return out;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::optional<std::wstring> Unescape(const std::string& text)
 {
     std::string bytes;
@@ -60,8 +49,8 @@ std::optional<std::wstring> Unescape(const std::string& text)
             bytes += text[i];
             continue;
         }
-        const int hi = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
-        const int lo = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
+        const int hi = i + 1 < text.size() ? HexDigitValue(text[i + 1]) : -1;
+        const int lo = i + 2 < text.size() ? HexDigitValue(text[i + 2]) : -1;
         if (hi < 0 || lo < 0)
             return std::nullopt;
         bytes += static_cast<char>(hi * 16 + lo);
@@ -93,7 +82,7 @@ std::optional<std::vector<BYTE>> ParseHex(const std::string& text)
         return std::nullopt;
     out.reserve(text.size() / 2);
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+        const int hi = HexDigitValue(text[i]), lo = HexDigitValue(text[i + 1]);
         if (hi < 0 || lo < 0)
             return std::nullopt;
         out.push_back(static_cast<BYTE>(hi * 16 + lo));
