@@ -28,25 +28,9 @@ namespace platform {
 // A GUID from its 36-character text "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", at compile time.
 consteval GUID GuidLiteral(const char (&text)[37])
 {
-    auto hex = [&](int at, int digits) {
-        std::uint32_t v = 0;
-        for (int i = 0; i < digits; ++i) {
-            const char c = text[at + i];
-            const int d = c >= '0' && c <= '9' ? c - '0'
-                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                 : throw "not a hex digit";
-            v = v * 16 + static_cast<std::uint32_t>(d);
-        }
-        return v;
-    };
-    if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
+    GUID g{};
+    if (!ReadGuidDigits(text, g))
         throw "not a GUID";
-    GUID g{hex(0, 8), static_cast<std::uint16_t>(hex(9, 4)), static_cast<std::uint16_t>(hex(14, 4)), {}};
-    g.Data4[0] = static_cast<std::uint8_t>(hex(19, 2));
-    g.Data4[1] = static_cast<std::uint8_t>(hex(21, 2));
-    for (int i = 0; i < 6; ++i)
-        g.Data4[2 + i] = static_cast<std::uint8_t>(hex(24 + 2 * i, 2));
     return g;
 }
 

@@ -1,61 +1,20 @@
 #include "platform/core/guid.h"
 
-#include "platform/core/text.h"
-
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid.hpp>
 #include <cwchar>
 
 namespace platform {
-namespace {
-
-bool ReadHex(const std::wstring& s, std::size_t pos, std::size_t count, std::uint64_t& value)
-{
-    value = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const int d = HexDigitValue(s[pos + i]);
-        if (d < 0)
-            return false;
-        value = (value << 4) | static_cast<std::uint64_t>(d);
-    }
-    return true;
-}
-
-}  // namespace
 
 bool ParseGuid(const std::wstring& text, GUID& out)
 {
-    std::wstring s = text;
+    std::wstring_view s = text;
     if (s.size() == 38) {
         if (s.front() != L'{' || s.back() != L'}')
             return false;
         s = s.substr(1, 36);
     }
-    if (s.size() != 36 || s[8] != L'-' || s[13] != L'-' || s[18] != L'-' || s[23] != L'-')
-        return false;
-    std::uint64_t v;
-    GUID g{};
-    if (!ReadHex(s, 0, 8, v))
-        return false;
-    g.Data1 = static_cast<std::uint32_t>(v);
-    if (!ReadHex(s, 9, 4, v))
-        return false;
-    g.Data2 = static_cast<std::uint16_t>(v);
-    if (!ReadHex(s, 14, 4, v))
-        return false;
-    g.Data3 = static_cast<std::uint16_t>(v);
-    for (int i = 0; i < 2; ++i) {
-        if (!ReadHex(s, 19 + 2 * i, 2, v))
-            return false;
-        g.Data4[i] = static_cast<std::uint8_t>(v);
-    }
-    for (int i = 0; i < 6; ++i) {
-        if (!ReadHex(s, 24 + 2 * i, 2, v))
-            return false;
-        g.Data4[2 + i] = static_cast<std::uint8_t>(v);
-    }
-    out = g;
-    return true;
+    return s.size() == 36 && ReadGuidDigits(s.data(), out);
 }
 
 std::wstring FormatGuid(const GUID& g, GuidCase letters, GuidBraces braces)
@@ -94,7 +53,7 @@ bool GuidOrder(const GUID& a, const GUID& b)
     return std::memcmp(a.Data4, b.Data4, 8) < 0;
 }
 
-}  // namespace platform
+} // namespace platform
 
 HRESULT CoCreateGuid(GUID* guid)
 {

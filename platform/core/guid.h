@@ -4,8 +4,10 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/hresult.h"
+#include "platform/core/text.h"
 #include "platform/core/types.h"
 
 struct GUID {
@@ -34,6 +36,32 @@ constexpr GUID GUID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 #define CLSID_NULL GUID_NULL
 
 namespace platform {
+
+// Reads the 36 characters "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" at text, hex digits of either case,
+// into out; false (and out unchanged) when they are no GUID. Works at compile time (GuidLiteral).
+template <typename Char> constexpr bool ReadGuidDigits(const Char* text, GUID& out)
+{
+    if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
+        return false;
+    bool ok = true;
+    const auto hex = [&](int at, int digits) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < digits; ++i) {
+            const int d = HexDigitValue(static_cast<wchar_t>(text[at + i]));
+            ok = ok && d >= 0;
+            v = v * 16 + static_cast<std::uint32_t>(d < 0 ? 0 : d);
+        }
+        return v;
+    };
+    GUID g{hex(0, 8), static_cast<std::uint16_t>(hex(9, 4)), static_cast<std::uint16_t>(hex(14, 4)), {}};
+    g.Data4[0] = static_cast<std::uint8_t>(hex(19, 2));
+    g.Data4[1] = static_cast<std::uint8_t>(hex(21, 2));
+    for (int i = 0; i < 6; ++i)
+        g.Data4[2 + i] = static_cast<std::uint8_t>(hex(24 + 2 * i, 2));
+    if (ok)
+        out = g;
+    return ok;
+}
 
 // Reads "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", with or without the braces, hex digits of either case.
 // Anything else (missing digits, other separators, trailing text) is refused.
