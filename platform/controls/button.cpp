@@ -37,7 +37,7 @@ StateTable<ButtonState>& Buttons()
 
 DWORD TypeOf(HWND hwnd)
 {
-    return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)) & BS_TYPEMASK;
+    return StyleOf(hwnd) & BS_TYPEMASK;
 }
 
 bool Checkable(DWORD type)
@@ -150,7 +150,7 @@ void DrawCaption(HWND hwnd, const ButtonState& s, HDC dc, RECT r, UINT format)
 
 void DrawPushButton(HWND hwnd, const ButtonState& s, HDC dc, const RECT& client)
 {
-    const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+    const DWORD style = StyleOf(hwnd);
     FillRect(dc, &client, AskControlColor(GetParent(hwnd), WM_CTLCOLORBTN, dc, hwnd));
     RECT r = client;
     if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
@@ -172,7 +172,7 @@ void DrawPushButton(HWND hwnd, const ButtonState& s, HDC dc, const RECT& client)
 
 void DrawCheckOrRadio(HWND hwnd, const ButtonState& s, HDC dc, const RECT& client)
 {
-    const DWORD style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+    const DWORD style = StyleOf(hwnd);
     FillRect(dc, &client, AskControlColor(GetParent(hwnd), WM_CTLCOLORSTATIC, dc, hwnd));
     constexpr int kBox = 13;
     const bool leftText = (style & BS_LEFTTEXT) != 0;
@@ -294,7 +294,7 @@ void CheckInGroup(HWND hwnd)
     const HWND parent = GetParent(hwnd);
     for (HWND other = GetNextDlgGroupItem(parent, hwnd, FALSE); other && other != hwnd;
          other = GetNextDlgGroupItem(parent, other, FALSE)) {
-        if ((static_cast<DWORD>(GetWindowLongW(other, GWL_STYLE)) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+        if ((StyleOf(other) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
             SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
     }
 }
@@ -477,7 +477,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         SetPushed(hwnd, *s, wParam != 0);
         return 0;
     case BM_SETSTYLE: {
-        const auto style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+        const auto style = StyleOf(hwnd);
         SetWindowLongW(hwnd, GWL_STYLE, static_cast<LONG>((style & ~0xFFFFu) | (wParam & 0xFFFFu)));
         if (LOWORD(lParam))
             InvalidateRect(hwnd, nullptr, TRUE);

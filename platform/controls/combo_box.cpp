@@ -35,11 +35,6 @@ StateTable<State>& Combos()
     return table;
 }
 
-DWORD StyleOf(HWND hwnd)
-{
-    return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
-}
-
 int Count(const State& s)
 {
     return static_cast<int>(s.items.size());

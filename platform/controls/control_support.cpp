@@ -11,6 +11,11 @@
 
 namespace platform::controls {
 
+DWORD StyleOf(HWND hwnd)
+{
+    return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+}
+
 void Notify(HWND target, HWND control, WORD code)
 {
     if (!IsWindow(target))

@@ -32,6 +32,9 @@ private:
     std::map<HWND, std::unique_ptr<State>> states_;
 };
 
+// The window's style bits.
+DWORD StyleOf(HWND hwnd);
+
 // WM_COMMAND (MAKEWPARAM(the control's id, code), control) to target.
 void Notify(HWND target, HWND control, WORD code);
 

@@ -54,10 +54,6 @@ StateTable<EditState>& Edits()
     return table;
 }
 
-DWORD StyleOf(HWND hwnd)
-{
-    return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
-}
 bool Multi(HWND hwnd)
 {
     return (StyleOf(hwnd) & ES_MULTILINE) != 0;

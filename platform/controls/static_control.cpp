@@ -98,7 +98,7 @@ void FrameWith(HDC dc, const RECT& r, int color)
 
 void Draw(HWND hwnd, const StaticState& s, HDC dc)
 {
-    const auto style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+    const auto style = StyleOf(hwnd);
     const DWORD type = style & SS_TYPEMASK;
     RECT client;
     GetClientRect(hwnd, &client);
@@ -165,7 +165,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     StaticState* s = Statics().Find(hwnd);
     if (!s)
         return DefWindowProcW(hwnd, message, wParam, lParam);
-    const auto style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+    const auto style = StyleOf(hwnd);
     switch (message) {
     case WM_NCDESTROY:
         Statics().Erase(hwnd);
