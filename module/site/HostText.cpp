@@ -1,13 +1,11 @@
 #include "module/site/HostText.h"
 
-#include "platform/com/com_error.h"
+#include "module/typelib/RecordTexts.h"
 
 CComBSTR HostText(const std::wstring& text)
 {
     CComBSTR out;
-    out.Attach(platform::BstrFromWide(text));
-    if (!out)
-        _com_issue_error(E_OUTOFMEMORY);
+    out.Attach(NewRecordText(text));
     return out;
 }
 

@@ -12,9 +12,9 @@ void Free(BSTR& text)
 
 }  // namespace
 
-BSTR NewRecordText(const CString& text)
+BSTR NewRecordText(const std::wstring& text)
 {
-    BSTR out = platform::BstrFromWide(text.str());
+    BSTR out = platform::BstrFromWide(text);
     if (!out)
         _com_issue_error(E_OUTOFMEMORY);
     return out;

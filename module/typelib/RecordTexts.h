@@ -2,12 +2,18 @@
 // holds. Freeing sets each text to null, so a record can be freed twice.
 #pragma once
 
+#include <string>
+
 #include "module/typelib/VexaAxRecords.h"
 #include "platform/core/cstring.h"
 
 // A new BSTR copy of the text (an empty text gives an empty, non-null BSTR). Raises the COM error
 // E_OUTOFMEMORY when it cannot be allocated.
-BSTR NewRecordText(const CString& text);
+BSTR NewRecordText(const std::wstring& text);
+inline BSTR NewRecordText(const CString& text)
+{
+    return NewRecordText(text.str());
+}
 // The text of a host's BSTR (null counts as the empty text).
 CString RecordText(BSTR text);
 
