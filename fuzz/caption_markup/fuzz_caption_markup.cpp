@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "fuzz/fuzz_check.h"
 #include "controls/ZLayout.h"
 #include "module/resources/Fonts.h"
 #include "platform/core/text.h"
@@ -18,11 +19,7 @@ using namespace ZLayout;
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzzsupport::Check;
 
 LOGFONTW BaseFont()
 {

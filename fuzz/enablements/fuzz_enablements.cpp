@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
 #include "ordermodel/CreateOrderOptionsEnablements.h"
 #include "ordermodel/SynthSpreadOrderOptionsEnablements.h"
 #include "tests/ordermodel/EnablementsSnapshot.h"
@@ -26,11 +27,7 @@ namespace {
 using vexa::test::EnablementsSnapshot;
 using vexa::test::TakeSnapshot;
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzzsupport::Check;
 
 std::vector<std::wstring> Split(const std::wstring& s)
 {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
 #include "host/TestHost.h"
 #include "module/hub/ZDOMDataEx.h"
 #include "module/hub/ZShellMgr.h"
@@ -29,11 +30,7 @@
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzzsupport::Check;
 
 class Input {
 public:

@@ -11,17 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
 #include "ordermodel/quantity/CQuantityParser.h"
 #include "platform/core/clock.h"
 #include "platform/window/window.h"
 
 namespace {
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzzsupport::Check;
 
 bool Same(const std::vector<QuantityToken>& a, const std::vector<QuantityToken>& b)
 {
