@@ -35,71 +35,31 @@ void CEditCtrl::Invalidated()
         Invalidate(TRUE);
 }
 
-void CEditCtrl::SetBackColor(COLORREF c)
+template <typename T>
+void CEditCtrl::Store(T& field, T value, bool redraw)
 {
-    backColor_ = c;
-    Redraw(kRedraw);
+    field = value;
+    if (redraw)
+        Redraw(kRedraw);
+    else
+        Invalidated();
 }
-void CEditCtrl::SetTextColor(COLORREF c)
-{
-    textColor_ = c;
-    Redraw(kRedraw);
-}
-void CEditCtrl::SetFrameColor(COLORREF c)
-{
-    frameColor_ = c;
-    Redraw(kRedraw);
-}
-void CEditCtrl::SetFocusFrameColor(COLORREF c)
-{
-    focusFrameColor_ = c;
-    Invalidated();
-}
-void CEditCtrl::SetInnerEdgeColor(COLORREF c)
-{
-    innerEdgeColor_ = c;
-    Invalidated();
-}
-void CEditCtrl::SetFocusRingColor(COLORREF c)
-{
-    focusRingColor_ = c;
-    Invalidated();
-}
-void CEditCtrl::SetFrameWidth(int w)
-{
-    frameWidth_ = w;
-    Invalidated();
-}
-void CEditCtrl::SetFocusRingWidth(int w)
-{
-    focusRingWidth_ = w;
-    Invalidated();
-}
-void CEditCtrl::SetInnerEdgeWidth(int w)
-{
-    innerEdgeWidth_ = w;
-    Invalidated();
-}
-void CEditCtrl::SetLeftMargin(int m)
-{
-    leftMargin_ = m;
-    Invalidated();
-}
-void CEditCtrl::SetRightMargin(int m)
-{
-    rightMargin_ = m;
-    Invalidated();
-}
-void CEditCtrl::SetTopMargin(int m)
-{
-    topMargin_ = m;
-    Invalidated();
-}
-void CEditCtrl::SetBottomMargin(int m)
-{
-    bottomMargin_ = m;
-    Invalidated();
-}
+
+// Setters of colours that redraw, and of the rest that invalidate.
+void CEditCtrl::SetBackColor(COLORREF c) { Store(backColor_, c, true); }
+void CEditCtrl::SetTextColor(COLORREF c) { Store(textColor_, c, true); }
+void CEditCtrl::SetFrameColor(COLORREF c) { Store(frameColor_, c, true); }
+void CEditCtrl::SetFocusFrameColor(COLORREF c) { Store(focusFrameColor_, c, false); }
+void CEditCtrl::SetInnerEdgeColor(COLORREF c) { Store(innerEdgeColor_, c, false); }
+void CEditCtrl::SetFocusRingColor(COLORREF c) { Store(focusRingColor_, c, false); }
+void CEditCtrl::SetFrameWidth(int w) { Store(frameWidth_, w, false); }
+void CEditCtrl::SetFocusRingWidth(int w) { Store(focusRingWidth_, w, false); }
+void CEditCtrl::SetInnerEdgeWidth(int w) { Store(innerEdgeWidth_, w, false); }
+void CEditCtrl::SetLeftMargin(int m) { Store(leftMargin_, m, false); }
+void CEditCtrl::SetRightMargin(int m) { Store(rightMargin_, m, false); }
+void CEditCtrl::SetTopMargin(int m) { Store(topMargin_, m, false); }
+void CEditCtrl::SetBottomMargin(int m) { Store(bottomMargin_, m, false); }
+
 void CEditCtrl::SetAlignment(int alignment)
 {
     if (alignment == alignment_)

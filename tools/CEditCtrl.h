@@ -128,6 +128,8 @@ protected:
 private:
     void Redraw(UINT flags);
     void Invalidated();
+    template <typename T>
+    void Store(T& field, T value, bool redraw);
 };
 
 }  // namespace chart

@@ -177,13 +177,8 @@ int CSplitBar::SecondLimit() const
 
 int CSplitBar::DragAndMove(POINT press, const RECT& cursorArea)
 {
-    RECT start;
-    GetWindowRect(&start);
-    tools::splitter::Drag drag;
-    drag.bar = this;
-    drag.start = start;
-    drag.cursorArea = cursorArea;
-    drag.dispatchWhenCaptureLost = false;
+    tools::splitter::Drag drag(this, cursorArea, false);
+    RECT start = drag.start;
     drag.follow = [&](POINT at) {
         RECT r = start;
         const int d = Along(at) - Along(press);

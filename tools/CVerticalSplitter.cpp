@@ -97,12 +97,8 @@ void CVerticalSplitter::OnLButtonDown(UINT, CPoint point)
     const RECT area = DragArea();
     if (::GetCapture() || area.left >= area.right)
         return;
-    RECT start;
-    GetWindowRect(&start);
-    tools::splitter::Drag drag;
-    drag.bar = this;
-    drag.start = start;
-    drag.cursorArea = area;
+    tools::splitter::Drag drag(this, area, true);
+    const RECT start = drag.start;
     drag.follow = [&](POINT at) {
         RECT r = start;
         OffsetRect(&r, at.x - point.x, 0);

@@ -27,13 +27,20 @@ protected:
 };
 
 struct Drag {
-    CWnd* bar = nullptr;
-    RECT start{};         // the bar's screen rectangle: where the feedback window starts
-    RECT cursorArea{};    // the cursor is clipped to it during the drag
+    // A drag of the bar from where it is now.
+    Drag(CWnd* dragged, const RECT& area, bool dispatchWhenLost) : bar(dragged), cursorArea(area),
+          dispatchWhenCaptureLost(dispatchWhenLost)
+    {
+        bar->GetWindowRect(&start);
+    }
+
+    CWnd* bar;
+    RECT start{};     // the bar's screen rectangle: where the feedback window starts
+    RECT cursorArea;  // the cursor is clipped to it during the drag
+    // Whether the message that finds the capture lost is dispatched before the drag stops.
+    bool dispatchWhenCaptureLost;
     // The feedback window's new screen rectangle for a mouse move at a point of the bar's client area.
     std::function<RECT(POINT)> follow;
-    // Whether the message that finds the capture lost is dispatched before the drag stops.
-    bool dispatchWhenCaptureLost = true;
 };
 
 // Runs the drag as a modal loop on the bar (kind Drag) until the left button goes up, the right button

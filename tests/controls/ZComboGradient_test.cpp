@@ -5,14 +5,15 @@
 #include "controls/ZComboGradient.h"
 #include "platform/core/clock.h"
 #include "platform/mfc/afx.h"
-#include "platform/text/realized_font.h"
 #include "tests/support/class_library_resources.h"
+#include "tests/support/synthetic_font.h"
 #include "tests/support/test_window.h"
 #include "tests/tools/skin_pixels.h"
 
 namespace {
 
 namespace input = platform::input;
+using vexa::test::SyntheticLogFont;
 using vexa::test::ScreenPixel;
 using vexa::test::SkinPixel;
 
@@ -37,13 +38,6 @@ public:
     }
 };
 
-LOGFONTW Synthetic(int pixels)
-{
-    LOGFONTW f{};
-    f.lfHeight = -pixels;
-    wcscpy(f.lfFaceName, platform::text::kSyntheticFaceName);
-    return f;
-}
 
 SIZE Extent(const LOGFONTW& font, const wchar_t* text)
 {
@@ -89,7 +83,7 @@ protected:
     platform::ScopedManualClock clock;
     platform::ScopedDesktop desktop;
     vexa::test::ScopedClassLibraryResources resources;
-    LOGFONTW font = Synthetic(10);
+    LOGFONTW font = SyntheticLogFont(10);
     ReflectingParent parent;
     ZComboGradient combo;
 };

@@ -2,13 +2,14 @@
 
 #include "platform/core/clock.h"
 #include "platform/mfc/afx.h"
-#include "platform/text/realized_font.h"
+#include "tests/support/synthetic_font.h"
 #include "tests/support/test_window.h"
 #include "tools/CEditCtrl.h"
 
 namespace {
 
 namespace input = platform::input;
+using vexa::test::SyntheticLogFont;
 using vexa::test::ScreenPixel;
 using vexa::test::TestWindow;
 
@@ -30,13 +31,6 @@ public:
     bool HasFocusFlag() const { return hasFocus_; }
 };
 
-LOGFONTW Synthetic(int pixels)
-{
-    LOGFONTW f{};
-    f.lfHeight = -pixels;
-    wcscpy(f.lfFaceName, platform::text::kSyntheticFaceName);
-    return f;
-}
 
 class CEditCtrlTest : public ::testing::Test {
 protected:
@@ -44,7 +38,7 @@ protected:
     {
         edit.SetBackColor(kBack);
         edit.SetTextColor(kText);
-        const LOGFONTW font = Synthetic(12);
+        const LOGFONTW font = SyntheticLogFont(12);
         edit.ApplyFont(&font);
         edit.Create(CWnd::FromHandle(parent), RECT{10, 10, 110, 34}, 3);
         platform::PumpMessages();
@@ -144,7 +138,7 @@ TEST_F(CEditCtrlTest, EscapeEndsEditingBeforeTheFocusGoesBackAndEnterKeepsIt)
 
 TEST_F(CEditCtrlTest, ThePreferredSizeAddsMarginsEdgeAndFrameToTheSample)
 {
-    const LOGFONTW font = Synthetic(20);
+    const LOGFONTW font = SyntheticLogFont(20);
     CClientDC dc(nullptr);
     CFont measured;
     measured.CreateFontIndirect(&font);

@@ -4,7 +4,8 @@
 
 #include "platform/core/clock.h"
 #include "platform/mfc/afx.h"
-#include "platform/text/realized_font.h"
+#include "tests/support/recording_wnd.h"
+#include "tests/support/synthetic_font.h"
 #include "tests/support/test_window.h"
 #include "tools/CFlatHoverBtn.h"
 #include "tools/TextBalloon.h"
@@ -12,43 +13,20 @@
 namespace {
 
 namespace input = platform::input;
+using vexa::test::SyntheticLogFont;
 using vexa::test::ScreenPixel;
 
 constexpr UINT kButtonId = 4;
 constexpr UINT kRightClick = WM_USER + 40;
 
-// A class-library parent (owner-draw records come back to the button) that records right clicks.
-class Panel : public CWnd {
-public:
-    std::vector<std::pair<WPARAM, LPARAM>> rightClicks;
 
-protected:
-    afx_msg LRESULT OnRightClick(WPARAM wParam, LPARAM lParam)
-    {
-        rightClicks.emplace_back(wParam, lParam);
-        return 0;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(Panel, CWnd)
-ON_MESSAGE(kRightClick, OnRightClick)
-END_MESSAGE_MAP()
-
-LOGFONTW Synthetic(int pixels)
-{
-    LOGFONTW f{};
-    f.lfHeight = -pixels;
-    wcscpy(f.lfFaceName, platform::text::kSyntheticFaceName);
-    return f;
-}
 
 class CFlatHoverBtnTest : public ::testing::Test {
 protected:
     CFlatHoverBtnTest()
     {
         panel.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 300), nullptr, 0);
-        button.SetFont(Synthetic(12));
+        button.SetFont(SyntheticLogFont(12));
         button.Create(CRect(20, 20, 120, 50), &panel, kButtonId, WS_VISIBLE);
         platform::PumpMessages();
     }
@@ -65,7 +43,8 @@ protected:
 
     platform::ScopedManualClock clock;
     platform::ScopedDesktop desktop;
-    Panel panel;
+    // A class-library parent: owner-draw records come back to the button.
+    vexa::test::RecordingWnd panel{kRightClick};
     CFlatHoverBtn button;
 };
 
@@ -183,7 +162,7 @@ TEST_F(CFlatHoverBtnTest, RightClicksReachTheParentOnlyWhenAsked)
     EXPECT_EQ(GetCapture(), nullptr);
     input::ButtonUp(input::Button::Right);
     platform::PumpMessages();
-    EXPECT_TRUE(panel.rightClicks.empty());
+    EXPECT_TRUE(panel.received.empty());
 
     button.SetRightClickMessage(kRightClick);
     input::ButtonDown(input::Button::Right);
@@ -191,16 +170,16 @@ TEST_F(CFlatHoverBtnTest, RightClicksReachTheParentOnlyWhenAsked)
     EXPECT_EQ(GetCapture(), button.m_hWnd);
     input::ButtonUp(input::Button::Right);
     platform::PumpMessages();
-    ASSERT_EQ(panel.rightClicks.size(), 1u);
-    EXPECT_EQ(panel.rightClicks[0].first, kButtonId);
-    EXPECT_EQ(panel.rightClicks[0].second, reinterpret_cast<LPARAM>(&button));
+    ASSERT_EQ(panel.received.size(), 1u);
+    EXPECT_EQ(panel.received[0].first, kButtonId);
+    EXPECT_EQ(panel.received[0].second, reinterpret_cast<LPARAM>(&button));
     EXPECT_EQ(GetCapture(), nullptr);
 
     input::ButtonDown(input::Button::Right);
     input::MoveTo(POINT{380, 280});
     input::ButtonUp(input::Button::Right);
     platform::PumpMessages();
-    EXPECT_EQ(panel.rightClicks.size(), 1u) << "released outside: nothing";
+    EXPECT_EQ(panel.received.size(), 1u) << "released outside: nothing";
 }
 
 TEST_F(CFlatHoverBtnTest, TheTooltipShowsAfterItsDelayAndGoesWhenTheMouseMoves)

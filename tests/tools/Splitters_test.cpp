@@ -7,6 +7,7 @@
 #include "platform/mfc/afx.h"
 #include "platform/window/modal_loop.h"
 #include "tests/support/class_library_resources.h"
+#include "tests/support/recording_wnd.h"
 #include "tests/support/test_window.h"
 #include "tools/CSplitLR.h"
 #include "tools/CSplitTB.h"
@@ -43,23 +44,6 @@ RECT ScreenRect(HWND w)
     return r;
 }
 
-// A class-library parent that records the bars' move messages.
-class Dialog : public CWnd {
-public:
-    std::vector<std::pair<WPARAM, LPARAM>> moves;
-
-protected:
-    afx_msg LRESULT OnMoved(WPARAM wParam, LPARAM lParam)
-    {
-        moves.emplace_back(wParam, lParam);
-        return 0;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(Dialog, CWnd)
-ON_MESSAGE(CSplitBar::kMovedMessage, OnMoved)
-END_MESSAGE_MAP()
 
 class SplitterTest : public ::testing::Test {
 protected:
@@ -82,7 +66,8 @@ protected:
     platform::ScopedManualClock clock;
     platform::ScopedDesktop desktop;
     vexa::test::ScopedClassLibraryResources resources;
-    Dialog parent;
+    // Records the bars' move messages.
+    vexa::test::RecordingWnd parent{CSplitBar::kMovedMessage};
 };
 
 class VerticalSplitterTest : public SplitterTest {
@@ -217,6 +202,14 @@ protected:
         secondControl.Create(L"", WS_CHILD | WS_VISIBLE, second, &parent, 2);
         platform::PumpMessages();
     }
+    // The left control, the bar and the right control side by side.
+    void LayoutLeftRight() { Layout(RECT{10, 10, 190, 290}, RECT{190, 10, 196, 290}, RECT{196, 10, 390, 290}); }
+    void Bind(CSplitLR& bar)
+    {
+        ASSERT_TRUE(bar.BindToDialogItem(&parent, kBarId));
+        bar.AddLeftControl(1);
+        bar.AddRightControl(2);
+    }
     RECT InParent(CWnd& w) const
     {
         RECT r;
@@ -241,16 +234,14 @@ public:
 
 TEST_F(SplitBarTest, ALeftRightBarMovesTheControlsAndTellsTheDialog)
 {
-    Layout(RECT{10, 10, 190, 290}, RECT{190, 10, 196, 290}, RECT{196, 10, 390, 290});
+    LayoutLeftRight();
     CSplitLR bar;
-    ASSERT_TRUE(bar.BindToDialogItem(&parent, kBarId));
+    Bind(bar);
     EXPECT_TRUE(bar.GetStyle() & SS_NOTIFY) << "the static reports presses";
-    bar.AddLeftControl(1);
-    bar.AddRightControl(2);
 
     DragFrom(POINT{293, 200}, {[] { input::MoveTo(313, 200); }, [] { input::ButtonUp(); }});
-    ASSERT_EQ(parent.moves.size(), 1u);
-    EXPECT_EQ(parent.moves[0], (std::pair<WPARAM, LPARAM>{20, kBarId}));
+    ASSERT_EQ(parent.received.size(), 1u);
+    EXPECT_EQ(parent.received[0], (std::pair<WPARAM, LPARAM>{20, kBarId}));
     EXPECT_EQ(bar.GetPosition(), 210);
     EXPECT_EQ(InParent(firstControl).right, 210);
     EXPECT_EQ(InParent(secondControl).left, 216);
@@ -267,7 +258,7 @@ TEST_F(SplitBarTest, ALeftRightBarMovesTheControlsAndTellsTheDialog)
 
 TEST_F(SplitBarTest, AnOverrideAdjustsTheLimitsBeforeEachDrag)
 {
-    Layout(RECT{10, 10, 190, 290}, RECT{190, 10, 196, 290}, RECT{196, 10, 390, 290});
+    LayoutLeftRight();
     LimitedSplitLR bar;
     bar.BindToDialogItem(&parent, kBarId);
     DragFrom(POINT{293, 200}, {[] { input::MoveTo(0, 200); }, [] { input::ButtonUp(); }});
@@ -277,11 +268,9 @@ TEST_F(SplitBarTest, AnOverrideAdjustsTheLimitsBeforeEachDrag)
 
 TEST_F(SplitBarTest, CollapseHidesTheFirstSideOnceAndRestoreBringsItBack)
 {
-    Layout(RECT{10, 10, 190, 290}, RECT{190, 10, 196, 290}, RECT{196, 10, 390, 290});
+    LayoutLeftRight();
     CSplitLR bar;
-    bar.BindToDialogItem(&parent, kBarId);
-    bar.AddLeftControl(1);
-    bar.AddRightControl(2);
+    Bind(bar);
     bar.Restore();
     EXPECT_EQ(InParent(secondControl).left, 196) << "nothing to restore";
 
@@ -307,9 +296,7 @@ TEST_F(SplitBarTest, ACollapseOfNoWidthCanStillBeRestored)
     // The right control starts where the left one does: the collapse moves nothing.
     Layout(RECT{10, 10, 190, 150}, RECT{190, 10, 196, 290}, RECT{10, 150, 390, 290});
     CSplitLR bar;
-    bar.BindToDialogItem(&parent, kBarId);
-    bar.AddLeftControl(1);
-    bar.AddRightControl(2);
+    Bind(bar);
     bar.Collapse();
     EXPECT_EQ(bar.GetCollapsedAmount(), 0);
     EXPECT_FALSE(firstControl.IsWindowVisible());
@@ -330,8 +317,8 @@ TEST_F(SplitBarTest, ATopBottomBarMovesVerticallyWithItsOwnCursor)
     EXPECT_EQ(GetCursor(), LoadCursorW(resources.module(), MAKEINTRESOURCEW(30981)));
 
     DragFrom(POINT{300, 243}, {[] { input::MoveTo(300, 258); }, [] { input::ButtonUp(); }});
-    ASSERT_EQ(parent.moves.size(), 1u);
-    EXPECT_EQ(parent.moves[0], (std::pair<WPARAM, LPARAM>{15, kBarId}));
+    ASSERT_EQ(parent.received.size(), 1u);
+    EXPECT_EQ(parent.received[0], (std::pair<WPARAM, LPARAM>{15, kBarId}));
     EXPECT_EQ(bar.GetPosition(), 155);
     EXPECT_EQ(InParent(firstControl).bottom, 155);
     EXPECT_EQ(InParent(secondControl).top, 161);
