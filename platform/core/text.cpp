@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 
 #include <cwchar>
+#include <cwctype>
 #include <limits>
 #include <vector>
 
@@ -211,6 +212,14 @@ std::wstring FormatWide(const wchar_t* format, ...)
     std::wstring s = FormatWideV(format, args);
     va_end(args);
     return s;
+}
+
+bool EqualsNoCase(const wchar_t* a, const wchar_t* b)
+{
+    for (; *a && *b; ++a, ++b)
+        if (std::towlower(static_cast<wint_t>(*a)) != std::towlower(static_cast<wint_t>(*b)))
+            return false;
+    return *a == *b;
 }
 
 std::int32_t ReadSaturatedInt32(std::wstring_view text, int base, std::size_t* used)

@@ -38,6 +38,10 @@ constexpr int HexDigitValue(wchar_t c)
     return -1;
 }
 
+// Whether two NUL-terminated texts are the same without regard to case (towlower of each character).
+// Reading stops at the first difference, so a fixed-size field needs a terminator only where it matches.
+bool EqualsNoCase(const wchar_t* a, const wchar_t* b);
+
 // A signed whole number in base 10 or 16 read as the C library's wcstol reads it: ASCII white space,
 // an optional sign, in base 16 an optional "0x" or "0X" (it counts only when a digit follows), then the
 // digits up to the first other character. The value saturates to the signed 32-bit range whatever the

@@ -29,14 +29,6 @@ FcConfig* Config()
     return config;
 }
 
-bool SameFace(const wchar_t* a, const wchar_t* b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (std::towlower(static_cast<wint_t>(*a)) != std::towlower(static_cast<wint_t>(*b)))
-            return false;
-    return *a == *b;
-}
-
 struct SymbolEntry {
     char32_t code;
     char32_t glyph;
@@ -97,9 +89,9 @@ char32_t Lookup(const SymbolEntry (&table)[N], char32_t code)
 
 SymbolFace SymbolFaceOf(const wchar_t* face)
 {
-    if (SameFace(face, L"Wingdings"))
+    if (EqualsNoCase(face, L"Wingdings"))
         return SymbolFace::Wingdings;
-    if (SameFace(face, L"Webdings"))
+    if (EqualsNoCase(face, L"Webdings"))
         return SymbolFace::Webdings;
     return SymbolFace::None;
 }

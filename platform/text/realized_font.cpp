@@ -14,21 +14,13 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/core/text.h"
 #include "platform/text/font_catalog.h"
 
 namespace platform::text {
 namespace {
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
-
-bool IsSyntheticFace(const wchar_t* face)
-{
-    const wchar_t* want = kSyntheticFaceName;
-    for (; *face && *want; ++face, ++want)
-        if (std::towlower(static_cast<wint_t>(*face)) != std::towlower(static_cast<wint_t>(*want)))
-            return false;
-    return *face == *want;
-}
 
 void FillCommonTextMetrics(const LOGFONTW& lf, TEXTMETRICW& tm)
 {
@@ -322,7 +314,7 @@ std::shared_ptr<RealizedFont> RealizeFont(const LOGFONTW& logfont)
     static std::map<std::string, std::shared_ptr<RealizedFont>> fonts;
     auto& slot = fonts[FontKey(logfont)];
     if (!slot) {
-        if (IsSyntheticFace(logfont.lfFaceName))
+        if (EqualsNoCase(logfont.lfFaceName, kSyntheticFaceName))
             slot = std::make_shared<SyntheticFont>(logfont);
         else
             slot = std::make_shared<FreeTypeFont>(logfont, ResolveFace(logfont));

@@ -297,6 +297,17 @@ TEST(Text, Utf16SurrogatesAndInvalidInput)
     EXPECT_EQ(platform::WideFromUtf16(lone, 4), L"x\uFFFDy\uFFFD");
 }
 
+TEST(Text, EqualsNoCaseComparesWholeTextsWithoutCase)
+{
+    EXPECT_TRUE(platform::EqualsNoCase(L"Wingdings", L"wINGDINGS"));
+    EXPECT_TRUE(platform::EqualsNoCase(L"", L""));
+    EXPECT_FALSE(platform::EqualsNoCase(L"Wingdings", L"Wingding"));
+    EXPECT_FALSE(platform::EqualsNoCase(L"Web", L"Webdings"));
+    // A fixed field is read only as far as it matches: no terminator is needed after a difference.
+    const wchar_t field[3] = {L'a', L'b', L'c'};
+    EXPECT_FALSE(platform::EqualsNoCase(field, L"ax"));
+}
+
 TEST(Text, SaturatedIntegersReadAsTheCLibraryReadsThem)
 {
     struct Case {
