@@ -68,6 +68,7 @@ function(vexa_test name)
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "VEXA_BUILD_DIR=${PROJECT_BINARY_DIR};VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
