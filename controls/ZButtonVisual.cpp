@@ -1,13 +1,11 @@
 #include "controls/ZButtonVisual.h"
 
-#include <algorithm>
 #include <initializer_list>
-#include <iterator>
 
 #include "controls/ButtonDrawState.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
-#include "platform/window/window_dc.h"
+#include "tools/WindowShape.h"
 
 namespace {
 
@@ -97,25 +95,11 @@ void ZFlatVisual::SetWindowShape(HWND* window, IZButtonStyle* style)
     RECT c{};
     GetClientRect(*window, &c);
     const LONG l = c.left, t = c.top, r = c.right, b = c.bottom;
-    POINT outline[8];
-    if (HasOuterFrame(style)) {
-        const POINT framed[8] = {{l + 2, t}, {r - 3, t}, {r, t + 3}, {r, b - 4}, {r - 4, b}, {l + 4, b}, {l, b - 4}, {l, t + 2}};
-        std::copy(std::begin(framed), std::end(framed), outline);
-    } else {
-        const POINT plain[8] = {{l + 2, t}, {r - 2, t}, {r, t + 2}, {r, b - 3}, {r - 3, b}, {l + 3, b}, {l, b - 3}, {l, t + 2}};
-        std::copy(std::begin(plain), std::end(plain), outline);
-    }
-    HDC dc = GetDC(*window);
-    BeginPath(dc);
-    MoveToEx(dc, outline[0].x, outline[0].y, nullptr);
-    for (int i = 1; i < 8; ++i)
-        LineTo(dc, outline[i].x, outline[i].y);
-    CloseFigure(dc);
-    EndPath(dc);
-    HRGN region = PathToRegion(dc);
-    ReleaseDC(*window, dc);
-    if (region && !SetWindowRgn(*window, region, FALSE))
-        DeleteObject(region);
+    // With the outer frame, the corners but the top left one are cut one pixel deeper.
+    const LONG f = HasOuterFrame(style) ? 1 : 0;
+    const POINT outline[] = {{l + 2, t},     {r - 2 - f, t}, {r, t + 2 + f}, {r, b - 3 - f},
+                             {r - 3 - f, b}, {l + 3 + f, b}, {l, b - 3 - f}, {l, t + 2}};
+    SetWindowOutline(*window, outline);
 }
 
 void ZFlatVisual::Draw(IZButtonStyle* style, HDC dc, RECT* rect, UINT state)
