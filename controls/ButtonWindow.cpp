@@ -26,17 +26,6 @@ void OffscreenSurface::Release()
     bitmap = nullptr;
 }
 
-void PaintClient(HWND window, const std::function<void(HDC dc, const RECT& client)>& render)
-{
-    PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(window, &ps);
-    RECT client{};
-    GetClientRect(window, &client);
-    if (dc)
-        render(dc, client);
-    EndPaint(window, &ps);
-}
-
 UINT DrawItemStateBits(const DRAWITEMSTRUCT& item)
 {
     UINT state = 0;
@@ -89,13 +78,6 @@ void EnableControlWindow(HWND window, bool enable)
 {
     if (window && (IsWindowEnabled(window) != FALSE) != enable)
         EnableWindow(window, enable);
-}
-
-void DestroyControlWindow(HWND& window)
-{
-    if (IsWindow(window))
-        DestroyWindow(window);
-    window = nullptr;
 }
 
 void MakeOwnerDrawn(HWND window)

@@ -1,9 +1,7 @@
-// What the owner-drawn button windows of the toolkit (ZButton, ZArrowButton) do alike: painting the
-// client area in WM_PAINT, the state of an owner-draw record, following the mouse over the button,
-// moving without a repaint of their own, and handing the keyboard focus back after a click.
+// What the owner-drawn button windows of the toolkit (ZButton, ZArrowButton) do alike: the off-screen
+// surface, the state of an owner-draw record, following the mouse over the button, moving without a
+// repaint of their own, and handing the keyboard focus back after a click.
 #pragma once
-
-#include <functional>
 
 #include "platform/core/geometry.h"
 #include "platform/core/handles.h"
@@ -25,9 +23,6 @@ struct OffscreenSurface {
     void Release();
 };
 
-// BeginPaint, render of the client rectangle into the paint DC, EndPaint.
-void PaintClient(HWND window, const std::function<void(HDC dc, const RECT& client)>& render);
-
 // The ButtonDrawState bits of an owner-draw record: selected (pressed), focus, default, disabled.
 UINT DrawItemStateBits(const DRAWITEMSTRUCT& item);
 
@@ -46,8 +41,6 @@ struct HoverTracking {
 void MoveControlWindow(HWND window, const RECT& rect);
 // EnableWindow when the window exists and its enabled state differs.
 void EnableControlWindow(HWND window, bool enable);
-// Destroys the window when it is one; the handle is cleared.
-void DestroyControlWindow(HWND& window);
 // Adds BS_OWNERDRAW to the style when it is missing.
 void MakeOwnerDrawn(HWND window);
 // When the button has the focus: the focus goes to previous, which is cleared.

@@ -26,3 +26,21 @@ ATL::_U_MENUorID ChildIdOrAddress(UINT id, const void* object)
         return ATL::_U_MENUorID(id);
     return ATL::_U_MENUorID(reinterpret_cast<HMENU>(const_cast<void*>(object)));
 }
+
+void PaintClient(HWND window, const std::function<void(HDC dc, const RECT& client)>& render)
+{
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(window, &ps);
+    RECT client{};
+    GetClientRect(window, &client);
+    if (dc)
+        render(dc, client);
+    EndPaint(window, &ps);
+}
+
+void DestroyControlWindow(HWND& window)
+{
+    if (IsWindow(window))
+        DestroyWindow(window);
+    window = nullptr;
+}

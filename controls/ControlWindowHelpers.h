@@ -1,6 +1,9 @@
 // What the window-backed controls of the panels share: their own font, scaled and handed to the window,
-// and the menu-handle argument of their creation (the control id, or the object's address without one).
+// the menu-handle argument of their creation (the control id, or the object's address without one),
+// painting the client area in WM_PAINT and destroying the window.
 #pragma once
+
+#include <functional>
 
 #include "controls/FontScale.h"
 #include "platform/atl/atl_base.h"
@@ -26,3 +29,9 @@ private:
 
 // The control id, or with id 0 the object's address, as the menu-handle argument of creation.
 ATL::_U_MENUorID ChildIdOrAddress(UINT id, const void* object);
+
+// BeginPaint, render of the client rectangle into the paint DC (skipped without one), EndPaint.
+void PaintClient(HWND window, const std::function<void(HDC dc, const RECT& client)>& render);
+
+// Destroys the window when it is one; the handle is cleared.
+void DestroyControlWindow(HWND& window);

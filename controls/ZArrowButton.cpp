@@ -2,6 +2,7 @@
 
 #include "controls/ButtonDrawState.h"
 #include "controls/ButtonWindow.h"
+#include "controls/ControlWindowHelpers.h"
 #include "controls/ShowByStyle.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"

@@ -4,6 +4,7 @@
 
 #include "controls/ButtonDrawState.h"
 #include "controls/ButtonWindow.h"
+#include "controls/ControlWindowHelpers.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
 #include "platform/window/window.h"

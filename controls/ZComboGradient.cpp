@@ -76,12 +76,7 @@ void ZComboGradient::Create(UINT id, HWND parentWindow, const RECT& rect)
     Show(true);
 }
 
-void ZComboGradient::Destroy()
-{
-    if (IsWindow())
-        DestroyWindow();
-    m_hWnd = nullptr;
-}
+void ZComboGradient::Destroy() { DestroyControlWindow(m_hWnd); }
 
 void ZComboGradient::SetColors(const ZPanelColors& colors)
 {
@@ -115,21 +110,16 @@ void ZComboGradient::SetFontScale(const FontScale& scale)
 
 LRESULT ZComboGradient::OnPaint(UINT, WPARAM, LPARAM, BOOL&)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hWnd, &ps);
-    if (!dc)
-        return 0;
-    RECT client;
-    GetClientRect(&client);
-    const int length = GetWindowTextLength();
-    std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
-    GetWindowText(buffer.data(), length + 1);
-    const CString caption(buffer.data());
-    LOGFONTW font{};
-    const bool hasFont = GetObjectW(GetFont(), sizeof font, &font) == sizeof font;
-    visual_->Draw(&caption, &flags_, CDC::FromHandle(dc), &client, GetComboDrawState(m_hWnd, flags_.hot),
-                  backgroundColor_, hasFont ? &font : nullptr);
-    EndPaint(m_hWnd, &ps);
+    PaintClient(m_hWnd, [this](HDC dc, const RECT& client) {
+        const int length = GetWindowTextLength();
+        std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
+        GetWindowText(buffer.data(), length + 1);
+        const CString caption(buffer.data());
+        LOGFONTW font{};
+        const bool hasFont = GetObjectW(GetFont(), sizeof font, &font) == sizeof font;
+        visual_->Draw(&caption, &flags_, CDC::FromHandle(dc), &client, GetComboDrawState(m_hWnd, flags_.hot),
+                      backgroundColor_, hasFont ? &font : nullptr);
+    });
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "controls/ControlWindowHelpers.h"
+
 ZControlPanel::ZControlPanel(IZCommandExecutioner*, bool) {}
 
 ZControlPanel::~ZControlPanel()
@@ -54,12 +56,7 @@ void ZControlPanel::Create(UINT, HWND parentWindow, const RECT& rect)
     Layout();
 }
 
-void ZControlPanel::Destroy()
-{
-    if (HasWindow())
-        DestroyWindow();
-    m_hWnd = nullptr;
-}
+void ZControlPanel::Destroy() { DestroyControlWindow(m_hWnd); }
 
 void ZControlPanel::Show(bool show)
 {

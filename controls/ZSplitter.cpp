@@ -76,12 +76,7 @@ void ZSplitter::Create(UINT id, HWND parentWindow, const RECT& rect)
     CWindowImpl::Create(parentWindow, rect, text_.GetString(), kStyle, 0, ChildIdOrAddress(id, this));
 }
 
-void ZSplitter::Destroy()
-{
-    if (IsWindow())
-        DestroyWindow();
-    m_hWnd = nullptr;
-}
+void ZSplitter::Destroy() { DestroyControlWindow(m_hWnd); }
 
 void ZSplitter::SetText(const std::wstring& text)
 {
@@ -147,18 +142,15 @@ LRESULT ZSplitter::OnSetCursor(UINT, WPARAM, LPARAM, BOOL&)
 
 LRESULT ZSplitter::OnPaint(UINT, WPARAM, LPARAM, BOOL&)
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hWnd, &ps);
-    if (!dc)
-        return 0;
-    RECT client;
-    GetClientRect(&client);
-    HBRUSH background = CreateSolidBrush(colors_[0]);
-    HGDIOBJ old = SelectObject(dc, background);
-    PatBlt(dc, client.left, client.top, client.right - client.left + 1, client.bottom - client.top + 1, PATCOPY);
-    SelectObject(dc, old);
-    DeleteObject(background);
-    if (HasAxis()) {
+    PaintClient(m_hWnd, [this](HDC dc, RECT client) {
+        HBRUSH background = CreateSolidBrush(colors_[0]);
+        HGDIOBJ old = SelectObject(dc, background);
+        PatBlt(dc, client.left, client.top, client.right - client.left + 1, client.bottom - client.top + 1,
+               PATCOPY);
+        SelectObject(dc, old);
+        DeleteObject(background);
+        if (!HasAxis())
+            return;
         // Three line slots centred across the bar, each spanning the bar's length.
         const LONG first = (Low(client) + High(client)) / 2 - (3 * lineWidth_) / 2;
         for (int slot = 0; slot < 3; ++slot) {
@@ -169,8 +161,7 @@ LRESULT ZSplitter::OnPaint(UINT, WPARAM, LPARAM, BOOL&)
             High(line) = Low(line) + lineWidth_;
             FillSolid(dc, line, active_ ? colors_[2 + slot] : colors_[1]);
         }
-    }
-    EndPaint(m_hWnd, &ps);
+    });
     return 0;
 }
 
