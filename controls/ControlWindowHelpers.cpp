@@ -9,12 +9,16 @@ ScaledWindowFont::~ScaledWindowFont()
         DeleteObject(font_);
 }
 
-void ScaledWindowFont::Apply(HWND window, const FontScale& scale, const LOGFONTW& font)
+void ScaledWindowFont::Apply(HWND window, const FontScale& scale, const LOGFONTW& font, bool redraw)
 {
     const LOGFONTW scaled = scale.Apply(font, window);
-    HFONT created = CreateFontIndirectW(&scaled);
+    Replace(window, CreateFontIndirectW(&scaled), redraw);
+}
+
+void ScaledWindowFont::Replace(HWND window, HFONT created, bool redraw)
+{
     if (window)
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(created), MAKELPARAM(TRUE, 0));
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(created), redraw ? TRUE : FALSE);
     if (font_)
         DeleteObject(font_);
     font_ = created;

@@ -18,9 +18,11 @@ public:
     ScaledWindowFont& operator=(const ScaledWindowFont&) = delete;
 
     // Creates the font of the scaled description (at the window's resolution, the screen's without
-    // one), gives it to the window (WM_SETFONT with redraw) when there is one, then deletes the
-    // previous font.
-    void Apply(HWND window, const FontScale& scale, const LOGFONTW& font);
+    // one) and replaces the held font with it.
+    void Apply(HWND window, const FontScale& scale, const LOGFONTW& font, bool redraw = true);
+    // Gives created to the window (WM_SETFONT, redrawing or not) when there is one, then deletes the
+    // previous font; the holder owns created from then on.
+    void Replace(HWND window, HFONT created, bool redraw);
     HFONT Handle() const { return font_; }
 
 private:

@@ -105,7 +105,7 @@ void ZBaseHyperlink::UpdateAppearance()
         LOGFONTW logFont{};
         if (GetObjectW(current, sizeof logFont, &logFont) == sizeof logFont && (logFont.lfUnderline != 0) != hovering) {
             logFont.lfUnderline = hovering ? 1 : 0;
-            ReplaceFont(CreateFontIndirectW(&logFont), true);
+            font.Replace(m_hWnd, CreateFontIndirectW(&logFont), true);
         }
     }
     textColor = pressed ? pressedColor : hovering ? hoverColor : normalColor;

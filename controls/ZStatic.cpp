@@ -17,20 +17,18 @@ ZStatic::~ZStatic()
 {
     if (HasWindow())
         DestroyWindow();
-    if (font)
-        DeleteObject(font);
 }
 
 SIZE ZStatic::GetPreferredSize(const LOGFONTW* measureFont)
 {
-    const HWND window = HasWindow() ? m_hWnd : nullptr;
+    const HWND window = LiveWindow();
     HFONT measuring = nullptr;
     if (measureFont) {
         const LOGFONTW scaled = fontScale.Apply(*measureFont, window);
         measuring = CreateFontIndirectW(&scaled);
     }
     const HDC dc = ::GetDC(window);
-    const HFONT selected = measuring ? measuring : font;
+    const HFONT selected = measuring ? measuring : font.Handle();
     const HGDIOBJ previous = selected ? SelectObject(dc, selected) : nullptr;
 
     const std::wstring& measured = sizeText.empty() ? text : sizeText;
@@ -56,21 +54,7 @@ SIZE ZStatic::GetPreferredSize(const LOGFONTW* measureFont)
     return result;
 }
 
-void ZStatic::SetFont(const LOGFONTW& newFont)
-{
-    const LOGFONTW scaled = fontScale.Apply(newFont, HasWindow() ? m_hWnd : nullptr);
-    ReplaceFont(CreateFontIndirectW(&scaled), false);
-}
-
-void ZStatic::ReplaceFont(HFONT newHandle, bool redraw)
-{
-    if (HasWindow())
-        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(newHandle), redraw ? TRUE : FALSE);
-    const HFONT previous = font;
-    font = newHandle;
-    if (previous)
-        DeleteObject(previous);
-}
+void ZStatic::SetFont(const LOGFONTW& newFont) { font.Apply(LiveWindow(), fontScale, newFont, false); }
 
 void ZStatic::Move(const RECT& rect)
 {
@@ -84,8 +68,8 @@ void ZStatic::Create(UINT id, HWND parentWindow, const RECT& rect)
         return;
     if (!CStatic::Create(text.c_str(), WS_CHILD | WS_VISIBLE, rect, CWnd::FromHandle(parentWindow), id))
         return;
-    if (font)
-        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (font.Handle())
+        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle()), FALSE);
 }
 
 void ZStatic::Destroy()

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "controls/ControlWindowHelpers.h"
 #include "controls/FontScale.h"
 #include "controls/IZControl.h"
 #include "platform/mfc/afx.h"
@@ -59,14 +60,14 @@ public:
 
 protected:
     bool HasWindow() const { return m_hWnd && ::IsWindow(m_hWnd); }
-    // Replaces the label's font with newHandle after the window took it (redrawing or not).
-    void ReplaceFont(HFONT newHandle, bool redraw);
+    // The window while there is one, else null.
+    HWND LiveWindow() const { return HasWindow() ? m_hWnd : nullptr; }
 
     FontScale fontScale;
     std::wstring text;
     std::wstring sizeText;
     int lineCount = 0;
-    HFONT font = nullptr;  // owned
+    ScaledWindowFont font;
     COLORREF backgroundColor;
     COLORREF textColor;
     UINT format;
