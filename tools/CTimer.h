@@ -4,27 +4,28 @@
 
 #include <boost/signals2/signal.hpp>
 
-#include "platform/window/messages.h"
+#include "platform/atl/atl.h"
 
 namespace tools {
 
 class CTimer {
 public:
-    // The message-only window that receives the timer's WM_TIMER.
-    class CTimerAuxiliaryWnd {
+    // The message-only window that receives the timer's WM_TIMER (a class of its own with the window
+    // library's defaults).
+    class CTimerAuxiliaryWnd : public ATL::CWindowImpl<CTimerAuxiliaryWnd, ATL::CWindow, ATL::CNullTraits> {
     public:
         // Emitted for every WM_TIMER of timerId; owners connect their slots to it.
         boost::signals2::signal<void()> tick;
         const UINT_PTR timerId = 1;
-        HWND m_hWnd = nullptr;
 
-        // Message map 0: WM_TIMER of timerId emits tick (result 0); of another id, result 1 and
-        // nothing emitted; every other message is left to default processing (FALSE).
-        BOOL ProcessWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
-                                  DWORD msgMapId = 0);
-        // Registers the window class once and creates the message-only window; false when either fails.
-        bool Create();
-        void DestroyWindow();
+        // WM_TIMER of timerId emits tick (result 0); of another id, result 1 and nothing emitted; every
+        // other message is left to default processing.
+        BEGIN_MSG_MAP(CTimerAuxiliaryWnd)
+            MESSAGE_HANDLER(WM_TIMER, OnTimer)
+        END_MSG_MAP()
+
+    private:
+        LRESULT OnTimer(UINT, WPARAM wParam, LPARAM, BOOL&);
     };
 
     // A timer of interval milliseconds, idle; 0 makes a timer that never runs.
