@@ -11,21 +11,14 @@
 
 #include "controls/ZColoredGrid.h"
 #include "platform/core/clock.h"
-#include "platform/text/realized_font.h"
 #include "platform/window/window.h"
 #include "tests/module/resources/support/english_resources.h"
+#include "tests/support/synthetic_font.h"
 #include "tests/support/test_window.h"
 
 namespace gridkit_test {
 
-inline LOGFONTW SyntheticFont(int height)
-{
-    LOGFONTW lf{};
-    lf.lfHeight = height;
-    lf.lfWeight = FW_NORMAL;
-    wcscpy(lf.lfFaceName, platform::text::kSyntheticFaceName);
-    return lf;
-}
+using vexa::test::SyntheticLogFont;
 
 // The three looks of the fixture's rows.
 inline const ZGridColorSet kNormal{RGB(230, 230, 230), RGB(40, 40, 40), RGB(230, 230, 230)};
@@ -39,7 +32,7 @@ public:
         SetColorSet(kNormal, 0);
         SetColorSet(kSelected, 1);
         SetColorSet(kHover, 2);
-        m_gridFont = SyntheticFont(-10);
+        m_gridFont = SyntheticLogFont(10);
     }
     std::vector<int> chosen;
 

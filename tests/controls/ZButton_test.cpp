@@ -14,10 +14,12 @@
 #include "platform/window/window_dc.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/test_window.h"
+#include "tests/support/synthetic_font.h"
 
 namespace {
 
 namespace input = platform::input;
+using vexa::test::TextExtent;
 using vexa::test::Canvas;
 using vexa::test::TestWindow;
 
@@ -33,18 +35,6 @@ LOGFONTW Font(int height)
     font.lfWeight = FW_NORMAL;
     SetLogFontFaceName(font, L"Tahoma");
     return font;
-}
-
-SIZE Extent(const LOGFONTW& font, const std::wstring& text)
-{
-    Canvas canvas(1, 1);
-    HFONT handle = CreateFontIndirectW(&font);
-    HGDIOBJ previous = SelectObject(canvas.dc, handle);
-    SIZE size{};
-    GetTextExtentPoint32W(canvas.dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(canvas.dc, previous);
-    DeleteObject(handle);
-    return size;
 }
 
 // Reads what the button keeps to itself.
@@ -367,13 +357,13 @@ TEST_F(ZButtonTest, PreferredSizeAddsFrameAndMargins)
     const LOGFONTW font = Font(-12);
     ZButton plain;
     plain.SetText(L"Buy");  // not markup: measured whole, in the given font
-    const SIZE text = Extent(font, L"Buy");
+    const SIZE text = TextExtent(font, L"Buy");
     EXPECT_EQ(plain.GetPreferredSize(&font), (SIZE{text.cx + 2 + 10, text.cy + 2 + 8}));
 
     ZButton optional;
     optional.SetText(L"<layout><row><cell>a</cell><cell optional='1'>bb</cell></row></layout>");
-    EXPECT_EQ(optional.GetPreferredSize(&font).cx, Extent(font, L"a").cx + 12);
-    EXPECT_EQ(optional.GetFullSize(&font).cx, Extent(font, L"a").cx + Extent(font, L"bb").cx + 12);
+    EXPECT_EQ(optional.GetPreferredSize(&font).cx, TextExtent(font, L"a").cx + 12);
+    EXPECT_EQ(optional.GetFullSize(&font).cx, TextExtent(font, L"a").cx + TextExtent(font, L"bb").cx + 12);
 
     ZButton scaled;
     scaled.SetText(L"<layout></layout>");

@@ -52,7 +52,7 @@ TEST_F(ColoredGridTest, AGridWithoutRowsKeepsItsFontForTheRowsToCome)
 {
     ListGrid grid;
     ASSERT_TRUE(grid.Create(Parent(), RECT{0, 0, 100, 100}));
-    const LOGFONTW big = SyntheticFont(-20);
+    const LOGFONTW big = SyntheticLogFont(20);
     grid.SetGridFont(big);
     EXPECT_EQ(ContentNotices(), 0u);  // nothing laid out
     const int row = grid.AddRow({L"one"});
@@ -62,7 +62,7 @@ TEST_F(ColoredGridTest, AGridWithoutRowsKeepsItsFontForTheRowsToCome)
 
     // With rows the font goes to every data cell and the grid is laid out again.
     grid.AddRow({L"two"});
-    grid.SetGridFont(SyntheticFont(-30));
+    grid.SetGridFont(SyntheticLogFont(30));
     grid.ComposeStyleRowCol(2, 1, style);
     EXPECT_EQ(style.GetFont().GetLogFont().lfHeight, -30);
     EXPECT_EQ(grid.GetRowHeight(1), 30 + 2);

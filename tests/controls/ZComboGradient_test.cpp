@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "controls/ZComboGradient.h"
-#include "platform/core/clock.h"
 #include "platform/mfc/afx.h"
-#include "tests/support/class_library_resources.h"
 #include "tests/support/synthetic_font.h"
 #include "tests/support/test_window.h"
 #include "tests/tools/skin_pixels.h"
@@ -13,6 +11,7 @@
 namespace {
 
 namespace input = platform::input;
+using vexa::test::TextExtent;
 using vexa::test::SyntheticLogFont;
 using vexa::test::ScreenPixel;
 using vexa::test::SkinPixel;
@@ -38,30 +37,9 @@ public:
     }
 };
 
-
-SIZE Extent(const LOGFONTW& font, const wchar_t* text)
-{
-    HDC dc = GetDC(nullptr);
-    HFONT f = CreateFontIndirectW(&font);
-    HGDIOBJ old = SelectObject(dc, f);
-    SIZE s{};
-    GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &s);
-    SelectObject(dc, old);
-    DeleteObject(f);
-    ReleaseDC(nullptr, dc);
-    return s;
-}
-
-
-
-class ZComboGradientTest : public ::testing::Test {
+class ZComboGradientTest : public vexa::test::FlatComboTest {
 protected:
-    ZComboGradientTest()
-    {
-        CGradientControl::SetGradientMode(false);
-        parent.Create(nullptr, RECT{100, 100, 400, 400}, L"", WS_POPUP | WS_VISIBLE);
-    }
-    ~ZComboGradientTest() override { CGradientControl::SetGradientMode(true); }
+    ZComboGradientTest() { parent.Create(nullptr, RECT{100, 100, 400, 400}, L"", WS_POPUP | WS_VISIBLE); }
 
     void Make(std::initializer_list<const wchar_t*> items)
     {
@@ -71,18 +49,10 @@ protected:
             combo.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
         platform::PumpMessages();
     }
-    POINT Centre() const
-    {
-        RECT r;
-        combo.GetWindowRect(&r);
-        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
+    POINT Centre() const { return vexa::test::WindowCentre(combo); }
     int Selection() const { return static_cast<int>(combo.SendMessage(CB_GETCURSEL)); }
     COLORREF Face() const { return ScreenPixel(combo, 6, 10); }
 
-    platform::ScopedManualClock clock;
-    platform::ScopedDesktop desktop;
-    vexa::test::ScopedClassLibraryResources resources;
     LOGFONTW font = SyntheticLogFont(10);
     ReflectingParent parent;
     ZComboGradient combo;
@@ -92,7 +62,7 @@ TEST_F(ZComboGradientTest, MeasuresTheWidestItemInTheScaledFontWhateverIsSelecte
 {
     Make({L"Day", L"Good till cancel"});
     combo.SendMessage(CB_SETCURSEL, 0);
-    const SIZE longest = Extent(font, L"Good till cancel");
+    const SIZE longest = TextExtent(font, L"Good till cancel");
     const SIZE size = combo.GetPreferredSize(&font);
     EXPECT_EQ(size.cx, longest.cx + GetSystemMetrics(SM_CXVSCROLL) + 8 * GetSystemMetrics(SM_CXEDGE));
     EXPECT_EQ(size.cy, longest.cy + 4 * GetSystemMetrics(SM_CYEDGE));
@@ -105,7 +75,7 @@ TEST_F(ZComboGradientTest, MeasuresTheWidestItemInTheScaledFontWhateverIsSelecte
     scaled.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Day"));
     scaled.SetFontScale(FontScale{});  // no effect once the window exists
     EXPECT_EQ(scaled.GetPreferredSize(&font).cx,
-              Extent(FontScale{200, 0, -1}.Apply(font, 96), L"Day").cx + ZComboGradient::GetArrowAreaWidth());
+              TextExtent(FontScale{200, 0, -1}.Apply(font, 96), L"Day").cx + ZComboGradient::GetArrowAreaWidth());
 }
 
 TEST_F(ZComboGradientTest, AMoveLeavesTheSelectionFieldWhatTheFrameAndTheListRoomDoNotTake)

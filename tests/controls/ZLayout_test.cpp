@@ -10,9 +10,11 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/text/realized_font.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/support/synthetic_font.h"
 #include "tests/support/temp_dir.h"
 
 using namespace ZLayout;
+using vexa::test::TextExtent;
 using vexa::test::Canvas;
 
 namespace {
@@ -35,15 +37,6 @@ void WithFont(HDC dc, const LOGFONTW& font, Use use)
     use();
     SelectObject(dc, previous);
     DeleteObject(handle);
-}
-
-// The text extent of a text in a font, on a DC of its own.
-SIZE Extent(const LOGFONTW& font, const std::wstring& text)
-{
-    Canvas canvas(1, 1);
-    SIZE size{};
-    WithFont(canvas.dc, font, [&] { GetTextExtentPoint32W(canvas.dc, text.c_str(), static_cast<int>(text.size()), &size); });
-    return size;
 }
 
 OUTLINETEXTMETRICW Outline(const LOGFONTW& font)
@@ -317,8 +310,8 @@ TEST(LayoutMeasureTest, CellsMeasureTheirTextInTheirFont)
 {
     Measured m(L"<layout><row><cell>Hello</cell><cell textWeight='700'>Hello</cell></row></layout>");
     m.Measure();
-    const SIZE normal = Extent(Font(-12), L"Hello");
-    const SIZE bold = Extent(Font(-12, L"Tahoma", FW_BOLD), L"Hello");
+    const SIZE normal = TextExtent(Font(-12), L"Hello");
+    const SIZE bold = TextExtent(Font(-12, L"Tahoma", FW_BOLD), L"Hello");
     EXPECT_EQ(m.Cell(0, 0).width, normal.cx);
     EXPECT_EQ(m.Cell(0, 0).height, normal.cy);
     EXPECT_EQ(m.Cell(0, 1).width, bold.cx);
@@ -333,9 +326,9 @@ TEST(LayoutMeasureTest, SampleTextSizesTheCellUntilTheActualTextIsAskedFor)
     Measured m(L"<layout><row><cell textMax='9999'>(q)</cell></row></layout>");
     m.owner.variables[L"(q)"] = L"5";
     m.Measure(false);
-    EXPECT_EQ(m.Cell(0, 0).width, Extent(Font(-12), L"9999").cx);
+    EXPECT_EQ(m.Cell(0, 0).width, TextExtent(Font(-12), L"9999").cx);
     m.Measure(true);
-    EXPECT_EQ(m.Cell(0, 0).width, Extent(Font(-12), L"5").cx);
+    EXPECT_EQ(m.Cell(0, 0).width, TextExtent(Font(-12), L"5").cx);
 }
 
 TEST(LayoutMeasureTest, FontRatioScalesThePointSizeWithinTheBounds)
@@ -366,7 +359,7 @@ TEST(LayoutMeasureTest, NamedFontKeepsTheBaseHeightAndTheCellWeight)
     EXPECT_STREQ(m.Cell(0, 0).font.lfFaceName, L"DejaVu Serif");
     EXPECT_EQ(m.Cell(0, 0).font.lfHeight, -12);
     EXPECT_EQ(m.Cell(0, 0).font.lfWeight, FW_NORMAL);
-    EXPECT_EQ(m.Cell(0, 0).width, Extent(Font(-12, L"DejaVu Serif"), L"x").cx);
+    EXPECT_EQ(m.Cell(0, 0).width, TextExtent(Font(-12, L"DejaVu Serif"), L"x").cx);
     // A name the owner does not keep gives the owner's own font.
     EXPECT_STREQ(m.Cell(0, 1).font.lfFaceName, L"Tahoma");
 
@@ -410,25 +403,25 @@ TEST(LayoutMeasureTest, OptionalCellsDropUnlessShownButNestedCellsAlwaysShow)
     LayoutContext context = m.Measure(false, false);
     EXPECT_EQ(m.Cell(0, 0).width, 0);
     EXPECT_EQ(m.Cell(0, 0).height, 0);
-    EXPECT_EQ(m.Cell(0, 1).width, Extent(Font(-12), L"kept").cx);
+    EXPECT_EQ(m.Cell(0, 1).width, TextExtent(Font(-12), L"kept").cx);
     m.layout.Arrange(context, 500, 100);
     EXPECT_EQ(m.Cell(0, 0).width, 0);
     m.Measure(false, true);
-    EXPECT_EQ(m.Cell(0, 0).width, Extent(Font(-12), L"drop").cx);
+    EXPECT_EQ(m.Cell(0, 0).width, TextExtent(Font(-12), L"drop").cx);
 }
 
 TEST(LayoutArrangeTest, CellsGrowByTheirPercentageButNeverShrink)
 {
     Measured m(L"<layout><row><cell width='100' height='100'>a</cell></row></layout>");
     LayoutContext context = m.Measure(false, true, 150, 40);
-    const SIZE measured = Extent(Font(-12), L"a");
+    const SIZE measured = TextExtent(Font(-12), L"a");
     ASSERT_LT(measured.cx, 150);
     m.layout.Arrange(context, 200, 60);
     EXPECT_EQ(m.Cell(0, 0).width, 150);  // the row offers 200, the context has 150
     EXPECT_EQ(m.Cell(0, 0).height, 40);
 
     Measured wide(L"<layout><row><cell width='100'>a much wider text than the room</cell></row></layout>");
-    const int natural = Extent(Font(-12), L"a much wider text than the room").cx;
+    const int natural = TextExtent(Font(-12), L"a much wider text than the room").cx;
     LayoutContext narrow = wide.Measure(false, true, natural - 20, 10);
     wide.layout.Arrange(narrow, natural + 40, 10);
     EXPECT_EQ(wide.Cell(0, 0).width, natural);
@@ -437,7 +430,7 @@ TEST(LayoutArrangeTest, CellsGrowByTheirPercentageButNeverShrink)
     LayoutContext room = half.Measure(false, true, 101, 20);
     half.layout.Arrange(room, 101, 20);
     EXPECT_EQ(half.Cell(0, 0).width, 50);  // 101 x 50 x 0.01 truncated
-    EXPECT_EQ(half.Cell(0, 1).width, Extent(Font(-12), L"b").cx);
+    EXPECT_EQ(half.Cell(0, 1).width, TextExtent(Font(-12), L"b").cx);
 }
 
 TEST(LayoutArrangeTest, RowsShareTheHeightLeftInOrder)
@@ -459,8 +452,8 @@ TEST(LayoutArrangeTest, ColumnWidthsAreSharedByAllRows)
     Measured m(L"<layout><row><cell>a</cell><cell>wide text</cell></row><row><cell>longer text</cell><cell>b</cell>"
                L"</row></layout>");
     m.Measure();
-    const int a = Extent(Font(-12), L"a").cx, wide = Extent(Font(-12), L"wide text").cx;
-    const int longer = Extent(Font(-12), L"longer text").cx, b = Extent(Font(-12), L"b").cx;
+    const int a = TextExtent(Font(-12), L"a").cx, wide = TextExtent(Font(-12), L"wide text").cx;
+    const int longer = TextExtent(Font(-12), L"longer text").cx, b = TextExtent(Font(-12), L"b").cx;
     EXPECT_EQ(m.layout.GetColumnWidth(0), longer);
     EXPECT_EQ(m.layout.GetColumnWidth(1), wide);
     EXPECT_EQ(m.layout.GetColumnWidth(2), 0);
@@ -587,8 +580,8 @@ TEST(LayoutTextElementTest, PlainCaptionIsMeasuredAndDrawnInTheBaseFont)
     context.dc = canvas.dc;
     context.font = big;
     element.Measure(context);
-    EXPECT_EQ(element.width, Extent(big, L"Buy").cx);
-    EXPECT_EQ(element.height, Extent(big, L"Buy").cy);
+    EXPECT_EQ(element.width, TextExtent(big, L"Buy").cx);
+    EXPECT_EQ(element.height, TextExtent(big, L"Buy").cy);
 
     RECT rect{0, 0, 80, 40};
     DrawLayout(nullptr, canvas.dc, &element, big, rect, true, false);

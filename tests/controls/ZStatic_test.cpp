@@ -9,12 +9,12 @@
 #include "controls/ZStatic.h"
 #include "platform/window/input.h"
 #include "platform/window/window_dc.h"
-#include "tests/platform/text/font_helpers.h"
 #include "tests/platform/window/window_fixture.h"
+#include "tests/support/synthetic_font.h"
 
 namespace {
 
-using vexa::test::SelectedFont;
+using vexa::test::TextExtent;
 
 LOGFONTW LogFont(LONG height, LONG weight = FW_NORMAL)
 {
@@ -23,19 +23,6 @@ LOGFONTW LogFont(LONG height, LONG weight = FW_NORMAL)
     lf.lfWeight = weight;
     std::wcscpy(lf.lfFaceName, L"DejaVu Sans");
     return lf;
-}
-
-// The extent of a text in a font, measured on the screen as any caller would.
-SIZE Extent(const LOGFONTW& font, const std::wstring& text)
-{
-    const HDC dc = GetDC(nullptr);
-    SIZE size{};
-    {
-        SelectedFont selected(dc, CreateFontIndirectW(&font));
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    }
-    ReleaseDC(nullptr, dc);
-    return size;
 }
 
 class ZStaticTest : public vexa::test::WindowTest {
@@ -85,9 +72,9 @@ protected:
 TEST_F(ZStaticTest, PrefersTheWidestLineByTheSumOfTheLines)
 {
     const LOGFONTW font = LogFont(-16);
-    const LONG line = Extent(font, L"a").cy;
+    const LONG line = TextExtent(font, L"a").cy;
     ASSERT_GT(line, 0);
-    ASSERT_GT(Extent(font, L"bc").cx, Extent(font, L"a").cx);
+    ASSERT_GT(TextExtent(font, L"bc").cx, TextExtent(font, L"a").cx);
     const struct {
         const wchar_t* text;
         const wchar_t* sizeText;
@@ -104,13 +91,13 @@ TEST_F(ZStaticTest, PrefersTheWidestLineByTheSumOfTheLines)
         label.SetText(c.text);
         label.SetSizeText(c.sizeText);
         const SIZE size = label.GetPreferredSize(&font);
-        EXPECT_EQ(size.cx, Extent(font, c.widest).cx) << c.text;
+        EXPECT_EQ(size.cx, TextExtent(font, c.widest).cx) << c.text;
         EXPECT_EQ(size.cy, c.lines * line) << c.text;
         EXPECT_EQ(label.GetFullSize(&font).cx, size.cx);
     }
     ZBaseHyperlink link(0, 0, 0, DT_LEFT);
     link.SetText(L"a\nbc");
-    EXPECT_EQ(link.GetPreferredSize(&font).cx, Extent(font, L"bc").cx + 5);
+    EXPECT_EQ(link.GetPreferredSize(&font).cx, TextExtent(font, L"bc").cx + 5);
 }
 
 TEST_F(ZStaticTest, AFontScaleAppliesOnlyBeforeTheWindowExists)
@@ -119,8 +106,8 @@ TEST_F(ZStaticTest, AFontScaleAppliesOnlyBeforeTheWindowExists)
     ZStatic label(DT_LEFT);
     label.SetText(L"Quantity");
     label.SetFontScale(FontScale{50, 8, -1});  // 6 points raised to 8: -11 at 96 dpi
-    EXPECT_EQ(label.GetPreferredSize(&twelvePoints).cx, Extent(LogFont(-11), L"Quantity").cx);
-    EXPECT_LT(Extent(LogFont(-11), L"Quantity").cx, Extent(twelvePoints, L"Quantity").cx);
+    EXPECT_EQ(label.GetPreferredSize(&twelvePoints).cx, TextExtent(LogFont(-11), L"Quantity").cx);
+    EXPECT_LT(TextExtent(LogFont(-11), L"Quantity").cx, TextExtent(twelvePoints, L"Quantity").cx);
 
     label.Create(1, host, RECT{0, 0, 100, 20});
     label.SetFontScale(FontScale{});
@@ -189,7 +176,7 @@ TEST_F(ZStaticTest, PaintsTheBackgroundAndTheTextInThePanelColours)
 TEST_F(ZStaticTest, AWrappingLabelCentresItsLinesOnlyWhenALineFits)
 {
     const LOGFONTW font = LogFont(-16, FW_BOLD);
-    const LONG line = Extent(font, L"A").cy;
+    const LONG line = TextExtent(font, L"A").cy;
     ZPanelColors colors;
     colors[0] = RGB(255, 255, 255);
     colors[10] = RGB(0, 0, 0);

@@ -1,6 +1,6 @@
 // A window for tests of controls: a top-level popup or a child whose messages a test answers with a
-// function and which logs every message it gets; and the composed desktop's pixel at a window's client
-// point. Header-only; the binary links the platform.
+// function and which logs every message it gets; the composed desktop's pixel at a window's client
+// point and a window's centre on the screen. Header-only; the binary links the platform.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,14 @@ inline COLORREF ScreenPixel(HWND window, int x, int y)
     POINT p{x, y};
     ClientToScreen(window, &p);
     return platform::DesktopPixel(p.x, p.y);
+}
+
+// The centre of the window's rectangle on the screen.
+inline POINT WindowCentre(HWND window)
+{
+    RECT r{};
+    GetWindowRect(window, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 struct LoggedMessage {

@@ -43,12 +43,7 @@ protected:
         edit.Create(CWnd::FromHandle(parent), RECT{10, 10, 110, 34}, 3);
         platform::PumpMessages();
     }
-    POINT Centre() const
-    {
-        RECT r;
-        edit.GetWindowRect(&r);
-        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
+    POINT Centre() const { return vexa::test::WindowCentre(edit); }
     bool Shows(COLORREF colour)
     {
         for (int y = 0; y < 24; ++y)

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/clock.h"
 #include "platform/mfc/afx.h"
-#include "tests/support/class_library_resources.h"
 #include "tests/support/test_window.h"
 #include "tests/tools/skin_pixels.h"
 #include "tools/CTPComboBox.h"
@@ -31,34 +29,21 @@ protected:
     }
 };
 
-
-
-class CTPComboBoxTest : public ::testing::Test {
+class CTPComboBoxTest : public vexa::test::FlatComboTest {
 protected:
     CTPComboBoxTest()
     {
-        CGradientControl::SetGradientMode(false);
         parent.CreateEx(0, nullptr, L"parent", WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 400), nullptr, 0);
         combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(20, 20, 170, 200), &parent, kComboId);
         for (const wchar_t* text : {L"Day", L"GTC", L"IOC"})
             combo.AddString(text);
         platform::PumpMessages();
     }
-    ~CTPComboBoxTest() override { CGradientControl::SetGradientMode(true); }
-
-    POINT Centre() const
-    {
-        CRect r;
-        combo.GetWindowRect(&r);
-        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
+    POINT Centre() const { return vexa::test::WindowCentre(combo); }
     static HWND List() { return FindWindowW(WC_COMBOLBOXW, nullptr); }
     // The middle part of the skin, left of a centred caption.
     COLORREF Face() { return ScreenPixel(combo, 6, 10); }
 
-    platform::ScopedManualClock clock;
-    platform::ScopedDesktop desktop;
-    vexa::test::ScopedClassLibraryResources resources;
     NotifiedParent parent;
     CTPComboBox combo;
 };
