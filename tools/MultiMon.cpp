@@ -16,15 +16,6 @@ int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
 long long Area(const RECT& r) { return static_cast<long long>(Width(r)) * Height(r); }
 
-RECT Normalised(RECT r)
-{
-    if (r.left > r.right)
-        std::swap(r.left, r.right);
-    if (r.top > r.bottom)
-        std::swap(r.top, r.bottom);
-    return r;
-}
-
 void Centre(RECT& rect, const RECT& area)
 {
     const int w = Width(rect);
@@ -63,25 +54,32 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data)
     return TRUE;  // always on to the end
 }
 
+// Moves the span [low, high) back into [min, max) at the end where it sticks out (the low end first),
+// cut to fit.
+void ClampSpan(LONG& low, LONG& high, LONG min, LONG max)
+{
+    const LONG length = high - low;
+    if (low < min) {
+        low = min;
+        high = std::min<LONG>(min + length, max);
+    } else if (high > max) {
+        high = max;
+        low = std::max<LONG>(max - length, min);
+    }
+}
+
+void ClampInto(RECT& rect, const RECT& area)
+{
+    ClampSpan(rect.left, rect.right, area.left, area.right);
+    ClampSpan(rect.top, rect.bottom, area.top, area.bottom);
+}
+
 // The old single-monitor road: into the desktop window's rectangle, with 0 as the left and top bound.
 void ClampToDesktop(RECT& r)
 {
     RECT d{};
     GetWindowRect(GetDesktopWindow(), &d);
-    if (r.left < 0) {
-        r.right = std::min<LONG>(r.right - r.left, d.right);
-        r.left = 0;
-    } else if (r.right > d.right) {
-        r.left = std::max<LONG>(r.left - r.right + d.right, 0);
-        r.right = d.right;
-    }
-    if (r.top < 0) {
-        r.bottom = std::min<LONG>(r.bottom - r.top, d.bottom);
-        r.top = 0;
-    } else if (r.bottom > d.bottom) {
-        r.top = std::max<LONG>(r.top - r.bottom + d.bottom, 0);
-        r.bottom = d.bottom;
-    }
+    ClampInto(r, RECT{0, 0, d.right, d.bottom});
 }
 
 }  // namespace
@@ -130,9 +128,7 @@ bool TMonitorCollection::IsRectVisible(const RECT& rect, const SIZE& minimum) co
 
 void TMonitorCollection::FitRect(RECT& rect) const
 {
-    const int width = Width(rect);
-    const int height = Height(rect);
-    const long long total = static_cast<long long>(width) * height;
+    const long long total = Area(rect);
     int candidate = GetPrimaryIndex();
     long long covered = 0;
     long long best = 0;
@@ -148,26 +144,12 @@ void TMonitorCollection::FitRect(RECT& rect) const
     }
     if (covered >= total || candidate < 0 || candidate >= static_cast<int>(monitors_.size()))
         return;
-    const RECT& w = monitors_[static_cast<std::size_t>(candidate)].workArea;
-    if (rect.left < w.left) {
-        rect.left = w.left;
-        rect.right = std::min<LONG>(w.left + width, w.right);
-    } else if (rect.right > w.right) {
-        rect.right = w.right;
-        rect.left = std::max<LONG>(w.right - width, w.left);
-    }
-    if (rect.top < w.top) {
-        rect.top = w.top;
-        rect.bottom = std::min<LONG>(w.top + height, w.bottom);
-    } else if (rect.bottom > w.bottom) {
-        rect.bottom = w.bottom;
-        rect.top = std::max<LONG>(w.bottom - height, w.top);
-    }
+    ClampInto(rect, monitors_[static_cast<std::size_t>(candidate)].workArea);
 }
 
 RECT GetVisibleWindowRect(const RECT& rect)
 {
-    RECT r = Normalised(rect);
+    RECT r = platform::NormalisedRect(rect);
     if (IsRectEmpty(&r))
         return DefaultRect();
     if (BeforeNt5())
@@ -184,7 +166,7 @@ RECT GetVisibleWindowRect(const RECT& rect)
 
 void FitRectToScreen(RECT& rect)
 {
-    rect = Normalised(rect);
+    rect = platform::NormalisedRect(rect);
     if (IsRectEmpty(&rect))
         rect = DefaultRect();
     if (BeforeNt5()) {
