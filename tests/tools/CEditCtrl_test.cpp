@@ -2,6 +2,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/mfc/afx.h"
+#include "tests/platform/gdi/canvas.h"
 #include "tests/support/synthetic_font.h"
 #include "tests/support/test_window.h"
 #include "tools/CEditCtrl.h"
@@ -160,16 +161,10 @@ TEST_F(CEditCtrlTest, TheSameAlignmentCausesNoRepaintAndPrintDrawsIntoTheGivenDC
     edit.SetAlignment(chart::CEditCtrl::kLeft);
     EXPECT_TRUE(GetUpdateRect(edit, &update, FALSE));
 
-    CDC memory;
-    memory.CreateCompatibleDC(nullptr);
-    CClientDC screen(nullptr);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(&screen, 100, 24);
-    CBitmap* old = memory.SelectObject(&canvas);
-    EXPECT_EQ(edit.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT), 0);
-    EXPECT_EQ(memory.GetPixel(0, 0), 0x333333u);
-    EXPECT_EQ(memory.GetPixel(50, 22), kBack);
-    memory.SelectObject(old);
+    vexa::test::Canvas memory(100, 24, RGB(1, 2, 3));
+    EXPECT_EQ(edit.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(memory.dc), PRF_CLIENT), 0);
+    EXPECT_EQ(memory.At(0, 0), 0x333333u);
+    EXPECT_EQ(memory.At(50, 22), kBack);
 }
 
 }  // namespace

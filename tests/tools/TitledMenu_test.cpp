@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/mfc/afx.h"
 #include "platform/window/modal_loop.h"
+#include "tests/platform/gdi/canvas.h"
 #include "tests/support/test_window.h"
 #include "tools/TitledMenu.h"
 
@@ -143,36 +144,22 @@ TEST_F(TitledMenuTest, DrawingTheTitleTwiceGivesTheSamePicture)
     titled.PrepareItems(POINT{0, 0}, FALSE);
     MEASUREITEMSTRUCT measure{ODT_MENU, 0, 0, 0, 0, 0};
     titled.MeasureItem(&measure);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CClientDC screen(nullptr);
-    CBitmap canvas;
-    canvas.CreateCompatibleBitmap(&screen, 160, 40);
-    CBitmap* old = dc.SelectObject(&canvas);
-    DRAWITEMSTRUCT draw{ODT_MENU, 0, 0, ODA_DRAWENTIRE, ODS_DISABLED, reinterpret_cast<HWND>(menu), dc.GetSafeHdc(),
+    vexa::test::Canvas canvas(160, 40, RGB(1, 2, 3));
+    DRAWITEMSTRUCT draw{ODT_MENU, 0, 0, ODA_DRAWENTIRE, ODS_DISABLED, reinterpret_cast<HWND>(menu), canvas.dc,
                         RECT{0, 0, 160, static_cast<LONG>(measure.itemHeight)}, 0};
-    auto picture = [&] {
-        std::vector<COLORREF> pixels;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 160; ++x)
-                pixels.push_back(dc.GetPixel(x, y));
-        return pixels;
-    };
     titled.DrawItem(&draw);
-    const auto once = picture();
+    const auto once = canvas.Words();
     titled.DrawItem(&draw);
-    EXPECT_EQ(picture(), once);
+    EXPECT_EQ(canvas.Words(), once);
     const int h = static_cast<int>(measure.itemHeight) - 1, w = 158;
-    EXPECT_EQ(dc.GetPixel(1, 5), RGB(255, 255, 255)) << "the raised left edge";
-    EXPECT_EQ(dc.GetPixel(w - 1, 5), GetSysColor(COLOR_BTNSHADOW)) << "the shadowed right edge";
-    EXPECT_EQ(dc.GetPixel(20, h), RGB(0, 0, 0)) << "the line below";
+    EXPECT_EQ(canvas.At(1, 5), RGB(255, 255, 255)) << "the raised left edge";
+    EXPECT_EQ(canvas.At(w - 1, 5), GetSysColor(COLOR_BTNSHADOW)) << "the shadowed right edge";
+    EXPECT_EQ(canvas.At(20, h), RGB(0, 0, 0)) << "the line below";
 
     draw.itemAction = ODA_SELECT;
-    const RECT all{0, 0, 160, 40};
-    dc.FillSolidRect(&all, RGB(9, 9, 9));
+    canvas.Fill(RGB(9, 9, 9));
     titled.DrawItem(&draw);
-    EXPECT_EQ(dc.GetPixel(1, 5), RGB(9, 9, 9)) << "only the whole item is drawn";
-    dc.SelectObject(old);
+    EXPECT_EQ(canvas.At(1, 5), RGB(9, 9, 9)) << "only the whole item is drawn";
 }
 
 TEST_F(TitledMenuTest, TheCursorGoesBackOnlyWhenAsked)
