@@ -1,6 +1,6 @@
 // A window for tests of controls: a top-level popup or a child whose messages a test answers with a
 // function and which logs every message it gets; the composed desktop's pixel at a window's client
-// point and a window's centre on the screen. Header-only; the binary links the platform.
+// point, whether a colour shows in a window, and a window's centre on the screen. Header-only; the binary links the platform.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,18 @@ inline COLORREF ScreenPixel(HWND window, int x, int y)
     POINT p{x, y};
     ClientToScreen(window, &p);
     return platform::DesktopPixel(p.x, p.y);
+}
+
+// Whether the screen shows the colour anywhere in the window's client area.
+inline bool ScreenShows(HWND window, COLORREF colour)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    for (int y = client.top; y < client.bottom; ++y)
+        for (int x = client.left; x < client.right; ++x)
+            if (ScreenPixel(window, x, y) == colour)
+                return true;
+    return false;
 }
 
 // The centre of the window's rectangle on the screen.

@@ -45,14 +45,7 @@ protected:
         platform::PumpMessages();
     }
     POINT Centre() const { return vexa::test::WindowCentre(edit); }
-    bool Shows(COLORREF colour)
-    {
-        for (int y = 0; y < 24; ++y)
-            for (int x = 0; x < 100; ++x)
-                if (ScreenPixel(edit, x, y) == colour)
-                    return true;
-        return false;
-    }
+    bool Shows(COLORREF colour) const { return vexa::test::ScreenShows(edit, colour); }
 
     platform::ScopedManualClock clock;
     platform::ScopedDesktop desktop;

@@ -32,14 +32,7 @@ protected:
     }
     POINT Centre() const { return POINT{170, 135}; }
     COLORREF Face() { return ScreenPixel(button, 5, 5); }
-    bool Shows(COLORREF colour)
-    {
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 100; ++x)
-                if (ScreenPixel(button, x, y) == colour)
-                    return true;
-        return false;
-    }
+    bool Shows(COLORREF colour) const { return vexa::test::ScreenShows(button, colour); }
 
     platform::ScopedManualClock clock;
     platform::ScopedDesktop desktop;
