@@ -77,6 +77,18 @@ void CSplitBar::ShowSide(const std::vector<UINT>& side, int command)
             control->ShowWindow(command);
 }
 
+LONG CSplitBar::LowestEdge(const std::vector<UINT>& side, LONG from) const
+{
+    LONG lowest = from;
+    for (UINT id : side)
+        if (CWnd* control = parent_->GetDlgItem(static_cast<int>(id))) {
+            RECT r;
+            control->GetWindowRect(&r);
+            lowest = std::min(lowest, Low(r));
+        }
+    return lowest;
+}
+
 void CSplitBar::MoveControls(int d)
 {
     for (UINT id : firstSide_)
@@ -111,25 +123,10 @@ void CSplitBar::Collapse()
         return;
     RECT bar;
     GetWindowRect(&bar);
-    LONG first = Low(bar);
-    for (UINT id : firstSide_) {
-        RECT r;
-        if (CWnd* control = parent_->GetDlgItem(static_cast<int>(id))) {
-            control->GetWindowRect(&r);
-            first = std::min(first, Low(r));
-        }
-    }
+    const LONG first = LowestEdge(firstSide_, Low(bar));
     ShowSide(firstSide_, SW_HIDE);
     ShowWindow(SW_HIDE);
-    LONG second = kNoSecondSide;
-    for (UINT id : secondSide_) {
-        RECT r;
-        if (CWnd* control = parent_->GetDlgItem(static_cast<int>(id))) {
-            control->GetWindowRect(&r);
-            second = std::min(second, Low(r));
-        }
-    }
-    collapsed_ = first - second;
+    collapsed_ = first - LowestEdge(secondSide_, kNoSecondSide);
     for (UINT id : secondSide_)
         MoveEdge(id, false, collapsed_, TRUE);
     isCollapsed_ = true;

@@ -71,6 +71,8 @@ private:
     // Moves one edge of a control along the axis.
     void MoveEdge(UINT id, bool highEdge, int d, BOOL repaint);
     void ShowSide(const std::vector<UINT>& side, int command);
+    // The smallest of from and the low edges (screen coordinates) of the side's controls.
+    LONG LowestEdge(const std::vector<UINT>& side, LONG from) const;
 
     Axis axis_;
     UINT cursorId_;
