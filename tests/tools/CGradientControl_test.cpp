@@ -4,6 +4,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/window/window.h"
+#include "tests/support/test_window.h"
 #include "tools/CGradientControl.h"
 
 namespace {
@@ -25,17 +26,7 @@ private:
 
 class GradientControlTest : public ::testing::Test {
 protected:
-    GradientControlTest()
-    {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.lpszClassName = L"GradientTestWindow";
-        RegisterClassExW(&wc);  // a second registration fails harmlessly
-        window_ = CreateWindowExW(0, L"GradientTestWindow", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr,
-                                  nullptr, nullptr);
-        platform::PumpMessages();
-    }
+    GradientControlTest() { platform::PumpMessages(); }
     // The mode is process-wide: every test leaves the gradient look in force.
     ~GradientControlTest() override { CGradientControl::SetGradientMode(true); }
 
@@ -47,7 +38,7 @@ protected:
 
     platform::ScopedManualClock clock_;
     platform::ScopedDesktop desktop_;
-    HWND window_ = nullptr;
+    vexa::test::TestWindow window_{WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 20}};
 };
 
 TEST_F(GradientControlTest, SwitchingToTheModeInForceDoesNothing)
