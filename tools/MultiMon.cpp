@@ -12,16 +12,12 @@ namespace {
 
 static_assert(sizeof(MONITORINFO) == 40, "the monitor information record is read with size 40");
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
-long long Area(const RECT& r) { return static_cast<long long>(Width(r)) * Height(r); }
-
 void Centre(RECT& rect, const RECT& area)
 {
-    const int w = Width(rect);
-    const int h = Height(rect);
-    rect.left = area.left + (Width(area) - w) / 2;
-    rect.top = area.top + (Height(area) - h) / 2;
+    const int w = platform::RectWidth(rect);
+    const int h = platform::RectHeight(rect);
+    rect.left = area.left + (platform::RectWidth(area) - w) / 2;
+    rect.top = area.top + (platform::RectHeight(area) - h) / 2;
     rect.right = rect.left + w;
     rect.bottom = rect.top + h;
 }
@@ -120,7 +116,7 @@ bool TMonitorCollection::IsRectVisible(const RECT& rect, const SIZE& minimum) co
     for (const TMonitor& m : monitors_) {
         RECT common;
         if (IntersectRect(&common, &rect, &m.workArea) &&
-            (Width(common) >= minimum.cx || Height(common) >= minimum.cy))
+            (platform::RectWidth(common) >= minimum.cx || platform::RectHeight(common) >= minimum.cy))
             return true;
     }
     return false;
@@ -128,7 +124,7 @@ bool TMonitorCollection::IsRectVisible(const RECT& rect, const SIZE& minimum) co
 
 void TMonitorCollection::FitRect(RECT& rect) const
 {
-    const long long total = Area(rect);
+    const long long total = platform::RectArea(rect);
     int candidate = GetPrimaryIndex();
     long long covered = 0;
     long long best = 0;
@@ -136,9 +132,9 @@ void TMonitorCollection::FitRect(RECT& rect) const
         RECT common;
         if (!IntersectRect(&common, &rect, &monitors_[i].workArea))
             continue;
-        covered += Area(common);
-        if (Area(common) > best) {
-            best = Area(common);
+        covered += platform::RectArea(common);
+        if (platform::RectArea(common) > best) {
+            best = platform::RectArea(common);
             candidate = static_cast<int>(i);
         }
     }

@@ -20,8 +20,6 @@ constexpr COLORREF kText = 0x333333;
 constexpr COLORREF kFocusFrame = 0x858585;
 constexpr int kRightCapWidth = 22;
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
 
 // Kept for the process and never destroyed with the statics: the bitmaps go with ReleaseCachedBitmaps,
 // or with the process.
@@ -63,9 +61,9 @@ void TPControlVisual::SetWindowShape(CWnd* wnd)
 void TPControlVisual::Draw(const CString* caption, const TPControlFlags* flags, CDC* target, const RECT* area,
                            UINT drawState, COLORREF background, const LOGFONTW* font)
 {
-    if (!target || !target->GetSafeHdc() || !area || Width(*area) < 5 || Height(*area) < 5)
+    if (!target || !target->GetSafeHdc() || !area || platform::RectWidth(*area) < 5 || platform::RectHeight(*area) < 5)
         return;
-    const int width = Width(*area), height = Height(*area);
+    const int width = platform::RectWidth(*area), height = platform::RectHeight(*area);
     CDC memory;
     CBitmap picture;
     if (!memory.CreateCompatibleDC(target) || !picture.CreateCompatibleBitmap(target, width, height))
@@ -127,15 +125,15 @@ RECT TPControlVisual::DrawBackground(const TPControlFlags* flags, CDC* dc, const
     GetPartRect(drawState, 0, &size, &left);
     GetPartRect(drawState, 2, &size, &right);
     GetPartRect(drawState, 1, &size, &middle);
-    const int w0 = Width(left), w2 = Width(right), height = Height(*area);
+    const int w0 = platform::RectWidth(left), w2 = platform::RectWidth(right), height = platform::RectHeight(*area);
     const int oldMode = dc->SetStretchBltMode(HALFTONE);
     auto blit = [&](int x, int width, const RECT& part) {
         TransparentBlt(dc->GetSafeHdc(), x, area->top, width, height, source.GetSafeHdc(), part.left, part.top,
-                       Width(part), Height(part), kTransparent);
+                       platform::RectWidth(part), platform::RectHeight(part), kTransparent);
     };
     blit(area->left, w0, left);
     blit(area->right - w2, w2, right);
-    blit(area->left + w0, Width(*area) - w0 - w2, middle);
+    blit(area->left + w0, platform::RectWidth(*area) - w0 - w2, middle);
     dc->SetStretchBltMode(oldMode);
     source.SelectObject(previous);
     return RECT{area->left + w0, area->top, area->right - w2, area->bottom};
@@ -178,9 +176,9 @@ RECT TPControlVisual::DrawCaption(const CString& caption, const TPControlFlags* 
     dc->SelectObject(previousFont);
 
     RECT box;
-    box.top = rect.top + (Height(rect) - extent.cy) / 2;
+    box.top = rect.top + (platform::RectHeight(rect) - extent.cy) / 2;
     box.bottom = box.top + extent.cy;
-    box.left = centred ? rect.left + (Width(rect) - extent.cx) / 2 : rect.left;
+    box.left = centred ? rect.left + (platform::RectWidth(rect) - extent.cx) / 2 : rect.left;
     box.right = box.left + extent.cx;
     box.left -= 4;
     box.right += 2;

@@ -64,4 +64,9 @@ inline RECT NormalisedRect(const RECT& r)
                 std::max(r.top, r.bottom)};
 }
 
+inline int RectWidth(const RECT& r) { return r.right - r.left; }
+inline int RectHeight(const RECT& r) { return r.bottom - r.top; }
+// The area in 64 bits, so a large rectangle does not overflow.
+inline long long RectArea(const RECT& r) { return static_cast<long long>(RectWidth(r)) * RectHeight(r); }
+
 } // namespace platform

@@ -91,11 +91,6 @@ HMONITOR Fallback(DWORD flags, POINT near)
     return nullptr;
 }
 
-long long Area(const RECT& r) { return static_cast<long long>(r.right - r.left) * (r.bottom - r.top); }
-
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
-
 int DefaultMetric(int index)
 {
     const MonitorSettings* primary = Primary();
@@ -104,9 +99,9 @@ int DefaultMetric(int index)
     const RECT virtualScreen = VirtualScreen();
     switch (index) {
     case SM_CXSCREEN:
-        return Width(screen);
+        return platform::RectWidth(screen);
     case SM_CYSCREEN:
-        return Height(screen);
+        return platform::RectHeight(screen);
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
     case SM_CYVSCROLL:
@@ -138,16 +133,16 @@ int DefaultMetric(int index)
     case SM_CYSMCAPTION:
         return 15;
     case SM_CXFULLSCREEN:
-        return Width(work);
+        return platform::RectWidth(work);
     case SM_CYFULLSCREEN:
-        return Height(work) - GetSystemMetrics(SM_CYCAPTION);
+        return platform::RectHeight(work) - GetSystemMetrics(SM_CYCAPTION);
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK:
         return 4;
     case SM_CXMAXTRACK:
-        return Width(virtualScreen) + 2 * (GetSystemMetrics(SM_CXFRAME) + 2);
+        return platform::RectWidth(virtualScreen) + 2 * (GetSystemMetrics(SM_CXFRAME) + 2);
     case SM_CYMAXTRACK:
-        return Height(virtualScreen) + 2 * (GetSystemMetrics(SM_CYFRAME) + 2);
+        return platform::RectHeight(virtualScreen) + 2 * (GetSystemMetrics(SM_CYFRAME) + 2);
     case SM_CXMENUCHECK:
     case SM_CYMENUCHECK:
         return 13;
@@ -156,9 +151,9 @@ int DefaultMetric(int index)
     case SM_YVIRTUALSCREEN:
         return virtualScreen.top;
     case SM_CXVIRTUALSCREEN:
-        return Width(virtualScreen);
+        return platform::RectWidth(virtualScreen);
     case SM_CYVIRTUALSCREEN:
-        return Height(virtualScreen);
+        return platform::RectHeight(virtualScreen);
     case SM_CMONITORS:
         return static_cast<int>(State().settings.monitors.size());
     case SM_TABLETPC:
@@ -281,9 +276,9 @@ HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags)
     long long bestArea = 0;
     for (std::size_t i = 0; i < monitors.size(); ++i) {
         RECT common;
-        if (IntersectRect(&common, rect, &monitors[i].monitor) && platform::Area(common) > bestArea) {
+        if (IntersectRect(&common, rect, &monitors[i].monitor) && platform::RectArea(common) > bestArea) {
             best = static_cast<int>(i);
-            bestArea = platform::Area(common);
+            bestArea = platform::RectArea(common);
         }
     }
     if (best >= 0)
