@@ -3,6 +3,9 @@
 include(GoogleTest)
 
 set(VEXA_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+if(VEXA_WERROR)
+    list(APPEND VEXA_WARNINGS -Werror)
+endif()
 
 if(VEXA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -95,6 +98,7 @@ function(vexa_fuzz_target name)
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    set_target_properties(${name} PROPERTIES VEXA_CORPUS ${ARG_CORPUS})
     if(VEXA_FUZZ)
         target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
         target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -107,4 +111,26 @@ function(vexa_fuzz_target name)
     else()
         add_test(NAME ${name}.corpus COMMAND ${name} ${ARG_CORPUS})
     endif()
+endfunction()
+
+# vexa_write_target_lists()
+# Writes the build tree's lists of what CI runs, one line per target, every time the project is
+# configured (empty when the configuration builds none), fields separated by tabs:
+#   benchmarks.txt  <target> <binary>
+#   fuzzers.txt     <target> <binary> <seed corpus folder>
+# CI reads these instead of asking the build tool which targets exist.
+function(vexa_write_target_lists)
+    get_property(benchmarks GLOBAL PROPERTY VEXA_BENCHMARKS)
+    get_property(fuzzers GLOBAL PROPERTY VEXA_FUZZERS)
+    set(bench_lines "")
+    foreach(b ${benchmarks})
+        string(APPEND bench_lines "${b}\t$<TARGET_FILE:${b}>\n")
+    endforeach()
+    set(fuzz_lines "")
+    foreach(f ${fuzzers})
+        get_target_property(corpus ${f} VEXA_CORPUS)
+        string(APPEND fuzz_lines "${f}\t$<TARGET_FILE:${f}>\t${corpus}\n")
+    endforeach()
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/benchmarks.txt CONTENT "${bench_lines}")
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/fuzzers.txt CONTENT "${fuzz_lines}")
 endfunction()

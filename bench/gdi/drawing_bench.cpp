@@ -3,7 +3,6 @@
 // cells x 6 glyphs at 12 px) with a warm glyph cache. Prints the ratios after the run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -114,7 +113,6 @@ int main(int argc, char** argv)
     return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& times) {
         times.PrintRatio("BM_FillRect", "BM_Memset", 2.0);
         times.PrintRatio("BM_BitBlt", "BM_Memcpy", 2.0);
-        if (const double text = times.Nanoseconds("BM_LadderText"); text > 0)
-            std::printf("%-27s = %5.3f ms (target under 1 ms)\n", "ladder text, warm cache", text / 1e6);
+        times.PrintMilliseconds("ladder text, warm cache", "BM_LadderText", 1.0);
     });
 }

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -91,7 +90,6 @@ int main(int argc, char** argv)
 {
     return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& times) {
         times.PrintRatio("BM_HubDepthUpdate", "BM_PlainMapUpdate", 5.0);
-        if (const double hub = times.Nanoseconds("BM_HubDepthUpdate"); hub > 0)
-            std::printf("hub depth events per second = %.0f (target at least 500000)\n", 1e9 / hub);
+        times.PrintPerSecond("hub depth events per second", "BM_HubDepthUpdate", 500000);
     });
 }
