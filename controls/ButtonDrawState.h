@@ -5,7 +5,7 @@
 
 enum ButtonDrawState : UINT {
     eBtnStatePressed = 1,
-    eBtnStateHot = 2,       // the mouse is over the button
+    eBtnStateHot = 2,  // the mouse is over the button
     eBtnStateDefault = 4,
     eBtnStateFocused = 8,
     eBtnStateDisabled = 16,

@@ -71,9 +71,15 @@ bool ZArrowFlatVisual::ApplyRegion(UINT state)
 void ZArrowFlatVisual::OutlineShape(HDC dc, const RECT& r, int a, int c)
 {
     const POINT points[9] = {
-        {r.left + a, r.top},           {r.right - a - 1, r.top},      {r.right - 1, r.top + a},
-        {r.right - 1, r.bottom - c - 1}, {r.right - c - 1, r.bottom - 1}, {r.left + c, r.bottom - 1},
-        {r.left, r.bottom - c - 1},    {r.left, r.top + a},           {r.left + a, r.top},
+        {r.left + a, r.top},
+        {r.right - a - 1, r.top},
+        {r.right - 1, r.top + a},
+        {r.right - 1, r.bottom - c - 1},
+        {r.right - c - 1, r.bottom - 1},
+        {r.left + c, r.bottom - 1},
+        {r.left, r.bottom - c - 1},
+        {r.left, r.top + a},
+        {r.left + a, r.top},
     };
     Polyline(dc, points, 9);
 }

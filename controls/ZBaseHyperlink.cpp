@@ -13,7 +13,8 @@ BEGIN_MESSAGE_MAP(ZBaseHyperlink, ZStatic)
 END_MESSAGE_MAP()
 
 ZBaseHyperlink::ZBaseHyperlink(COLORREF normal, COLORREF hover, COLORREF pressedText, UINT textFormat)
-    : ZStatic(textFormat | DT_SINGLELINE | DT_VCENTER), normalColor(normal), hoverColor(hover), pressedColor(pressedText)
+    : ZStatic(textFormat | DT_SINGLELINE | DT_VCENTER), normalColor(normal), hoverColor(hover),
+      pressedColor(pressedText)
 {
 }
 
@@ -76,15 +77,9 @@ void ZBaseHyperlink::OnRButtonDown(UINT, CPoint)
     UpdateAppearance();
 }
 
-void ZBaseHyperlink::OnLButtonUp(UINT, CPoint)
-{
-    Release(true);
-}
+void ZBaseHyperlink::OnLButtonUp(UINT, CPoint) { Release(true); }
 
-void ZBaseHyperlink::OnRButtonUp(UINT, CPoint)
-{
-    Release(false);
-}
+void ZBaseHyperlink::OnRButtonUp(UINT, CPoint) { Release(false); }
 
 void ZBaseHyperlink::Release(bool left)
 {

@@ -283,17 +283,28 @@ HWND ZButton::OnGradientModeChanged(bool)
 COLORREF ZButton::GetColor(int role)
 {
     switch (role) {
-    case 0: return colors[10];
-    case 1: return colors[12];
-    case 2: return colors[11];
-    case 3: return colors[9];
-    case 4: return colors[7];
-    case 5: return colors[8];
-    case 16: return colors[4];
-    case 17: return colors[2];
-    case 18: return colors[3];
-    case 19: return colors[5];
-    default: return GetStyleColor(role, baseColor);
+    case 0:
+        return colors[10];
+    case 1:
+        return colors[12];
+    case 2:
+        return colors[11];
+    case 3:
+        return colors[9];
+    case 4:
+        return colors[7];
+    case 5:
+        return colors[8];
+    case 16:
+        return colors[4];
+    case 17:
+        return colors[2];
+    case 18:
+        return colors[3];
+    case 19:
+        return colors[5];
+    default:
+        return GetStyleColor(role, baseColor);
     }
 }
 

@@ -15,18 +15,15 @@ constexpr std::array<COLORREF, kRoleCount> kDefaultButtonColors = {
 
 // Brightness factors of the derived roles 3 to 19; roles 0 to 2 have none.
 constexpr std::array<float, kRoleCount> kBrightnessFactors = {
-    0.0f,  0.0f,  0.0f,  0.95f, 0.7f,  0.43f, 1.05f, 0.83f, 0.73f, 0.43f,
-    1.07f, 0.94f, 0.81f, 0.69f, 0.7f,  0.43f, 0.75f, 0.9f,  1.05f, 0.75f,
+    0.0f,  0.0f,  0.0f,  0.95f, 0.7f, 0.43f, 1.05f, 0.83f, 0.73f, 0.43f,
+    1.07f, 0.94f, 0.81f, 0.69f, 0.7f, 0.43f, 0.75f, 0.9f,  1.05f, 0.75f,
 };
 
 constexpr bool IsDerivedRole(int role) { return role >= 3 && role < kRoleCount; }
 
 }  // namespace
 
-COLORREF DefaultButtonColor(int role)
-{
-    return role >= 0 && role < kRoleCount ? kDefaultButtonColors[role] : 0;
-}
+COLORREF DefaultButtonColor(int role) { return role >= 0 && role < kRoleCount ? kDefaultButtonColors[role] : 0; }
 
 COLORREF GetStyleColor(int role, COLORREF baseColor)
 {

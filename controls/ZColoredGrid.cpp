@@ -89,8 +89,10 @@ void ZColoredGrid::ApplyColorSet(CGXStyle& style, int index, int penStyle)
         return;
     const ZGridColorSet& set = m_colorSets[index];
     const CGXPen pen(penStyle, 1, set.borderColor);
-    style.SetInterior(CGXBrush(set.background)).SetTextColor(set.textColor).SetBorders(gxBorderTop, pen).SetBorders(
-        gxBorderBottom, pen);
+    style.SetInterior(CGXBrush(set.background))
+        .SetTextColor(set.textColor)
+        .SetBorders(gxBorderTop, pen)
+        .SetBorders(gxBorderBottom, pen);
 }
 
 bool ZColoredGrid::ApplyRowStyle(int row)
@@ -142,10 +144,7 @@ void ZColoredGrid::ClearSelection()
     DeselectAll();
 }
 
-int ZColoredGrid::GetCurrentRowHeight()
-{
-    return GetRowCount() >= 1 ? GetRowHeight(1) : GetDefaultRowHeight();
-}
+int ZColoredGrid::GetCurrentRowHeight() { return GetRowCount() >= 1 ? GetRowHeight(1) : GetDefaultRowHeight(); }
 
 void ZColoredGrid::EnsureMinRowHeight()
 {

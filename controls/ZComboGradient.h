@@ -17,9 +17,7 @@
 #include "tools/CGradientControl.h"
 #include "tools/TPComboVisual.h"
 
-class ZComboGradient : public virtual IZControl,
-                       public ATL::CWindowImpl<ZComboGradient>,
-                       public CGradientControl {
+class ZComboGradient : public virtual IZControl, public ATL::CWindowImpl<ZComboGradient>, public CGradientControl {
 public:
     static constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST;  // 0x50200003
     static constexpr int kDropDownHeight = 128;

@@ -17,10 +17,7 @@ bool ZCommand::Execute(int argument)
 
 ZCommandThunk::ZCommandThunk() : ZCommand(&emptyExecutioner, 0, kNoCommandArgument) {}
 
-ZCommandThunk::ZCommandThunk(std::function<void(int)> f) : ZCommandThunk()
-{
-    function = std::move(f);
-}
+ZCommandThunk::ZCommandThunk(std::function<void(int)> f) : ZCommandThunk() { function = std::move(f); }
 
 bool ZCommandThunk::Execute(int argument)
 {

@@ -116,10 +116,7 @@ void ZComplexControl::ApplyChildLayout(bool shown)
     }
 }
 
-void ZComplexControl::ApplyLayout()
-{
-    ApplyChildLayout(true);
-}
+void ZComplexControl::ApplyLayout() { ApplyChildLayout(true); }
 
 void ZComplexControl::CenterChildrenHorizontally()
 {

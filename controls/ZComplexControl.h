@@ -17,11 +17,11 @@ public:
         ChildEntry(std::shared_ptr<IZControl> child, UINT childId);
 
         std::shared_ptr<IZControl> control;
-        UINT id;                 // passed to the child's Create
-        RECT rect{};             // where the derived layout wants the child
-        bool visible = true;     // false keeps the child hidden through ApplyLayout
-        bool compact = false;    // passed to the child's SetCompact by ApplyLayout
-        SIZE preferred{};        // from the last UpdateChildSizes
+        UINT id;               // passed to the child's Create
+        RECT rect{};           // where the derived layout wants the child
+        bool visible = true;   // false keeps the child hidden through ApplyLayout
+        bool compact = false;  // passed to the child's SetCompact by ApplyLayout
+        SIZE preferred{};      // from the last UpdateChildSizes
     };
 
     ZComplexControl() = default;

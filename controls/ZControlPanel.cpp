@@ -48,7 +48,7 @@ void ZControlPanel::Create(UINT, HWND parentWindow, const RECT& rect)
         return;
     RECT windowRect = rect;
     if (!CWindowImpl<ZControlPanel>::Create(parentWindow, &windowRect, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                                           0))
+                                            0))
         return;
     ReadClientRect();
     CreateChildren(m_hWnd, true);
@@ -122,7 +122,4 @@ HBRUSH ZControlPanel::BackgroundBrush()
     return backgroundBrush;
 }
 
-void ZControlPanel::ReadClientRect()
-{
-    GetClientRect(&clientRect);
-}
+void ZControlPanel::ReadClientRect() { GetClientRect(&clientRect); }

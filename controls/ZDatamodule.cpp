@@ -1,9 +1,6 @@
 #include "controls/ZDatamodule.h"
 
-ZDatamodule::~ZDatamodule()
-{
-    DetachAllViews();
-}
+ZDatamodule::~ZDatamodule() { DetachAllViews(); }
 
 void ZDatamodule::SetSymbolInfo(const ZSymbolInfo& info)
 {
@@ -16,10 +13,7 @@ bool ZDatamodule::IsCallOption() const
     return IsOption() && !symbolInfo.Symbol.empty() && symbolInfo.Symbol[0] == L'C';
 }
 
-std::wstring ZDatamodule::GetDisplayName() const
-{
-    return symbolInfo.ShortSymbol + symbolInfo.ShortSymbol2;
-}
+std::wstring ZDatamodule::GetDisplayName() const { return symbolInfo.ShortSymbol + symbolInfo.ShortSymbol2; }
 
 void ZDatamodule::SetQuantity(int value)
 {

@@ -35,10 +35,7 @@ void ZIconButton::SetIcon(UINT resourceId)
         ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
-SIZE ZIconButton::GetIconButtonSize()
-{
-    return SIZE{2 * margins.cx + kIconSize.cx, 2 * margins.cy + kIconSize.cy};
-}
+SIZE ZIconButton::GetIconButtonSize() { return SIZE{2 * margins.cx + kIconSize.cx, 2 * margins.cy + kIconSize.cy}; }
 
 void ZIconButton::Create(UINT id, HWND parentWindow, const RECT& rect)
 {

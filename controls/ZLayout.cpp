@@ -16,7 +16,7 @@ namespace ZLayout {
 namespace {
 
 constexpr UINT kBaselineFormat = 0xFFFFFFFF;
-constexpr UINT kCellDrawFlags = DT_NOCLIP | DT_NOPREFIX;  // 0x900
+constexpr UINT kCellDrawFlags = DT_NOCLIP | DT_NOPREFIX;    // 0x900
 constexpr UINT kCentredBaseline = TA_CENTER | TA_BASELINE;  // 30
 // The largest character height (pixels) a cell's font takes, whatever sizes the markup asks for: a
 // caption cell taller than a screen shows nothing more, and fonts of absurd sizes exhaust memory when
@@ -321,8 +321,7 @@ void ZGridCell::Measure(LayoutContext& context)
     ZGridLayout* root = context.root;
     HDC dc = context.dc;
     SelectedFont selected(dc, root->GetFont(font), false);
-    const std::wstring measured =
-        !context.measureActualText && !textMax.empty() ? textMax : root->ExpandText(text);
+    const std::wstring measured = !context.measureActualText && !textMax.empty() ? textMax : root->ExpandText(text);
     SIZE extent{};
     GetTextExtentPoint32W(dc, measured.c_str(), static_cast<int>(measured.size()), &extent);
     width = extent.cx;
@@ -389,8 +388,7 @@ void ZGridCell::Draw(LayoutContext& context, HDC dc, RECT& rect)
 
 // ---- Entry points ----
 
-void ArrangeLayout(HWND window, ZLayoutElement* element, const LOGFONTW& font, const RECT& rect,
-                   bool showOptionalCells)
+void ArrangeLayout(HWND window, ZLayoutElement* element, const LOGFONTW& font, const RECT& rect, bool showOptionalCells)
 {
     if (!element)
         return;
@@ -401,8 +399,8 @@ void ArrangeLayout(HWND window, ZLayoutElement* element, const LOGFONTW& font, c
     ReleaseDC(window, dc);
 }
 
-void DrawLayout(HWND window, HDC dc, ZLayoutElement* element, const LOGFONTW& font, RECT& rect,
-                bool showOptionalCells, bool ignoreCellColors)
+void DrawLayout(HWND window, HDC dc, ZLayoutElement* element, const LOGFONTW& font, RECT& rect, bool showOptionalCells,
+                bool ignoreCellColors)
 {
     if (!element)
         return;
@@ -424,8 +422,8 @@ std::wstring ReplaceLayoutVariables(const std::wstring& text, const std::map<std
 
 std::wstring FormatFontScaleAttributes(const FontScale& scale)
 {
-    return platform::FormatWide(L"%s='%d' %s='%d' %s='%d'", L"fontRatio", scale.percent, L"minFontSize",
-                                scale.minSize, L"maxFontSize", scale.maxSize);
+    return platform::FormatWide(L"%s='%d' %s='%d' %s='%d'", L"fontRatio", scale.percent, L"minFontSize", scale.minSize,
+                                L"maxFontSize", scale.maxSize);
 }
 
 }  // namespace ZLayout

@@ -46,9 +46,9 @@ protected:
 // Thrown by value by the parser and the loader.
 struct ZLayoutException {
     enum : int {
-        eParseError = 0,          // the markup is not well-formed XML (plain text included)
-        eCellCountMismatch = 1,   // a row has another number of cells than the row before it
-        eNullElement = 2,         // a row or cell element to load is missing
+        eParseError = 0,         // the markup is not well-formed XML (plain text included)
+        eCellCountMismatch = 1,  // a row has another number of cells than the row before it
+        eNullElement = 2,        // a row or cell element to load is missing
     };
     int code;
 };
@@ -211,8 +211,8 @@ private:
 void ArrangeLayout(HWND window, ZLayoutElement* element, const LOGFONTW& font, const RECT& rect,
                    bool showOptionalCells);
 // Draws the element into the rectangle of dc.
-void DrawLayout(HWND window, HDC dc, ZLayoutElement* element, const LOGFONTW& font, RECT& rect,
-                bool showOptionalCells, bool ignoreCellColors);
+void DrawLayout(HWND window, HDC dc, ZLayoutElement* element, const LOGFONTW& font, RECT& rect, bool showOptionalCells,
+                bool ignoreCellColors);
 // The text with every placeholder replaced: for each key in ascending order, every occurrence of it,
 // scanning left to right and going on after each inserted value (a value is not searched again for the
 // same key; later keys are searched in what earlier replacements produced). An empty key matches

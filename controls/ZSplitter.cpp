@@ -13,10 +13,14 @@ constexpr UINT kRedrawNow = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 HCURSOR CursorOf(int orientation)
 {
     switch (orientation) {
-    case ZSplitter::kVertical: return LoadCursorW(nullptr, IDC_SIZEWE);
-    case ZSplitter::kHorizontal: return LoadCursorW(nullptr, IDC_SIZENS);
-    case 2: return LoadCursorW(nullptr, IDC_SIZEALL);
-    default: return LoadCursorW(nullptr, IDC_ARROW);
+    case ZSplitter::kVertical:
+        return LoadCursorW(nullptr, IDC_SIZEWE);
+    case ZSplitter::kHorizontal:
+        return LoadCursorW(nullptr, IDC_SIZENS);
+    case 2:
+        return LoadCursorW(nullptr, IDC_SIZEALL);
+    default:
+        return LoadCursorW(nullptr, IDC_ARROW);
     }
 }
 
@@ -53,9 +57,12 @@ SIZE ZSplitter::GetPreferredSize(const LOGFONTW*)
 {
     const LONG across = lineWidth_ * (active_ ? 3 : 1);
     switch (orientation_) {
-    case kVertical: return SIZE{across, 0};
-    case kHorizontal: return SIZE{0, across};
-    default: return SIZE{0, 0};
+    case kVertical:
+        return SIZE{across, 0};
+    case kHorizontal:
+        return SIZE{0, across};
+    default:
+        return SIZE{0, 0};
     }
 }
 
@@ -145,8 +152,7 @@ LRESULT ZSplitter::OnPaint(UINT, WPARAM, LPARAM, BOOL&)
     PaintClient(m_hWnd, [this](HDC dc, RECT client) {
         HBRUSH background = CreateSolidBrush(colors_[0]);
         HGDIOBJ old = SelectObject(dc, background);
-        PatBlt(dc, client.left, client.top, client.right - client.left + 1, client.bottom - client.top + 1,
-               PATCOPY);
+        PatBlt(dc, client.left, client.top, client.right - client.left + 1, client.bottom - client.top + 1, PATCOPY);
         SelectObject(dc, old);
         DeleteObject(background);
         if (!HasAxis())

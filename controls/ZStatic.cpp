@@ -117,10 +117,7 @@ void ZStatic::SetFontScale(const FontScale& scale)
         fontScale = scale;
 }
 
-void ZStatic::ModifyTextFormat(UINT remove, UINT add)
-{
-    format = (format & ~remove) | add;
-}
+void ZStatic::ModifyTextFormat(UINT remove, UINT add) { format = (format & ~remove) | add; }
 
 void ZStatic::OnPaint()
 {

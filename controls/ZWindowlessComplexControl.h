@@ -39,8 +39,8 @@ public:
     bool IsBuySideFirst() const { return buySideFirst; }
 
 protected:
-    RECT rect{};                 // in the host window
-    HWND hostWindow = nullptr;   // parent of the children's windows
+    RECT rect{};                // in the host window
+    HWND hostWindow = nullptr;  // parent of the children's windows
     bool buySideFirst = true;
     bool visible = true;
     bool created = false;

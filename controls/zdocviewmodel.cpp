@@ -2,10 +2,7 @@
 
 namespace zdocviewmodel {
 
-ZDocument::~ZDocument()
-{
-    DetachAllViews();
-}
+ZDocument::~ZDocument() { DetachAllViews(); }
 
 void ZDocument::UpdateAllViews()
 {

@@ -142,8 +142,8 @@ public:
 private:
     std::vector<ZCompositeView*> Snapshot() const { return {childViews_.begin(), childViews_.end()}; }
 
-    ZCompositeView* parentView_ = nullptr;       // not owned
-    std::set<ZCompositeView*> childViews_;       // not owned, by address
+    ZCompositeView* parentView_ = nullptr;  // not owned
+    std::set<ZCompositeView*> childViews_;  // not owned, by address
 };
 
 }  // namespace zdocviewmodel

@@ -127,7 +127,7 @@ void SimulatedMarket::Match(std::optional<double> trade)
         const bool stop = order.type == OM_ORDER_TYPE_STOP || order.type == OM_ORDER_TYPE_STOP_LIMIT;
         if (stop && !order.triggered) {
             auto reaches = [&](double p) { return buy ? p >= order.price : p <= order.price; };
-            const std::optional<double> at = reaches(book) ? std::optional<double>(book)
+            const std::optional<double> at = reaches(book)              ? std::optional<double>(book)
                                              : trade && reaches(*trade) ? trade
                                                                         : std::nullopt;
             if (!at)
@@ -189,7 +189,7 @@ void SimulatedMarket::SendOrder(IVexaControl& control, const Order& order) const
     p.Duration = {0.0, OM_DURATION_DAY};
     const bool hasStop = order.type == OM_ORDER_TYPE_STOP || order.type == OM_ORDER_TYPE_STOP_LIMIT;
     p.StopPrice = hasStop ? order.price : OM_NO_PRICE;
-    p.LimitPrice = order.type == OM_ORDER_TYPE_LIMIT       ? order.price
+    p.LimitPrice = order.type == OM_ORDER_TYPE_LIMIT        ? order.price
                    : order.type == OM_ORDER_TYPE_STOP_LIMIT ? order.secondaryPrice
                                                             : OM_NO_PRICE;
     p.TrailOffset = p.TrailLmtPrice = p.TrailStpPrice = OM_NO_PRICE;

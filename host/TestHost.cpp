@@ -12,7 +12,10 @@ namespace {
 void Write(const HostValue& v, VARIANT_BOOL& out) { out = static_cast<VARIANT_BOOL>(v.Integer()); }
 void Write(const HostValue& v, LONG& out) { out = static_cast<LONG>(v.Integer()); }
 void Write(const HostValue& v, ULONG& out) { out = static_cast<ULONG>(v.Integer()); }
-void Write(const HostValue& v, double& out) { out = v.kind() == HostValue::Kind::Real ? v.Real() : double(v.Integer()); }
+void Write(const HostValue& v, double& out)
+{
+    out = v.kind() == HostValue::Kind::Real ? v.Real() : double(v.Integer());
+}
 void Write(const HostValue& v, BSTR& out) { out = v.NewBstr(); }
 template <typename E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
 void Write(const HostValue& v, E& out)
@@ -238,13 +241,12 @@ STDMETHODIMP TestHost::PlaceOrder(eOMOrderType type, eOMOrderSide side, eOMDurat
                                   VARIANT_BOOL* result)
 {
     Record("PlaceOrder", {type, side, duration, durationDate, instructions, parked, manualFill, primaryPrice,
-                          secondaryPrice, quantity, HostValue::FromBstr(metrics), aggressive, triggerQty,
-                          visibleSize});
+                          secondaryPrice, quantity, HostValue::FromBstr(metrics), aggressive, triggerQty, visibleSize});
     const HRESULT hr = Answer("PlaceOrder", result, VARIANT_TRUE);
     if (result && *result && orderGuid) {
-        const std::wstring guid =
-            market ? market->Place(type, side, primaryPrice, secondaryPrice, quantity)
-                   : L"{00000000-0000-0000-0000-" + std::to_wstring(1000000000000 + calls_.size()) + L"}";
+        const std::wstring guid = market ? market->Place(type, side, primaryPrice, secondaryPrice, quantity)
+                                         : L"{00000000-0000-0000-0000-" +
+                                               std::to_wstring(1000000000000 + calls_.size()) + L"}";
         *orderGuid = platform::BstrFromWide(guid);
     }
     return hr;
@@ -345,11 +347,11 @@ STDMETHODIMP TestHost::StartOCOMode()
 }
 
 STDMETHODIMP TestHost::PlaceOCOOrderChain(SAFEARRAY** types, SAFEARRAY** sides, SAFEARRAY** primaryPrices,
-                                          SAFEARRAY** secondaryPrices, SAFEARRAY** durations,
-                                          SAFEARRAY** durationDates, SAFEARRAY** instructions,
-                                          SAFEARRAY** quantities, SAFEARRAY** parked, SAFEARRAY** metrics,
-                                          SAFEARRAY** symbols, SAFEARRAY** triggerQtys, SAFEARRAY** visibleSizes,
-                                          LONG count, BSTR initialOrderGuid, VARIANT_BOOL* result)
+                                          SAFEARRAY** secondaryPrices, SAFEARRAY** durations, SAFEARRAY** durationDates,
+                                          SAFEARRAY** instructions, SAFEARRAY** quantities, SAFEARRAY** parked,
+                                          SAFEARRAY** metrics, SAFEARRAY** symbols, SAFEARRAY** triggerQtys,
+                                          SAFEARRAY** visibleSizes, LONG count, BSTR initialOrderGuid,
+                                          VARIANT_BOOL* result)
 {
     Record("PlaceOCOOrderChain",
            {ArrayValue(types), ArrayValue(sides), ArrayValue(primaryPrices), ArrayValue(secondaryPrices),
@@ -495,8 +497,7 @@ STDMETHODIMP TestHost::WriteLog(LogEntryPriority priority, BSTR component, BSTR 
                                 BSTR methodName, BSTR message)
 {
     Record("WriteLog", {priority, HostValue::FromBstr(component), HostValue::FromBstr(namespaceName),
-                        HostValue::FromBstr(className), HostValue::FromBstr(methodName),
-                        HostValue::FromBstr(message)});
+                        HostValue::FromBstr(className), HostValue::FromBstr(methodName), HostValue::FromBstr(message)});
     return S_OK;
 }
 

@@ -154,8 +154,8 @@ public:
     STDMETHOD(OnMinMaxSizeChange)() override;
 
     // IZLogging
-    STDMETHOD(WriteLog)(LogEntryPriority priority, BSTR component, BSTR namespaceName, BSTR className,
-                        BSTR methodName, BSTR message) override;
+    STDMETHOD(WriteLog)(LogEntryPriority priority, BSTR component, BSTR namespaceName, BSTR className, BSTR methodName,
+                        BSTR message) override;
 
     // IZColorProvider
     STDMETHOD(GetColor)(INT scheme, INT index, ULONG* color) override;

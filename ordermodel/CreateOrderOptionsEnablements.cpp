@@ -23,7 +23,7 @@ std::vector<CString> SplitLegs(const CString& text)
     }
 }
 
-} // namespace
+}  // namespace
 
 IOrderOptionsEnablements* CreateOrderOptionsEnablements(const CString& fcmId, const CString& instrument,
                                                         const CString& text, ESmartOrderEnablements smart)

@@ -21,7 +21,7 @@ constexpr int OTE_SECTION_COUNT = 7;
 enum eOEFOrderDurationFlag : unsigned int {
     OEF_DURATION_DAY = 0x01,
     OEF_DURATION_GTC = 0x02,
-    OEF_DURATION_DATE = 0x04, // good till date
+    OEF_DURATION_DATE = 0x04,  // good till date
     OEF_DURATION_FAK = 0x10,
     OEF_DURATION_FOK = 0x20,
 };
@@ -31,7 +31,7 @@ enum eOEFOrderExecInstFlag : unsigned int {
     OEF_EXEC_NONE = 0x00,
     OEF_EXEC_ALL_OR_NONE = 0x01,
     OEF_EXEC_ICEBERG = 0x02,
-    OEF_EXEC_QTS = 0x04, // quantity-triggered
+    OEF_EXEC_QTS = 0x04,  // quantity-triggered
     OEF_EXEC_TRAILING = 0x08,
 };
 

@@ -1,9 +1,8 @@
 #include "ordermodel/OMAccount.h"
 
 OMAccount::OMAccount(const OMAccount& other)
-    : Object(other), AccountID(Borvik::CloneOf(other.AccountID)), FCMID(other.FCMID),
-      FCMAccountID(other.FCMAccountID), FCMName(other.FCMName), Name(other.Name), ViewOnly(other.ViewOnly),
-      FCMType(other.FCMType)
+    : Object(other), AccountID(Borvik::CloneOf(other.AccountID)), FCMID(other.FCMID), FCMAccountID(other.FCMAccountID),
+      FCMName(other.FCMName), Name(other.Name), ViewOnly(other.ViewOnly), FCMType(other.FCMType)
 {
 }
 
@@ -23,12 +22,6 @@ OMAccount& OMAccount::operator=(const OMAccount& other)
     return *this;
 }
 
-OMAccount::~OMAccount()
-{
-    delete AccountID;
-}
+OMAccount::~OMAccount() { delete AccountID; }
 
-std::int32_t GetAccountId(const OMAccount& account)
-{
-    return account.AccountID ? account.AccountID->AccountID : -1;
-}
+std::int32_t GetAccountId(const OMAccount& account) { return account.AccountID ? account.AccountID->AccountID : -1; }

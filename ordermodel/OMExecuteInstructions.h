@@ -8,9 +8,9 @@ public:
     // The bit numbers; bit 0 is never set.
     enum Bit : int {
         kAllOrNone = 1,
-        kIceberg = 2,     // a visible size smaller than the order size
-        kQTS = 3,         // quantity-triggered stop: the trigger quantity applies
-        kTrailing = 4,    // the trailing offset and prices apply
+        kIceberg = 2,   // a visible size smaller than the order size
+        kQTS = 3,       // quantity-triggered stop: the trigger quantity applies
+        kTrailing = 4,  // the trailing offset and prices apply
     };
     // The bits an order may carry, as a mask.
     static constexpr int kValidMask = 0x1E;

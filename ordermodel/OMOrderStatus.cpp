@@ -63,10 +63,7 @@ bool IsOrderCancelable(const OMOrderStatus& status)
     }
 }
 
-bool IsOrderModifiable(const OMOrderStatus& status)
-{
-    return status.OStat == OM_O_STAT_IN_ORDER_BOOK;
-}
+bool IsOrderModifiable(const OMOrderStatus& status) { return status.OStat == OM_O_STAT_IN_ORDER_BOOK; }
 
 bool HasTransitOrParkTransaction(const OMOrderStatus& status)
 {

@@ -11,8 +11,8 @@ OMPlaceOrder::OMPlaceOrder(const OMPlaceOrder& other)
     : Object(other), Account(Borvik::CloneOf(other.Account)), Source(Borvik::CloneOf(other.Source)),
       Symbol(Borvik::CloneOf(other.Symbol)), When(other.When), UEGUID(other.UEGUID), UEName(other.UEName),
       OpenClose(other.OpenClose), Synthetic(other.Synthetic), Side(other.Side), Size(other.Size),
-      Aggressive(other.Aggressive), VisibleSize(other.VisibleSize), Parked(other.Parked),
-      Duration(other.Duration), ExecuteInstructions(other.ExecuteInstructions)
+      Aggressive(other.Aggressive), VisibleSize(other.VisibleSize), Parked(other.Parked), Duration(other.Duration),
+      ExecuteInstructions(other.ExecuteInstructions)
 {
 }
 
@@ -37,4 +37,3 @@ bool OMPlaceOrder::Validate(CString& message) const
     }
     return true;
 }
-

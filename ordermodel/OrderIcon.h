@@ -6,7 +6,9 @@ struct OrderIcon {
     static constexpr int kNone = 31;
 
     OrderIcon() = default;
-    OrderIcon(int index, bool disabled, bool highlighted) : index(index), disabled(disabled), highlighted(highlighted) {}
+    OrderIcon(int index, bool disabled, bool highlighted) : index(index), disabled(disabled), highlighted(highlighted)
+    {
+    }
 
     // 0 to 30, or kNone.
     int index = kNone;

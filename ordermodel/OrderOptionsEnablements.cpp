@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr unsigned int kDurations[] = {OEF_DURATION_DAY, OEF_DURATION_GTC, OEF_DURATION_DATE,
-                                       OEF_DURATION_FAK, OEF_DURATION_FOK};
+constexpr unsigned int kDurations[] = {OEF_DURATION_DAY, OEF_DURATION_GTC, OEF_DURATION_DATE, OEF_DURATION_FAK,
+                                       OEF_DURATION_FOK};
 
 // The section a query may fall back to: market and alternative market to each other, likewise stop
 // and stop-limit with their alternatives; limit to itself.
@@ -44,8 +44,7 @@ private:
     std::int32_t ReadNumber()
     {
         std::size_t used = 0;
-        const std::int32_t value =
-            platform::ReadSaturatedInt32(std::wstring_view(text_).substr(pos_), 16, &used);
+        const std::int32_t value = platform::ReadSaturatedInt32(std::wstring_view(text_).substr(pos_), 16, &used);
         pos_ += used;
         return value;
     }
@@ -55,17 +54,11 @@ private:
     wchar_t delimiter_ = 0;
 };
 
-BYTE LowByte(std::int32_t value)
-{
-    return static_cast<BYTE>(static_cast<std::uint32_t>(value) & 0xFFu);
-}
+BYTE LowByte(std::int32_t value) { return static_cast<BYTE>(static_cast<std::uint32_t>(value) & 0xFFu); }
 
-} // namespace
+}  // namespace
 
-OrderOptionsEnablements::OrderOptionsEnablements()
-{
-    Reset();
-}
+OrderOptionsEnablements::OrderOptionsEnablements() { Reset(); }
 
 void OrderOptionsEnablements::Reset()
 {
@@ -131,21 +124,18 @@ bool OrderOptionsEnablements::PassesSmartGate(eOEFOrderExecInstFlag execFlags) c
     return true;
 }
 
-bool OrderOptionsEnablements::IsEnabled(eOTESection section, eOEFOrderExecInstFlag execFlags,
-                                        bool useFallback) const
+bool OrderOptionsEnablements::IsEnabled(eOTESection section, eOEFOrderExecInstFlag execFlags, bool useFallback) const
 {
     if (!PassesSmartGate(execFlags))
         return false;
     for (unsigned int duration : kDurations) {
-        if (IsEnabledForDuration(section, static_cast<eOEFOrderDurationFlag>(duration), execFlags,
-                                 useFallback))
+        if (IsEnabledForDuration(section, static_cast<eOEFOrderDurationFlag>(duration), execFlags, useFallback))
             return true;
     }
     return false;
 }
 
-bool OrderOptionsEnablements::SectionAllows(eOTESection section, unsigned int duration,
-                                            unsigned int execFlags) const
+bool OrderOptionsEnablements::SectionAllows(eOTESection section, unsigned int duration, unsigned int execFlags) const
 {
     const DurationMap& durations = sections_[section];
     const auto entry = durations.find(duration);
@@ -192,7 +182,4 @@ void OrderOptionsEnablements::SetAll(bool enable)
     enablementString_ = enable ? kFullEnablementString : L"0;";
 }
 
-IOrderOptionsEnablements* OrderOptionsEnablements::Clone() const
-{
-    return new OrderOptionsEnablements(*this);
-}
+IOrderOptionsEnablements* OrderOptionsEnablements::Clone() const { return new OrderOptionsEnablements(*this); }

@@ -8,8 +8,7 @@
 #include "platform/core/types.h"
 
 // The text that allows everything, as SetAll(true) stores it.
-inline constexpr const wchar_t* kFullEnablementString =
-    L"FF;1,FF.FF;2,FF.FF;3,FF.FF;4,FF.FF;5,FF.FF;6,FF.FF;7,FF.FF";
+inline constexpr const wchar_t* kFullEnablementString = L"FF;1,FF.FF;2,FF.FF;3,FF.FF;4,FF.FF;5,FF.FF;6,FF.FF;7,FF.FF";
 
 class OrderOptionsEnablements : public IOrderOptionsEnablements {
 public:
@@ -24,8 +23,8 @@ public:
 
     bool IsAnyEnabled() const override;
     bool IsEnabled(eOTESection section, eOEFOrderExecInstFlag execFlags, bool useFallback) const override;
-    bool IsEnabledForDuration(eOTESection section, eOEFOrderDurationFlag duration,
-                              eOEFOrderExecInstFlag execFlags, bool useFallback) const override;
+    bool IsEnabledForDuration(eOTESection section, eOEFOrderDurationFlag duration, eOEFOrderExecInstFlag execFlags,
+                              bool useFallback) const override;
     bool IsGeneralFlagEnabled(eOEFGeneralFlag flag) const override;
     CString GetFCMID() const override { return fcmId_; }
     CString GetInstrument() const override { return instrument_; }

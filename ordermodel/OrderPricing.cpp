@@ -11,10 +11,7 @@ int ComparePrices(double a, double b)
     return a > b ? 1 : -1;
 }
 
-bool IsPrice(double value)
-{
-    return ComparePrices(value, OM_NO_PRICE) != 0;
-}
+bool IsPrice(double value) { return ComparePrices(value, OM_NO_PRICE) != 0; }
 
 namespace {
 
@@ -74,8 +71,8 @@ int ClassifyPriceAgainstMarket(double price, double reference, double bid, doubl
     return ePriceInsideSpread;
 }
 
-ZOrderTypePair GetOrderTypesForPrice(double price, double reference, double bid, double ask,
-                                     const ZOrderType& stopType, const ZOrderType& limitType, bool bond)
+ZOrderTypePair GetOrderTypesForPrice(double price, double reference, double bid, double ask, const ZOrderType& stopType,
+                                     const ZOrderType& limitType, bool bond)
 {
     if (!IsPrice(price))
         return {};

@@ -39,8 +39,8 @@ int ClassifyPriceAgainstMarket(double price, double reference, double bid, doubl
 // below it on the sell side, the limit type elsewhere; for a bond, limit types on both sides whose
 // aggressive flag depends on the side. A stop type that is no stop or stop-limit becomes the plain
 // stop, a limit type that is no limit the plain limit. Two undefined types when price is no price.
-ZOrderTypePair GetOrderTypesForPrice(double price, double reference, double bid, double ask,
-                                     const ZOrderType& stopType, const ZOrderType& limitType, bool bond);
+ZOrderTypePair GetOrderTypesForPrice(double price, double reference, double bid, double ask, const ZOrderType& stopType,
+                                     const ZOrderType& limitType, bool bond);
 // Plain limits only: buy at or above the ask, sell at or below the bid, else (and for a bond) undefined.
 ZOrderTypePair GetLimitOrderTypesForPrice(double price, double reference, double bid, double ask, bool bond);
 

@@ -6,9 +6,24 @@
 CString GetOrderStatusText(const OMOrderStatus& status)
 {
     static const wchar_t* const kWords[OM_N_O_STAT] = {
-        L"",          L"Sent",       L"In Transit", L"Rejected by Gateway", L"Working",     L"Timed out",
-        L"Rejected by FCM", L"Expired", L"Cancelling", L"Modifying",        L"Activating",  L"Cancelled",
-        L"Filled",    L"Parked",     L"Disconnected", L"Contingent",       L"Fill Busted", L"Active at",
+        L"",
+        L"Sent",
+        L"In Transit",
+        L"Rejected by Gateway",
+        L"Working",
+        L"Timed out",
+        L"Rejected by FCM",
+        L"Expired",
+        L"Cancelling",
+        L"Modifying",
+        L"Activating",
+        L"Cancelled",
+        L"Filled",
+        L"Parked",
+        L"Disconnected",
+        L"Contingent",
+        L"Fill Busted",
+        L"Active at",
     };
     const int state = status.OStat;
     CString text = state >= 0 && state < OM_N_O_STAT ? kWords[state] : kWords[0];

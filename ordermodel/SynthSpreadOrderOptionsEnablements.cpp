@@ -2,19 +2,20 @@
 
 #include <algorithm>
 
-SynthSpreadOrderOptionsEnablements::SynthSpreadOrderOptionsEnablements(
-    std::vector<OrderOptionsEnablements>&& legs)
+SynthSpreadOrderOptionsEnablements::SynthSpreadOrderOptionsEnablements(std::vector<OrderOptionsEnablements>&& legs)
 {
     legs_.swap(legs);
 }
 
 // Asks the legs first to last; the first refusal ends the walk. A spread without legs allows all.
-template <typename Query> bool SynthSpreadOrderOptionsEnablements::EveryLeg(Query query) const
+template <typename Query>
+bool SynthSpreadOrderOptionsEnablements::EveryLeg(Query query) const
 {
     return std::all_of(legs_.begin(), legs_.end(), query);
 }
 
-template <typename Field> CString SynthSpreadOrderOptionsEnablements::JoinLegs(Field field) const
+template <typename Field>
+CString SynthSpreadOrderOptionsEnablements::JoinLegs(Field field) const
 {
     CString joined;
     for (std::size_t i = 0; i < legs_.size(); ++i) {
@@ -33,14 +34,11 @@ bool SynthSpreadOrderOptionsEnablements::IsAnyEnabled() const
 bool SynthSpreadOrderOptionsEnablements::IsEnabled(eOTESection section, eOEFOrderExecInstFlag execFlags,
                                                    bool useFallback) const
 {
-    return EveryLeg(
-        [&](const OrderOptionsEnablements& leg) { return leg.IsEnabled(section, execFlags, useFallback); });
+    return EveryLeg([&](const OrderOptionsEnablements& leg) { return leg.IsEnabled(section, execFlags, useFallback); });
 }
 
-bool SynthSpreadOrderOptionsEnablements::IsEnabledForDuration(eOTESection section,
-                                                              eOEFOrderDurationFlag duration,
-                                                              eOEFOrderExecInstFlag execFlags,
-                                                              bool useFallback) const
+bool SynthSpreadOrderOptionsEnablements::IsEnabledForDuration(eOTESection section, eOEFOrderDurationFlag duration,
+                                                              eOEFOrderExecInstFlag execFlags, bool useFallback) const
 {
     return EveryLeg([&](const OrderOptionsEnablements& leg) {
         return leg.IsEnabledForDuration(section, duration, execFlags, useFallback);

@@ -19,8 +19,8 @@ public:
 
     bool IsAnyEnabled() const override;
     bool IsEnabled(eOTESection section, eOEFOrderExecInstFlag execFlags, bool useFallback) const override;
-    bool IsEnabledForDuration(eOTESection section, eOEFOrderDurationFlag duration,
-                              eOEFOrderExecInstFlag execFlags, bool useFallback) const override;
+    bool IsEnabledForDuration(eOTESection section, eOEFOrderDurationFlag duration, eOEFOrderExecInstFlag execFlags,
+                              bool useFallback) const override;
     bool IsGeneralFlagEnabled(eOEFGeneralFlag flag) const override;
     // The first leg's FCM id.
     CString GetFCMID() const override;
@@ -34,8 +34,10 @@ public:
     void SetSmartOrderEnablements(ESmartOrderEnablements) override {}
 
 private:
-    template <typename Query> bool EveryLeg(Query query) const;
-    template <typename Field> CString JoinLegs(Field field) const;
+    template <typename Query>
+    bool EveryLeg(Query query) const;
+    template <typename Field>
+    CString JoinLegs(Field field) const;
 
     std::vector<OrderOptionsEnablements> legs_;
 };

@@ -96,7 +96,4 @@ ZOrderDurationFillPolicy ZOrderDurationFillPolicy::FromHost(ZDuration duration, 
     return ZOrderDurationFillPolicy(policy);
 }
 
-OMDuration ZOrderDurationFillPolicy::ToOMDuration() const
-{
-    return OMDuration(policy.ToOMDuration(), date);
-}
+OMDuration ZOrderDurationFillPolicy::ToOMDuration() const { return OMDuration(policy.ToOMDuration(), date); }

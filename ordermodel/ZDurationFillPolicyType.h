@@ -42,7 +42,10 @@ struct ZDurationFillPolicyType {
 // A duration choice with its good-till date (0.0 and invalid unless a date applies).
 struct ZOrderDurationFillPolicy {
     ZOrderDurationFillPolicy() = default;
-    ZOrderDurationFillPolicy(const ZDurationFillPolicyType& policy, const COleDateTime& date) : policy(policy), date(date) {}
+    ZOrderDurationFillPolicy(const ZDurationFillPolicyType& policy, const COleDateTime& date)
+        : policy(policy), date(date)
+    {
+    }
     explicit ZOrderDurationFillPolicy(const ZDurationFillPolicyType& policy) : policy(policy) {}
 
     static ZOrderDurationFillPolicy FromOMDuration(eOMDuration duration, const COleDateTime& date);

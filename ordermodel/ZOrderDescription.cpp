@@ -36,7 +36,8 @@ std::wstring ZOrderDescription::FormatOrderText(const std::wstring& format) cons
         return NotAvailableText();
     if (type == OM_ORDER_TYPE_STOP_LIMIT && !insideMarket) {
         const ZOrderType stop = ZOrderType::Stop(orderType.IsTrailing(), orderType.IsQTS());
-        arguments.insert(arguments.end(), {price, stop.GetDisplayName(), duration, buy ? buySecondPrice : sellSecondPrice});
+        arguments.insert(arguments.end(),
+                         {price, stop.GetDisplayName(), duration, buy ? buySecondPrice : sellSecondPrice});
     } else if (type != OM_ORDER_TYPE_MARKET && !insideMarket) {
         arguments.insert(arguments.end(), {price, orderType.GetDisplayName(), duration});
     }

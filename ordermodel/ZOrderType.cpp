@@ -148,16 +148,14 @@ bool IsOrderTypeEnabled(const IOrderOptionsEnablements& enablements, eOMOrderTyp
     }
     const bool enabled = enablements.IsEnabled(section, flags, useFallback);
     if (useFallback && onlyInFallback)
-        *onlyInFallback = !enablements.IsEnabled(section, flags, false) && enablements.IsEnabled(alternative, flags, false);
+        *onlyInFallback = !enablements.IsEnabled(section, flags, false) &&
+                          enablements.IsEnabled(alternative, flags, false);
     return enabled;
 }
 
 namespace {
 
-bool IsStopAction(eZStopAction action)
-{
-    return action >= Z_STOP_ACTION && action <= Z_QTS_TRAIL_STOP_LIMIT_ACTION;
-}
+bool IsStopAction(eZStopAction action) { return action >= Z_STOP_ACTION && action <= Z_QTS_TRAIL_STOP_LIMIT_ACTION; }
 
 bool IsStopActionEnabled(const IOrderOptionsEnablements& enablements, eZStopAction action)
 {
@@ -189,8 +187,7 @@ eZStopAction ChooseEnabledStopAction(const IOrderOptionsEnablements& enablements
     return aEnabled ? a : b;
 }
 
-ZOrderType GetEnabledStopOrderType(const IOrderOptionsEnablements& enablements, eZStopAction preferred,
-                                   bool preferTwin)
+ZOrderType GetEnabledStopOrderType(const IOrderOptionsEnablements& enablements, eZStopAction preferred, bool preferTwin)
 {
     if (!IsStopAction(preferred))
         return ZOrderType();

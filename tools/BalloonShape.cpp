@@ -19,8 +19,8 @@ BalloonPlacement PlaceBalloon(SIZE text, const RECT& anchor, const RECT& screen,
     const int height = t.bottom - t.top + kPointerBand;
 
     placement.left = (preferLeft && anchor.left - width + 5 > 0) || anchor.right + width - 5 > screen.right;
-    placement.above =
-        (preferAbove && anchor.top - height - kPointerBand > 0) || anchor.bottom + height + kPointerBand > screen.bottom;
+    placement.above = (preferAbove && anchor.top - height - kPointerBand > 0) ||
+                      anchor.bottom + height + kPointerBand > screen.bottom;
     if (placement.above)
         OffsetRect(&t, 0, -kPointerBand);
 

@@ -6,8 +6,8 @@
 #include "platform/core/handles.h"
 
 struct BalloonPlacement {
-    RECT textRect{};    // where the text is measured to, in the balloon's client coordinates
-    RECT windowRect{};  // the balloon on the screen
+    RECT textRect{};     // where the text is measured to, in the balloon's client coordinates
+    RECT windowRect{};   // the balloon on the screen
     bool left = false;   // the balloon lies left of the anchor (its tip at its right)
     bool above = false;  // the balloon lies above the anchor (its tip at its bottom)
 };

@@ -57,19 +57,20 @@ bool IsTextType(int type) { return type == CFlatHoverBtn::kText || type == CFlat
 CFlatHoverBtn::ItemColors::ItemColors() : ItemColors(nullptr, nullptr, nullptr, nullptr) {}
 
 CFlatHoverBtn::ItemColors::ItemColors(const COLORREF* f, const COLORREF* t, const COLORREF* fr, const COLORREF* e)
-    : face(f ? f : &kNormalColors[0]), text(t ? t : &kNormalColors[1]), frame(fr ? fr : &kNormalColors[2]), innerEdge(e ? e : &kNormalColors[3])
+    : face(f ? f : &kNormalColors[0]), text(t ? t : &kNormalColors[1]), frame(fr ? fr : &kNormalColors[2]),
+      innerEdge(e ? e : &kNormalColors[3])
 {
 }
 
 BEGIN_MESSAGE_MAP(CFlatHoverBtn, CButton)
-ON_WM_MOUSEMOVE()
-ON_WM_MOUSEHOVER()
-ON_WM_MOUSELEAVE()
-ON_WM_ERASEBKGND()
-ON_WM_RBUTTONDOWN()
-ON_WM_RBUTTONUP()
-ON_WM_SIZE()
-ON_WM_DESTROY()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEHOVER()
+    ON_WM_MOUSELEAVE()
+    ON_WM_ERASEBKGND()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CFlatHoverBtn::CFlatHoverBtn() : items_(4), font_(DefaultFont())
@@ -430,8 +431,7 @@ void CFlatHoverBtn::ShowTooltip(POINT screen)
     balloon_->text = tooltip_;
     const RECT anchor{screen.x, screen.y, screen.x, screen.y};
     const RECT keep{screen.x - 1, screen.y - 1, screen.x + 1, screen.y + 1};
-    balloon_->ShowAt(anchor, keep, TextBalloonBaseImpl::kPreferLeft | TextBalloonBaseImpl::kPreferAbove,
-                     balloonDelay_);
+    balloon_->ShowAt(anchor, keep, TextBalloonBaseImpl::kPreferLeft | TextBalloonBaseImpl::kPreferAbove, balloonDelay_);
 }
 
 void CFlatHoverBtn::OnMouseMove(UINT flags, CPoint point)

@@ -9,7 +9,7 @@ constexpr int kNoSecondSide = 9999;
 }
 
 BEGIN_MESSAGE_MAP(CSplitBar, CWnd)
-ON_WM_SETCURSOR()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 BOOL CSplitBar::BindToDialogItem(CWnd* parent, UINT id)

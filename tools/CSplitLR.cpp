@@ -5,7 +5,7 @@
 #include "tools/SplitterDrag.h"
 
 BEGIN_MESSAGE_MAP(CSplitLR, CSplitBar)
-ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CSplitLR::CSplitLR() : CSplitBar(Axis::X, tools::splitter::kCursorLeftRight) {}

@@ -5,7 +5,7 @@
 #include "tools/SplitterDrag.h"
 
 BEGIN_MESSAGE_MAP(CSplitTB, CSplitBar)
-ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CSplitTB::CSplitTB() : CSplitBar(Axis::Y, tools::splitter::kCursorUpDown) {}

@@ -32,9 +32,9 @@ void DrawGrip(CDC& dc, int height)
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVerticalSplitter, CWnd)
-ON_WM_SETCURSOR()
-ON_WM_LBUTTONDOWN()
-ON_WM_PAINT()
+    ON_WM_SETCURSOR()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 std::unique_ptr<CVerticalSplitter> CVerticalSplitter::Create(CWnd* parent, LimitsCallback limits)
@@ -55,7 +55,10 @@ CVerticalSplitter::~CVerticalSplitter()
     limits_ = nullptr;
 }
 
-void CVerticalSplitter::SetPosition(POINT topLeft, int height) { MoveWindow(topLeft.x, topLeft.y, kWidth, height, TRUE); }
+void CVerticalSplitter::SetPosition(POINT topLeft, int height)
+{
+    MoveWindow(topLeft.x, topLeft.y, kWidth, height, TRUE);
+}
 
 BOOL CVerticalSplitter::OnSetCursor(CWnd*, UINT, UINT)
 {

@@ -10,7 +10,7 @@ HCURSOR LoadModuleCursor(UINT id)
 }
 
 BEGIN_MESSAGE_MAP(CSplitDragWnd, CStatic)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 BOOL CSplitDragWnd::Create(CWnd* owner, const RECT& screen)
@@ -55,12 +55,14 @@ std::optional<RECT> RunDrag(const Drag& drag)
                 return true;
             }
             case WM_LBUTTONUP:
-            case WM_RBUTTONDOWN: return stop(message, true);
+            case WM_RBUTTONDOWN:
+                return stop(message, true);
             case WM_KEYDOWN:
                 if (message.wParam == VK_ESCAPE)
                     return stop(message, true);
                 return true;
-            default: return false;
+            default:
+                return false;
             }
         });
 

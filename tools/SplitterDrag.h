@@ -28,8 +28,8 @@ protected:
 
 struct Drag {
     // A drag of the bar from where it is now.
-    Drag(CWnd* dragged, const RECT& area, bool dispatchWhenLost) : bar(dragged), cursorArea(area),
-          dispatchWhenCaptureLost(dispatchWhenLost)
+    Drag(CWnd* dragged, const RECT& area, bool dispatchWhenLost)
+        : bar(dragged), cursorArea(area), dispatchWhenCaptureLost(dispatchWhenLost)
     {
         bar->GetWindowRect(&start);
     }

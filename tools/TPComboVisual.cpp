@@ -20,7 +20,6 @@ constexpr COLORREF kText = 0x333333;
 constexpr COLORREF kFocusFrame = 0x858585;
 constexpr int kRightCapWidth = 22;
 
-
 // Kept for the process and never destroyed with the statics: the bitmaps go with ReleaseCachedBitmaps,
 // or with the process.
 using BitmapCache = std::map<std::pair<UINT, UINT>, std::shared_ptr<CBitmap>>;
@@ -204,18 +203,34 @@ int TPComboVisual::GetPartRect(UINT drawState, int part, const SIZE* bitmapSize,
     int row = 0;
     switch (drawState) {
     case TPDrawState::kHot:
-    case TPDrawState::kHot | TPDrawState::kFocused: row = 30; break;
-    case TPDrawState::kPressed: row = 60; break;
-    case TPDrawState::kDisabled: row = 90; break;
-    default: row = 0; break;
+    case TPDrawState::kHot | TPDrawState::kFocused:
+        row = 30;
+        break;
+    case TPDrawState::kPressed:
+        row = 60;
+        break;
+    case TPDrawState::kDisabled:
+        row = 90;
+        break;
+    default:
+        row = 0;
+        break;
     }
     if (out) {
         const LONG width = bitmapSize ? bitmapSize->cx : 0;
         switch (part) {
-        case 0: *out = RECT{0, row, 4, row + kSkinRowHeight}; break;
-        case 1: *out = RECT{6, row, 7, row + kSkinRowHeight}; break;
-        case 2: *out = RECT{width - kRightCapWidth, row, width, row + kSkinRowHeight}; break;
-        default: *out = RECT{}; break;
+        case 0:
+            *out = RECT{0, row, 4, row + kSkinRowHeight};
+            break;
+        case 1:
+            *out = RECT{6, row, 7, row + kSkinRowHeight};
+            break;
+        case 2:
+            *out = RECT{width - kRightCapWidth, row, width, row + kSkinRowHeight};
+            break;
+        default:
+            *out = RECT{};
+            break;
         }
     }
     return row + kSkinRowHeight;
@@ -263,6 +278,7 @@ bool TrackComboHover(HWND combo, bool& hot, POINT client)
 
 COLORREF ContrastingTextColor(COLORREF background)
 {
-    const int luminance = (GetRValue(background) * 299 + GetGValue(background) * 587 + GetBValue(background) * 114) / 1000;
+    const int luminance = (GetRValue(background) * 299 + GetGValue(background) * 587 + GetBValue(background) * 114) /
+                          1000;
     return luminance < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
 }

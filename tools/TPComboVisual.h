@@ -63,8 +63,8 @@ public:
     void Draw(const CString* caption, const TPControlFlags* flags, CDC* target, const RECT* area, UINT drawState,
               COLORREF background, const LOGFONTW* font) override;
     bool GetFont(CDC* dc, const RECT* area, LOGFONTW* out) override;
-    void DrawContent(const CString* caption, const TPControlFlags* flags, CDC* dc, const RECT* area,
-                     UINT drawState, COLORREF background, const LOGFONTW* font) override;
+    void DrawContent(const CString* caption, const TPControlFlags* flags, CDC* dc, const RECT* area, UINT drawState,
+                     COLORREF background, const LOGFONTW* font) override;
 
 protected:
     ~TPControlVisual() = default;

@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "fuzz/fuzz_check.h"
 #include "controls/ZLayout.h"
+#include "fuzz/fuzz_check.h"
 #include "module/resources/Fonts.h"
 #include "platform/core/text.h"
 #include "platform/gdi/gdi.h"

@@ -52,9 +52,7 @@ std::optional<EnablementsSnapshot> ReferenceRead(const std::wstring& text)
         const long value = std::wcstol(p, &after, 16);
         p = after;
         delimiter = p < end ? *p++ : 0;
-        return static_cast<std::int32_t>(value < INT32_MIN   ? INT32_MIN
-                                         : value > INT32_MAX ? INT32_MAX
-                                                             : value);
+        return static_cast<std::int32_t>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
     };
     EnablementsSnapshot s;
     s.generalFlags = field() & 0xFF;
@@ -77,8 +75,7 @@ std::optional<EnablementsSnapshot> ReferenceRead(const std::wstring& text)
 }
 
 // Every leg must agree for the spread to allow something.
-void CheckSpreadAgainstLegs(const IOrderOptionsEnablements& spread,
-                            const std::vector<OrderOptionsEnablements>& legs)
+void CheckSpreadAgainstLegs(const IOrderOptionsEnablements& spread, const std::vector<OrderOptionsEnablements>& legs)
 {
     const auto all = [&](auto query) {
         for (const auto& leg : legs)
@@ -89,8 +86,7 @@ void CheckSpreadAgainstLegs(const IOrderOptionsEnablements& spread,
     Check(spread.IsAnyEnabled() == all([](const auto& l) { return l.IsAnyEnabled(); }));
     for (unsigned int g = 0; g < 0x100; ++g) {
         const auto flag = static_cast<eOEFGeneralFlag>(g);
-        Check(spread.IsGeneralFlagEnabled(flag) ==
-              all([&](const auto& l) { return l.IsGeneralFlagEnabled(flag); }));
+        Check(spread.IsGeneralFlagEnabled(flag) == all([&](const auto& l) { return l.IsGeneralFlagEnabled(flag); }));
     }
     for (int s = -1; s <= OTE_SECTION_COUNT; ++s) {
         const auto section = static_cast<eOTESection>(s);
@@ -109,11 +105,11 @@ void CheckSpreadAgainstLegs(const IOrderOptionsEnablements& spread,
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::wstring input(data, data + size); // Latin-1
+    std::wstring input(data, data + size);  // Latin-1
     std::wstring instrument, text;
     if (const auto newline = input.find(L'\n'); newline != std::wstring::npos) {
         instrument = input.substr(0, newline);
@@ -160,8 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(clone->GetEnablementString() == e->GetEnablementString());
 
     clone->SetAll(true);
-    Check(Split(clone->GetEnablementString().str()) ==
-          std::vector<std::wstring>(texts.size(), kFullEnablementString));
+    Check(Split(clone->GetEnablementString().str()) == std::vector<std::wstring>(texts.size(), kFullEnablementString));
     Check(TakeSnapshot(*clone) == *ReferenceRead(kFullEnablementString));
     return 0;
 }

@@ -81,7 +81,8 @@ private:
 
 void Accounts(Input& in)
 {
-    AccountStruct record{in.Int(), in.Bstr(), in.Bstr(), in.Bstr(), in.Bstr(), in.Int(), static_cast<eOMFCMType>(in.Int())};
+    AccountStruct record{
+        in.Int(), in.Bstr(), in.Bstr(), in.Bstr(), in.Bstr(), in.Int(), static_cast<eOMFCMType>(in.Int())};
     OMAccount account;
     ReadAccountStruct(record, account);
     AccountStruct back{};
@@ -265,7 +266,8 @@ void HostAnswers(Input& in)
     const HRESULT hr = in.Byte() % 2 ? S_OK : static_cast<HRESULT>(in.Word());
     const bool nullText = in.Byte() % 4 == 0;
     host.SetReply("FormatOTE", vexa::host::HostReply::Answer(nullText ? vexa::host::HostValue() : text, hr));
-    host.SetReply("GetCurrentAccountMode", vexa::host::HostReply::Answer(nullText ? vexa::host::HostValue() : text, hr));
+    host.SetReply("GetCurrentAccountMode",
+                  vexa::host::HostReply::Answer(nullText ? vexa::host::HostValue() : text, hr));
     host.SetReply("GetDefaultQty", vexa::host::HostReply::Answer(in.Int(), hr));
     {
         DornFormatter formatter(&host);
@@ -274,7 +276,8 @@ void HostAnswers(Input& in)
         Check(site.Init(host.Unknown()));
         Check(site.GetCurrentAccountMode() == (nullText ? std::wstring() : text));
         site.GetDefaultQty();
-        host.accounts[text] = vexa::host::HostAccount{in.Int(), in.Text(), text, in.Text(), in.Text(), in.Byte() % 2 == 0};
+        host.accounts[text] = vexa::host::HostAccount{in.Int(),  in.Text(), text,
+                                                      in.Text(), in.Text(), in.Byte() % 2 == 0};
         host.SetReply("GetAccountByFCMAcctID", vexa::host::HostReply::Answer(static_cast<VARIANT_BOOL>(in.Word()), hr));
         auto account = site.GetAccountByFCMAcctID(text);
         Check(static_cast<bool>(account) == (SUCCEEDED(hr) && host.CallsTo("GetAccountByFCMAcctID").size() == 1 &&
@@ -349,13 +352,24 @@ void RouterEvent(Input& in, DornManager& router, HostTexts& text)
         std::vector<VolumeDataStruct> rows(in.Byte() % 16);
         for (VolumeDataStruct& row : rows)
             row = {in.Price(), in.Int(), in.Int()};
-        const VolumeStatisticsStruct statistics{in.Int(), in.Real(), in.Real(), in.Price(), in.Price(), in.Price(), in.Int()};
+        const VolumeStatisticsStruct statistics{in.Int(),   in.Real(),  in.Real(), in.Price(),
+                                                in.Price(), in.Price(), in.Int()};
         router.OnVolumeUpdateEvent(rows.data(), static_cast<int>(rows.size()), &statistics);
         break;
     }
     case 3: {
-        SymbolInfoStruct record{static_cast<eZContractType>(in.Int()), text(), text(), text(), text(), text(), text(),
-                                in.Word(), in.Price(), in.Byte() % 2 ? 0.25 : in.Real(), in.Word(), in.Real()};
+        SymbolInfoStruct record{static_cast<eZContractType>(in.Int()),
+                                text(),
+                                text(),
+                                text(),
+                                text(),
+                                text(),
+                                text(),
+                                in.Word(),
+                                in.Price(),
+                                in.Byte() % 2 ? 0.25 : in.Real(),
+                                in.Word(),
+                                in.Real()};
         router.OnSymbolEvent(&record);
         break;
     }
@@ -363,7 +377,8 @@ void RouterEvent(Input& in, DornManager& router, HostTexts& text)
         std::vector<sNetOpenPositionDetail> details(in.Byte() % 4);
         for (sNetOpenPositionDetail& d : details)
             d = {text(), in.Real(), in.Real(), in.Price(), in.Real(), static_cast<VARIANT_BOOL>(in.Word())};
-        const sNetOpenPosition position{in.Real(), in.Real(), in.Price(), in.Real(), static_cast<VARIANT_BOOL>(in.Word())};
+        const sNetOpenPosition position{in.Real(), in.Real(), in.Price(), in.Real(),
+                                        static_cast<VARIANT_BOOL>(in.Word())};
         router.OnNetPositionEvent(&position, static_cast<int>(details.size()), details.data());
         router.OnPositionEvent(in.Int(), in.Price(), in.Real(), in.Real(), in.Int(), in.Int(), in.Int());
         break;

@@ -38,9 +38,11 @@ public:
     // (equal prices in filing order). A bound that is exactly the no-price value leaves that end open.
     virtual std::list<ZOrderStatus> GetOrdersInPriceRange(double low, double high) const = 0;
     // The nearest order above from (below limit when limit is a price) that the filter accepts.
-    virtual std::unique_ptr<ZOrderStatus> FindOrderAbove(double from, double limit, const ZOrderFilter& filter) const = 0;
+    virtual std::unique_ptr<ZOrderStatus> FindOrderAbove(double from, double limit,
+                                                         const ZOrderFilter& filter) const = 0;
     // The nearest order below from (above limit when limit is a price) that the filter accepts.
-    virtual std::unique_ptr<ZOrderStatus> FindOrderBelow(double from, double limit, const ZOrderFilter& filter) const = 0;
+    virtual std::unique_ptr<ZOrderStatus> FindOrderBelow(double from, double limit,
+                                                         const ZOrderFilter& filter) const = 0;
     // A new snapshot of the depth with the recent-trade weights; its levels are the hub's and stay valid
     // until the next depth event or change of instrument.
     virtual std::unique_ptr<ZDOMDataEx> GetDomData() const = 0;

@@ -29,8 +29,10 @@ class IZMessenger {
 public:
     virtual void OnOrders(const std::list<ZOrderStatus>& orders) {}
     virtual void OnDomData(const ZDOMDataEx& depth) {}
-    virtual void OnThermometerData(const std::wstring& symbol, double open, double high, double low,
-                                   double close, bool enabled) {}
+    virtual void OnThermometerData(const std::wstring& symbol, double open, double high, double low, double close,
+                                   bool enabled)
+    {
+    }
     virtual void OnVolumeData(const ZVolumeMap& volumes, bool replaceAll, bool updateTotal) {}
     virtual void OnSymbolInfo(const ZSymbolInfo& symbol) {}
     virtual void OnAccountChanged(int accountId) {}

@@ -13,8 +13,7 @@ public:
     virtual EGreekType GetGreekType() = 0;
     virtual void FormatGreek(double value, CString& text) = 0;
     // The provider's answer is passed back to the caller unchanged.
-    virtual int RequestGreeks(double start, double finish, double step, IGreeksConsumer* consumer,
-                              int parameter) = 0;
+    virtual int RequestGreeks(double start, double finish, double step, IGreeksConsumer* consumer, int parameter) = 0;
     virtual void Unsubscribe(IGreeksConsumer* consumer) = 0;
 
 protected:

@@ -24,8 +24,8 @@ public:
     // Replaces the depth. A second level for one price is merged into the caller's level object, which
     // the broadcast snapshot points to.
     virtual void OnDomData(const ZDOMUpdate& update) = 0;
-    virtual void OnThermometerData(const std::wstring& symbol, double open, double high, double low,
-                                   double close, bool enabled) = 0;
+    virtual void OnThermometerData(const std::wstring& symbol, double open, double high, double low, double close,
+                                   bool enabled) = 0;
     virtual void OnVolumeData(const ZVolumeMap& volumes, bool replaceAll, bool updateTotal) = 0;
     virtual void OnSymbolInfo(const ZSymbolInfo& symbol) = 0;
     // Null for no account.

@@ -48,5 +48,7 @@ public:
     virtual void SetOptionProviders(IZOptionValuesProvider* optionValues, IZGreeksProvider* greeks) {}
     virtual bool SetTradingOption(int option, bool value) { return false; }
     virtual void SetCancelButtonsVisible(bool liquidate, bool cancelBuys, bool cancelSells, bool cancelAll,
-                                         bool cancelGlobal) {}
+                                         bool cancelGlobal)
+    {
+    }
 };

@@ -14,7 +14,7 @@ struct ZDOMLevel {
     bool lastTradeHere = true;
     std::int32_t bidQuantity = Z_NO_QUANTITY;
     std::int32_t bidCount = Z_NO_QUANTITY;  // a second bid count; the router writes 0
-    double bidPrice = OM_NO_PRICE;           // the router leaves it at no price
+    double bidPrice = OM_NO_PRICE;          // the router leaves it at no price
     std::int32_t askQuantity = Z_NO_QUANTITY;
     std::int32_t askCount = Z_NO_QUANTITY;
     double askPrice = OM_NO_PRICE;

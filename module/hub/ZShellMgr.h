@@ -217,8 +217,7 @@ private:
     bool MoveOrderIfPriced(const std::wstring& key, double price);
 
     // The local OCO chain.
-    bool AddToOCOChain(eOMOrderType type, eOMOrderSide side, const ZOrderRequest& request, int metricA,
-                       int metricB);
+    bool AddToOCOChain(eOMOrderType type, eOMOrderSide side, const ZOrderRequest& request, int metricA, int metricB);
     OMPlaceOrder* CreateOCOPlaceOrder(eOMOrderType type, eOMOrderSide side, const ZOrderRequest& request) const;
     double StopLimitSecondPrice(eOMOrderSide side, double stopPrice) const;
     void ModifyOCOChainEntry(const std::wstring& key, const ZOrderRequest& request);

@@ -90,7 +90,8 @@ bool ZShellMgr::MergeOrder(const OMOrderStatus& status, const std::wstring& key,
     std::unique_ptr<OMOrderStatus> added(Borvik::CloneOf(&status));
     if (!added)
         return false;
-    const double price = IsMarketOrder(*added) ? MarketOrderPrice(added->PlaceOrder->Side) : GetOrderPrimaryPrice(*added);
+    const double price = IsMarketOrder(*added) ? MarketOrderPrice(added->PlaceOrder->Side)
+                                               : GetOrderPrimaryPrice(*added);
     out.status = added.get();
     out.price = out.previousPrice = price;
     if (!orders_.Insert(out))

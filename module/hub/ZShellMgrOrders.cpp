@@ -21,7 +21,7 @@ std::int32_t SaturatedSum(std::int32_t a, std::int32_t b)
 {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // A local order follows a move by the same distance on both its prices; its size becomes the request's.
@@ -39,8 +39,7 @@ void ApplyLocalModification(OMOrderStatus& status, const ZOrderRequest& request,
 
 }  // namespace
 
-bool ZShellMgr::PlaceOrder(eOMOrderType type, eOMOrderSide side, const ZOrderRequest& request, int metricA,
-                           int metricB)
+bool ZShellMgr::PlaceOrder(eOMOrderType type, eOMOrderSide side, const ZOrderRequest& request, int metricA, int metricB)
 {
     if (!router_)
         return false;

@@ -118,7 +118,10 @@ void ZShellMgr::SetDisplayTradeVolumeMode(int mode)
 
 void ZShellMgr::SetHighlightLastTrade(bool highlight) { ToView(&Settings::SetBestPriceBlinking, highlight); }
 
-void ZShellMgr::SetVolumeForLastTradeDisplayMode(int mode) { ToView(&Settings::SetVolumeForLastTradeDisplayMode, mode); }
+void ZShellMgr::SetVolumeForLastTradeDisplayMode(int mode)
+{
+    ToView(&Settings::SetVolumeForLastTradeDisplayMode, mode);
+}
 
 void ZShellMgr::SetColumnsOrder(const std::vector<int>& columns) { ToView(&Settings::SetColumnsOrder, columns); }
 
@@ -149,7 +152,10 @@ void ZShellMgr::SetQtyEntryDisplayMode(int mode) { ToView(&Settings::SetQtyEntry
 
 void ZShellMgr::SetDynamicMode(bool dynamic) { ToView(&Settings::SetDynamicMode, dynamic); }
 
-void ZShellMgr::SetInsideMarketButtonsVisible(bool visible) { ToView(&Settings::SetInsideMarketButtonsVisible, visible); }
+void ZShellMgr::SetInsideMarketButtonsVisible(bool visible)
+{
+    ToView(&Settings::SetInsideMarketButtonsVisible, visible);
+}
 
 void ZShellMgr::SetBuySellButtonsVisible(bool visible) { ToView(&Settings::SetBuySellButtonsVisible, visible); }
 

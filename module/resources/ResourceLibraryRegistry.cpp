@@ -33,8 +33,7 @@ std::wstring AppendPathSeparator(const std::wstring& folder)
 // A language folder is one folder name below the resource folder: no separator, no step upwards.
 bool IsSingleFolderName(const std::wstring& name)
 {
-    return name != L".." && name.find_first_of(L"/\\") == std::wstring::npos &&
-           name.find(L'\0') == std::wstring::npos;
+    return name != L".." && name.find_first_of(L"/\\") == std::wstring::npos && name.find(L'\0') == std::wstring::npos;
 }
 
 SharedModule LoadModule(const std::wstring& path)
@@ -80,8 +79,8 @@ void ResourceLibraryRegistry::Register(std::uint32_t libraryId, const std::wstri
     auto languagePath = [&](const std::wstring& language) {
         return IsSingleFolderName(language) ? root + AppendPathSeparator(language) + dllName : std::wstring();
     };
-    ResourceLibraryEntry entry =
-        LoadModules(languagePath(preferred), languagePath(fallback), root + dllName, fallbackEnabled);
+    ResourceLibraryEntry entry = LoadModules(languagePath(preferred), languagePath(fallback), root + dllName,
+                                             fallbackEnabled);
     if (!entry.preferredModule && !entry.fallbackModule && !entry.baseModule)
         throw LibraryError("No module of this library could be read. LibraryID=", libraryId);
     libraries_.emplace(libraryId, std::move(entry));

@@ -15,7 +15,7 @@
 class CStudyConsumer : public CComObjectRootEx<CComSingleThreadModel>, public IStudyConsumer {
 public:
     BEGIN_COM_MAP(CStudyConsumer)
-    COM_INTERFACE_ENTRY(IStudyConsumer)
+        COM_INTERFACE_ENTRY(IStudyConsumer)
     END_COM_MAP()
 
     // Unsubscribes from the study when it has one (the last reference is gone).

@@ -92,10 +92,7 @@ void CStudyListConsumer::InvokeStudyCommand2(const GUID& study)
         m_listProvider->InvokeStudyCommand2(study);
 }
 
-HRESULT CStudyListConsumer::InvokeListCommand()
-{
-    return m_listProvider ? m_listProvider->InvokeListCommand() : S_OK;
-}
+HRESULT CStudyListConsumer::InvokeListCommand() { return m_listProvider ? m_listProvider->InvokeListCommand() : S_OK; }
 
 void CStudyListConsumer::RemoveStudies(const std::vector<GUID>& ids)
 {

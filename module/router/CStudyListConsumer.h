@@ -20,8 +20,8 @@ class CStudyListConsumer : public CComObjectRootEx<CComSingleThreadModel>,
                            public CStudySettingsConsumer {
 public:
     BEGIN_COM_MAP(CStudyListConsumer)
-    COM_INTERFACE_ENTRY(IStudyListConsumer)
-    COM_INTERFACE_ENTRY(IStudySettingsConsumer)
+        COM_INTERFACE_ENTRY(IStudyListConsumer)
+        COM_INTERFACE_ENTRY(IStudySettingsConsumer)
     END_COM_MAP()
 
     // IUnknown of both interfaces, answered by the object class (CComObject).

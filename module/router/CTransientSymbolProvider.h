@@ -19,7 +19,7 @@ class CTransientSymbolProvider : public CComObjectRootEx<CComSingleThreadModel>,
                                  public IZMessenger {
 public:
     BEGIN_COM_MAP(CTransientSymbolProvider)
-    COM_INTERFACE_ENTRY(ISymbolProvider)
+        COM_INTERFACE_ENTRY(ISymbolProvider)
     END_COM_MAP()
 
     // Unsubscribes from the hub when it is alive and tells every consumer still subscribed that the

@@ -18,7 +18,7 @@ class ZShellMgr;
 class CTransientTRIProvidersManager : public CComObjectRootEx<CComSingleThreadModel>, public ITRIProvidersManager {
 public:
     BEGIN_COM_MAP(CTransientTRIProvidersManager)
-    COM_INTERFACE_ENTRY(ITRIProvidersManager)
+        COM_INTERFACE_ENTRY(ITRIProvidersManager)
     END_COM_MAP()
 
     void FinalRelease();

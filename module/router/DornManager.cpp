@@ -65,8 +65,8 @@ bool DornManager::PlaceOrder(eOMOrderType type, eOMOrderSide side, const ZOrderR
 {
     if (!site_ || RefuseForViewOnlyAccount(L"PlaceOrder"))
         return false;
-    const double secondPrice =
-        type == OM_ORDER_TYPE_STOP_LIMIT ? GetStopLimitSecondPrice(side, params.price) : OM_NO_PRICE;
+    const double secondPrice = type == OM_ORDER_TYPE_STOP_LIMIT ? GetStopLimitSecondPrice(side, params.price)
+                                                                : OM_NO_PRICE;
     return site_->PlaceOrder(type, side, params, secondPrice, metricA, metricB);
 }
 

@@ -110,8 +110,8 @@ public:
     void OnVolumeUpdateEvent(const VolumeDataStruct* volumes, int count, const VolumeStatisticsStruct* statistics);
     void OnSymbolEvent(const SymbolInfoStruct* info);
     void OnReferenceSymbolEvent(const SymbolInfoStruct* info);
-    void OnPositionEvent(int quantity, double price, double ote, double profitLoss, int isOption,
-                         int isOTEAsRequested, int isInvalidPosition);
+    void OnPositionEvent(int quantity, double price, double ote, double profitLoss, int isOption, int isOTEAsRequested,
+                         int isInvalidPosition);
     void OnNetPositionEvent(const sNetOpenPosition* position, int count, const sNetOpenPositionDetail* details);
     void OnOrderEnablementEvent(BSTR fcmId, BSTR instrument, BSTR enablements, ESmartOrderEnablements smart);
     void OnResolutionFailedEvent();

@@ -79,16 +79,14 @@ void DornManager::OnPositionEvent(int quantity, double price, double ote, double
                      {profitLoss});
 }
 
-void DornManager::OnNetPositionEvent(const sNetOpenPosition* position, int count,
-                                     const sNetOpenPositionDetail* details)
+void DornManager::OnNetPositionEvent(const sNetOpenPosition* position, int count, const sNetOpenPositionDetail* details)
 {
     if (!hub_ || !position)
         return;
     hub_->OnPosition(ConvertNetPosition(*position, count, details), {position->ProfitLost});
 }
 
-void DornManager::OnOrderEnablementEvent(BSTR fcmId, BSTR instrument, BSTR enablements,
-                                         ESmartOrderEnablements smart)
+void DornManager::OnOrderEnablementEvent(BSTR fcmId, BSTR instrument, BSTR enablements, ESmartOrderEnablements smart)
 {
     if (!hub_)
         return;

@@ -103,9 +103,7 @@ void DornManager::SetPreferences(const TrelvoPrefStruct* preferences)
 
     // The five cancel buttons are compared one by one and applied together.
     bool cancelButtonsChanged = first;
-    auto cancelFlag = [&](bool& field, bool value) {
-        step(field, value, [&](bool) { cancelButtonsChanged = true; });
-    };
+    auto cancelFlag = [&](bool& field, bool value) { step(field, value, [&](bool) { cancelButtonsChanged = true; }); };
     cancelFlag(cached.showLiquidateButton, p.ShowLiquidateButton != 0);
     cancelFlag(cached.showCancelBuysButton, p.ShowCancelBuysButton != 0);
     cancelFlag(cached.showCancelSellsButton, p.ShowCancelSellsButton != 0);
@@ -139,8 +137,7 @@ void DornManager::SetPreferences(const TrelvoPrefStruct* preferences)
              hub.SetColumnsOrder(columns);
              hub.SetSellColumnFirst(cached.sellColumnFirst);
          });
-    step(cached.quantityButtons,
-         std::vector<std::int32_t>(std::begin(p.QuantityButtons), std::end(p.QuantityButtons)),
+    step(cached.quantityButtons, std::vector<std::int32_t>(std::begin(p.QuantityButtons), std::end(p.QuantityButtons)),
          [&](const std::vector<std::int32_t>& quantities) { hub.SetQuantityButtons(quantities); });
     step(cached.specialPropertiesPanelVisible, p.SpecialPropertiesPanelVisible != 0,
          [&](bool v) { hub.SetPanelRowVisible(3, v); });

@@ -34,8 +34,8 @@ struct DornPreferences {
     bool insideMarketButtonsVisible = false;
     std::int32_t stopLimitSlippage = 0;
     bool headsUpMenuEnabled = false;
-    std::vector<int> columnsOrder;                 // 9 EColumnType values
-    std::vector<std::int32_t> quantityButtons;     // 6 quantities
+    std::vector<int> columnsOrder;              // 9 EColumnType values
+    std::vector<std::int32_t> quantityButtons;  // 6 quantities
     bool specialPropertiesPanelVisible = false;
     bool icebergsEnabled = false;
     // The first eSell of the columns stands before the first eBuy (a missing value stands after all).

@@ -40,9 +40,9 @@ void FillSymbolData(SSymbolData& record, const ZSymbolInfo& symbol)
     ClearSymbolData(record);
     const int type = static_cast<int>(symbol.contractType);
     record.ContractType = type >= eCTFuture && type <= eCTINVALID ? type : 6;
-    const std::array<const std::wstring*, 6> sources = {&symbol.Symbol,       &symbol.FullSymbol,
-                                                        &symbol.ShortSymbol,  &symbol.ShortSymbol2,
-                                                        &symbol.RootSymbol,   &symbol.ProposedSymbol};
+    const std::array<const std::wstring*, 6> sources = {&symbol.Symbol,      &symbol.FullSymbol,
+                                                        &symbol.ShortSymbol, &symbol.ShortSymbol2,
+                                                        &symbol.RootSymbol,  &symbol.ProposedSymbol};
     FillTexts(record, sources, [](const std::wstring* source) {
         BSTR text = platform::BstrFromWide(*source);
         return CopiedText{text, text == nullptr};

@@ -26,8 +26,8 @@ struct SSymbolData {
 };
 
 struct ITRIProvidersManager : IUnknown {
-    STDMETHOD(GetSymbolProvider)(ISymbolProvider** provider) = 0;               // 3
-    STDMETHOD(GetStudyListProvider)(IStudyListProvider** provider) = 0;         // 4
+    STDMETHOD(GetSymbolProvider)(ISymbolProvider** provider) = 0;                // 3
+    STDMETHOD(GetStudyListProvider)(IStudyListProvider** provider) = 0;          // 4
     STDMETHOD(GetStudySettingsProvider)(IStudySettingsProvider** provider) = 0;  // 5
 
 protected:
@@ -88,14 +88,14 @@ DEFINE_INTERFACE_IID(IStudyConsumer, "018561F6-EE30-4DD4-972A-018F50E7A3D4");
 
 // The host's studies: the list of studies of the instrument, one object per study, and their settings.
 struct IStudyListProvider : IUnknown {
-    STDMETHOD(Subscribe)(IStudyListConsumer* consumer) = 0;          // 3
-    STDMETHOD(Unsubscribe)(IStudyListConsumer* consumer) = 0;        // 4
-    STDMETHOD(GetStudyCount)(LONG* count) = 0;                       // 5
-    STDMETHOD(GetStudyIds)(LONG count, GUID* ids) = 0;               // 6: fills count ids
-    STDMETHOD(GetStudy)(GUID id, IStudyProvider** study) = 0;        // 7
-    STDMETHOD(InvokeStudyCommand1)(GUID id) = 0;                     // 8
-    STDMETHOD(InvokeStudyCommand2)(GUID id) = 0;                     // 9
-    STDMETHOD(InvokeListCommand)() = 0;                              // 10
+    STDMETHOD(Subscribe)(IStudyListConsumer* consumer) = 0;    // 3
+    STDMETHOD(Unsubscribe)(IStudyListConsumer* consumer) = 0;  // 4
+    STDMETHOD(GetStudyCount)(LONG* count) = 0;                 // 5
+    STDMETHOD(GetStudyIds)(LONG count, GUID* ids) = 0;         // 6: fills count ids
+    STDMETHOD(GetStudy)(GUID id, IStudyProvider** study) = 0;  // 7
+    STDMETHOD(InvokeStudyCommand1)(GUID id) = 0;               // 8
+    STDMETHOD(InvokeStudyCommand2)(GUID id) = 0;               // 9
+    STDMETHOD(InvokeListCommand)() = 0;                        // 10
 
 protected:
     ~IStudyListProvider() = default;

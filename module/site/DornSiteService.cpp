@@ -231,8 +231,7 @@ bool DornSiteService::PlaceOCOOrderChain(const std::vector<ZOCOChainItem>& order
             triggers.Put<LONG>(i, order.request.triggerQty);
             visible.Put<LONG>(i, order.request.visibleSize);
         }
-        const CComBSTR initial =
-            anchor && anchor->PlaceOrder ? HostText(anchor->PlaceOrder->UEGUID.str()) : CComBSTR();
+        const CComBSTR initial = anchor && anchor->PlaceOrder ? HostText(anchor->PlaceOrder->UEGUID.str()) : CComBSTR();
         s.PlaceOCOOrderChain(types.Address(), sides.Address(), primaries.Address(), secondaries.Address(),
                              durations.Address(), dates.Address(), instructions.Address(), quantities.Address(),
                              parked.Address(), metrics.Address(), symbols.Address(), triggers.Address(),

@@ -10,10 +10,7 @@
 // A new BSTR copy of the text (an empty text gives an empty, non-null BSTR). Raises the COM error
 // E_OUTOFMEMORY when it cannot be allocated.
 BSTR NewRecordText(const std::wstring& text);
-inline BSTR NewRecordText(const CString& text)
-{
-    return NewRecordText(text.str());
-}
+inline BSTR NewRecordText(const CString& text) { return NewRecordText(text.str()); }
 // The text of a host's BSTR (null counts as the empty text).
 CString RecordText(BSTR text);
 

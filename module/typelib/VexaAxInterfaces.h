@@ -18,8 +18,8 @@ DEFINE_GUID_CONSTANT(CLSID_VexaControl, "3A8906B9-F5B2-4635-9486-96FCD3727310");
 
 // Logging into the host's log ("provides logging to VexaAx component"; OLE automation).
 struct IZLogging : IUnknown {
-    STDMETHOD(WriteLog)(LogEntryPriority priority, BSTR component, BSTR namespaceName, BSTR className,
-                        BSTR methodName, BSTR message) = 0;
+    STDMETHOD(WriteLog)(LogEntryPriority priority, BSTR component, BSTR namespaceName, BSTR className, BSTR methodName,
+                        BSTR message) = 0;
 
 protected:
     ~IZLogging() = default;
@@ -62,60 +62,60 @@ DEFINE_INTERFACE_IID(IZFormatting, "34572CCD-5728-4101-85A3-01B1D2AE35FF");
 
 // The host's site: orders, OCO chains, symbols, accounts, defaults, dialogs, focus and options.
 struct IDornSiteService : IZFormatting {
-    STDMETHOD(ShowPreferencesDialog)() = 0;                                                      // 8
+    STDMETHOD(ShowPreferencesDialog)() = 0;                                                       // 8
     STDMETHOD(CreateTransactionBalloon)(UINT parentHwnd, IDornTransactionBalloon** balloon) = 0;  // 9
     STDMETHOD(PlaceOrder)(eOMOrderType zOrderType, eOMOrderSide zOrderSide, eOMDuration zOrderDuration,
-                          DATE zOrderDurationTD, eOMExecInstructionsBitSet zOrderExecInstructions,
-                          LONG zOrderParked, LONG zManualFill, double zOrderPrimaryPrice,
-                          double zOrderSecondaryPrice, LONG orderQuantity, BSTR zPlaceOrderMetrics,
-                          eOMAggressiveFlag aggressiveFlag, LONG TriggerQty, LONG VisibleSize, BSTR* zOrderGUID,
+                          DATE zOrderDurationTD, eOMExecInstructionsBitSet zOrderExecInstructions, LONG zOrderParked,
+                          LONG zManualFill, double zOrderPrimaryPrice, double zOrderSecondaryPrice, LONG orderQuantity,
+                          BSTR zPlaceOrderMetrics, eOMAggressiveFlag aggressiveFlag, LONG TriggerQty, LONG VisibleSize,
+                          BSTR* zOrderGUID,
                           VARIANT_BOOL* pRetVal) = 0;  // 10
     STDMETHOD(ModifyOrder)(BSTR zOrderGUID, double zOrderPrice, LONG nQuantity, eOMAggressiveFlag Aggressive,
-                           VARIANT_BOOL* pRetVal) = 0;           // 11
+                           VARIANT_BOOL* pRetVal) = 0;                   // 11
     STDMETHOD(CancelOrder)(BSTR zOrderGUID, VARIANT_BOOL* pRetVal) = 0;  // 12
-    STDMETHOD(CancelOrders)(eOMOrderSide zOrderSide, LONG zForAllAccounts, LONG zForAllContracts,
-                            eOMParkedFlag zParked, VARIANT_BOOL* pRetVal) = 0;                         // 13
+    STDMETHOD(CancelOrders)(eOMOrderSide zOrderSide, LONG zForAllAccounts, LONG zForAllContracts, eOMParkedFlag zParked,
+                            VARIANT_BOOL* pRetVal) = 0;                                                   // 13
     STDMETHOD(ActivateOrders)(eOMOrderSide zOrderSide, LONG zForAllAccounts, LONG zForAllContracts) = 0;  // 14
-    STDMETHOD(CancelAllLiquidateAll)(VARIANT_BOOL* o_pRetVal) = 0;                                      // 15
-    STDMETHOD(ChangeSymbol)(BSTR zSymbol) = 0;                                                         // 16
-    STDMETHOD(ChangeActiveTab)(LONG nActiveTabIndex) = 0;                                              // 17
-    STDMETHOD(LiquidateMenuPopup)() = 0;                                                               // 18
-    STDMETHOD(GetConnectionString)(BSTR* wsConnection) = 0;                                            // 19
-    STDMETHOD(ChangeDefaultQuantity)(LONG nQuantity) = 0;                                              // 20
-    STDMETHOD(ChangeDefaultStopAction)(eZStopAction zStopAction) = 0;                                  // 21
-    STDMETHOD(ChangeStopLimitOffset)(LONG nOffset) = 0;                                                // 22
-    STDMETHOD(IsSetFocusAllowed)(VARIANT_BOOL* o_isAllowed) = 0;                                       // 23
-    STDMETHOD(ChangeOrderSpecPropPanelShowMode)(VARIANT_BOOL bMinimize) = 0;                           // 24
-    STDMETHOD(StartOCOMode)() = 0;                                                                     // 25
+    STDMETHOD(CancelAllLiquidateAll)(VARIANT_BOOL* o_pRetVal) = 0;                                        // 15
+    STDMETHOD(ChangeSymbol)(BSTR zSymbol) = 0;                                                            // 16
+    STDMETHOD(ChangeActiveTab)(LONG nActiveTabIndex) = 0;                                                 // 17
+    STDMETHOD(LiquidateMenuPopup)() = 0;                                                                  // 18
+    STDMETHOD(GetConnectionString)(BSTR* wsConnection) = 0;                                               // 19
+    STDMETHOD(ChangeDefaultQuantity)(LONG nQuantity) = 0;                                                 // 20
+    STDMETHOD(ChangeDefaultStopAction)(eZStopAction zStopAction) = 0;                                     // 21
+    STDMETHOD(ChangeStopLimitOffset)(LONG nOffset) = 0;                                                   // 22
+    STDMETHOD(IsSetFocusAllowed)(VARIANT_BOOL* o_isAllowed) = 0;                                          // 23
+    STDMETHOD(ChangeOrderSpecPropPanelShowMode)(VARIANT_BOOL bMinimize) = 0;                              // 24
+    STDMETHOD(StartOCOMode)() = 0;                                                                        // 25
     STDMETHOD(PlaceOCOOrderChain)(SAFEARRAY** i_psaOrderTypes, SAFEARRAY** i_psaSides, SAFEARRAY** i_psaPrimaryPrices,
                                   SAFEARRAY** i_psaSecondaryPrices, SAFEARRAY** i_psaDurations,
                                   SAFEARRAY** i_psaDurationDates, SAFEARRAY** i_psaExecInstructions,
                                   SAFEARRAY** i_psaQuantities, SAFEARRAY** i_psaParked, SAFEARRAY** i_psaMetrics,
-                                  SAFEARRAY** i_psaSymbols, SAFEARRAY** i_psaTriggerQtys,
-                                  SAFEARRAY** i_psaVisibleSizes, LONG i_nOrdersCount, BSTR i_bstrInitialOrderGUID,
+                                  SAFEARRAY** i_psaSymbols, SAFEARRAY** i_psaTriggerQtys, SAFEARRAY** i_psaVisibleSizes,
+                                  LONG i_nOrdersCount, BSTR i_bstrInitialOrderGUID,
                                   VARIANT_BOOL* o_pRetVal) = 0;  // 26
     STDMETHOD(ShowMessageBox)(BSTR i_strTitle, BSTR i_strMessage, EMessageBoxButtons i_eButtons,
                               EMessageBoxIcon i_eIcon, EDialogResult* o_eResult) = 0;  // 27
-    STDMETHOD(SetDocModified)(LONG i_bModified) = 0;                                  // 28
-    STDMETHOD(ResetQuantityToDefault)() = 0;                                          // 29
-    STDMETHOD(GetDefaultQty)(LONG* o_nDefaultQty) = 0;                                // 30
-    STDMETHOD(get_GreekType)(EGreekType* pRetVal) = 0;                                // 31
-    STDMETHOD(FormatGreek)(double i_nGreek, BSTR* o_sDisplayGreek) = 0;               // 32
+    STDMETHOD(SetDocModified)(LONG i_bModified) = 0;                                   // 28
+    STDMETHOD(ResetQuantityToDefault)() = 0;                                           // 29
+    STDMETHOD(GetDefaultQty)(LONG* o_nDefaultQty) = 0;                                 // 30
+    STDMETHOD(get_GreekType)(EGreekType* pRetVal) = 0;                                 // 31
+    STDMETHOD(FormatGreek)(double i_nGreek, BSTR* o_sDisplayGreek) = 0;                // 32
     STDMETHOD(RequestGreeks)(double StartRange, double FinishRange, double Step, IGreeksConsumer* i_pConsumer) = 0;
-    STDMETHOD(Unsubscribe)(IGreeksConsumer* i_pConsumer) = 0;                                    // 34
-    STDMETHOD(GetUnderlyingPriceAsString)(INT* o_nStatus, BSTR* o_bstrUnderlyingPrice) = 0;      // 35
-    STDMETHOD(get_CurrentOptionModelAbbr)(BSTR* o_bstrOptionModelAbbr) = 0;                      // 36
+    STDMETHOD(Unsubscribe)(IGreeksConsumer* i_pConsumer) = 0;                                               // 34
+    STDMETHOD(GetUnderlyingPriceAsString)(INT* o_nStatus, BSTR* o_bstrUnderlyingPrice) = 0;                 // 35
+    STDMETHOD(get_CurrentOptionModelAbbr)(BSTR* o_bstrOptionModelAbbr) = 0;                                 // 36
     STDMETHOD(GetTheoV)(INT i_nUndPriceFilter, EPriceType* o_eUnderlyingPriceType, ComValue* o_TheoV) = 0;  // 37
-    STDMETHOD(OnSelectOptionModel)(UINT i_hParent) = 0;                                          // 38
-    STDMETHOD(OnChangeGreekType)(EGreekType i_eGreekType) = 0;                                   // 39
+    STDMETHOD(OnSelectOptionModel)(UINT i_hParent) = 0;                                                     // 38
+    STDMETHOD(OnChangeGreekType)(EGreekType i_eGreekType) = 0;                                              // 39
     STDMETHOD(GetAccountByFCMAcctID)(BSTR i_pFCMAccountID, AccountStruct* o_pAccount, VARIANT_BOOL* o_pRetVal) = 0;
-    STDMETHOD(GetCurrentAccount)(AccountStruct* o_pAccount, VARIANT_BOOL* o_pRetVal) = 0;         // 41
-    STDMETHOD(GetCurrentAccountMode)(BSTR* o_pAccountMode) = 0;                                   // 42
-    STDMETHOD(SetCurrentAccount)(INT i_nAccountID) = 0;                                           // 43
+    STDMETHOD(GetCurrentAccount)(AccountStruct* o_pAccount, VARIANT_BOOL* o_pRetVal) = 0;  // 41
+    STDMETHOD(GetCurrentAccountMode)(BSTR* o_pAccountMode) = 0;                            // 42
+    STDMETHOD(SetCurrentAccount)(INT i_nAccountID) = 0;                                    // 43
     STDMETHOD(IsTIEnabledForAccount)(eOEMTradingInterface i_eTI, INT i_nAccountID, VARIANT_BOOL* o_pRetVal) = 0;
-    STDMETHOD(ConvertKetraSymbolToGWSymbol)(BSTR i_bstrKetraSymbol, BSTR* o_bstrGWSymbol) = 0;    // 45
-    STDMETHOD(EnableIcebergs)(LONG i_bEnable) = 0;                                                // 46
-    STDMETHOD(OnMinMaxSizeChange)() = 0;                                                          // 47
+    STDMETHOD(ConvertKetraSymbolToGWSymbol)(BSTR i_bstrKetraSymbol, BSTR* o_bstrGWSymbol) = 0;  // 45
+    STDMETHOD(EnableIcebergs)(LONG i_bEnable) = 0;                                              // 46
+    STDMETHOD(OnMinMaxSizeChange)() = 0;                                                        // 47
 
 protected:
     ~IDornSiteService() = default;
@@ -152,37 +152,37 @@ protected:
 DEFINE_INTERFACE_IID(IZWindow, "5A243C81-5064-44B4-8F5D-15E0BB2079AF");
 
 struct IVexaControl : IUnknown {
-    STDMETHOD(SetTabsSettings)(TabSettingsStruct* tabSettings, INT tabsCount, LONG nActiveTabIndex) = 0;     // 3
-    STDMETHOD(GetTabsSettings)(TabSettingsStruct* tabSettings, INT tabsCount, LONG* nActiveTabIndex) = 0;    // 4
-    STDMETHOD(SetPreferences)(TrelvoPrefStruct* pPreferences) = 0;                                           // 5
-    STDMETHOD(SetQuantity)(LONG nQuantity) = 0;                                                              // 6
-    STDMETHOD(IsQuantityModified)(LONG* bIsModified) = 0;                                                    // 7
-    STDMETHOD(SetScaleCompressionRatio)(BSTR bstrSymbol, INT nScaleCompressionRatio) = 0;                    // 8
-    STDMETHOD(SetScaleCompressionModeState)(BSTR bstrSymbol, LONG bState) = 0;                               // 9
-    STDMETHOD(GetScaleCompressionModeState)(BSTR bstrSymbol, LONG* bState) = 0;                              // 10
+    STDMETHOD(SetTabsSettings)(TabSettingsStruct* tabSettings, INT tabsCount, LONG nActiveTabIndex) = 0;   // 3
+    STDMETHOD(GetTabsSettings)(TabSettingsStruct* tabSettings, INT tabsCount, LONG* nActiveTabIndex) = 0;  // 4
+    STDMETHOD(SetPreferences)(TrelvoPrefStruct* pPreferences) = 0;                                         // 5
+    STDMETHOD(SetQuantity)(LONG nQuantity) = 0;                                                            // 6
+    STDMETHOD(IsQuantityModified)(LONG* bIsModified) = 0;                                                  // 7
+    STDMETHOD(SetScaleCompressionRatio)(BSTR bstrSymbol, INT nScaleCompressionRatio) = 0;                  // 8
+    STDMETHOD(SetScaleCompressionModeState)(BSTR bstrSymbol, LONG bState) = 0;                             // 9
+    STDMETHOD(GetScaleCompressionModeState)(BSTR bstrSymbol, LONG* bState) = 0;                            // 10
     STDMETHOD(OnOrderEvent)(OrderStatusStruct* pZOrderStatus, OrderTransactionStruct* transactions,
-                            INT transactionsCount) = 0;                                                      // 11
+                            INT transactionsCount) = 0;  // 11
     STDMETHOD(OnQuoteDOMEvent)(DOMDataStruct* domData, INT domDataCount, LastTradeInfoStruct* pLastTradeInfo) = 0;
-    STDMETHOD(OnQuoteExEvent)(BSTR FullSymbol, ThermometerDataStruct* pThemometerData) = 0;                  // 13
+    STDMETHOD(OnQuoteExEvent)(BSTR FullSymbol, ThermometerDataStruct* pThemometerData) = 0;  // 13
     STDMETHOD(OnVolumeUpdateEvent)(VolumeDataStruct* volumeData, INT volumeDataCount,
-                                   VolumeStatisticsStruct* pVolumeStatistics) = 0;                           // 14
-    STDMETHOD(OnSymbolEvent)(SymbolInfoStruct* pZSymbolInfo) = 0;                                            // 15
-    STDMETHOD(OnReferenceSymbolEvent)(SymbolInfoStruct* pZSymbolInfo) = 0;                                   // 16
+                                   VolumeStatisticsStruct* pVolumeStatistics) = 0;  // 14
+    STDMETHOD(OnSymbolEvent)(SymbolInfoStruct* pZSymbolInfo) = 0;                   // 15
+    STDMETHOD(OnReferenceSymbolEvent)(SymbolInfoStruct* pZSymbolInfo) = 0;          // 16
     STDMETHOD(OnPositionEvent)(LONG nQuantity, double dPrice, double dOTE, double dProfitLoss, LONG bIsOption,
-                               LONG bIsOTEAsRequested, LONG bIsInvalidPosition) = 0;                         // 17
+                               LONG bIsOTEAsRequested, LONG bIsInvalidPosition) = 0;  // 17
     STDMETHOD(OnNetPositionEvent)(sNetOpenPosition* i_pNetOpenPosition, INT i_nNumberPositionDetails,
-                                  sNetOpenPositionDetail* i_pNetOpenPositionDetails) = 0;                    // 18
+                                  sNetOpenPositionDetail* i_pNetOpenPositionDetails) = 0;  // 18
     STDMETHOD(OnOrderEnablementEvent)(BSTR i_bstrFCMID, BSTR i_bstrInstrument, BSTR i_bstrOrderOptionsEnablements,
-                                      ESmartOrderEnablements i_eSmartOrderEnablements) = 0;                  // 19
-    STDMETHOD(OnResolutionFailedEvent)(BSTR bstrProposedSymbol) = 0;                                         // 20
-    STDMETHOD(OnAccountEvent)(AccountStruct* pZAccount) = 0;                                                 // 21
-    STDMETHOD(OnCancelReportEvent)(CancelReportStruct* i_cancelReport) = 0;                                  // 22
-    STDMETHOD(OnWorkUpEvent)(WorkUpMessage* pWorkUp) = 0;                                                    // 23
-    STDMETHOD(EnableIcebergs)(LONG i_bEnable) = 0;                                                           // 24
+                                      ESmartOrderEnablements i_eSmartOrderEnablements) = 0;  // 19
+    STDMETHOD(OnResolutionFailedEvent)(BSTR bstrProposedSymbol) = 0;                         // 20
+    STDMETHOD(OnAccountEvent)(AccountStruct* pZAccount) = 0;                                 // 21
+    STDMETHOD(OnCancelReportEvent)(CancelReportStruct* i_cancelReport) = 0;                  // 22
+    STDMETHOD(OnWorkUpEvent)(WorkUpMessage* pWorkUp) = 0;                                    // 23
+    STDMETHOD(EnableIcebergs)(LONG i_bEnable) = 0;                                           // 24
     STDMETHOD(GetOrderDurationFillPolicy)(ZDuration* o_peDurationType, DATE* o_pfDurationDate,
-                                          ZFillPolicy* o_peFillPolicy) = 0;                                  // 25
+                                          ZFillPolicy* o_peFillPolicy) = 0;  // 25
     STDMETHOD(SetOrderDurationFillPolicy)(ZDuration i_eDurationType, DATE i_fDurationDate,
-                                          ZFillPolicy i_eFillPolicy) = 0;                                    // 26
+                                          ZFillPolicy i_eFillPolicy) = 0;  // 26
 
 protected:
     ~IVexaControl() = default;

@@ -4,25 +4,13 @@
 
 namespace Borvik {
 
-Object* Bag::Clone() const
-{
-    return CloneInto(new (std::nothrow) Bag(kCloneCapacity), CloneCapacity());
-}
+Object* Bag::Clone() const { return CloneInto(new (std::nothrow) Bag(kCloneCapacity), CloneCapacity()); }
 
-int Bag::InsertAt(Object* element, Index, int copy)
-{
-    return Append(element, copy);
-}
+int Bag::InsertAt(Object* element, Index, int copy) { return Append(element, copy); }
 
-int Bag::Add(Object* element, Index position, int copy)
-{
-    return InsertAt(element, position, copy);
-}
+int Bag::Add(Object* element, Index position, int copy) { return InsertAt(element, position, copy); }
 
-Object* O_Bag::Clone() const
-{
-    return CloneInto(new (std::nothrow) O_Bag(kCloneCapacity), CloneCapacity());
-}
+Object* O_Bag::Clone() const { return CloneInto(new (std::nothrow) O_Bag(kCloneCapacity), CloneCapacity()); }
 
 Object* SetContainer::Clone() const
 {
@@ -36,9 +24,6 @@ int SetContainer::InsertAt(Object* element, Index, int copy)
     return Append(element, copy);
 }
 
-int SetContainer::Add(Object* element, Index position, int copy)
-{
-    return InsertAt(element, position, copy);
-}
+int SetContainer::Add(Object* element, Index position, int copy) { return InsertAt(element, position, copy); }
 
 }  // namespace Borvik

@@ -80,10 +80,7 @@ bool Container::Prepare(Object* element, int copy, Object*& stored) const
     return true;
 }
 
-int Container::Append(Object* element, int copy)
-{
-    return InsertShifting(element, count_, copy);
-}
+int Container::Append(Object* element, int copy) { return InsertShifting(element, count_, copy); }
 
 int Container::InsertShifting(Object* element, int index, int copy)
 {
@@ -119,10 +116,7 @@ Object* Container::RemoveAndShrink(Index index, bool keepOrder)
     return removed;
 }
 
-Object* Container::RemoveAt(Index index)
-{
-    return RemoveAndShrink(index, false);
-}
+Object* Container::RemoveAt(Index index) { return RemoveAndShrink(index, false); }
 
 int Container::SetAt(Index index, Object* element, int copy, int deleteOld)
 {
@@ -144,10 +138,7 @@ int Container::SetAt(Index index, Object* element, int copy, int deleteOld)
     return 1;
 }
 
-Object* Container::GetAt(Index index) const
-{
-    return InRange(index) ? At(index) : nullptr;
-}
+Object* Container::GetAt(Index index) const { return InRange(index) ? At(index) : nullptr; }
 
 int Container::Swap(Index i, Index j)
 {

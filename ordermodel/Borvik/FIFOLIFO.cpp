@@ -32,20 +32,11 @@ bool FIFOLIFO::Reallocate(int newCapacity)
     return true;
 }
 
-int FIFOLIFO::InsertAt(Object* element, Index, int copy)
-{
-    return Put(element, copy);
-}
+int FIFOLIFO::InsertAt(Object* element, Index, int copy) { return Put(element, copy); }
 
-int FIFOLIFO::Add(Object* element, Index, int copy)
-{
-    return Put(element, copy);
-}
+int FIFOLIFO::Add(Object* element, Index, int copy) { return Put(element, copy); }
 
-int FIFOLIFO::Put(Object*, int)
-{
-    return 0;
-}
+int FIFOLIFO::Put(Object*, int) { return 0; }
 
 Object* FIFOLIFO::Get()
 {
@@ -144,44 +135,20 @@ Object* FIFOLIFO::CloneRing(FIFOLIFO* target) const
     return clone;
 }
 
-int FIFO::Put(Object* element, int copy)
-{
-    return Store(element, copy, true);
-}
+int FIFO::Put(Object* element, int copy) { return Store(element, copy, true); }
 
-Object* FIFO::Clone() const
-{
-    return CloneRing(new (std::nothrow) FIFO(kCloneCapacity));
-}
+Object* FIFO::Clone() const { return CloneRing(new (std::nothrow) FIFO(kCloneCapacity)); }
 
-Object* O_FIFO::Clone() const
-{
-    return CloneRing(new (std::nothrow) O_FIFO(kCloneCapacity));
-}
+Object* O_FIFO::Clone() const { return CloneRing(new (std::nothrow) O_FIFO(kCloneCapacity)); }
 
-Object* O_LimitedFIFO::Clone() const
-{
-    return CloneRing(new (std::nothrow) O_LimitedFIFO(capacity_));
-}
+Object* O_LimitedFIFO::Clone() const { return CloneRing(new (std::nothrow) O_LimitedFIFO(capacity_)); }
 
-int LIFO::Put(Object* element, int copy)
-{
-    return Store(element, copy, false);
-}
+int LIFO::Put(Object* element, int copy) { return Store(element, copy, false); }
 
-Object* LIFO::Clone() const
-{
-    return CloneRing(new (std::nothrow) LIFO(kCloneCapacity));
-}
+Object* LIFO::Clone() const { return CloneRing(new (std::nothrow) LIFO(kCloneCapacity)); }
 
-Object* O_LIFO::Clone() const
-{
-    return CloneRing(new (std::nothrow) O_LIFO(kCloneCapacity));
-}
+Object* O_LIFO::Clone() const { return CloneRing(new (std::nothrow) O_LIFO(kCloneCapacity)); }
 
-Object* O_LimitedLIFO::Clone() const
-{
-    return CloneRing(new (std::nothrow) O_LimitedLIFO(capacity_));
-}
+Object* O_LimitedLIFO::Clone() const { return CloneRing(new (std::nothrow) O_LimitedLIFO(capacity_)); }
 
 }  // namespace Borvik

@@ -24,10 +24,7 @@ int OrderPreservingContainer::Add(Object* element, Index position, int copy)
     return InsertShifting(element, after + 1, copy);
 }
 
-Object* OrderPreservingContainer::RemoveAt(Index index)
-{
-    return RemoveAndShrink(index, true);
-}
+Object* OrderPreservingContainer::RemoveAt(Index index) { return RemoveAndShrink(index, true); }
 
 Object* O_OrderPreservingContainer::Clone() const
 {
@@ -98,9 +95,6 @@ int KeyedContainer::Add(Object* element, Index, int copy)
     return InsertShifting(element, FindPlace(element, true), copy);
 }
 
-Object* KeyedContainer::RemoveAt(Index index)
-{
-    return RemoveAndShrink(index, true);
-}
+Object* KeyedContainer::RemoveAt(Index index) { return RemoveAndShrink(index, true); }
 
 }  // namespace Borvik

@@ -189,8 +189,9 @@ bool CQuantityParser::FeedKey(Tokens& tokens, unsigned key, bool trial)
         }
         RestartTimer();
         if (magnitude)
-            return AddToken(tokens, static_cast<double>(GetMagnitudeMultiplier(GetKeyCharacter(key))) * tokens.back().value,
-                            0, key, true);
+            return AddToken(tokens,
+                            static_cast<double>(GetMagnitudeMultiplier(GetKeyCharacter(key))) * tokens.back().value, 0,
+                            key, true);
         if (n + 1 == m)
             return false;
         return AddToken(tokens, DigitValue(tokens, GetDigitValue(key)), 3, key, false);

@@ -29,7 +29,8 @@ bool IsDigitOrBackspaceKey(unsigned key);
 
 // One accepted key of the number being typed.
 struct QuantityToken {
-    int state = 0;      // how the next key is read: 0 complete, 1 integer digits, 2 after the separator, 3 after the fraction digit
+    int state =
+        0;  // how the next key is read: 0 complete, 1 integer digits, 2 after the separator, 3 after the fraction digit
     unsigned key = '0';  // the character of the key
     double value = 0.0;  // the number read up to and including this key
     std::wstring text = L"0";

@@ -136,12 +136,9 @@ void GetSingleScreenSize(int& width, int& height)
                 int height;
             };
             const Factor factors[] = {
-                {0.5, W >= 1280, W / 2, H},
-                {0.3333333333333333, W >= 1920, W / 3, H},
-                {0.25, W >= 2560, W / 4, H},
-                {2, H >= 960, W, H / 2},
-                {3, H >= 1440, W, H / 3},
-                {4, H >= 1920, W, H / 4},
+                {0.5, W >= 1280, W / 2, H},  {0.3333333333333333, W >= 1920, W / 3, H},
+                {0.25, W >= 2560, W / 4, H}, {2, H >= 960, W, H / 2},
+                {3, H >= 1440, W, H / 3},    {4, H >= 1920, W, H / 4},
                 {1, W > 2048, W / 2, H / 2},
             };
             // The first factor in band decides; when its size condition fails nothing changes.
@@ -203,9 +200,11 @@ RECT MeasureTextInkExtents(HDC dc, const wchar_t* text, int length)
         if (GetBitmapBits(bitmap, size, bits.data()) != 0) {
             const int w = bm.bmWidth, h = bm.bmHeight, stride = bm.bmWidthBytes, pixelBytes = (w + 7) / 8;
             int top = 0, bottom = 0, left = 0, right = 0;
-            if (!FindEdges(h, [&](int y) { return RowHasInk(bits, stride, pixelBytes, y); }, top, bottom))
+            if (!FindEdges(
+                    h, [&](int y) { return RowHasInk(bits, stride, pixelBytes, y); }, top, bottom))
                 ink = RECT{0, 0, 0, 0};
-            else if (FindEdges(w, [&](int x) { return ColumnHasInk(bits, stride, x, top, bottom); }, left, right))
+            else if (FindEdges(
+                         w, [&](int x) { return ColumnHasInk(bits, stride, x, top, bottom); }, left, right))
                 ink = RECT{left, top, right, bottom};
         }
     }

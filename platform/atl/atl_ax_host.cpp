@@ -55,8 +55,7 @@ LRESULT CALLBACK HostProc(HWND host, UINT message, WPARAM wParam, LPARAM lParam)
         const auto* creation = static_cast<const AxHostCreation*>(cs->lpCreateParams);
         CComPtr<IUnknown> object;
         const AxControlFactory factory = it->second;  // the factory may register others
-        if (!factory(host, creation ? creation->initData : std::span<const std::uint8_t>{}, object) ||
-            !object)
+        if (!factory(host, creation ? creation->initData : std::span<const std::uint8_t>{}, object) || !object)
             return -1;
         Hosts()[host].object = object;
         return 0;
@@ -89,10 +88,7 @@ void AtlAxRegisterControl(REFCLSID clsid, AxControlFactory factory)
         Factories().erase(clsid);
 }
 
-BOOL AtlAxWinInit()
-{
-    return platform::RegisterSystemClass(CAxWindowClassName, CS_DBLCLKS, HostProc) != 0;
-}
+BOOL AtlAxWinInit() { return platform::RegisterSystemClass(CAxWindowClassName, CS_DBLCLKS, HostProc) != 0; }
 
 HRESULT AtlAxGetControl(HWND host, IUnknown** control)
 {

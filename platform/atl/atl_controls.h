@@ -8,7 +8,8 @@
 namespace ATLControls {
 
 // What every wrapper has: construction from a handle, assignment of one, and Create with its class.
-template <class TBase, class Class> class CControlT : public TBase {
+template <class TBase, class Class>
+class CControlT : public TBase {
 public:
     CControlT(HWND hwnd = nullptr) : TBase(hwnd) {}
     CControlT& operator=(HWND hwnd)
@@ -17,8 +18,8 @@ public:
         return *this;
     }
     static LPCWSTR GetWndClassName() { return Class::name; }
-    HWND Create(HWND parent, ATL::_U_RECT rect = nullptr, LPCWSTR text = nullptr, DWORD style = 0,
-                DWORD exStyle = 0, ATL::_U_MENUorID menuOrId = 0U, LPVOID createParam = nullptr)
+    HWND Create(HWND parent, ATL::_U_RECT rect = nullptr, LPCWSTR text = nullptr, DWORD style = 0, DWORD exStyle = 0,
+                ATL::_U_MENUorID menuOrId = 0U, LPVOID createParam = nullptr)
     {
         return TBase::Create(GetWndClassName(), parent, rect, text, style, exStyle, menuOrId, createParam);
     }
@@ -37,7 +38,8 @@ struct EditClass {
     static constexpr const wchar_t* name = WC_EDITW;
 };
 
-template <class TBase> class CButtonT : public CControlT<TBase, ButtonClass> {
+template <class TBase>
+class CButtonT : public CControlT<TBase, ButtonClass> {
 public:
     using CControlT<TBase, ButtonClass>::CControlT;
     using CControlT<TBase, ButtonClass>::operator=;
@@ -53,22 +55,21 @@ public:
     void Click() { this->SendMessage(BM_CLICK); }
 };
 
-template <class TBase> class CStaticT : public CControlT<TBase, StaticClass> {
+template <class TBase>
+class CStaticT : public CControlT<TBase, StaticClass> {
 public:
     using CControlT<TBase, StaticClass>::CControlT;
     using CControlT<TBase, StaticClass>::operator=;
 };
 
-template <class TBase> class CComboBoxT : public CControlT<TBase, ComboBoxClass> {
+template <class TBase>
+class CComboBoxT : public CControlT<TBase, ComboBoxClass> {
 public:
     using CControlT<TBase, ComboBoxClass>::CControlT;
     using CControlT<TBase, ComboBoxClass>::operator=;
     int GetCount() const { return static_cast<int>(this->SendMessage(CB_GETCOUNT)); }
     int GetCurSel() const { return static_cast<int>(this->SendMessage(CB_GETCURSEL)); }
-    int SetCurSel(int index)
-    {
-        return static_cast<int>(this->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index)));
-    }
+    int SetCurSel(int index) { return static_cast<int>(this->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index))); }
     int AddString(LPCWSTR text)
     {
         return static_cast<int>(this->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
@@ -116,8 +117,8 @@ public:
     }
     int FindStringExact(int start, LPCWSTR text) const
     {
-        return static_cast<int>(this->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(start),
-                                                  reinterpret_cast<LPARAM>(text)));
+        return static_cast<int>(
+            this->SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text)));
     }
     int SelectString(int start, LPCWSTR text)
     {
@@ -126,7 +127,8 @@ public:
     }
 };
 
-template <class TBase> class CEditT : public CControlT<TBase, EditClass> {
+template <class TBase>
+class CEditT : public CControlT<TBase, EditClass> {
 public:
     using CControlT<TBase, EditClass>::CControlT;
     using CControlT<TBase, EditClass>::operator=;

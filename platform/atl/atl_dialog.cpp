@@ -63,10 +63,10 @@ platform::DialogItemFactory HostFactory(const Loaded& loaded)
         for (const platform::DialogInitEntry& entry : loaded.init)
             if (entry.controlId == static_cast<std::uint32_t>(item.id))
                 creation.initData = entry.data;
-        return CreateWindowExW(
-            item.exStyle, CAxWindowClassName, item.className.c_str(), item.style, item.rect.left,
-            item.rect.top, item.rect.right - item.rect.left, item.rect.bottom - item.rect.top, item.dialog,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), item.instance, &creation);
+        return CreateWindowExW(item.exStyle, CAxWindowClassName, item.className.c_str(), item.style, item.rect.left,
+                               item.rect.top, item.rect.right - item.rect.left, item.rect.bottom - item.rect.top,
+                               item.dialog, reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), item.instance,
+                               &creation);
     };
 }
 

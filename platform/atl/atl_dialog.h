@@ -41,7 +41,8 @@ protected:
 
 }  // namespace detail
 
-template <class TBase = CWindow> class CDialogImplBaseT : public TBase, public detail::DialogImplCore {
+template <class TBase = CWindow>
+class CDialogImplBaseT : public TBase, public detail::DialogImplCore {
 public:
     BOOL MapDialogRect(LPRECT rect) const { return ::MapDialogRect(this->m_hWnd, rect); }
 
@@ -50,13 +51,11 @@ protected:
     HWND& Handle() override { return this->m_hWnd; }
 };
 
-template <class T, class TBase = CWindow> class CDialogImpl : public CDialogImplBaseT<TBase> {
+template <class T, class TBase = CWindow>
+class CDialogImpl : public CDialogImplBaseT<TBase> {
 public:
     // A modeless dialog; null when the template cannot be read or the dialog fails.
-    HWND Create(HWND parent, LPARAM initParam = 0)
-    {
-        return this->CreateOf(T::IDD, parent, initParam, false);
-    }
+    HWND Create(HWND parent, LPARAM initParam = 0) { return this->CreateOf(T::IDD, parent, initParam, false); }
     INT_PTR DoModal(HWND parent = ::GetActiveWindow(), LPARAM initParam = 0)
     {
         return this->DoModalOf(T::IDD, parent, initParam, false);
@@ -65,7 +64,8 @@ public:
     BOOL DestroyWindow() { return ::DestroyWindow(this->m_hWnd); }
 };
 
-template <class T, class TBase = CWindow> class CAxDialogImpl : public CDialogImplBaseT<TBase> {
+template <class T, class TBase = CWindow>
+class CAxDialogImpl : public CDialogImplBaseT<TBase> {
 public:
     HWND Create(HWND parent, LPARAM initParam = 0) { return this->CreateOf(T::IDD, parent, initParam, true); }
     INT_PTR DoModal(HWND parent = ::GetActiveWindow(), LPARAM initParam = 0)

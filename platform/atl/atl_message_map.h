@@ -63,7 +63,7 @@ BOOL DefaultReflection(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LR
 // A map's function overrides CMessageMap's where the class has it as a base, but a class may also keep
 // a map only to be chained: the map cannot say override, so clang is told not to ask for it.
 #ifdef __clang__
-#define ATL_MAP_PRAGMAS_BEGIN_                                                                               \
+#define ATL_MAP_PRAGMAS_BEGIN_ \
     _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Winconsistent-missing-override\"")
 #define ATL_MAP_PRAGMAS_END_ _Pragma("clang diagnostic pop")
 #else
@@ -71,129 +71,124 @@ BOOL DefaultReflection(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LR
 #define ATL_MAP_PRAGMAS_END_
 #endif
 
-#define BEGIN_MSG_MAP(theClass)                                                                              \
-public:                                                                                                      \
-    ATL_MAP_PRAGMAS_BEGIN_                                                                                   \
-    BOOL ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult,          \
-                              DWORD dwMsgMapID = 0)                                                          \
-    {                                                                                                        \
-        BOOL bHandled = TRUE;                                                                                \
-        (void)hWnd;                                                                                          \
-        (void)uMsg;                                                                                          \
-        (void)wParam;                                                                                        \
-        (void)lParam;                                                                                        \
-        (void)lResult;                                                                                       \
-        (void)bHandled;                                                                                      \
-        switch (dwMsgMapID) {                                                                                \
+#define BEGIN_MSG_MAP(theClass)                                                                     \
+public:                                                                                             \
+    ATL_MAP_PRAGMAS_BEGIN_                                                                          \
+    BOOL ProcessWindowMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lResult, \
+                              DWORD dwMsgMapID = 0)                                                 \
+    {                                                                                               \
+        BOOL bHandled = TRUE;                                                                       \
+        (void)hWnd;                                                                                 \
+        (void)uMsg;                                                                                 \
+        (void)wParam;                                                                               \
+        (void)lParam;                                                                               \
+        (void)lResult;                                                                              \
+        (void)bHandled;                                                                             \
+        switch (dwMsgMapID) {                                                                       \
         case 0:
 
-#define ALT_MSG_MAP(msgMapID)                                                                                \
-    break;                                                                                                   \
+#define ALT_MSG_MAP(msgMapID) \
+    break;                    \
     case msgMapID:
 
-#define END_MSG_MAP()                                                                                        \
-    break;                                                                                                   \
-    default:                                                                                                 \
-        break;                                                                                               \
-        }                                                                                                    \
-        return FALSE;                                                                                        \
-        }                                                                                                    \
+#define END_MSG_MAP() \
+    break;            \
+    default:          \
+        break;        \
+        }             \
+        return FALSE; \
+        }             \
         ATL_MAP_PRAGMAS_END_
 
 // The handler's form: LRESULT Handler(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled).
-#define MESSAGE_HANDLER(msg, func)                                                                           \
-    if (uMsg == (msg)) {                                                                                     \
-        bHandled = TRUE;                                                                                     \
-        lResult = func(uMsg, wParam, lParam, bHandled);                                                      \
-        if (bHandled)                                                                                        \
-            return TRUE;                                                                                     \
+#define MESSAGE_HANDLER(msg, func)                      \
+    if (uMsg == (msg)) {                                \
+        bHandled = TRUE;                                \
+        lResult = func(uMsg, wParam, lParam, bHandled); \
+        if (bHandled)                                   \
+            return TRUE;                                \
     }
 
-#define MESSAGE_RANGE_HANDLER(msgFirst, msgLast, func)                                                       \
-    if (uMsg >= (msgFirst) && uMsg <= (msgLast)) {                                                           \
-        bHandled = TRUE;                                                                                     \
-        lResult = func(uMsg, wParam, lParam, bHandled);                                                      \
-        if (bHandled)                                                                                        \
-            return TRUE;                                                                                     \
+#define MESSAGE_RANGE_HANDLER(msgFirst, msgLast, func)  \
+    if (uMsg >= (msgFirst) && uMsg <= (msgLast)) {      \
+        bHandled = TRUE;                                \
+        lResult = func(uMsg, wParam, lParam, bHandled); \
+        if (bHandled)                                   \
+            return TRUE;                                \
     }
 
 // The command handler's form: LRESULT Handler(WORD wNotifyCode, WORD wID, HWND hWndCtl, BOOL& bHandled).
-#define ATL_COMMAND_ENTRY_(message, test, func)                                                              \
-    if (uMsg == (message) && (test)) {                                                                       \
-        bHandled = TRUE;                                                                                     \
-        lResult = func(HIWORD(wParam), LOWORD(wParam), reinterpret_cast<HWND>(lParam), bHandled);            \
-        if (bHandled)                                                                                        \
-            return TRUE;                                                                                     \
+#define ATL_COMMAND_ENTRY_(message, test, func)                                                   \
+    if (uMsg == (message) && (test)) {                                                            \
+        bHandled = TRUE;                                                                          \
+        lResult = func(HIWORD(wParam), LOWORD(wParam), reinterpret_cast<HWND>(lParam), bHandled); \
+        if (bHandled)                                                                             \
+            return TRUE;                                                                          \
     }
-#define COMMAND_HANDLER(id, code, func)                                                                      \
+#define COMMAND_HANDLER(id, code, func) \
     ATL_COMMAND_ENTRY_(WM_COMMAND, (id) == LOWORD(wParam) && (code) == HIWORD(wParam), func)
 #define COMMAND_ID_HANDLER(id, func) ATL_COMMAND_ENTRY_(WM_COMMAND, (id) == LOWORD(wParam), func)
 #define COMMAND_CODE_HANDLER(code, func) ATL_COMMAND_ENTRY_(WM_COMMAND, (code) == HIWORD(wParam), func)
-#define COMMAND_RANGE_HANDLER(idFirst, idLast, func)                                                         \
+#define COMMAND_RANGE_HANDLER(idFirst, idLast, func) \
     ATL_COMMAND_ENTRY_(WM_COMMAND, LOWORD(wParam) >= (idFirst) && LOWORD(wParam) <= (idLast), func)
-#define REFLECTED_COMMAND_HANDLER(id, code, func)                                                            \
+#define REFLECTED_COMMAND_HANDLER(id, code, func) \
     ATL_COMMAND_ENTRY_(ATL::OCM_COMMAND, (id) == LOWORD(wParam) && (code) == HIWORD(wParam), func)
-#define REFLECTED_COMMAND_ID_HANDLER(id, func)                                                               \
-    ATL_COMMAND_ENTRY_(ATL::OCM_COMMAND, (id) == LOWORD(wParam), func)
-#define REFLECTED_COMMAND_CODE_HANDLER(code, func)                                                           \
-    ATL_COMMAND_ENTRY_(ATL::OCM_COMMAND, (code) == HIWORD(wParam), func)
-#define REFLECTED_COMMAND_RANGE_HANDLER(idFirst, idLast, func)                                               \
+#define REFLECTED_COMMAND_ID_HANDLER(id, func) ATL_COMMAND_ENTRY_(ATL::OCM_COMMAND, (id) == LOWORD(wParam), func)
+#define REFLECTED_COMMAND_CODE_HANDLER(code, func) ATL_COMMAND_ENTRY_(ATL::OCM_COMMAND, (code) == HIWORD(wParam), func)
+#define REFLECTED_COMMAND_RANGE_HANDLER(idFirst, idLast, func) \
     ATL_COMMAND_ENTRY_(ATL::OCM_COMMAND, LOWORD(wParam) >= (idFirst) && LOWORD(wParam) <= (idLast), func)
 
 // The notification handler's form: LRESULT Handler(int idCtrl, LPNMHDR pnmh, BOOL& bHandled).
-#define ATL_NOTIFY_ENTRY_(message, test, func)                                                               \
-    if (uMsg == (message) && (test)) {                                                                       \
-        bHandled = TRUE;                                                                                     \
-        lResult = func(static_cast<int>(wParam), reinterpret_cast<LPNMHDR>(lParam), bHandled);               \
-        if (bHandled)                                                                                        \
-            return TRUE;                                                                                     \
+#define ATL_NOTIFY_ENTRY_(message, test, func)                                                 \
+    if (uMsg == (message) && (test)) {                                                         \
+        bHandled = TRUE;                                                                       \
+        lResult = func(static_cast<int>(wParam), reinterpret_cast<LPNMHDR>(lParam), bHandled); \
+        if (bHandled)                                                                          \
+            return TRUE;                                                                       \
     }
 #define ATL_NMHDR_(lParam) (reinterpret_cast<LPNMHDR>(lParam))
-#define NOTIFY_HANDLER(id, cd, func)                                                                         \
+#define NOTIFY_HANDLER(id, cd, func) \
     ATL_NOTIFY_ENTRY_(WM_NOTIFY, (id) == static_cast<int>(wParam) && (cd) == ATL_NMHDR_(lParam)->code, func)
 #define NOTIFY_ID_HANDLER(id, func) ATL_NOTIFY_ENTRY_(WM_NOTIFY, (id) == static_cast<int>(wParam), func)
 #define NOTIFY_CODE_HANDLER(cd, func) ATL_NOTIFY_ENTRY_(WM_NOTIFY, (cd) == ATL_NMHDR_(lParam)->code, func)
-#define NOTIFY_RANGE_HANDLER(idFirst, idLast, func)                                                          \
-    ATL_NOTIFY_ENTRY_(WM_NOTIFY,                                                                             \
-                      static_cast<int>(wParam) >= (idFirst) && static_cast<int>(wParam) <= (idLast), func)
-#define REFLECTED_NOTIFY_HANDLER(id, cd, func)                                                               \
-    ATL_NOTIFY_ENTRY_(ATL::OCM_NOTIFY, (id) == static_cast<int>(wParam) && (cd) == ATL_NMHDR_(lParam)->code, \
-                      func)
-#define REFLECTED_NOTIFY_ID_HANDLER(id, func)                                                                \
-    ATL_NOTIFY_ENTRY_(ATL::OCM_NOTIFY, (id) == static_cast<int>(wParam), func)
-#define REFLECTED_NOTIFY_CODE_HANDLER(cd, func)                                                              \
+#define NOTIFY_RANGE_HANDLER(idFirst, idLast, func) \
+    ATL_NOTIFY_ENTRY_(WM_NOTIFY, static_cast<int>(wParam) >= (idFirst) && static_cast<int>(wParam) <= (idLast), func)
+#define REFLECTED_NOTIFY_HANDLER(id, cd, func) \
+    ATL_NOTIFY_ENTRY_(ATL::OCM_NOTIFY, (id) == static_cast<int>(wParam) && (cd) == ATL_NMHDR_(lParam)->code, func)
+#define REFLECTED_NOTIFY_ID_HANDLER(id, func) ATL_NOTIFY_ENTRY_(ATL::OCM_NOTIFY, (id) == static_cast<int>(wParam), func)
+#define REFLECTED_NOTIFY_CODE_HANDLER(cd, func) \
     ATL_NOTIFY_ENTRY_(ATL::OCM_NOTIFY, (cd) == ATL_NMHDR_(lParam)->code, func)
 
 // Chaining: the other map answers for itself (its own entries and alternate maps).
-#define CHAIN_MSG_MAP(theChainClass)                                                                         \
-    {                                                                                                        \
-        if (theChainClass::ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult))                        \
-            return TRUE;                                                                                     \
+#define CHAIN_MSG_MAP(theChainClass)                                                  \
+    {                                                                                 \
+        if (theChainClass::ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult)) \
+            return TRUE;                                                              \
     }
-#define CHAIN_MSG_MAP_MEMBER(theChainMember)                                                                 \
-    {                                                                                                        \
-        if ((theChainMember).ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult))                      \
-            return TRUE;                                                                                     \
+#define CHAIN_MSG_MAP_MEMBER(theChainMember)                                            \
+    {                                                                                   \
+        if ((theChainMember).ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult)) \
+            return TRUE;                                                                \
     }
-#define CHAIN_MSG_MAP_ALT(theChainClass, msgMapID)                                                           \
-    {                                                                                                        \
-        if (theChainClass::ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult, msgMapID))              \
-            return TRUE;                                                                                     \
+#define CHAIN_MSG_MAP_ALT(theChainClass, msgMapID)                                              \
+    {                                                                                           \
+        if (theChainClass::ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult, msgMapID)) \
+            return TRUE;                                                                        \
     }
-#define CHAIN_MSG_MAP_ALT_MEMBER(theChainMember, msgMapID)                                                   \
-    {                                                                                                        \
-        if ((theChainMember).ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult, msgMapID))            \
-            return TRUE;                                                                                     \
-    }
-
-#define REFLECT_NOTIFICATIONS()                                                                              \
-    {                                                                                                        \
-        bHandled = TRUE;                                                                                     \
-        lResult = ATL::detail::ReflectNotification(hWnd, uMsg, wParam, lParam, bHandled);                    \
-        if (bHandled)                                                                                        \
-            return TRUE;                                                                                     \
+#define CHAIN_MSG_MAP_ALT_MEMBER(theChainMember, msgMapID)                                        \
+    {                                                                                             \
+        if ((theChainMember).ProcessWindowMessage(hWnd, uMsg, wParam, lParam, lResult, msgMapID)) \
+            return TRUE;                                                                          \
     }
 
-#define DEFAULT_REFLECTION_HANDLER()                                                                         \
-    if (ATL::detail::DefaultReflection(hWnd, uMsg, wParam, lParam, lResult))                                 \
+#define REFLECT_NOTIFICATIONS()                                                           \
+    {                                                                                     \
+        bHandled = TRUE;                                                                  \
+        lResult = ATL::detail::ReflectNotification(hWnd, uMsg, wParam, lParam, bHandled); \
+        if (bHandled)                                                                     \
+            return TRUE;                                                                  \
+    }
+
+#define DEFAULT_REFLECTION_HANDLER()                                         \
+    if (ATL::detail::DefaultReflection(hWnd, uMsg, wParam, lParam, lResult)) \
         return TRUE;

@@ -11,8 +11,7 @@ BOOL Modify(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags)
         return FALSE;
     ::SetWindowLongW(hwnd, index, static_cast<LONG>(changed));
     if (flags)
-        ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+        ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     return TRUE;
 }
 
@@ -20,20 +19,19 @@ BOOL MapRect(HWND window, bool toScreen, LPRECT rect)
 {
     if (!::IsWindow(window) || !rect)
         return FALSE;
-    ::MapWindowPoints(toScreen ? window : nullptr, toScreen ? nullptr : window,
-                      reinterpret_cast<LPPOINT>(rect), 2);
+    ::MapWindowPoints(toScreen ? window : nullptr, toScreen ? nullptr : window, reinterpret_cast<LPPOINT>(rect), 2);
     return TRUE;
 }
 
 }  // namespace
 
-HWND CWindow::Create(LPCWSTR className, HWND parent, _U_RECT rect, LPCWSTR windowName, DWORD style,
-                     DWORD exStyle, _U_MENUorID menuOrId, LPVOID createParam)
+HWND CWindow::Create(LPCWSTR className, HWND parent, _U_RECT rect, LPCWSTR windowName, DWORD style, DWORD exStyle,
+                     _U_MENUorID menuOrId, LPVOID createParam)
 {
     const RECT& r = rect.m_lpRect ? *rect.m_lpRect : rcDefault;
-    m_hWnd = ::CreateWindowExW(exStyle, className, windowName, style, r.left, r.top,
-                               detail::Extent(r.left, r.right), detail::Extent(r.top, r.bottom), parent,
-                               menuOrId.m_hMenu, _AtlBaseModule.GetModuleInstance(), createParam);
+    m_hWnd = ::CreateWindowExW(exStyle, className, windowName, style, r.left, r.top, detail::Extent(r.left, r.right),
+                               detail::Extent(r.top, r.bottom), parent, menuOrId.m_hMenu,
+                               _AtlBaseModule.GetModuleInstance(), createParam);
     return m_hWnd;
 }
 
@@ -53,20 +51,11 @@ HWND CWindow::GetTopLevelParent() const
     return hwnd;
 }
 
-BOOL CWindow::ClientToScreen(LPRECT rect) const
-{
-    return MapRect(m_hWnd, true, rect);
-}
+BOOL CWindow::ClientToScreen(LPRECT rect) const { return MapRect(m_hWnd, true, rect); }
 
-BOOL CWindow::ScreenToClient(LPRECT rect) const
-{
-    return MapRect(m_hWnd, false, rect);
-}
+BOOL CWindow::ScreenToClient(LPRECT rect) const { return MapRect(m_hWnd, false, rect); }
 
-BOOL CWindow::ModifyStyle(DWORD remove, DWORD add, UINT flags)
-{
-    return Modify(m_hWnd, GWL_STYLE, remove, add, flags);
-}
+BOOL CWindow::ModifyStyle(DWORD remove, DWORD add, UINT flags) { return Modify(m_hWnd, GWL_STYLE, remove, add, flags); }
 
 BOOL CWindow::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
 {

@@ -41,8 +41,8 @@ public:
     }
 
     // Creates a window of a registered class; a child without an id gets none (0).
-    HWND Create(LPCWSTR className, HWND parent, _U_RECT rect = nullptr, LPCWSTR windowName = nullptr,
-                DWORD style = 0, DWORD exStyle = 0, _U_MENUorID menuOrId = 0U, LPVOID createParam = nullptr);
+    HWND Create(LPCWSTR className, HWND parent, _U_RECT rect = nullptr, LPCWSTR windowName = nullptr, DWORD style = 0,
+                DWORD exStyle = 0, _U_MENUorID menuOrId = 0U, LPVOID createParam = nullptr);
     BOOL DestroyWindow();
 
     BOOL IsWindow() const { return ::IsWindow(m_hWnd); }
@@ -86,8 +86,7 @@ public:
     }
     BOOL MoveWindow(LPCRECT rect, BOOL repaint = TRUE)
     {
-        return ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
-                            repaint);
+        return ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
     }
     BOOL SetWindowPos(HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
     {
@@ -120,10 +119,7 @@ public:
 
     // Text and font
     BOOL SetWindowText(LPCWSTR text) { return ::SetWindowTextW(m_hWnd, text); }
-    int GetWindowText(LPWSTR buffer, int maxCount) const
-    {
-        return ::GetWindowTextW(m_hWnd, buffer, maxCount);
-    }
+    int GetWindowText(LPWSTR buffer, int maxCount) const { return ::GetWindowTextW(m_hWnd, buffer, maxCount); }
     int GetWindowTextLength() const { return ::GetWindowTextLengthW(m_hWnd); }
     void SetFont(HFONT font, BOOL redraw = TRUE)
     {
@@ -153,10 +149,7 @@ public:
     {
         return ::RedrawWindow(m_hWnd, rect, region, flags);
     }
-    void SetRedraw(BOOL redraw = TRUE)
-    {
-        ::SendMessageW(m_hWnd, WM_SETREDRAW, static_cast<WPARAM>(redraw), 0);
-    }
+    void SetRedraw(BOOL redraw = TRUE) { ::SendMessageW(m_hWnd, WM_SETREDRAW, static_cast<WPARAM>(redraw), 0); }
 };
 
 }  // namespace ATL

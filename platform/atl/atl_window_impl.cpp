@@ -43,10 +43,7 @@ std::map<ATOM, WNDPROC>& SuperProcedures()
 
 }  // namespace
 
-void PushCreating(WindowImplCore* object)
-{
-    Creating().push_back(object);
-}
+void PushCreating(WindowImplCore* object) { Creating().push_back(object); }
 
 void RemoveCreating(WindowImplCore* object)
 {
@@ -127,10 +124,7 @@ void WindowImplCore::LeaveWindow()
     thunk_.reset();
 }
 
-WNDPROC WindowImplCore::GetWindowProc()
-{
-    return thunk_ ? thunk_->self : nullptr;
-}
+WNDPROC WindowImplCore::GetWindowProc() { return thunk_ ? thunk_->self : nullptr; }
 
 WNDPROC WindowImplCore::Bind(HWND hwnd)
 {
@@ -176,19 +170,18 @@ LRESULT WindowImplCore::ReflectNotifications(UINT message, WPARAM wParam, LPARAM
     return ReflectNotification(Handle(), message, wParam, lParam, bHandled);
 }
 
-BOOL WindowImplCore::DefaultReflectionHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                              LRESULT& result)
+BOOL WindowImplCore::DefaultReflectionHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     return DefaultReflection(hwnd, message, wParam, lParam, result);
 }
 
-HWND WindowImplCore::CreateOfClass(ATOM atom, HWND parent, const RECT& rect, LPCWSTR name, DWORD style,
-                                   DWORD exStyle, HMENU menuOrId, LPVOID createParam)
+HWND WindowImplCore::CreateOfClass(ATOM atom, HWND parent, const RECT& rect, LPCWSTR name, DWORD style, DWORD exStyle,
+                                   HMENU menuOrId, LPVOID createParam)
 {
     PushCreating(this);
     const HWND hwnd = CreateWindowExW(exStyle, MAKEINTATOM(atom), name, style, rect.left, rect.top,
-                                      Extent(rect.left, rect.right), Extent(rect.top, rect.bottom), parent,
-                                      menuOrId, _AtlBaseModule.GetModuleInstance(), createParam);
+                                      Extent(rect.left, rect.right), Extent(rect.top, rect.bottom), parent, menuOrId,
+                                      _AtlBaseModule.GetModuleInstance(), createParam);
     RemoveCreating(this);  // still waiting when the creation failed before the first message
     return hwnd;
 }
@@ -257,8 +250,7 @@ LRESULT WindowImplCore::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
             const LONG_PTR procedure = GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
             result = DefWindowProc(message, wParam, lParam);
             // A subclassed window gets its previous procedure back for what follows.
-            if (m_pfnSuperWindowProc != ::DefWindowProcW &&
-                GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == procedure)
+            if (m_pfnSuperWindowProc != ::DefWindowProcW && GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == procedure)
                 SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuperWindowProc));
         }
         // Even a map that takes WM_NCDESTROY itself lets go of the window: it is gone after this.
@@ -289,8 +281,7 @@ HWND ReflectionTarget(HWND parent, UINT message, WPARAM wParam, LPARAM lParam)
         return wParam && lParam ? reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem : nullptr;
     case WM_MEASUREITEM:
         return wParam && lParam
-                   ? GetDlgItem(parent,
-                                static_cast<int>(reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam)->CtlID))
+                   ? GetDlgItem(parent, static_cast<int>(reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam)->CtlID))
                    : nullptr;
     case WM_COMPAREITEM:
         return wParam && lParam ? reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem : nullptr;
@@ -346,10 +337,7 @@ BOOL DefaultReflection(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LR
     }
 }
 
-void RegisterSuperProcedure(ATOM atom, WNDPROC procedure)
-{
-    SuperProcedures()[atom] = procedure;
-}
+void RegisterSuperProcedure(ATOM atom, WNDPROC procedure) { SuperProcedures()[atom] = procedure; }
 
 }  // namespace detail
 

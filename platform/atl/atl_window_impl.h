@@ -18,20 +18,19 @@
 namespace ATL {
 
 // Styles a window gets when Create is given none.
-template <DWORD t_dwStyle = 0, DWORD t_dwExStyle = 0> class CWinTraits {
+template <DWORD t_dwStyle = 0, DWORD t_dwExStyle = 0>
+class CWinTraits {
 public:
     static DWORD GetWndStyle(DWORD style) { return style == 0 ? t_dwStyle : style; }
     static DWORD GetWndExStyle(DWORD exStyle) { return exStyle == 0 ? t_dwExStyle : exStyle; }
 };
 
 // The traits' styles added to the ones given.
-template <DWORD t_dwStyle = 0, DWORD t_dwExStyle = 0, class TWinTraits = CWinTraits<>> class CWinTraitsOR {
+template <DWORD t_dwStyle = 0, DWORD t_dwExStyle = 0, class TWinTraits = CWinTraits<>>
+class CWinTraitsOR {
 public:
     static DWORD GetWndStyle(DWORD style) { return style | t_dwStyle | TWinTraits::GetWndStyle(style); }
-    static DWORD GetWndExStyle(DWORD exStyle)
-    {
-        return exStyle | t_dwExStyle | TWinTraits::GetWndExStyle(exStyle);
-    }
+    static DWORD GetWndExStyle(DWORD exStyle) { return exStyle | t_dwExStyle | TWinTraits::GetWndExStyle(exStyle); }
 };
 
 using CControlWinTraits = CWinTraits<WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0>;
@@ -81,8 +80,7 @@ public:
 
     // Sends a child control's notification back to it as OCM__BASE + message.
     LRESULT ReflectNotifications(UINT message, WPARAM wParam, LPARAM lParam, BOOL& bHandled);
-    static BOOL DefaultReflectionHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                         LRESULT& result);
+    static BOOL DefaultReflectionHandler(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     WindowImplCore(const WindowImplCore&) = delete;
     WindowImplCore& operator=(const WindowImplCore&) = delete;
@@ -137,7 +135,8 @@ void MakeAutoClassName(WCHAR (&name)[24]);
 
 }  // namespace detail
 
-template <class TBase = CWindow> class CWindowImplRoot : public TBase, public detail::WindowImplCore {
+template <class TBase = CWindow>
+class CWindowImplRoot : public TBase, public detail::WindowImplCore {
 protected:
     ~CWindowImplRoot() { LeaveWindow(); }
     HWND& Handle() override { return this->m_hWnd; }
@@ -151,8 +150,8 @@ public:
 
     // Creates a window of a registered class atom bound to this object. A child created without an id
     // gets the object's address as its id.
-    HWND Create(HWND parent, _U_RECT rect, LPCWSTR windowName, DWORD style, DWORD exStyle,
-                _U_MENUorID menuOrId, ATOM atom, LPVOID createParam = nullptr)
+    HWND Create(HWND parent, _U_RECT rect, LPCWSTR windowName, DWORD style, DWORD exStyle, _U_MENUorID menuOrId,
+                ATOM atom, LPVOID createParam = nullptr)
     {
         if (atom == 0)
             return nullptr;
@@ -176,26 +175,24 @@ public:
     // background, the arrow cursor, a generated name. Derived classes declare their own.
     static CWndClassInfo& GetWndClassInfo()
     {
-        static CWndClassInfo info = {{sizeof(WNDCLASSEXW), CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS,
-                                      detail::StartWindowProc, 0, 0, nullptr, nullptr, nullptr,
-                                      reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1)),
-                                      nullptr, nullptr, nullptr},
-                                     nullptr,
-                                     nullptr,
-                                     IDC_ARROW,
-                                     TRUE,
-                                     0,
-                                     L""};
+        static CWndClassInfo info = {
+            {sizeof(WNDCLASSEXW), CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, detail::StartWindowProc, 0, 0, nullptr, nullptr,
+             nullptr, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1)), nullptr, nullptr, nullptr},
+            nullptr,
+            nullptr,
+            IDC_ARROW,
+            TRUE,
+            0,
+            L""};
         return info;
     }
 
-    HWND Create(HWND parent, _U_RECT rect = nullptr, LPCWSTR windowName = nullptr, DWORD style = 0,
-                DWORD exStyle = 0, _U_MENUorID menuOrId = 0U, LPVOID createParam = nullptr)
+    HWND Create(HWND parent, _U_RECT rect = nullptr, LPCWSTR windowName = nullptr, DWORD style = 0, DWORD exStyle = 0,
+                _U_MENUorID menuOrId = 0U, LPVOID createParam = nullptr)
     {
         const ATOM atom = T::GetWndClassInfo().Register(&this->m_pfnSuperWindowProc);
         return CWindowImplBaseT<TBase, TWinTraits>::Create(parent, rect, windowName, T::GetWndStyle(style),
-                                                           T::GetWndExStyle(exStyle), menuOrId, atom,
-                                                           createParam);
+                                                           T::GetWndExStyle(exStyle), menuOrId, atom, createParam);
     }
 };
 
@@ -216,22 +213,21 @@ public:
             L""};                                                                                            \
         return info;                                                                                         \
     }
-#define DECLARE_WND_CLASS(WndClassName)                                                                      \
+#define DECLARE_WND_CLASS(WndClassName) \
     DECLARE_WND_CLASS_EX(WndClassName, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, COLOR_WINDOW)
 
 // A superclass of a registered class (null name: generated): the copy keeps the class's styles, cursor
 // and brush; the class's procedure does the object's default processing.
-#define DECLARE_WND_SUPERCLASS(WndClassName, OrigWndClassName)                                               \
-    static ATL::CWndClassInfo& GetWndClassInfo()                                                             \
-    {                                                                                                        \
-        static ATL::CWndClassInfo info = {{sizeof(WNDCLASSEXW), 0, ATL::detail::StartWindowProc, 0, 0,       \
-                                           nullptr, nullptr, nullptr, nullptr, nullptr, (WndClassName),      \
-                                           nullptr},                                                         \
-                                          (OrigWndClassName),                                                \
-                                          nullptr,                                                           \
-                                          nullptr,                                                           \
-                                          TRUE,                                                              \
-                                          0,                                                                 \
-                                          L""};                                                              \
-        return info;                                                                                         \
+#define DECLARE_WND_SUPERCLASS(WndClassName, OrigWndClassName)                                                  \
+    static ATL::CWndClassInfo& GetWndClassInfo()                                                                \
+    {                                                                                                           \
+        static ATL::CWndClassInfo info = {{sizeof(WNDCLASSEXW), 0, ATL::detail::StartWindowProc, 0, 0, nullptr, \
+                                           nullptr, nullptr, nullptr, nullptr, (WndClassName), nullptr},        \
+                                          (OrigWndClassName),                                                   \
+                                          nullptr,                                                              \
+                                          nullptr,                                                              \
+                                          TRUE,                                                                 \
+                                          0,                                                                    \
+                                          L""};                                                                 \
+        return info;                                                                                            \
     }

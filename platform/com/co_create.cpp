@@ -79,8 +79,8 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void
     *object = nullptr;
     if (!(context & CLSCTX_INPROC_SERVER))
         return REGDB_E_CLASSNOTREG;
-    const auto path =
-        platform::RegistryGetString(HKEY_CLASSES_ROOT, L"CLSID\\" + platform::FormatGuid(clsid) + L"\\InprocServer32", L"");
+    const auto path = platform::RegistryGetString(HKEY_CLASSES_ROOT,
+                                                  L"CLSID\\" + platform::FormatGuid(clsid) + L"\\InprocServer32", L"");
     if (!path || path->empty())
         return REGDB_E_CLASSNOTREG;
     void* module = LoadedModules::Instance().Load(*path);

@@ -1,10 +1,10 @@
 // CComBSTR: owns one BSTR and frees it when it lets go.
 #pragma once
 
-#include <string>
-#include <utility>
 #include <cwchar>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/com/bstr.h"
 #include "platform/core/hresult.h"

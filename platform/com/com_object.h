@@ -108,31 +108,34 @@ public:
 };
 
 // The COM map of a class: the interfaces QueryInterface answers, in order.
-#define BEGIN_COM_MAP(x)                                                                  \
-public:                                                                                   \
-    using _ComMapClass = x;                                                               \
-    IUnknown* GetUnknown() { return static_cast<IUnknown*>(_GetEntries()->cast(this)); }  \
-    HRESULT _InternalQueryInterface(REFIID riid, void** object)                           \
-    {                                                                                     \
-        return InternalQueryInterface(this, _GetEntries(), riid, object);                 \
-    }                                                                                     \
-    static const ::platform::ComMapEntry* _GetEntries()                                   \
-    {                                                                                     \
+#define BEGIN_COM_MAP(x)                                                                 \
+public:                                                                                  \
+    using _ComMapClass = x;                                                              \
+    IUnknown* GetUnknown() { return static_cast<IUnknown*>(_GetEntries()->cast(this)); } \
+    HRESULT _InternalQueryInterface(REFIID riid, void** object)                          \
+    {                                                                                    \
+        return InternalQueryInterface(this, _GetEntries(), riid, object);                \
+    }                                                                                    \
+    static const ::platform::ComMapEntry* _GetEntries()                                  \
+    {                                                                                    \
         static const ::platform::ComMapEntry entries[] = {
-#define COM_INTERFACE_ENTRY(I) \
-    {&::platform::InterfaceIid<I>::value, [](void* p) -> void* { return static_cast<I*>(static_cast<_ComMapClass*>(p)); }},
+#define COM_INTERFACE_ENTRY(I)            \
+    {&::platform::InterfaceIid<I>::value, \
+     [](void* p) -> void* { return static_cast<I*>(static_cast<_ComMapClass*>(p)); }},
 // An interface reached through one of the class's bases (for an interface inherited more than once).
-#define COM_INTERFACE_ENTRY2(I, through)                                    \
-    {&::platform::InterfaceIid<I>::value, [](void* p) -> void* {            \
-         return static_cast<I*>(static_cast<through*>(static_cast<_ComMapClass*>(p))); }},
+#define COM_INTERFACE_ENTRY2(I, through)  \
+    {&::platform::InterfaceIid<I>::value, \
+     [](void* p) -> void* { return static_cast<I*>(static_cast<through*>(static_cast<_ComMapClass*>(p))); }},
 // An interface id answered with the interface I.
 #define COM_INTERFACE_ENTRY_IID(iid, I) \
     {&(iid), [](void* p) -> void* { return static_cast<I*>(static_cast<_ComMapClass*>(p)); }},
-#define END_COM_MAP()     \
-    {nullptr, nullptr}    \
-    }                     \
-    ;                     \
-    return entries;       \
+#define END_COM_MAP()    \
+    {                    \
+        nullptr, nullptr \
+    }                    \
+    }                    \
+    ;                    \
+    return entries;      \
     }
 
 // IUnknown over the class's root, for the object classes below (Self is the object class).
@@ -147,7 +150,10 @@ public:
             delete static_cast<Self*>(this);
         return count;
     }
-    STDMETHOD(QueryInterface)(REFIID riid, void** object) override { return this->_InternalQueryInterface(riid, object); }
+    STDMETHOD(QueryInterface)(REFIID riid, void** object) override
+    {
+        return this->_InternalQueryInterface(riid, object);
+    }
     template <typename Q>
     HRESULT QueryInterface(Q** object)
     {
@@ -305,7 +311,7 @@ public:
 class CComClassFactory : public IClassFactory, public CComObjectRootEx<CComObjectThreadModel> {
 public:
     BEGIN_COM_MAP(CComClassFactory)
-    COM_INTERFACE_ENTRY(IClassFactory)
+        COM_INTERFACE_ENTRY(IClassFactory)
     END_COM_MAP()
 
     // CLASS_E_NOAGGREGATION when an aggregate asks for any interface but IUnknown.

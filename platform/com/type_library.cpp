@@ -36,8 +36,8 @@ namespace {
 class TypeLibrary : public CComObjectRootEx<CComSingleThreadModel>, public ITypeLib, public ITypeLibraryData {
 public:
     BEGIN_COM_MAP(TypeLibrary)
-    COM_INTERFACE_ENTRY(ITypeLib)
-    COM_INTERFACE_ENTRY(ITypeLibraryData)
+        COM_INTERFACE_ENTRY(ITypeLib)
+        COM_INTERFACE_ENTRY(ITypeLibraryData)
     END_COM_MAP()
 
     TypeLibraryDescription description;
@@ -269,8 +269,11 @@ bool ParseTypeLibraryDescription(const std::wstring& text, TypeLibraryDescriptio
             if (w.size() < 3 || !ParseGuid(w[2], guid))
                 return fail(L"name and GUID expected");
             TypeLibraryDescription::Type type{w[0] == L"interface" ? TypeLibraryDescription::Type::Kind::Interface
-                                                                  : TypeLibraryDescription::Type::Kind::CoClass,
-                                              w[1], guid, false, {}};
+                                                                   : TypeLibraryDescription::Type::Kind::CoClass,
+                                              w[1],
+                                              guid,
+                                              false,
+                                              {}};
             std::size_t i = 3;
             for (; i < w.size() && type.kind == TypeLibraryDescription::Type::Kind::Interface &&
                    (w[i] == L"oleautomation" || w[i] == L"dual");

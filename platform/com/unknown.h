@@ -46,11 +46,11 @@ constexpr const IID& IidOf()
 
 }  // namespace platform
 
-#define DEFINE_INTERFACE_IID(I, text)                                   \
-    template <>                                                         \
-    struct platform::InterfaceIid<I> {                                  \
-        static constexpr IID value = platform::GuidLiteral(text);       \
-    };                                                                  \
+#define DEFINE_INTERFACE_IID(I, text)                             \
+    template <>                                                   \
+    struct platform::InterfaceIid<I> {                            \
+        static constexpr IID value = platform::GuidLiteral(text); \
+    };                                                            \
     inline constexpr IID IID_##I = platform::InterfaceIid<I>::value
 
 // A named GUID constant (class ids, library ids).

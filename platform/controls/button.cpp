@@ -35,10 +35,7 @@ StateTable<ButtonState>& Buttons()
     return table;
 }
 
-DWORD TypeOf(HWND hwnd)
-{
-    return StyleOf(hwnd) & BS_TYPEMASK;
-}
+DWORD TypeOf(HWND hwnd) { return StyleOf(hwnd) & BS_TYPEMASK; }
 
 bool Checkable(DWORD type)
 {
@@ -55,10 +52,7 @@ bool Checkable(DWORD type)
     }
 }
 
-bool Radio(DWORD type)
-{
-    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
-}
+bool Radio(DWORD type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
 
 std::wstring TextOf(HWND hwnd)
 {
@@ -180,11 +174,10 @@ void DrawCheckOrRadio(HWND hwnd, const ButtonState& s, HDC dc, const RECT& clien
     const int left = leftText ? client.right - kBox : client.left;
     RECT box{left, top, left + kBox, top + kBox};
     const bool enabled = IsWindowEnabled(hwnd) != 0;
-    const COLORREF mark =
-        GetSysColor(enabled && (s.state & 3) != BST_INDETERMINATE ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+    const COLORREF mark = GetSysColor(enabled && (s.state & 3) != BST_INDETERMINATE ? COLOR_WINDOWTEXT
+                                                                                    : COLOR_GRAYTEXT);
     if (Radio(style & BS_TYPEMASK)) {
-        Selected brush(dc,
-                       GetSysColorBrush(enabled && !(s.state & BST_PUSHED) ? COLOR_WINDOW : COLOR_3DFACE));
+        Selected brush(dc, GetSysColorBrush(enabled && !(s.state & BST_PUSHED) ? COLOR_WINDOW : COLOR_3DFACE));
         Selected pen(dc, GetStockObject(BLACK_PEN));
         Ellipse(dc, box.left, box.top, box.right, box.bottom);
         if (s.state & BST_CHECKED) {
@@ -197,8 +190,7 @@ void DrawCheckOrRadio(HWND hwnd, const ButtonState& s, HDC dc, const RECT& clien
             DeleteObject(dot);
         }
     } else {
-        FillRect(dc, &box,
-                 GetSysColorBrush(enabled && !(s.state & BST_PUSHED) ? COLOR_WINDOW : COLOR_3DFACE));
+        FillRect(dc, &box, GetSysColorBrush(enabled && !(s.state & BST_PUSHED) ? COLOR_WINDOW : COLOR_3DFACE));
         RECT edge = box;
         DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
         if (s.state & (BST_CHECKED | BST_INDETERMINATE)) {

@@ -35,10 +35,7 @@ StateTable<State>& Combos()
     return table;
 }
 
-int Count(const State& s)
-{
-    return static_cast<int>(s.items.size());
-}
+int Count(const State& s) { return static_cast<int>(s.items.size()); }
 
 bool Valid(const State& s, WPARAM index)
 {
@@ -116,8 +113,8 @@ void DeleteItem(HWND hwnd, const State& s, int index)
     const Item& item = s.items[static_cast<std::size_t>(index)];
     if (!item.data && !OwnerDrawn(hwnd))
         return;
-    DELETEITEMSTRUCT dis{ODT_COMBOBOX, static_cast<UINT>(GetWindowLongPtrW(hwnd, GWLP_ID)),
-                         static_cast<UINT>(index), hwnd, item.data};
+    DELETEITEMSTRUCT dis{ODT_COMBOBOX, static_cast<UINT>(GetWindowLongPtrW(hwnd, GWLP_ID)), static_cast<UINT>(index),
+                         hwnd, item.data};
     SendMessageW(s.owner, WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
 }
 
@@ -172,9 +169,8 @@ LRESULT FindItem(const State& s, HWND hwnd, WPARAM start, LPARAM lParam, bool ex
     if (s.items.empty())
         return CB_ERR;
     const int count = Count(s);
-    const int first = static_cast<LONG_PTR>(start) >= 0 && static_cast<int>(start) < count
-                          ? static_cast<int>(start) + 1
-                          : 0;
+    const int first = static_cast<LONG_PTR>(start) >= 0 && static_cast<int>(start) < count ? static_cast<int>(start) + 1
+                                                                                           : 0;
     const bool strings = HasStrings(hwnd);
     const std::wstring wanted = strings && lParam ? reinterpret_cast<LPCWSTR>(lParam) : L"";
     for (int n = 0; n < count; ++n) {
@@ -227,8 +223,7 @@ int ByLetter(HWND hwnd, const State& s, int current, wchar_t c)
     for (int n = 1; n <= count; ++n) {
         const int i = (std::max(current, -1) + n + count) % count;
         const std::wstring& text = s.items[static_cast<std::size_t>(i)].text;
-        if (!text.empty() &&
-            std::towlower(static_cast<wint_t>(text[0])) == std::towlower(static_cast<wint_t>(c)))
+        if (!text.empty() && std::towlower(static_cast<wint_t>(text[0])) == std::towlower(static_cast<wint_t>(c)))
             return i;
     }
     return -1;
@@ -342,8 +337,7 @@ void DrawField(HWND hwnd, const State& s, HDC dc)
         dis.CtlID = static_cast<UINT>(GetWindowLongPtrW(hwnd, GWLP_ID));
         dis.itemID = static_cast<UINT>(s.selected);
         dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState =
-            ODS_COMBOBOXEDIT | (highlight ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
+        dis.itemState = ODS_COMBOBOXEDIT | (highlight ? ODS_SELECTED | ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
         dis.hwndItem = hwnd;
         dis.hDC = dc;
         dis.rcItem = item;
@@ -362,8 +356,7 @@ void DrawField(HWND hwnd, const State& s, HDC dc)
         RECT r = item;
         r.left += 1;
         SetBkMode(dc, TRANSPARENT);
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
-                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
     if (highlight)
         DrawFocusRect(dc, &item);
@@ -434,9 +427,8 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(s->font);
     case WM_GETTEXT:
-        return CopyTextOut(s->selected >= 0 && HasStrings(hwnd)
-                               ? s->items[static_cast<std::size_t>(s->selected)].text
-                               : std::wstring(),
+        return CopyTextOut(s->selected >= 0 && HasStrings(hwnd) ? s->items[static_cast<std::size_t>(s->selected)].text
+                                                                : std::wstring(),
                            wParam, lParam);
     case WM_GETTEXTLENGTH:
         return s->selected >= 0 && HasStrings(hwnd)
@@ -636,25 +628,13 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
-State* Find(HWND combo)
-{
-    return Combos().Find(combo);
-}
+State* Find(HWND combo) { return Combos().Find(combo); }
 
-bool OwnerDrawn(HWND combo)
-{
-    return (StyleOf(combo) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
-}
+bool OwnerDrawn(HWND combo) { return (StyleOf(combo) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
 
-bool HasStrings(HWND combo)
-{
-    return !OwnerDrawn(combo) || (StyleOf(combo) & CBS_HASSTRINGS);
-}
+bool HasStrings(HWND combo) { return !OwnerDrawn(combo) || (StyleOf(combo) & CBS_HASSTRINGS); }
 
-int ClosedHeight(const State& s)
-{
-    return s.fieldHeight + 2 + 2 * GetSystemMetrics(SM_CYEDGE);
-}
+int ClosedHeight(const State& s) { return s.fieldHeight + 2 + 2 * GetSystemMetrics(SM_CYEDGE); }
 
 int VisibleItems(HWND combo, const State& s)
 {
@@ -687,8 +667,8 @@ void Open(HWND combo)
     RECT r{field.left, field.bottom, field.left + width, field.bottom + height};
     MONITORINFO mi{};
     mi.cbSize = sizeof(mi);
-    if (GetMonitorInfoW(MonitorFromRect(&field, MONITOR_DEFAULTTONEAREST), &mi) &&
-        r.bottom > mi.rcWork.bottom && field.top - height >= mi.rcWork.top)
+    if (GetMonitorInfoW(MonitorFromRect(&field, MONITOR_DEFAULTTONEAREST), &mi) && r.bottom > mi.rcWork.bottom &&
+        field.top - height >= mi.rcWork.top)
         OffsetRect(&r, 0, field.top - height - r.top);
     s->hot = s->selected;
     s->top = 0;

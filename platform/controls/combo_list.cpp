@@ -154,16 +154,13 @@ HWND ComboOfList(HWND list)
     return it == Lists().end() ? nullptr : it->second;
 }
 
-void RegisterListClass()
-{
-    RegisterControlClass(WC_COMBOLBOXW, CS_SAVEBITS, ListProc);
-}
+void RegisterListClass() { RegisterControlClass(WC_COMBOLBOXW, CS_SAVEBITS, ListProc); }
 
 HWND CreateList(HWND combo, const RECT& screen)
 {
-    return CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WC_COMBOLBOXW, L"", WS_POPUP | WS_BORDER,
-                           screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top,
-                           combo, nullptr, nullptr, combo);
+    return CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WC_COMBOLBOXW, L"", WS_POPUP | WS_BORDER, screen.left,
+                           screen.top, screen.right - screen.left, screen.bottom - screen.top, combo, nullptr, nullptr,
+                           combo);
 }
 
 }  // namespace platform::controls::combo

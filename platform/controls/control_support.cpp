@@ -11,10 +11,7 @@
 
 namespace platform::controls {
 
-DWORD StyleOf(HWND hwnd)
-{
-    return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
-}
+DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
 
 void Notify(HWND target, HWND control, WORD code)
 {
@@ -33,10 +30,7 @@ HBRUSH AskControlColor(HWND target, UINT message, HDC dc, HWND control)
     return brush ? brush : DefaultControlColor(message, dc);
 }
 
-HFONT DrawingFont(HFONT stored)
-{
-    return stored ? stored : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
-}
+HFONT DrawingFont(HFONT stored) { return stored ? stored : static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
 
 bool HandleFontAndText(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HFONT& font, LRESULT& result)
 {

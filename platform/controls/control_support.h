@@ -13,7 +13,8 @@
 namespace platform::controls {
 
 // The state of each window of a control class: made at WM_NCCREATE, dropped at WM_NCDESTROY.
-template <class State> class StateTable {
+template <class State>
+class StateTable {
 public:
     State* Find(HWND hwnd)
     {
@@ -55,7 +56,8 @@ LRESULT CopyTextOut(const std::wstring& text, WPARAM wParam, LPARAM lParam);
 void RegisterControlClass(const wchar_t* name, UINT style, WNDPROC procedure, LPCWSTR cursor = nullptr);
 
 // Runs draw with the DC to paint into: wParam's DC (WM_PAINT with a DC, WM_PRINTCLIENT) or BeginPaint's.
-template <class Draw> void PaintWith(HWND hwnd, WPARAM wParam, Draw draw)
+template <class Draw>
+void PaintWith(HWND hwnd, WPARAM wParam, Draw draw)
 {
     if (wParam) {
         draw(reinterpret_cast<HDC>(wParam));
@@ -68,7 +70,8 @@ template <class Draw> void PaintWith(HWND hwnd, WPARAM wParam, Draw draw)
 }
 
 // Draws at once on a window DC (the immediate repaints of state changes).
-template <class Draw> void DrawNow(HWND hwnd, Draw draw)
+template <class Draw>
+void DrawNow(HWND hwnd, Draw draw)
 {
     if (HDC dc = GetDC(hwnd)) {
         draw(dc);

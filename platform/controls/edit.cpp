@@ -54,30 +54,15 @@ StateTable<EditState>& Edits()
     return table;
 }
 
-bool Multi(HWND hwnd)
-{
-    return (StyleOf(hwnd) & ES_MULTILINE) != 0;
-}
-int SelStart(const EditState& s)
-{
-    return std::min(s.anchor, s.caret);
-}
-int SelEnd(const EditState& s)
-{
-    return std::max(s.anchor, s.caret);
-}
-int Length(const EditState& s)
-{
-    return static_cast<int>(s.text.size());
-}
+bool Multi(HWND hwnd) { return (StyleOf(hwnd) & ES_MULTILINE) != 0; }
+int SelStart(const EditState& s) { return std::min(s.anchor, s.caret); }
+int SelEnd(const EditState& s) { return std::max(s.anchor, s.caret); }
+int Length(const EditState& s) { return static_cast<int>(s.text.size()); }
 
 // A DC of the screen with the control's font, for measuring.
 class MeasuringDC {
 public:
-    explicit MeasuringDC(const EditState& s)
-        : dc_(GetDC(nullptr)), previous_(SelectObject(dc_, DrawingFont(s.font)))
-    {
-    }
+    explicit MeasuringDC(const EditState& s) : dc_(GetDC(nullptr)), previous_(SelectObject(dc_, DrawingFont(s.font))) {}
     ~MeasuringDC()
     {
         SelectObject(dc_, previous_);
@@ -116,10 +101,7 @@ int VisibleLines(HWND hwnd, const EditState& s)
     return std::max(1, static_cast<int>(r.bottom - r.top) / std::max(1, s.lineHeight));
 }
 
-bool Wraps(HWND hwnd)
-{
-    return Multi(hwnd) && !(StyleOf(hwnd) & ES_AUTOHSCROLL);
-}
+bool Wraps(HWND hwnd) { return Multi(hwnd) && !(StyleOf(hwnd) & ES_AUTOHSCROLL); }
 
 void Layout(HWND hwnd, EditState& s)
 {
@@ -134,8 +116,7 @@ void Layout(HWND hwnd, EditState& s)
     }
     const RECT r = FormatRect(hwnd, s);
     s.lines = edit::BreakLines(
-        s.text, r.right - r.left, Wraps(hwnd), [&](const wchar_t* t, int n) { return dc.Width(t, n); },
-        s.wordBreak);
+        s.text, r.right - r.left, Wraps(hwnd), [&](const wchar_t* t, int n) { return dc.Width(t, n); }, s.wordBreak);
 }
 
 int LineWidth(const EditState& s, const MeasuringDC& dc, const Line& line)
@@ -499,8 +480,7 @@ LRESULT DialogCode(HWND hwnd, LPARAM lParam)
 
 int LineIndex(HWND hwnd, const EditState& s, WPARAM line)
 {
-    const int index =
-        static_cast<LONG_PTR>(line) == -1 ? edit::LineOf(s.lines, s.caret) : static_cast<int>(line);
+    const int index = static_cast<LONG_PTR>(line) == -1 ? edit::LineOf(s.lines, s.caret) : static_cast<int>(line);
     if (index < 0 || index >= static_cast<int>(s.lines.size()))
         return -1;
     return s.lines[static_cast<std::size_t>(index)].start;
@@ -605,14 +585,12 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK: {
         const int at = PositionAt(hwnd, *s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         const EDITWORDBREAKPROCW proc = s->wordBreak ? s->wordBreak : edit::DefaultWordBreak;
-        Select(hwnd, *s, proc(s->text.data(), at, Length(*s), WB_LEFT),
-               proc(s->text.data(), at, Length(*s), WB_RIGHT));
+        Select(hwnd, *s, proc(s->text.data(), at, Length(*s), WB_LEFT), proc(s->text.data(), at, Length(*s), WB_RIGHT));
         return 0;
     }
     case WM_MOUSEMOVE:
         if (s->selecting && GetCapture() == hwnd)
-            Select(hwnd, *s, s->anchor,
-                   PositionAt(hwnd, *s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+            Select(hwnd, *s, s->anchor, PositionAt(hwnd, *s, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return 0;
     case WM_LBUTTONUP:
         if (s->selecting) {
@@ -704,8 +682,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case EM_SETREADONLY: {
         const DWORD style = StyleOf(hwnd);
-        SetWindowLongW(hwnd, GWL_STYLE,
-                       static_cast<LONG>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
+        SetWindowLongW(hwnd, GWL_STYLE, static_cast<LONG>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
         InvalidateRect(hwnd, nullptr, TRUE);
         return TRUE;
     }
@@ -743,9 +720,6 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-void RegisterEditClass()
-{
-    RegisterControlClass(WC_EDITW, CS_DBLCLKS | CS_PARENTDC, EditProc, IDC_IBEAM);
-}
+void RegisterEditClass() { RegisterControlClass(WC_EDITW, CS_DBLCLKS | CS_PARENTDC, EditProc, IDC_IBEAM); }
 
 }  // namespace platform::controls

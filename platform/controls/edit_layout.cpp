@@ -5,10 +5,7 @@
 namespace platform::controls::edit {
 namespace {
 
-bool Blank(wchar_t c)
-{
-    return c == L' ' || c == L'\t';
-}
+bool Blank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
 // How many characters from start fit in width (at least one, so that every line makes progress).
 int Fitting(const std::wstring& text, int start, int end, int width, const Measure& measure)
@@ -31,8 +28,8 @@ int Ask(EDITWORDBREAKPROCW proc, std::wstring& text, int current, int code)
 }
 
 // Breaks one paragraph [start, end) into lines; next is where the following paragraph starts.
-void BreakParagraph(std::wstring& text, int start, int end, int next, int width, bool wrap,
-                    const Measure& measure, EDITWORDBREAKPROCW proc, std::vector<Line>& lines)
+void BreakParagraph(std::wstring& text, int start, int end, int next, int width, bool wrap, const Measure& measure,
+                    EDITWORDBREAKPROCW proc, std::vector<Line>& lines)
 {
     int pos = start;
     while (wrap && width > 0 && pos < end && measure(text.data() + pos, end - pos) > width) {

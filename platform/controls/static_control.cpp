@@ -69,8 +69,7 @@ UINT TextFormat(DWORD style)
 
 bool IsText(DWORD type)
 {
-    return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE ||
-           type == SS_LEFTNOWORDWRAP;
+    return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP;
 }
 
 void DrawLabel(HWND hwnd, const StaticState& s, HDC dc, const RECT& client, DWORD style)
@@ -86,15 +85,9 @@ void DrawLabel(HWND hwnd, const StaticState& s, HDC dc, const RECT& client, DWOR
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, TextFormat(style));
 }
 
-void FillWith(HDC dc, const RECT& r, int color)
-{
-    FillRect(dc, &r, GetSysColorBrush(color));
-}
+void FillWith(HDC dc, const RECT& r, int color) { FillRect(dc, &r, GetSysColorBrush(color)); }
 
-void FrameWith(HDC dc, const RECT& r, int color)
-{
-    FrameRect(dc, &r, GetSysColorBrush(color));
-}
+void FrameWith(HDC dc, const RECT& r, int color) { FrameRect(dc, &r, GetSysColorBrush(color)); }
 
 void Draw(HWND hwnd, const StaticState& s, HDC dc)
 {
@@ -202,9 +195,6 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-void RegisterStaticClass()
-{
-    RegisterControlClass(WC_STATICW, CS_DBLCLKS | CS_PARENTDC, StaticProc);
-}
+void RegisterStaticClass() { RegisterControlClass(WC_STATICW, CS_DBLCLKS | CS_PARENTDC, StaticProc); }
 
 }  // namespace platform::controls

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr double kMinDate = -657434.0;               // 1 January 100
-constexpr double kMaxDate = 2958465.99999999;        // 31 December 9999, 23:59:59
-constexpr long kOleEpochFromUnixDays = -25569;        // 30 December 1899 in days since 1 January 1970
+constexpr double kMinDate = -657434.0;          // 1 January 100
+constexpr double kMaxDate = 2958465.99999999;   // 31 December 9999, 23:59:59
+constexpr long kOleEpochFromUnixDays = -25569;  // 30 December 1899 in days since 1 January 1970
 constexpr double kHalfSecond = 0.5 / 86400.0;
 
 // Days since 1 January 1970 of a civil date (proleptic Gregorian).
@@ -75,8 +75,8 @@ bool BreakDown(DATE date, Fields& f)
 
 bool MakeDate(int year, int month, int day, int hour, int minute, int second, DATE& out)
 {
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return false;
     const long days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
                       kOleEpochFromUnixDays;
@@ -253,14 +253,38 @@ int FieldOf(const COleDateTime& t, F pick)
 }
 }  // namespace
 
-int COleDateTime::GetYear() const { return FieldOf(*this, [](const Fields& f) { return f.year; }); }
-int COleDateTime::GetMonth() const { return FieldOf(*this, [](const Fields& f) { return f.month; }); }
-int COleDateTime::GetDay() const { return FieldOf(*this, [](const Fields& f) { return f.day; }); }
-int COleDateTime::GetHour() const { return FieldOf(*this, [](const Fields& f) { return f.hour; }); }
-int COleDateTime::GetMinute() const { return FieldOf(*this, [](const Fields& f) { return f.minute; }); }
-int COleDateTime::GetSecond() const { return FieldOf(*this, [](const Fields& f) { return f.second; }); }
-int COleDateTime::GetDayOfWeek() const { return FieldOf(*this, [](const Fields& f) { return f.dayOfWeek; }); }
-int COleDateTime::GetDayOfYear() const { return FieldOf(*this, [](const Fields& f) { return f.dayOfYear; }); }
+int COleDateTime::GetYear() const
+{
+    return FieldOf(*this, [](const Fields& f) { return f.year; });
+}
+int COleDateTime::GetMonth() const
+{
+    return FieldOf(*this, [](const Fields& f) { return f.month; });
+}
+int COleDateTime::GetDay() const
+{
+    return FieldOf(*this, [](const Fields& f) { return f.day; });
+}
+int COleDateTime::GetHour() const
+{
+    return FieldOf(*this, [](const Fields& f) { return f.hour; });
+}
+int COleDateTime::GetMinute() const
+{
+    return FieldOf(*this, [](const Fields& f) { return f.minute; });
+}
+int COleDateTime::GetSecond() const
+{
+    return FieldOf(*this, [](const Fields& f) { return f.second; });
+}
+int COleDateTime::GetDayOfWeek() const
+{
+    return FieldOf(*this, [](const Fields& f) { return f.dayOfWeek; });
+}
+int COleDateTime::GetDayOfYear() const
+{
+    return FieldOf(*this, [](const Fields& f) { return f.dayOfYear; });
+}
 
 bool COleDateTime::GetAsSystemTime(SYSTEMTIME& st) const
 {
@@ -272,8 +296,9 @@ CString COleDateTime::Format(const wchar_t* pattern) const
     Fields f{};
     if (m_status != valid || !pattern || !BreakDown(m_dt, f))
         return CString();
-    static const wchar_t* const months[] = {L"January", L"February", L"March",     L"April",   L"May",      L"June",
-                                            L"July",    L"August",   L"September", L"October", L"November", L"December"};
+    static const wchar_t* const months[] = {L"January",   L"February", L"March",    L"April",
+                                            L"May",       L"June",     L"July",     L"August",
+                                            L"September", L"October",  L"November", L"December"};
     static const wchar_t* const days[] = {L"Sunday",   L"Monday", L"Tuesday", L"Wednesday",
                                           L"Thursday", L"Friday", L"Saturday"};
     CString out;
@@ -292,21 +317,51 @@ CString COleDateTime::Format(const wchar_t* pattern) const
         }
         const wchar_t* two = noPad ? L"%d" : L"%02d";
         switch (*p) {
-        case L'Y': out.AppendFormat(L"%04d", f.year); break;
-        case L'y': out.AppendFormat(two, f.year % 100); break;
-        case L'm': out.AppendFormat(two, f.month); break;
-        case L'd': out.AppendFormat(two, f.day); break;
-        case L'H': out.AppendFormat(two, f.hour); break;
-        case L'I': out.AppendFormat(two, f.hour % 12 == 0 ? 12 : f.hour % 12); break;
-        case L'M': out.AppendFormat(two, f.minute); break;
-        case L'S': out.AppendFormat(two, f.second); break;
-        case L'p': out += f.hour < 12 ? L"AM" : L"PM"; break;
-        case L'j': out.AppendFormat(noPad ? L"%d" : L"%03d", f.dayOfYear); break;
-        case L'B': out += months[f.month - 1]; break;
-        case L'b': out += CString(months[f.month - 1]).Left(3); break;
-        case L'A': out += days[f.dayOfWeek - 1]; break;
-        case L'a': out += CString(days[f.dayOfWeek - 1]).Left(3); break;
-        case L'%': out += L'%'; break;
+        case L'Y':
+            out.AppendFormat(L"%04d", f.year);
+            break;
+        case L'y':
+            out.AppendFormat(two, f.year % 100);
+            break;
+        case L'm':
+            out.AppendFormat(two, f.month);
+            break;
+        case L'd':
+            out.AppendFormat(two, f.day);
+            break;
+        case L'H':
+            out.AppendFormat(two, f.hour);
+            break;
+        case L'I':
+            out.AppendFormat(two, f.hour % 12 == 0 ? 12 : f.hour % 12);
+            break;
+        case L'M':
+            out.AppendFormat(two, f.minute);
+            break;
+        case L'S':
+            out.AppendFormat(two, f.second);
+            break;
+        case L'p':
+            out += f.hour < 12 ? L"AM" : L"PM";
+            break;
+        case L'j':
+            out.AppendFormat(noPad ? L"%d" : L"%03d", f.dayOfYear);
+            break;
+        case L'B':
+            out += months[f.month - 1];
+            break;
+        case L'b':
+            out += CString(months[f.month - 1]).Left(3);
+            break;
+        case L'A':
+            out += days[f.dayOfWeek - 1];
+            break;
+        case L'a':
+            out += CString(days[f.dayOfWeek - 1]).Left(3);
+            break;
+        case L'%':
+            out += L'%';
+            break;
         default:
             out += L'%';
             out += *p;

@@ -69,4 +69,4 @@ inline int RectHeight(const RECT& r) { return r.bottom - r.top; }
 // The area in 64 bits, so a large rectangle does not overflow.
 inline long long RectArea(const RECT& r) { return static_cast<long long>(RectWidth(r)) * RectHeight(r); }
 
-} // namespace platform
+}  // namespace platform

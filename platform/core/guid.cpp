@@ -20,11 +20,10 @@ bool ParseGuid(const std::wstring& text, GUID& out)
 std::wstring FormatGuid(const GUID& g, GuidCase letters, GuidBraces braces)
 {
     wchar_t buf[64];
-    const wchar_t* fmt = letters == GuidCase::Upper
-                             ? L"%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X"
-                             : L"%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x";
-    std::swprintf(buf, 64, fmt, g.Data1, g.Data2, g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3],
-                  g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
+    const wchar_t* fmt = letters == GuidCase::Upper ? L"%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X"
+                                                    : L"%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x";
+    std::swprintf(buf, 64, fmt, g.Data1, g.Data2, g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4],
+                  g.Data4[5], g.Data4[6], g.Data4[7]);
     return braces == GuidBraces::With ? L"{" + std::wstring(buf) + L"}" : std::wstring(buf);
 }
 
@@ -53,7 +52,7 @@ bool GuidOrder(const GUID& a, const GUID& b)
     return std::memcmp(a.Data4, b.Data4, 8) < 0;
 }
 
-} // namespace platform
+}  // namespace platform
 
 HRESULT CoCreateGuid(GUID* guid)
 {

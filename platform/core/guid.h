@@ -39,7 +39,8 @@ namespace platform {
 
 // Reads the 36 characters "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" at text, hex digits of either case,
 // into out; false (and out unchanged) when they are no GUID. Works at compile time (GuidLiteral).
-template <typename Char> constexpr bool ReadGuidDigits(const Char* text, GUID& out)
+template <typename Char>
+constexpr bool ReadGuidDigits(const Char* text, GUID& out)
 {
     if (text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
         return false;

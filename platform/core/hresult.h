@@ -19,8 +19,9 @@ constexpr unsigned FACILITY_WIN32 = 7;
 
 constexpr HRESULT HRESULT_FROM_WIN32(DWORD error)
 {
-    return static_cast<LONG>(error) <= 0 ? static_cast<HRESULT>(error)
-                                         : static_cast<HRESULT>((error & 0x0000FFFF) | (FACILITY_WIN32 << 16) | 0x80000000);
+    return static_cast<LONG>(error) <= 0
+               ? static_cast<HRESULT>(error)
+               : static_cast<HRESULT>((error & 0x0000FFFF) | (FACILITY_WIN32 << 16) | 0x80000000);
 }
 
 constexpr HRESULT S_OK = 0;

@@ -234,8 +234,8 @@ std::int32_t ReadSaturatedInt32(std::wstring_view text, int base, std::size_t* u
     bool negative = false;
     if (p < text.size() && (text[p] == L'+' || text[p] == L'-'))
         negative = text[p++] == L'-';
-    if (base == 16 && p + 1 < text.size() && text[p] == L'0' &&
-        (text[p + 1] == L'x' || text[p + 1] == L'X') && digitAt(p + 2) >= 0)
+    if (base == 16 && p + 1 < text.size() && text[p] == L'0' && (text[p + 1] == L'x' || text[p + 1] == L'X') &&
+        digitAt(p + 2) >= 0)
         p += 2;
     const std::size_t firstDigit = p;
     // Accumulate until the magnitude is beyond any 32-bit result; further digits only saturate.
@@ -253,8 +253,7 @@ std::int32_t ReadSaturatedInt32(std::wstring_view text, int base, std::size_t* u
     if (negative)
         return magnitude > kMaxPositive ? std::numeric_limits<std::int32_t>::min()
                                         : static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
-    return magnitude > kMaxPositive ? std::numeric_limits<std::int32_t>::max()
-                                    : static_cast<std::int32_t>(magnitude);
+    return magnitude > kMaxPositive ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(magnitude);
 }
 
 }  // namespace platform

@@ -105,7 +105,8 @@ void Compose(Raster& raster, const RECT& dest, const SourceRows& src, const Conv
             std::memcpy(row + x0, s, static_cast<std::size_t>(x1 - x0) * 4);
             return;
         }
-        const std::uint32_t* m = mask ? mask->Row(maskOrigin.y + (y - dest.top)) + maskOrigin.x + (x0 - dest.left) : nullptr;
+        const std::uint32_t* m = mask ? mask->Row(maskOrigin.y + (y - dest.top)) + maskOrigin.x + (x0 - dest.left)
+                                      : nullptr;
         std::uint32_t p = 0;
         for (int x = x0; x < x1; ++x) {
             const std::uint8_t code = m ? (m[x - x0] ? fore : back) : fore;
@@ -145,8 +146,7 @@ std::optional<SourceRows> PrepareSource(DeviceContext& dst, RECT& dest, DeviceCo
     const bool mirrorX = (width < 0) != (srcWidth < 0), mirrorY = (height < 0) != (srcHeight < 0);
     const int sx = std::min(s0.x, s0.x + srcWidth), sy = std::min(s0.y, s0.y + srcHeight);
     const int w = std::abs(width), h = std::abs(height);
-    dest = NormalisedRect(
-        RECT{d0.x + dest.left, d0.y + dest.top, d0.x + dest.left + width, d0.y + dest.top + height});
+    dest = NormalisedRect(RECT{d0.x + dest.left, d0.y + dest.top, d0.x + dest.left + width, d0.y + dest.top + height});
     return SourceRows(Resample(s, sx, sy, std::abs(srcWidth), std::abs(srcHeight), w, h, mirrorX, mirrorY, average), w);
 }
 
@@ -183,8 +183,8 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
     return Blit(dst, x, y, width, height, src, srcX, srcY, width, height, rop, false);
 }
 
-BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop)
+BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop)
 {
     return Blit(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight, rop, true);
 }
@@ -212,8 +212,9 @@ BOOL MaskBlt(HDC hdst, int x, int y, int width, int height, HDC hsrc, int srcX, 
         return TRUE;
     // The mask moves with any part of the destination cut off by the source's edges.
     const POINT maskOrigin{maskX + (dest.left - wanted.left), maskY + (dest.top - wanted.top)};
-    Compose(raster, dest, *rows, Conversion(*dst, *src), RopCode(rop), BrushPaint(*dst, dst->Attributes().brushObject.get()),
-            &ms, maskOrigin, static_cast<std::uint8_t>((rop >> 24) & 0xFF));
+    Compose(raster, dest, *rows, Conversion(*dst, *src), RopCode(rop),
+            BrushPaint(*dst, dst->Attributes().brushObject.get()), &ms, maskOrigin,
+            static_cast<std::uint8_t>((rop >> 24) & 0xFF));
     return TRUE;
 }
 
@@ -359,8 +360,10 @@ BOOL GradientFill(HDC hdc, const TRIVERTEX* vertices, ULONG vertexCount, const v
         raster.ForEachSpan(box, [&](int y, int x0, int x1) {
             for (int x = x0; x < x1; ++x) {
                 const double px = x + 0.5, py = y + 0.5;
-                const double w0 = (double(p[1].y - p[2].y) * (px - p[2].x) + double(p[2].x - p[1].x) * (py - p[2].y)) / det;
-                const double w1 = (double(p[2].y - p[0].y) * (px - p[2].x) + double(p[0].x - p[2].x) * (py - p[2].y)) / det;
+                const double w0 = (double(p[1].y - p[2].y) * (px - p[2].x) + double(p[2].x - p[1].x) * (py - p[2].y)) /
+                                  det;
+                const double w1 = (double(p[2].y - p[0].y) * (px - p[2].x) + double(p[0].x - p[2].x) * (py - p[2].y)) /
+                                  det;
                 const double w2 = 1 - w0 - w1;
                 if (w0 < 0 || w1 < 0 || w2 < 0)
                     continue;

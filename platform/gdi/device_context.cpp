@@ -417,9 +417,15 @@ BOOL ReadPoint(HDC dc, POINT DcAttributes::*member, POINT* out)
 
 }  // namespace
 
-COLORREF SetTextColor(HDC dc, COLORREF color) { return Exchange(dc, &DcAttributes::textColor, color & kRgbMask, CLR_INVALID); }
+COLORREF SetTextColor(HDC dc, COLORREF color)
+{
+    return Exchange(dc, &DcAttributes::textColor, color & kRgbMask, CLR_INVALID);
+}
 COLORREF GetTextColor(HDC dc) { return Read(dc, &DcAttributes::textColor, CLR_INVALID); }
-COLORREF SetBkColor(HDC dc, COLORREF color) { return Exchange(dc, &DcAttributes::bkColor, color & kRgbMask, CLR_INVALID); }
+COLORREF SetBkColor(HDC dc, COLORREF color)
+{
+    return Exchange(dc, &DcAttributes::bkColor, color & kRgbMask, CLR_INVALID);
+}
 COLORREF GetBkColor(HDC dc) { return Read(dc, &DcAttributes::bkColor, CLR_INVALID); }
 
 int SetBkMode(HDC dc, int mode)
@@ -456,7 +462,10 @@ int GetPolyFillMode(HDC dc) { return Read(dc, &DcAttributes::polyFillMode, 0); }
 
 UINT SetTextAlign(HDC dc, UINT align) { return Exchange(dc, &DcAttributes::textAlign, align & TA_MASK, GDI_ERROR); }
 UINT GetTextAlign(HDC dc) { return Read(dc, &DcAttributes::textAlign, GDI_ERROR); }
-int SetTextCharacterExtra(HDC dc, int extra) { return Exchange(dc, &DcAttributes::charExtra, extra, static_cast<int>(0x80000000)); }
+int SetTextCharacterExtra(HDC dc, int extra)
+{
+    return Exchange(dc, &DcAttributes::charExtra, extra, static_cast<int>(0x80000000));
+}
 int GetTextCharacterExtra(HDC dc) { return Read(dc, &DcAttributes::charExtra, static_cast<int>(0x80000000)); }
 
 int SetMapMode(HDC dc, int mode)
@@ -475,9 +484,15 @@ int SetGraphicsMode(HDC dc, int mode)
 }
 int GetGraphicsMode(HDC dc) { return Read(dc, &DcAttributes::graphicsMode, 0); }
 
-COLORREF SetDCBrushColor(HDC dc, COLORREF color) { return Exchange(dc, &DcAttributes::dcBrushColor, color & kRgbMask, CLR_INVALID); }
+COLORREF SetDCBrushColor(HDC dc, COLORREF color)
+{
+    return Exchange(dc, &DcAttributes::dcBrushColor, color & kRgbMask, CLR_INVALID);
+}
 COLORREF GetDCBrushColor(HDC dc) { return Read(dc, &DcAttributes::dcBrushColor, CLR_INVALID); }
-COLORREF SetDCPenColor(HDC dc, COLORREF color) { return Exchange(dc, &DcAttributes::dcPenColor, color & kRgbMask, CLR_INVALID); }
+COLORREF SetDCPenColor(HDC dc, COLORREF color)
+{
+    return Exchange(dc, &DcAttributes::dcPenColor, color & kRgbMask, CLR_INVALID);
+}
 COLORREF GetDCPenColor(HDC dc) { return Read(dc, &DcAttributes::dcPenColor, CLR_INVALID); }
 
 BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* previous)

@@ -332,8 +332,9 @@ HBRUSH CreatePatternBrush(HBITMAP bitmap)
     for (int y = 0; y < s.Height(); ++y)
         for (int x = 0; x < s.Width(); ++x) {
             const std::uint32_t v = s.Pixel(x, y);
-            b->pattern[static_cast<std::size_t>(y * b->patternWidth + x)] =
-                b->monochromePattern ? ((v & kRgbMask) ? 1u : 0u) : (v & kRgbMask);
+            b->pattern[static_cast<std::size_t>(y * b->patternWidth + x)] = b->monochromePattern
+                                                                                ? ((v & kRgbMask) ? 1u : 0u)
+                                                                                : (v & kRgbMask);
         }
     return static_cast<HBRUSH>(AddObject(std::move(b)));
 }
@@ -369,9 +370,9 @@ HFONT CreateFontIndirectW(const LOGFONTW* font)
     return static_cast<HFONT>(AddObject(std::move(f)));
 }
 
-HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
-                  DWORD quality, DWORD pitchAndFamily, LPCWSTR face)
+HFONT CreateFontW(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                  DWORD pitchAndFamily, LPCWSTR face)
 {
     LOGFONTW lf{};
     lf.lfHeight = height;

@@ -35,7 +35,7 @@ public:
     UINT style = PS_SOLID;  // the full style word (type, end cap, join and line style)
     int width = 0;          // 0 and 1 draw one pixel wide
     COLORREF color = 0;
-    bool extended = false;  // made by ExtCreatePen
+    bool extended = false;        // made by ExtCreatePen
     bool followsDcColor = false;  // the DC_PEN stock object
     int LineStyle() const { return static_cast<int>(style) & PS_STYLE_MASK; }
 };

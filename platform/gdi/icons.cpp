@@ -46,7 +46,8 @@ std::shared_ptr<Surface> Scaled(const Surface& s, int width, int height)
     if (s.Width() == width && s.Height() == height)
         return nullptr;
     auto out = std::make_shared<Surface>(width, height, s.BitsPerPixel());
-    const std::vector<std::uint32_t> pixels = Resample(s, 0, 0, s.Width(), s.Height(), width, height, false, false, false);
+    const std::vector<std::uint32_t> pixels = Resample(s, 0, 0, s.Width(), s.Height(), width, height, false, false,
+                                                       false);
     for (int y = 0; y < height; ++y)
         std::copy(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
                   pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * width, out->Row(y));
@@ -211,7 +212,9 @@ BOOL DrawIconEx(HDC hdc, int x, int y, HICON icon, int cx, int cy, UINT, HBRUSH 
     const UINT parts = flags & DI_NORMAL;
     if (parts == 0)
         return TRUE;
-    const MaskedDraw how = parts == DI_NORMAL ? MaskedDraw::Normal : parts == DI_IMAGE ? MaskedDraw::ImageOnly : MaskedDraw::MaskOnly;
+    const MaskedDraw how = parts == DI_NORMAL  ? MaskedDraw::Normal
+                           : parts == DI_IMAGE ? MaskedDraw::ImageOnly
+                                               : MaskedDraw::MaskOnly;
     DrawMaskedImage(*dc, x, y, cx, cy, *p->color, p->mask.get(), how);
     return TRUE;
 }
@@ -246,7 +249,8 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, U
         HBITMAP bitmap = nullptr;
         if (flags & LR_CREATEDIBSECTION) {
             BITMAPINFO info{};
-            info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), s.Width(), s.Height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+            info.bmiHeader = BITMAPINFOHEADER{
+                sizeof(BITMAPINFOHEADER), s.Width(), s.Height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
             bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, nullptr, nullptr, 0);
             if (BitmapObject* b = FindBitmap(bitmap))
                 for (int y = 0; y < s.Height(); ++y)
@@ -272,7 +276,8 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, U
             const int w = image.color->Width();
             auto rank = [cx](int width) { return width == cx ? 0 : width > cx ? 1 : 2; };
             if (!best || rank(w) < rank(best->color->Width()) ||
-                (rank(w) == rank(best->color->Width()) && (rank(w) == 1 ? w < best->color->Width() : w > best->color->Width())))
+                (rank(w) == rank(best->color->Width()) &&
+                 (rank(w) == 1 ? w < best->color->Width() : w > best->color->Width())))
                 best = &image;
         }
         auto planes = std::make_shared<IconPlanes>();

@@ -113,7 +113,10 @@ void SetDragLockOrigin(std::function<POINT(HWND)> origin)
     Drag().lockOrigin = origin ? std::move(origin) : [](HWND) { return POINT{0, 0}; };
 }
 
-void SetDragChanged(std::function<void()> changed) { Drag().changed = changed ? std::move(changed) : [] {}; }
+void SetDragChanged(std::function<void()> changed)
+{
+    Drag().changed = changed ? std::move(changed) : [] {};
+}
 
 }  // namespace platform::gdi
 

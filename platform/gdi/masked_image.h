@@ -17,7 +17,7 @@ enum class MaskedDraw {
 
 // Draws the planes scaled to width x height at logical (x, y). With a background pixel, the masked
 // pixels take it instead of showing the destination.
-void DrawMaskedImage(DeviceContext& dc, int x, int y, int width, int height, const Surface& color,
-                     const Surface* mask, MaskedDraw how, std::optional<std::uint32_t> background = std::nullopt);
+void DrawMaskedImage(DeviceContext& dc, int x, int y, int width, int height, const Surface& color, const Surface* mask,
+                     MaskedDraw how, std::optional<std::uint32_t> background = std::nullopt);
 
 }  // namespace platform::gdi

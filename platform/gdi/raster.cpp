@@ -63,14 +63,22 @@ std::uint32_t Rop3(std::uint8_t code, std::uint32_t p, std::uint32_t s, std::uin
         return ~s | d;
     default: {
         std::uint32_t r = 0;
-        if (code & 0x01) r |= ~p & ~s & ~d;
-        if (code & 0x02) r |= ~p & ~s & d;
-        if (code & 0x04) r |= ~p & s & ~d;
-        if (code & 0x08) r |= ~p & s & d;
-        if (code & 0x10) r |= p & ~s & ~d;
-        if (code & 0x20) r |= p & ~s & d;
-        if (code & 0x40) r |= p & s & ~d;
-        if (code & 0x80) r |= p & s & d;
+        if (code & 0x01)
+            r |= ~p & ~s & ~d;
+        if (code & 0x02)
+            r |= ~p & ~s & d;
+        if (code & 0x04)
+            r |= ~p & s & ~d;
+        if (code & 0x08)
+            r |= ~p & s & d;
+        if (code & 0x10)
+            r |= p & ~s & ~d;
+        if (code & 0x20)
+            r |= p & ~s & d;
+        if (code & 0x40)
+            r |= p & s & ~d;
+        if (code & 0x80)
+            r |= p & s & d;
         return r;
     }
     }
@@ -154,8 +162,8 @@ bool BrushPaint::At(int x, int y, std::uint32_t& pixel) const
         pixel = solid_;
         return true;
     }
-    const std::size_t i =
-        static_cast<std::size_t>(PositiveMod(y - originY_, height_) * width_ + PositiveMod(x - originX_, width_));
+    const std::size_t i = static_cast<std::size_t>(PositiveMod(y - originY_, height_) * width_ +
+                                                   PositiveMod(x - originX_, width_));
     pixel = pattern_[i];
     return opaque_[i] != 0;
 }
@@ -243,7 +251,8 @@ std::vector<std::uint32_t> Resample(const Surface& s, int sx, int sy, int sw, in
             const int fi = mirrorX ? width - 1 - i : i;
             std::uint32_t& o = out[static_cast<std::size_t>(j) * width + i];
             if (!average) {
-                o = s.Pixel(clampX(sx + static_cast<int>((fi + 0.5) * fx)), clampY(sy + static_cast<int>((fj + 0.5) * fy)));
+                o = s.Pixel(clampX(sx + static_cast<int>((fi + 0.5) * fx)),
+                            clampY(sy + static_cast<int>((fj + 0.5) * fy)));
                 continue;
             }
             const double u0 = fi * fx, u1 = (fi + 1) * fx, v0 = fj * fy, v1 = (fj + 1) * fy;

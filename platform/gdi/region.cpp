@@ -13,8 +13,7 @@ struct Band {
 
 bool SameSpans(const std::vector<Span>& a, const std::vector<Span>& b)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const Span& x, const Span& y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const Span& x, const Span& y) {
                return x.left == y.left && x.right == y.right;
            });
 }

@@ -4,7 +4,8 @@
 
 namespace platform::gdi {
 
-Surface::Surface(int width, int height, int bitsPerPixel, bool bottomUp) : bitsPerPixel_(bitsPerPixel), bottomUp_(bottomUp)
+Surface::Surface(int width, int height, int bitsPerPixel, bool bottomUp)
+    : bitsPerPixel_(bitsPerPixel), bottomUp_(bottomUp)
 {
     Resize(width, height);
 }

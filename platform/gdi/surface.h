@@ -32,10 +32,7 @@ public:
     RECT Bounds() const { return RECT{0, 0, width_, height_}; }
 
     std::uint32_t* Row(int y) { return reinterpret_cast<std::uint32_t*>(rowZero_ + y * stride_); }
-    const std::uint32_t* Row(int y) const
-    {
-        return reinterpret_cast<const std::uint32_t*>(rowZero_ + y * stride_);
-    }
+    const std::uint32_t* Row(int y) const { return reinterpret_cast<const std::uint32_t*>(rowZero_ + y * stride_); }
     std::uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
     void SetPixel(int x, int y, std::uint32_t v) { Row(y)[x] = v; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }

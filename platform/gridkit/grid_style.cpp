@@ -13,10 +13,7 @@ COLORREF GXResolveColor(COLORREF color)
     return color & 0x00FFFFFF;
 }
 
-bool CGXFont::operator==(const CGXFont& other) const
-{
-    return std::memcmp(&m_font, &other.m_font, sizeof m_font) == 0;
-}
+bool CGXFont::operator==(const CGXFont& other) const { return std::memcmp(&m_font, &other.m_font, sizeof m_font) == 0; }
 
 CGXStyle& CGXStyle::SetValue(long value)
 {

@@ -35,10 +35,7 @@ bool Holds(HINSTANCE module, LPCWSTR name, LPCWSTR type)
 
 }  // namespace
 
-CWinApp::CWinApp(LPCWSTR appName) : m_pszAppName(appName)
-{
-    Module().state.m_pCurrentWinApp = this;
-}
+CWinApp::CWinApp(LPCWSTR appName) : m_pszAppName(appName) { Module().state.m_pCurrentWinApp = this; }
 
 CWinApp::~CWinApp()
 {
@@ -46,15 +43,9 @@ CWinApp::~CWinApp()
         Module().state.m_pCurrentWinApp = nullptr;
 }
 
-CWinApp* AfxGetApp()
-{
-    return Module().state.m_pCurrentWinApp;
-}
+CWinApp* AfxGetApp() { return Module().state.m_pCurrentWinApp; }
 
-CWinThread* AfxGetThread()
-{
-    return AfxGetApp();
-}
+CWinThread* AfxGetThread() { return AfxGetApp(); }
 
 BOOL AfxDllProcessAttach(HINSTANCE instance)
 {
@@ -74,30 +65,15 @@ void AfxDllProcessDetach()
         app->ExitInstance();
 }
 
-AFX_MODULE_STATE* AfxGetModuleState()
-{
-    return &Module().state;
-}
+AFX_MODULE_STATE* AfxGetModuleState() { return &Module().state; }
 
-AFX_MODULE_STATE* AfxGetStaticModuleState()
-{
-    return &Module().state;
-}
+AFX_MODULE_STATE* AfxGetStaticModuleState() { return &Module().state; }
 
-HINSTANCE AfxGetInstanceHandle()
-{
-    return Module().state.m_hCurrentInstanceHandle;
-}
+HINSTANCE AfxGetInstanceHandle() { return Module().state.m_hCurrentInstanceHandle; }
 
-HINSTANCE AfxGetResourceHandle()
-{
-    return Module().state.m_hCurrentResourceHandle;
-}
+HINSTANCE AfxGetResourceHandle() { return Module().state.m_hCurrentResourceHandle; }
 
-void AfxSetResourceHandle(HINSTANCE resources)
-{
-    Module().state.m_hCurrentResourceHandle = resources;
-}
+void AfxSetResourceHandle(HINSTANCE resources) { Module().state.m_hCurrentResourceHandle = resources; }
 
 void AfxAddResourceModule(HINSTANCE resources)
 {

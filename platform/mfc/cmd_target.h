@@ -18,8 +18,7 @@ class CCmdTarget;
 
 // An entry's handler: runs the class's member for the message; answers whether it took the message
 // and puts the message's result in result.
-using AFX_PMSGHANDLER = BOOL (*)(CCmdTarget* target, UINT message, WPARAM wParam, LPARAM lParam,
-                                 LRESULT& result);
+using AFX_PMSGHANDLER = BOOL (*)(CCmdTarget* target, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;  // 0 ends the map
@@ -90,29 +89,26 @@ protected:
     static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code, UINT id);
 };
 
-#define DECLARE_MESSAGE_MAP()                                                                                \
-protected:                                                                                                   \
-    static const AFX_MSGMAP* GetThisMessageMap();                                                            \
+#define DECLARE_MESSAGE_MAP()                     \
+protected:                                        \
+    static const AFX_MSGMAP* GetThisMessageMap(); \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
-    const AFX_MSGMAP* theClass::GetMessageMap() const                                                        \
-    {                                                                                                        \
-        return GetThisMessageMap();                                                                          \
-    }                                                                                                        \
-    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                          \
-    {                                                                                                        \
-        using ThisClass = theClass;                                                                          \
-        using TheBaseClass = baseClass;                                                                      \
-        static_assert(sizeof(ThisClass) > 0);                                                                \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                        \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+    const AFX_MSGMAP* theClass::GetThisMessageMap()                                   \
+    {                                                                                 \
+        using ThisClass = theClass;                                                   \
+        using TheBaseClass = baseClass;                                               \
+        static_assert(sizeof(ThisClass) > 0);                                         \
         static const AFX_MSGMAP_ENTRY messageEntries_[] = {
 
-#define END_MESSAGE_MAP()                                                                                    \
-    {                                                                                                        \
-        0, 0, 0, 0, nullptr                                                                                  \
-    }                                                                                                        \
-    }                                                                                                        \
-    ;                                                                                                        \
-    static const AFX_MSGMAP messageMap_ = {&TheBaseClass::GetThisMessageMap, &messageEntries_[0]};           \
-    return &messageMap_;                                                                                     \
+#define END_MESSAGE_MAP()                                                                          \
+    {                                                                                              \
+        0, 0, 0, 0, nullptr                                                                        \
+    }                                                                                              \
+    }                                                                                              \
+    ;                                                                                              \
+    static const AFX_MSGMAP messageMap_ = {&TheBaseClass::GetThisMessageMap, &messageEntries_[0]}; \
+    return &messageMap_;                                                                           \
     }

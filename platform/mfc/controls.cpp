@@ -48,6 +48,5 @@ int CEdit::GetLine(int line, LPWSTR buffer, int maxCount) const
     if (!buffer || maxCount <= 0)
         return 0;
     *reinterpret_cast<WORD*>(buffer) = static_cast<WORD>(std::min(maxCount, 0xFFFF));
-    return static_cast<int>(
-        SendMessage(EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(SendMessage(EM_GETLINE, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(buffer)));
 }

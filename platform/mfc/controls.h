@@ -19,10 +19,7 @@ public:
     int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
     void SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
     UINT GetButtonStyle() const { return GetStyle() & 0xFFFF; }
-    void SetButtonStyle(UINT style, BOOL redraw = TRUE)
-    {
-        SendMessage(BM_SETSTYLE, style, MAKELPARAM(redraw, 0));
-    }
+    void SetButtonStyle(UINT style, BOOL redraw = TRUE) { SendMessage(BM_SETSTYLE, style, MAKELPARAM(redraw, 0)); }
 
     virtual void DrawItem(LPDRAWITEMSTRUCT draw) {}
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -46,10 +43,7 @@ public:
     }
     int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
     int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
-    int SetCurSel(int index)
-    {
-        return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index)));
-    }
+    int SetCurSel(int index) { return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index))); }
     int AddString(LPCWSTR text)
     {
         return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
@@ -63,8 +57,7 @@ public:
     void ResetContent() { SendMessage(CB_RESETCONTENT); }
     int GetLBText(int index, LPWSTR text) const
     {
-        return static_cast<int>(
-            SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+        return static_cast<int>(SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
     }
     void GetLBText(int index, CString& text) const;
     int GetLBTextLen(int index) const
@@ -77,15 +70,13 @@ public:
     }
     int SetItemData(int index, DWORD_PTR data)
     {
-        return static_cast<int>(
-            SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
+        return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
     }
     BOOL GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
     void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, static_cast<WPARAM>(show)); }
     int SetItemHeight(int index, UINT height)
     {
-        return static_cast<int>(
-            SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(index), static_cast<LPARAM>(height)));
+        return static_cast<int>(SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(index), static_cast<LPARAM>(height)));
     }
     int GetItemHeight(int index) const
     {
@@ -93,8 +84,7 @@ public:
     }
     int FindString(int start, LPCWSTR text) const
     {
-        return static_cast<int>(
-            SendMessage(CB_FINDSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text)));
+        return static_cast<int>(SendMessage(CB_FINDSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text)));
     }
     int FindStringExact(int start, LPCWSTR text) const
     {
@@ -123,10 +113,7 @@ public:
     }
     void LimitText(int limit = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(limit)); }
     void SetLimitText(UINT limit) { SendMessage(EM_LIMITTEXT, limit); }
-    void SetSel(int start, int end, BOOL noScroll = FALSE)
-    {
-        SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end);
-    }
+    void SetSel(int start, int end, BOOL noScroll = FALSE) { SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end); }
     DWORD GetSel() const { return static_cast<DWORD>(SendMessage(EM_GETSEL)); }
     int GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
     int LineIndex(int line = -1) const

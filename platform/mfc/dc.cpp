@@ -23,10 +23,7 @@ HDC CDC::Detach()
     return dc;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* dc)
-{
-    return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
-}
+BOOL CDC::CreateCompatibleDC(CDC* dc) { return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr)); }
 
 BOOL CDC::DeleteDC()
 {
@@ -35,18 +32,9 @@ BOOL CDC::DeleteDC()
     return ::DeleteDC(Detach());
 }
 
-BOOL CDC::PtVisible(int x, int y) const
-{
-    return ::PtVisible(m_hDC, x, y);
-}
-BOOL CDC::RectVisible(LPCRECT rect) const
-{
-    return ::RectVisible(m_hDC, rect);
-}
-BOOL CDC::TextOut(int x, int y, LPCWSTR text, int length)
-{
-    return ::TextOutW(m_hDC, x, y, text, length);
-}
+BOOL CDC::PtVisible(int x, int y) const { return ::PtVisible(m_hDC, x, y); }
+BOOL CDC::RectVisible(LPCRECT rect) const { return ::RectVisible(m_hDC, rect); }
+BOOL CDC::TextOut(int x, int y, LPCWSTR text, int length) { return ::TextOutW(m_hDC, x, y, text, length); }
 
 BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCWSTR text, UINT length, INT* dx)
 {
@@ -64,22 +52,19 @@ int CDC::DrawText(LPCWSTR text, int length, LPRECT rect, UINT format)
     return ::DrawTextW(m_hDC, text, length, rect, format);
 }
 
-BOOL CDC::GrayString(HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int length, int x, int y, int width,
-                     int height)
+BOOL CDC::GrayString(HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int length, int x, int y, int width, int height)
 {
     return ::GrayStringW(m_hDC, brush, proc, data, length, x, y, width, height);
 }
 
-int CDC::Escape(int, int, LPCSTR, LPVOID)
-{
-    return 0;
-}
+int CDC::Escape(int, int, LPCSTR, LPVOID) { return 0; }
 
 namespace {
 
 // Applies a setter to the output DC (when it is another DC) and then to the attribute DC, answering
 // the attribute DC's previous value (or fail without DCs).
-template <typename T, typename F> T ToBoth(HDC output, HDC attrib, T fail, F set)
+template <typename T, typename F>
+T ToBoth(HDC output, HDC attrib, T fail, F set)
 {
     T previous = fail;
     if (output && output != attrib)
@@ -98,8 +83,7 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object)
 
 COLORREF CDC::SetTextColor(COLORREF color)
 {
-    return ToBoth<COLORREF>(m_hDC, m_hAttribDC, CLR_INVALID,
-                            [&](HDC dc) { return ::SetTextColor(dc, color); });
+    return ToBoth<COLORREF>(m_hDC, m_hAttribDC, CLR_INVALID, [&](HDC dc) { return ::SetTextColor(dc, color); });
 }
 
 COLORREF CDC::SetBkColor(COLORREF color)

@@ -39,11 +39,10 @@ public:
     virtual BOOL RectVisible(LPCRECT rect) const;
     virtual BOOL TextOut(int x, int y, LPCWSTR text, int length);
     virtual BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCWSTR text, UINT length, INT* dx);
-    virtual SIZE TabbedTextOut(int x, int y, LPCWSTR text, int length, int tabCount, INT* tabStops,
-                               int tabOrigin);
+    virtual SIZE TabbedTextOut(int x, int y, LPCWSTR text, int length, int tabCount, INT* tabStops, int tabOrigin);
     virtual int DrawText(LPCWSTR text, int length, LPRECT rect, UINT format);
-    virtual BOOL GrayString(HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int length, int x, int y,
-                            int width, int height);
+    virtual BOOL GrayString(HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int length, int x, int y, int width,
+                            int height);
     // Printer escapes: none are offered, the answer is 0.
     virtual int Escape(int escape, int count, LPCSTR input, LPVOID output);
 
@@ -119,12 +118,9 @@ public:
     {
         return ::FrameRgn(m_hDC, *region, *brush, width, height);
     }
-    BOOL PatBlt(int x, int y, int width, int height, DWORD rop)
-    {
-        return ::PatBlt(m_hDC, x, y, width, height, rop);
-    }
-    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, int srcWidth,
-                    int srcHeight, DWORD rop);
+    BOOL PatBlt(int x, int y, int width, int height, DWORD rop) { return ::PatBlt(m_hDC, x, y, width, height, rop); }
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, int srcWidth, int srcHeight,
+                    DWORD rop);
     // The class library's 3-D rectangle: top and left in one colour, bottom and right in the other.
     void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
@@ -136,15 +132,9 @@ public:
     BOOL EndPath() { return ::EndPath(m_hDC); }
     BOOL CloseFigure() { return ::CloseFigure(m_hDC); }
     int GetClipBox(LPRECT rect) const { return ::GetClipBox(m_hDC, rect); }
-    int SelectClipRgn(CRgn* region)
-    {
-        return ::SelectClipRgn(m_hDC, region ? static_cast<HRGN>(*region) : nullptr);
-    }
+    int SelectClipRgn(CRgn* region) { return ::SelectClipRgn(m_hDC, region ? static_cast<HRGN>(*region) : nullptr); }
     int IntersectClipRect(int l, int t, int r, int b) { return ::IntersectClipRect(m_hDC, l, t, r, b); }
-    int IntersectClipRect(LPCRECT rect)
-    {
-        return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom);
-    }
+    int IntersectClipRect(LPCRECT rect) { return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom); }
     int ExcludeClipRect(int l, int t, int r, int b) { return ::ExcludeClipRect(m_hDC, l, t, r, b); }
     // Draws the frame of rect (size thick) with the halftone brush by XOR, taking away the last one drawn
     // (lastRect with lastSize); an empty rect only takes the last one away.

@@ -42,35 +42,23 @@ CDC* CDC::FromHandle(HDC dc)
     return map.Temporary(dc);
 }
 
-CWnd* CDC::GetWindow() const
-{
-    return CWnd::FromHandle(::WindowFromDC(m_hDC));
-}
+CWnd* CDC::GetWindow() const { return CWnd::FromHandle(::WindowFromDC(m_hDC)); }
 
-CPen* CDC::SelectObject(CPen* pen)
-{
-    return CPen::FromHandle(static_cast<HPEN>(SelectObject(pen->m_hObject)));
-}
+CPen* CDC::SelectObject(CPen* pen) { return CPen::FromHandle(static_cast<HPEN>(SelectObject(pen->m_hObject))); }
 
 CBrush* CDC::SelectObject(CBrush* brush)
 {
     return CBrush::FromHandle(static_cast<HBRUSH>(SelectObject(brush->m_hObject)));
 }
 
-CFont* CDC::SelectObject(CFont* font)
-{
-    return CFont::FromHandle(static_cast<HFONT>(SelectObject(font->m_hObject)));
-}
+CFont* CDC::SelectObject(CFont* font) { return CFont::FromHandle(static_cast<HFONT>(SelectObject(font->m_hObject))); }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
 {
     return CBitmap::FromHandle(static_cast<HBITMAP>(SelectObject(bitmap->m_hObject)));
 }
 
-int CDC::SelectObject(CRgn* region)
-{
-    return SelectClipRgn(region);
-}
+int CDC::SelectObject(CRgn* region) { return SelectClipRgn(region); }
 
 CPoint CDC::SetBrushOrg(int x, int y)
 {
@@ -100,17 +88,15 @@ CPoint CDC::GetCurrentPosition() const
     return position;
 }
 
-BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, int srcWidth,
-                     int srcHeight, DWORD rop)
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int srcX, int srcY, int srcWidth, int srcHeight,
+                     DWORD rop)
 {
-    return ::StretchBlt(m_hDC, x, y, width, height, src ? src->m_hDC : nullptr, srcX, srcY, srcWidth,
-                        srcHeight, rop);
+    return ::StretchBlt(m_hDC, x, y, width, height, src ? src->m_hDC : nullptr, srcX, srcY, srcWidth, srcHeight, rop);
 }
 
 void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight)
 {
-    Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft,
-               bottomRight);
+    Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
 }
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight)
@@ -125,8 +111,7 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bo
     FillSolidRect(&bottom, bottomRight);
 }
 
-void CDC::DrawDragRect(LPCRECT rect, SIZE size, LPCRECT lastRect, SIZE lastSize, CBrush* brush,
-                       CBrush* lastBrush)
+void CDC::DrawDragRect(LPCRECT rect, SIZE size, LPCRECT lastRect, SIZE lastSize, CBrush* brush, CBrush* lastBrush)
 {
     HRGN now = FrameRegion(rect, size);
     HRGN last = FrameRegion(lastRect, lastSize);
@@ -173,10 +158,7 @@ CBrush* CDC::GetHalftoneBrush()
     return &brush;
 }
 
-CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(CWnd::SafeHandle(wnd))
-{
-    Attach(::BeginPaint(m_hWnd, &m_ps));
-}
+CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(CWnd::SafeHandle(wnd)) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
 
 CPaintDC::~CPaintDC()
 {
@@ -184,10 +166,7 @@ CPaintDC::~CPaintDC()
     Detach();
 }
 
-CClientDC::CClientDC(CWnd* wnd) : m_hWnd(CWnd::SafeHandle(wnd))
-{
-    Attach(::GetDC(m_hWnd));
-}
+CClientDC::CClientDC(CWnd* wnd) : m_hWnd(CWnd::SafeHandle(wnd)) { Attach(::GetDC(m_hWnd)); }
 
 CClientDC::~CClientDC()
 {
@@ -195,10 +174,7 @@ CClientDC::~CClientDC()
         ::ReleaseDC(m_hWnd, Detach());
 }
 
-CWindowDC::CWindowDC(CWnd* wnd) : m_hWnd(CWnd::SafeHandle(wnd))
-{
-    Attach(::GetWindowDC(m_hWnd));
-}
+CWindowDC::CWindowDC(CWnd* wnd) : m_hWnd(CWnd::SafeHandle(wnd)) { Attach(::GetWindowDC(m_hWnd)); }
 
 CWindowDC::~CWindowDC()
 {

@@ -14,7 +14,4 @@ public:
     const char* what() const noexcept override { return "a system resource is not available"; }
 };
 
-[[noreturn]] inline void AfxThrowResourceException()
-{
-    throw CResourceException();
-}
+[[noreturn]] inline void AfxThrowResourceException() { throw CResourceException(); }

@@ -10,7 +10,8 @@
 
 namespace {
 
-template <class T> struct GdiTraits {
+template <class T>
+struct GdiTraits {
     static bool Alive(HGDIOBJ object) { return ::GetObjectType(object) != 0; }
     static std::unique_ptr<T> Make(HGDIOBJ object)
     {
@@ -22,7 +23,8 @@ template <class T> struct GdiTraits {
 };
 
 // One map of temporary wrappers for each kind, so that a handle's wrapper has the kind asked for.
-template <class T> T* Temporary(HGDIOBJ object)
+template <class T>
+T* Temporary(HGDIOBJ object)
 {
     static platform::mfc::HandleMap<HGDIOBJ, T, GdiTraits<T>> map;
     return map.Temporary(object);
@@ -52,35 +54,14 @@ BOOL CGdiObject::DeleteObject()
     return ::DeleteObject(Detach());
 }
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ object)
-{
-    return Temporary<CGdiObject>(object);
-}
-CPen* CPen::FromHandle(HPEN pen)
-{
-    return Temporary<CPen>(pen);
-}
-CBrush* CBrush::FromHandle(HBRUSH brush)
-{
-    return Temporary<CBrush>(brush);
-}
-CFont* CFont::FromHandle(HFONT font)
-{
-    return Temporary<CFont>(font);
-}
-CBitmap* CBitmap::FromHandle(HBITMAP bitmap)
-{
-    return Temporary<CBitmap>(bitmap);
-}
-CRgn* CRgn::FromHandle(HRGN region)
-{
-    return Temporary<CRgn>(region);
-}
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ object) { return Temporary<CGdiObject>(object); }
+CPen* CPen::FromHandle(HPEN pen) { return Temporary<CPen>(pen); }
+CBrush* CBrush::FromHandle(HBRUSH brush) { return Temporary<CBrush>(brush); }
+CFont* CFont::FromHandle(HFONT font) { return Temporary<CFont>(font); }
+CBitmap* CBitmap::FromHandle(HBITMAP bitmap) { return Temporary<CBitmap>(bitmap); }
+CRgn* CRgn::FromHandle(HRGN region) { return Temporary<CRgn>(region); }
 
-BOOL CBrush::CreatePatternBrush(CBitmap* bitmap)
-{
-    return bitmap ? Attach(::CreatePatternBrush(*bitmap)) : FALSE;
-}
+BOOL CBrush::CreatePatternBrush(CBitmap* bitmap) { return bitmap ? Attach(::CreatePatternBrush(*bitmap)) : FALSE; }
 
 BOOL CFont::CreatePointFont(int tenthsOfPoint, LPCWSTR face, CDC* dc)
 {

@@ -39,8 +39,7 @@ public:
     CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
     operator HPEN() const { return static_cast<HPEN>(m_hObject); }
     BOOL CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
-    BOOL CreatePen(int style, int width, const LOGBRUSH* brush, int styleCount = 0,
-                   const DWORD* styles = nullptr)
+    BOOL CreatePen(int style, int width, const LOGBRUSH* brush, int styleCount = 0, const DWORD* styles = nullptr)
     {
         return Attach(::ExtCreatePen(static_cast<DWORD>(style), static_cast<DWORD>(width), brush,
                                      static_cast<DWORD>(styleCount), styles));
@@ -110,8 +109,7 @@ public:
     }
     int CombineRgn(const CRgn* a, const CRgn* b, int mode)
     {
-        return ::CombineRgn(*this, a ? static_cast<HRGN>(*a) : nullptr, b ? static_cast<HRGN>(*b) : nullptr,
-                            mode);
+        return ::CombineRgn(*this, a ? static_cast<HRGN>(*a) : nullptr, b ? static_cast<HRGN>(*b) : nullptr, mode);
     }
     int CopyRgn(const CRgn* source) { return ::CombineRgn(*this, *source, nullptr, RGN_COPY); }
     BOOL SetRectRgn(int l, int t, int r, int b) { return ::SetRectRgn(*this, l, t, r, b); }

@@ -11,7 +11,8 @@ namespace platform::mfc {
 
 // Traits: static bool Alive(H) (the handle still names something), static std::unique_ptr<T> Make(H)
 // (a wrapper of it), static void Release(T&) (detaches the wrapper).
-template <class H, class T, class Traits> class HandleMap {
+template <class H, class T, class Traits>
+class HandleMap {
 public:
     HandleMap() = default;
     ~HandleMap()
@@ -34,7 +35,8 @@ public:
         if (it != permanent_.end() && it->second == object)
             permanent_.erase(it);
     }
-    template <class F> void ForEachPermanent(F f) const
+    template <class F>
+    void ForEachPermanent(F f) const
     {
         for (const auto& [handle, object] : permanent_)
             f(handle, object);

@@ -52,12 +52,6 @@ BOOL CImageList::Draw(CDC* dc, int index, POINT at, UINT style)
     return dc && ImageList_Draw(m_hImageList, index, dc->m_hDC, at.x, at.y, style);
 }
 
-BOOL CImageList::DragEnter(CWnd* lock, CPoint at)
-{
-    return ImageList_DragEnter(CWnd::SafeHandle(lock), at.x, at.y);
-}
+BOOL CImageList::DragEnter(CWnd* lock, CPoint at) { return ImageList_DragEnter(CWnd::SafeHandle(lock), at.x, at.y); }
 
-BOOL CImageList::DragLeave(CWnd* lock)
-{
-    return ImageList_DragLeave(CWnd::SafeHandle(lock));
-}
+BOOL CImageList::DragLeave(CWnd* lock) { return ImageList_DragLeave(CWnd::SafeHandle(lock)); }

@@ -32,16 +32,10 @@ public:
     BOOL Draw(CDC* dc, int index, POINT at, UINT style);
     COLORREF SetBkColor(COLORREF color) { return ImageList_SetBkColor(m_hImageList, color); }
     COLORREF GetBkColor() const { return ImageList_GetBkColor(m_hImageList); }
-    BOOL GetImageInfo(int index, IMAGEINFO* info) const
-    {
-        return ImageList_GetImageInfo(m_hImageList, index, info);
-    }
+    BOOL GetImageInfo(int index, IMAGEINFO* info) const { return ImageList_GetImageInfo(m_hImageList, index, info); }
 
     // The drag image (one at a time for the process).
-    BOOL BeginDrag(int index, CPoint hotspot)
-    {
-        return ImageList_BeginDrag(m_hImageList, index, hotspot.x, hotspot.y);
-    }
+    BOOL BeginDrag(int index, CPoint hotspot) { return ImageList_BeginDrag(m_hImageList, index, hotspot.x, hotspot.y); }
     static BOOL DragEnter(CWnd* lock, CPoint at);
     static BOOL DragMove(CPoint at) { return ImageList_DragMove(at.x, at.y); }
     static BOOL DragLeave(CWnd* lock);

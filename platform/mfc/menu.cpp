@@ -39,20 +39,11 @@ bool HoldsOwnerDrawn(HMENU menu, UINT id)
 
 }  // namespace
 
-CMenu::~CMenu()
-{
-    DestroyMenu();
-}
+CMenu::~CMenu() { DestroyMenu(); }
 
-CMenu* CMenu::FromHandle(HMENU menu)
-{
-    return Menus().Temporary(menu);
-}
+CMenu* CMenu::FromHandle(HMENU menu) { return Menus().Temporary(menu); }
 
-CMenu* CMenu::FromHandlePermanent(HMENU menu)
-{
-    return menu ? Menus().Permanent(menu) : nullptr;
-}
+CMenu* CMenu::FromHandlePermanent(HMENU menu) { return menu ? Menus().Permanent(menu) : nullptr; }
 
 CMenu* CMenu::FindPermanentOwnerDrawn(UINT id)
 {

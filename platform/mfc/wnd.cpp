@@ -40,10 +40,7 @@ ThreadState& State()
 
 const wchar_t kDefaultClass[] = L"AfxWnd";
 
-void EnsureDefaultClass()
-{
-    platform::RegisterSystemClass(kDefaultClass, CS_DBLCLKS, DefWindowProcW);
-}
+void EnsureDefaultClass() { platform::RegisterSystemClass(kDefaultClass, CS_DBLCLKS, DefWindowProcW); }
 
 // The platform's loops offer every message to PreTranslateMessage of the objects of its window and of
 // the window's parents (owners for popups), innermost first.
@@ -81,8 +78,7 @@ BOOL Modify(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags)
         return FALSE;
     SetWindowLongW(hwnd, index, static_cast<LONG>(changed));
     if (flags)
-        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     return TRUE;
 }
 
@@ -107,18 +103,16 @@ LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-ON_WM_DRAWITEM()
-ON_WM_MEASUREITEM()
-ON_WM_CTLCOLOR()
-ON_WM_NCDESTROY()
-AFX_WM_(WM_COMPAREITEM,
-        result_ = self_->ReflectOrDefault(reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem);)
-AFX_WM_(WM_DELETEITEM,
-        result_ = self_->ReflectOrDefault(reinterpret_cast<DELETEITEMSTRUCT*>(lParam)->hwndItem);)
-AFX_WM_(WM_VKEYTOITEM, result_ = self_->ReflectOrDefault(reinterpret_cast<HWND>(lParam));)
-AFX_WM_(WM_CHARTOITEM, result_ = self_->ReflectOrDefault(reinterpret_cast<HWND>(lParam));)
-AFX_WM_(WM_HSCROLL, result_ = self_->ReflectOrDefault(reinterpret_cast<HWND>(lParam));)
-AFX_WM_(WM_VSCROLL, result_ = self_->ReflectOrDefault(reinterpret_cast<HWND>(lParam));)
+    ON_WM_DRAWITEM()
+    ON_WM_MEASUREITEM()
+    ON_WM_CTLCOLOR()
+    ON_WM_NCDESTROY()
+    AFX_WM_(WM_COMPAREITEM, result_ = self_->ReflectOrDefault(reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem);)
+    AFX_WM_(WM_DELETEITEM, result_ = self_->ReflectOrDefault(reinterpret_cast<DELETEITEMSTRUCT*>(lParam)->hwndItem);)
+    AFX_WM_(WM_VKEYTOITEM, result_ = self_->ReflectOrDefault(reinterpret_cast<HWND>(lParam));)
+    AFX_WM_(WM_CHARTOITEM, result_ = self_->ReflectOrDefault(reinterpret_cast<HWND>(lParam));)
+    AFX_WM_(WM_HSCROLL, result_ = self_->ReflectOrDefault(reinterpret_cast<HWND>(lParam));)
+    AFX_WM_(WM_VSCROLL, result_ = self_->ReflectOrDefault(reinterpret_cast<HWND>(lParam));)
 END_MESSAGE_MAP()
 
 CWnd::~CWnd()
@@ -131,15 +125,9 @@ CWnd::~CWnd()
     }
 }
 
-CWnd* CWnd::FromHandle(HWND hwnd)
-{
-    return State().windows.Temporary(hwnd);
-}
+CWnd* CWnd::FromHandle(HWND hwnd) { return State().windows.Temporary(hwnd); }
 
-CWnd* CWnd::FromHandlePermanent(HWND hwnd)
-{
-    return hwnd ? State().windows.Permanent(hwnd) : nullptr;
-}
+CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return hwnd ? State().windows.Permanent(hwnd) : nullptr; }
 
 BOOL CWnd::Attach(HWND hwnd)
 {
@@ -195,8 +183,8 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
     return TRUE;
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menuOrId, LPVOID param)
+BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, LPVOID param)
 {
     if (m_hWnd)
         return FALSE;
@@ -211,9 +199,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     const HHOOK outerHook = s.hook;
     s.creating = this;
     s.hook = SetWindowsHookExW(WH_CBT, CreationHook, nullptr, 0);
-    const HWND hwnd =
-        CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
-                        cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    const HWND hwnd = CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
+                                      cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     UnhookWindowsHookEx(s.hook);
     const bool hooked = s.creating != this;
     s.creating = outerCreating;
@@ -223,16 +210,15 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     return hwnd != nullptr;
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect,
-                    CWnd* parent, UINT id, LPVOID param)
+BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                    UINT id, LPVOID param)
 {
     return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, SafeHandle(parent),
-                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), param);
+                    rect.bottom - rect.top, SafeHandle(parent), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                    param);
 }
 
-BOOL CWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-                  void*)
+BOOL CWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id, void*)
 {
     return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id);
 }
@@ -249,10 +235,7 @@ BOOL CWnd::DestroyWindow()
     return destroyed;
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*)
-{
-    return FALSE;
-}
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -325,8 +308,7 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_COMPAREITEM:
         return CWnd::OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, result);
     case WM_COMMAND:
-        if (CCmdTarget::OnCmdMsg(0, MAKELONG(HIWORD(wParam), WM_REFLECT_BASE + WM_COMMAND), nullptr,
-                                 nullptr)) {
+        if (CCmdTarget::OnCmdMsg(0, MAKELONG(HIWORD(wParam), WM_REFLECT_BASE + WM_COMMAND), nullptr, nullptr)) {
             if (result)
                 *result = 1;
             return TRUE;
@@ -335,8 +317,8 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         AFX_NOTIFY notify{result, header};
-        return CCmdTarget::OnCmdMsg(0, MAKELONG(static_cast<WORD>(header->code), WM_REFLECT_BASE + WM_NOTIFY),
-                                    &notify, nullptr);
+        return CCmdTarget::OnCmdMsg(0, MAKELONG(static_cast<WORD>(header->code), WM_REFLECT_BASE + WM_NOTIFY), &notify,
+                                    nullptr);
     }
     default:
         break;
@@ -441,10 +423,7 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     return ::SetWindowPos(m_hWnd, SafeHandle(insertAfter), x, y, cx, cy, flags);
 }
 
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags)
-{
-    return Modify(m_hWnd, GWL_STYLE, remove, add, flags);
-}
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) { return Modify(m_hWnd, GWL_STYLE, remove, add, flags); }
 
 BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
 {
@@ -454,8 +433,7 @@ BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags)
 void CWnd::GetWindowText(CString& text) const
 {
     std::wstring buffer(static_cast<std::size_t>(GetWindowTextLength()) + 1, L'\0');
-    buffer.resize(
-        static_cast<std::size_t>(::GetWindowTextW(m_hWnd, buffer.data(), static_cast<int>(buffer.size()))));
+    buffer.resize(static_cast<std::size_t>(::GetWindowTextW(m_hWnd, buffer.data(), static_cast<int>(buffer.size()))));
     text = buffer.c_str();
 }
 
@@ -470,17 +448,8 @@ CFont* CWnd::GetFont() const
     return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0)));
 }
 
-CDC* CWnd::GetDC()
-{
-    return CDC::FromHandle(::GetDC(m_hWnd));
-}
+CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
 
-CDC* CWnd::GetWindowDC()
-{
-    return CDC::FromHandle(::GetWindowDC(m_hWnd));
-}
+CDC* CWnd::GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
 
-int CWnd::ReleaseDC(CDC* dc)
-{
-    return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0;
-}
+int CWnd::ReleaseDC(CDC* dc) { return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0; }

@@ -70,11 +70,11 @@ private:
     static HKEY RootKey(const std::wstring& name)
     {
         static const std::pair<const wchar_t*, HKEY> roots[] = {
-            {L"HKCR", HKEY_CLASSES_ROOT},      {L"HKEY_CLASSES_ROOT", HKEY_CLASSES_ROOT},
-            {L"HKCU", HKEY_CURRENT_USER},      {L"HKEY_CURRENT_USER", HKEY_CURRENT_USER},
-            {L"HKLM", HKEY_LOCAL_MACHINE},     {L"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE},
-            {L"HKU", HKEY_USERS},              {L"HKEY_USERS", HKEY_USERS},
-            {L"HKCC", HKEY_CURRENT_CONFIG},    {L"HKEY_CURRENT_CONFIG", HKEY_CURRENT_CONFIG},
+            {L"HKCR", HKEY_CLASSES_ROOT},   {L"HKEY_CLASSES_ROOT", HKEY_CLASSES_ROOT},
+            {L"HKCU", HKEY_CURRENT_USER},   {L"HKEY_CURRENT_USER", HKEY_CURRENT_USER},
+            {L"HKLM", HKEY_LOCAL_MACHINE},  {L"HKEY_LOCAL_MACHINE", HKEY_LOCAL_MACHINE},
+            {L"HKU", HKEY_USERS},           {L"HKEY_USERS", HKEY_USERS},
+            {L"HKCC", HKEY_CURRENT_CONFIG}, {L"HKEY_CURRENT_CONFIG", HKEY_CURRENT_CONFIG},
         };
         for (const auto& [text, key] : roots)
             if (SameName(name, text))

@@ -214,14 +214,20 @@ LSTATUS OpenOrCreate(HKEY key, LPCWSTR subKey, PHKEY result, bool create, LPDWOR
 
 using namespace platform::registry;
 
-LSTATUS RegOpenKeyW(HKEY key, LPCWSTR subKey, PHKEY result) { return OpenOrCreate(key, subKey, result, false, nullptr); }
+LSTATUS RegOpenKeyW(HKEY key, LPCWSTR subKey, PHKEY result)
+{
+    return OpenOrCreate(key, subKey, result, false, nullptr);
+}
 
 LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM, PHKEY result)
 {
     return OpenOrCreate(key, subKey, result, false, nullptr);
 }
 
-LSTATUS RegCreateKeyW(HKEY key, LPCWSTR subKey, PHKEY result) { return OpenOrCreate(key, subKey, result, true, nullptr); }
+LSTATUS RegCreateKeyW(HKEY key, LPCWSTR subKey, PHKEY result)
+{
+    return OpenOrCreate(key, subKey, result, true, nullptr);
+}
 
 LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM, LPSECURITY_ATTRIBUTES, PHKEY result,
                         LPDWORD disposition)

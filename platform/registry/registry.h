@@ -55,8 +55,8 @@ LSTATUS RegOpenKeyW(HKEY key, LPCWSTR subKey, PHKEY result);
 LSTATUS RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD options, REGSAM desired, PHKEY result);
 // Creates the missing keys of the path; disposition (may be null) tells whether the last one was new.
 LSTATUS RegCreateKeyW(HKEY key, LPCWSTR subKey, PHKEY result);
-LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options,
-                        REGSAM desired, LPSECURITY_ATTRIBUTES security, PHKEY result, LPDWORD disposition);
+LSTATUS RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD reserved, LPWSTR keyClass, DWORD options, REGSAM desired,
+                        LPSECURITY_ATTRIBUTES security, PHKEY result, LPDWORD disposition);
 LSTATUS RegCloseKey(HKEY key);
 
 // A null or empty name is the key's default value. The data is stored as the bytes given; a text of

@@ -233,7 +233,8 @@ std::optional<Tree> Tree::Parse(const std::string& text)
             if (dataEnd == std::string::npos)
                 return std::nullopt;
             const std::string typeText = line.substr(2, typeEnd - 2);
-            if (typeText.empty() || typeText.size() > 10 || typeText.find_first_not_of("0123456789") != std::string::npos)
+            if (typeText.empty() || typeText.size() > 10 ||
+                typeText.find_first_not_of("0123456789") != std::string::npos)
                 return std::nullopt;
             const unsigned long long type = std::stoull(typeText);
             auto data = ParseHex(line.substr(typeEnd + 1, dataEnd - typeEnd - 1));

@@ -40,10 +40,7 @@ std::vector<std::uint8_t> ByteReader::Blob()
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-void AppendU8(std::vector<std::uint8_t>& out, std::uint8_t value)
-{
-    out.push_back(value);
-}
+void AppendU8(std::vector<std::uint8_t>& out, std::uint8_t value) { out.push_back(value); }
 
 void AppendU16(std::vector<std::uint8_t>& out, std::uint16_t value)
 {

@@ -93,6 +93,6 @@ int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax)
         return 0;
     const platform::ResourceFile* contents = platform::FindResourceModule(instance);
     const auto text = contents ? contents->FindString(id) : std::nullopt;
-    return static_cast<int>(platform::CopyTerminated(text ? *text : std::wstring(), buffer,
-                                                     static_cast<std::size_t>(bufferMax)));
+    return static_cast<int>(
+        platform::CopyTerminated(text ? *text : std::wstring(), buffer, static_cast<std::size_t>(bufferMax)));
 }

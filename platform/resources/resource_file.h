@@ -32,8 +32,8 @@ enum class ResourceType : std::uint32_t {
 namespace resource_file {
 inline constexpr char kMagic[4] = {'V', 'X', 'R', 'S'};
 inline constexpr std::uint16_t kVersion = 1;
-inline constexpr std::size_t kHeaderSize = 12;     // magic, version, flags, section count
-inline constexpr std::size_t kEntrySize = 16;      // type, id, offset, size
+inline constexpr std::size_t kHeaderSize = 12;  // magic, version, flags, section count
+inline constexpr std::size_t kEntrySize = 16;   // type, id, offset, size
 inline constexpr std::size_t kMaxFileSize = 64u << 20;
 }  // namespace resource_file
 

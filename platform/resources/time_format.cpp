@@ -17,12 +17,18 @@ struct Token {
 Field FieldOf(wchar_t c)
 {
     switch (c) {
-    case L'h': return Field::Hour12;
-    case L'H': return Field::Hour24;
-    case L'm': return Field::Minute;
-    case L's': return Field::Second;
-    case L't': return Field::Marker;
-    default: return Field::Literal;
+    case L'h':
+        return Field::Hour12;
+    case L'H':
+        return Field::Hour24;
+    case L'm':
+        return Field::Minute;
+    case L's':
+        return Field::Second;
+    case L't':
+        return Field::Marker;
+    default:
+        return Field::Literal;
     }
 }
 
@@ -85,7 +91,8 @@ void Drop(std::vector<Token>& tokens, Field field)
             first = i - 1;
         else if (!fieldBefore && isLiteral(last))
             ++last;
-        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.begin() + static_cast<std::ptrdiff_t>(last));
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(first),
+                     tokens.begin() + static_cast<std::ptrdiff_t>(last));
         i = first;
     }
 }
@@ -104,12 +111,24 @@ std::wstring Render(const std::vector<Token>& tokens, const SYSTEMTIME& t, const
     std::wstring out;
     for (const Token& token : tokens) {
         switch (token.field) {
-        case Field::Literal: out += token.text; break;
-        case Field::Hour12: out += Number(t.wHour % 12 == 0 ? 12 : t.wHour % 12, token.width); break;
-        case Field::Hour24: out += Number(t.wHour, token.width); break;
-        case Field::Minute: out += Number(t.wMinute, token.width); break;
-        case Field::Second: out += Number(t.wSecond, token.width); break;
-        case Field::Marker: out += token.width == 1 ? marker.substr(0, 1) : marker; break;
+        case Field::Literal:
+            out += token.text;
+            break;
+        case Field::Hour12:
+            out += Number(t.wHour % 12 == 0 ? 12 : t.wHour % 12, token.width);
+            break;
+        case Field::Hour24:
+            out += Number(t.wHour, token.width);
+            break;
+        case Field::Minute:
+            out += Number(t.wMinute, token.width);
+            break;
+        case Field::Second:
+            out += Number(t.wSecond, token.width);
+            break;
+        case Field::Marker:
+            out += token.width == 1 ? marker.substr(0, 1) : marker;
+            break;
         }
     }
     return out;

@@ -41,7 +41,9 @@ class Layout {
 public:
     Layout(DeviceContext& dc, RealizedFont& font, UINT format, int tabLength) : dc_(dc), font_(font), format_(format)
     {
-        const int chars = tabLength > 0 ? tabLength : (format & DT_TABSTOP) ? static_cast<int>((format >> 8) & 0xFF) : 8;
+        const int chars = tabLength > 0           ? tabLength
+                          : (format & DT_TABSTOP) ? static_cast<int>((format >> 8) & 0xFF)
+                                                  : 8;
         tabWidth_ = std::max(1, chars) * std::max(1, static_cast<int>(font.Metrics().text.tmAveCharWidth));
     }
 

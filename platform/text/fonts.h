@@ -35,7 +35,8 @@ DWORD GetTabbedTextExtentW(HDC dc, LPCWSTR text, int length, int tabCount, const
 using GRAYSTRINGPROC = BOOL(CALLBACK*)(HDC, LPARAM, int);
 // Draws the text (data, when no procedure is given; length 0 = NUL-terminated) in the grey-text colour;
 // with a procedure, the procedure draws (on dc, at the origin moved to x, y).
-BOOL GrayStringW(HDC dc, HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int length, int x, int y, int width, int height);
+BOOL GrayStringW(HDC dc, HBRUSH brush, GRAYSTRINGPROC proc, LPARAM data, int length, int x, int y, int width,
+                 int height);
 #define GrayString GrayStringW
 
 // ---- DrawText ----

@@ -134,7 +134,8 @@ class FreeTypeFont : public RealizedFont {
 public:
     FreeTypeFont(const LOGFONTW& lf, const FaceLocation& location) : RealizedFont(lf), bytes_(FileBytes(location.file))
     {
-        if (FT_New_Memory_Face(Library(), bytes_->data(), static_cast<FT_Long>(bytes_->size()), location.index, &face_) != 0)
+        if (FT_New_Memory_Face(Library(), bytes_->data(), static_cast<FT_Long>(bytes_->size()), location.index,
+                               &face_) != 0)
             throw std::runtime_error("FreeType cannot open " + location.file);
         const int weight = lf.lfWeight > 0 ? lf.lfWeight : FW_NORMAL;
         emboldenSynthetically_ = weight >= FW_SEMIBOLD && !location.bold;
@@ -172,7 +173,7 @@ public:
         tm.tmAveCharWidth = std::max(1, Round(os2 ? os2->xAvgCharWidth * scaleX : ppemX / 2));
         tm.tmMaxCharWidth = std::max(1, Round((hhea ? hhea->advance_Width_Max : face_->max_advance_width) * scaleX));
         const BYTE family = (lf.lfPitchAndFamily & 0xF0) ? (lf.lfPitchAndFamily & 0xF0)
-                                                          : (FT_IS_FIXED_WIDTH(face_) ? FF_MODERN : FF_SWISS);
+                                                         : (FT_IS_FIXED_WIDTH(face_) ? FF_MODERN : FF_SWISS);
         tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_VECTOR | TMPF_TRUETYPE |
                                                 (FT_IS_FIXED_WIDTH(face_) ? 0 : TMPF_FIXED_PITCH) | family);
         FillCommonTextMetrics(lf, tm);
@@ -201,10 +202,12 @@ public:
         o.otmusMinimumPPEM = head ? head->Lowest_Rec_PPEM : 0;
         if (os2) {
             o.otmptSubscriptSize = POINT{Round(os2->ySubscriptXSize * scaleX), Round(os2->ySubscriptYSize * scale)};
-            o.otmptSubscriptOffset = POINT{Round(os2->ySubscriptXOffset * scaleX), Round(os2->ySubscriptYOffset * scale)};
-            o.otmptSuperscriptSize = POINT{Round(os2->ySuperscriptXSize * scaleX), Round(os2->ySuperscriptYSize * scale)};
-            o.otmptSuperscriptOffset =
-                POINT{Round(os2->ySuperscriptXOffset * scaleX), Round(os2->ySuperscriptYOffset * scale)};
+            o.otmptSubscriptOffset = POINT{Round(os2->ySubscriptXOffset * scaleX),
+                                           Round(os2->ySubscriptYOffset * scale)};
+            o.otmptSuperscriptSize = POINT{Round(os2->ySuperscriptXSize * scaleX),
+                                           Round(os2->ySuperscriptYSize * scale)};
+            o.otmptSuperscriptOffset = POINT{Round(os2->ySuperscriptXOffset * scaleX),
+                                             Round(os2->ySuperscriptYOffset * scale)};
             o.otmsStrikeoutSize = static_cast<UINT>(std::max(1, Round(os2->yStrikeoutSize * scale)));
             o.otmsStrikeoutPosition = Round(os2->yStrikeoutPosition * scale);
         }
@@ -217,8 +220,9 @@ public:
         metrics_.strikeoutThickness = static_cast<int>(std::max<UINT>(1, o.otmsStrikeoutSize));
         metrics_.strikeoutPosition = o.otmsStrikeoutPosition ? o.otmsStrikeoutPosition : Round(ppem * 0.3);
         metrics_.familyName = location.family;
-        metrics_.styleName = face_->style_name ? std::wstring(face_->style_name, face_->style_name + std::strlen(face_->style_name))
-                                               : L"Regular";
+        metrics_.styleName = face_->style_name
+                                 ? std::wstring(face_->style_name, face_->style_name + std::strlen(face_->style_name))
+                                 : L"Regular";
         metrics_.fullName = metrics_.familyName + L" " + metrics_.styleName;
     }
 
@@ -253,8 +257,9 @@ protected:
         for (int y = 0; y < g.height; ++y) {
             const unsigned char* row = b.buffer + y * b.pitch;
             for (int x = 0; x < g.width; ++x) {
-                const std::uint8_t v = b.pixel_mode == FT_PIXEL_MODE_MONO ? (((row[x / 8] >> (7 - x % 8)) & 1) ? 255 : 0)
-                                                                          : row[x];
+                const std::uint8_t v = b.pixel_mode == FT_PIXEL_MODE_MONO
+                                           ? (((row[x / 8] >> (7 - x % 8)) & 1) ? 255 : 0)
+                                           : row[x];
                 g.coverage[static_cast<std::size_t>(y * g.width + x)] = v;
             }
         }

@@ -142,8 +142,7 @@ void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const w
         bar(origin.x, origin.x + width, origin.y - m.strikeoutPosition, m.strikeoutThickness);
     if (options.underlineFrom >= 0 && options.underlineFrom < length) {
         const int left = origin.x + std::accumulate(advances, advances + options.underlineFrom, 0);
-        bar(left, left + advances[options.underlineFrom], origin.y + m.underlinePosition,
-            m.underlineThickness);
+        bar(left, left + advances[options.underlineFrom], origin.y + m.underlinePosition, m.underlineThickness);
     }
 }
 
@@ -162,7 +161,10 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, SIZE* size)
     return TRUE;
 }
 
-BOOL GetTextExtentPointW(HDC dc, LPCWSTR text, int length, SIZE* size) { return GetTextExtentPoint32W(dc, text, length, size); }
+BOOL GetTextExtentPointW(HDC dc, LPCWSTR text, int length, SIZE* size)
+{
+    return GetTextExtentPoint32W(dc, text, length, size);
+}
 
 BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR text, int length, int maxExtent, INT* fit, INT* dx, SIZE* size)
 {

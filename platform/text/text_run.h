@@ -19,11 +19,11 @@ void Advances(gdi::DeviceContext& dc, RealizedFont& font, const wchar_t* text, i
 std::vector<int> Advances(gdi::DeviceContext& dc, RealizedFont& font, const wchar_t* text, int length);
 
 struct RunOptions {
-    const INT* dx = nullptr;          // the advances to use instead of the font's
-    std::optional<RECT> opaque;       // a rectangle to fill with the background colour first (logical)
-    std::optional<RECT> clip;         // a rectangle the text is clipped to (logical)
-    bool cellBackground = false;      // fill the text's cell with the background colour (OPAQUE mode)
-    int underlineFrom = -1;           // a single underlined character (a mnemonic), by index
+    const INT* dx = nullptr;      // the advances to use instead of the font's
+    std::optional<RECT> opaque;   // a rectangle to fill with the background colour first (logical)
+    std::optional<RECT> clip;     // a rectangle the text is clipped to (logical)
+    bool cellBackground = false;  // fill the text's cell with the background colour (OPAQUE mode)
+    int underlineFrom = -1;       // a single underlined character (a mnemonic), by index
 };
 
 // Draws text with its left end at x (logical) and its baseline at baseline (logical).

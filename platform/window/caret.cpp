@@ -158,10 +158,7 @@ BOOL GetCaretPos(LPPOINT point)
     return c != nullptr;
 }
 
-UINT GetCaretBlinkTime()
-{
-    return TheCaret().blinkTime;
-}
+UINT GetCaretBlinkTime() { return TheCaret().blinkTime; }
 
 BOOL SetCaretBlinkTime(UINT milliseconds)
 {

@@ -23,7 +23,7 @@ struct Layered {
     enum class Mode { None, Attributes, Update } mode = Mode::None;
     COLORREF key = 0;
     BYTE alpha = 255;
-    DWORD flags = 0;                  // LWA_* for attributes, ULW_* for updates
+    DWORD flags = 0;  // LWA_* for attributes, ULW_* for updates
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, 0};
     std::shared_ptr<Surface> picture;  // UpdateLayeredWindow's picture
     unsigned version = 0;
@@ -305,7 +305,8 @@ bool WriteWindowPng(HWND hwnd, const std::filesystem::path& path)
         return false;
     const HWND root = ws.Root(hwnd);
     const WindowObject* r = ws.Find(root);
-    if (auto it = s.layered.find(root); root == hwnd && it != s.layered.end() && it->second.mode == Layered::Mode::Update)
+    if (auto it = s.layered.find(root);
+        root == hwnd && it != s.layered.end() && it->second.mode == Layered::Mode::Update)
         return gdi::WritePng(*it->second.picture, path, true);
     std::shared_ptr<Surface> surface = compositor::SurfaceOf(root);
     if (!surface || !r)

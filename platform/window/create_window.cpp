@@ -114,8 +114,8 @@ void FinishDestroy(HWND hwnd)
 
 }  // namespace
 
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param)
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param)
 {
     WindowSystem& ws = WindowSystem::Get();
     auto windowClass = platform::FindWindowClass(className, instance);
@@ -176,7 +176,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     // New children go below their siblings, new top-level windows above theirs.
     ws.Link(*w, (style & WS_CHILD) && !topLevel ? HWND_BOTTOM : HWND_TOP);
 
-    CREATESTRUCTW cs{param, instance, menuOrId, parent, height, width, y, x, static_cast<LONG>(style),
+    CREATESTRUCTW cs{param,      instance,  menuOrId, parent, height, width, y, x, static_cast<LONG>(style),
                      windowName, className, exStyle};
     if (platform::internal::CreationRefusedByHooks(hwnd, cs) || !ws.Find(hwnd)) {
         DiscardWindow(hwnd);
@@ -207,11 +207,10 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     return ws.Find(hwnd) ? hwnd : nullptr;
 }
 
-HWND CreateWindowW(LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width, int height,
-                   HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param)
+HWND CreateWindowW(LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
+                   HMENU menuOrId, HINSTANCE instance, LPVOID param)
 {
-    return CreateWindowExW(0, className, windowName, style, x, y, width, height, parent, menuOrId, instance,
-                           param);
+    return CreateWindowExW(0, className, windowName, style, x, y, width, height, parent, menuOrId, instance, param);
 }
 
 BOOL DestroyWindow(HWND hwnd)

@@ -109,7 +109,8 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (pos && !(pos->flags & SWP_NOCLIENTMOVE))
             SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(client.left, client.top));
         if (pos && !(pos->flags & SWP_NOCLIENTSIZE) && ws.Find(hwnd))
-            SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right - client.left, client.bottom - client.top));
+            SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED,
+                         MAKELPARAM(client.right - client.left, client.bottom - client.top));
         return 0;
     }
     case WM_SETCURSOR:

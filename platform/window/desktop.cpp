@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
-#include <cwchar>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "platform/core/handle_table.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/gdi/gdi_types.h"

@@ -89,10 +89,7 @@ RECT ToPixels(SIZE units, int x, int y, int cx, int cy)
                 MulDiv(y + cy, units.cy, 8)};
 }
 
-bool IsHostedClass(const std::wstring& name)
-{
-    return !name.empty() && name.front() == L'{';
-}
+bool IsHostedClass(const std::wstring& name) { return !name.empty() && name.front() == L'{'; }
 
 // The focus goes to a control; an edit control gets its text selected as well.
 void FocusControl(HWND control)
@@ -104,16 +101,10 @@ void FocusControl(HWND control)
         SendMessageW(control, 0x00B1 /* EM_SETSEL */, 0, -1);
 }
 
-DWORD StyleOf(HWND hwnd)
-{
-    return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
-}
+DWORD StyleOf(HWND hwnd) { return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)); }
 
 // A control the keyboard can reach: visible and enabled by its own style (the dialog may still be hidden).
-bool Usable(HWND hwnd)
-{
-    return (StyleOf(hwnd) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
-}
+bool Usable(HWND hwnd) { return (StyleOf(hwnd) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE; }
 
 std::vector<HWND> Children(HWND dialog)
 {
@@ -209,8 +200,8 @@ POINT Place(const platform::DialogTemplate& t, HWND parent, const RECT& window, 
 
 namespace platform {
 
-HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent, DLGPROC proc,
-                              LPARAM initParam, const DialogItemFactory& hostedItems)
+HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND parent, DLGPROC proc, LPARAM initParam,
+                              const DialogItemFactory& hostedItems)
 {
     EnsureDialogClass();
     DialogState state;
@@ -221,9 +212,9 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
     const RECT origin = ToPixels(state.units, t.x, t.y, 0, 0);
     const POINT at = Place(t, parent, window, POINT{origin.left, origin.top});
     const std::wstring className = t.className.empty() ? std::wstring(WC_DIALOG) : t.className;
-    const HWND dialog = CreateWindowExW(t.exStyle, className.c_str(), t.title.c_str(), t.style & ~WS_VISIBLE,
-                                        at.x, at.y, window.right - window.left, window.bottom - window.top,
-                                        parent, nullptr, instance, nullptr);
+    const HWND dialog = CreateWindowExW(t.exStyle, className.c_str(), t.title.c_str(), t.style & ~WS_VISIBLE, at.x,
+                                        at.y, window.right - window.left, window.bottom - window.top, parent, nullptr,
+                                        instance, nullptr);
     if (!dialog) {
         if (state.font)
             DeleteObject(state.font);
@@ -254,8 +245,7 @@ bool LoadDialogTemplate(HINSTANCE instance, LPCWSTR name, DialogTemplate& out)
     const ResourceFile* module = FindResourceModule(instance);
     if (!module || !IS_INTRESOURCE(name))
         return false;
-    const auto data =
-        module->Find(ResourceType::Dialog, static_cast<std::uint32_t>(reinterpret_cast<ULONG_PTR>(name)));
+    const auto data = module->Find(ResourceType::Dialog, static_cast<std::uint32_t>(reinterpret_cast<ULONG_PTR>(name)));
     if (!data)
         return false;
     auto parsed = ParseDialogTemplate(*data);
@@ -287,8 +277,7 @@ INT_PTR platform::DialogBoxFromTemplate(HINSTANCE instance, const DialogTemplate
                                         DLGPROC proc, LPARAM initParam, const DialogItemFactory& hostedItems)
 {
     const HWND owner = parent ? GetAncestor(parent, GA_ROOT) : nullptr;
-    const HWND dialog =
-        CreateDialogFromTemplate(instance, dialogTemplate, owner, proc, initParam, hostedItems);
+    const HWND dialog = CreateDialogFromTemplate(instance, dialogTemplate, owner, proc, initParam, hostedItems);
     DialogState* s = Find(dialog);
     if (!s)
         return -1;
@@ -424,8 +413,7 @@ BOOL IsDialogMessageW(HWND dialog, LPMSG msg)
     if (!dialog || !msg || !msg->hwnd || (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)))
         return FALSE;
     if (msg->message == WM_KEYDOWN) {
-        const LRESULT code =
-            SendMessageW(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
+        const LRESULT code = SendMessageW(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
         if (!(code & DLGC_WANTMESSAGE)) {
             const HWND focus = GetFocus();
             switch (msg->wParam) {
@@ -440,8 +428,8 @@ BOOL IsDialogMessageW(HWND dialog, LPMSG msg)
             case VK_RIGHT:
             case VK_DOWN:
                 if (!(code & DLGC_WANTARROWS)) {
-                    const HWND next =
-                        GetNextDlgGroupItem(dialog, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
+                    const HWND next = GetNextDlgGroupItem(dialog, focus,
+                                                          msg->wParam == VK_LEFT || msg->wParam == VK_UP);
                     if (next)
                         FocusControl(next);
                     return TRUE;
@@ -519,8 +507,8 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned)
     GetDlgItemTextW(dialog, id, text, 64);
     wchar_t* end = nullptr;
     errno = 0;
-    const long long value =
-        isSigned ? std::wcstoll(text, &end, 10) : static_cast<long long>(std::wcstoull(text, &end, 10));
+    const long long value = isSigned ? std::wcstoll(text, &end, 10)
+                                     : static_cast<long long>(std::wcstoull(text, &end, 10));
     const bool ok = end != text && errno == 0 && (*end == L'\0') &&
                     (isSigned ? value >= INT32_MIN && value <= INT32_MAX : value >= 0 && value <= UINT32_MAX);
     if (translated)
@@ -548,8 +536,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous)
     if (previous)
         std::reverse(children.begin(), children.end());
     const auto from = std::find(children.begin(), children.end(), control);
-    const std::size_t start =
-        from == children.end() ? 0 : static_cast<std::size_t>(from - children.begin()) + 1;
+    const std::size_t start = from == children.end() ? 0 : static_cast<std::size_t>(from - children.begin()) + 1;
     for (std::size_t n = 0; n < children.size(); ++n) {
         const HWND c = children[(start + n) % children.size()];
         if ((StyleOf(c) & WS_TABSTOP) && Usable(c))

@@ -97,14 +97,12 @@ constexpr LRESULT DLGC_BUTTON = 0x2000;
 // WM_INITDIALOG destroyed the dialog.
 HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent, DLGPROC proc,
                                 LPARAM initParam);
-HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, DLGPROC proc,
-                        LPARAM initParam);
+HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, DLGPROC proc, LPARAM initParam);
 // Modal: the owner is disabled while the dialog runs; the answer is EndDialog's result, -1 when the
 // dialog could not be made.
 INT_PTR DialogBoxIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent, DLGPROC proc,
                                 LPARAM initParam);
-INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, DLGPROC proc,
-                        LPARAM initParam);
+INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, DLGPROC proc, LPARAM initParam);
 // Ends a modal dialog (its loop returns the result and destroys it); a modeless dialog is only hidden.
 BOOL EndDialog(HWND dialog, INT_PTR result);
 
@@ -148,11 +146,11 @@ struct DialogItemCreation {
 };
 using DialogItemFactory = std::function<HWND(const DialogItemCreation&)>;
 
-HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND parent,
-                              DLGPROC proc, LPARAM initParam, const DialogItemFactory& hostedItems);
+HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND parent, DLGPROC proc,
+                              LPARAM initParam, const DialogItemFactory& hostedItems);
 // The modal form (DialogBoxIndirectParamW with the factory).
-INT_PTR DialogBoxFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND parent,
-                              DLGPROC proc, LPARAM initParam, const DialogItemFactory& hostedItems);
+INT_PTR DialogBoxFromTemplate(HINSTANCE instance, const DialogTemplate& dialogTemplate, HWND parent, DLGPROC proc,
+                              LPARAM initParam, const DialogItemFactory& hostedItems);
 
 // The template a resource module holds for a dialog id (MAKEINTRESOURCE); false when it has none or it
 // does not read.

@@ -44,8 +44,8 @@ void SetApplicationActive(bool active)
 bool CanActivate(const WindowObject& w)
 {
     WindowSystem& ws = WindowSystem::Get();
-    return ws.IsTopLevel(w) && (w.style & WS_VISIBLE) && !(w.style & WS_DISABLED) &&
-           !(w.exStyle & WS_EX_NOACTIVATE) && !w.destroying;
+    return ws.IsTopLevel(w) && (w.style & WS_VISIBLE) && !(w.style & WS_DISABLED) && !(w.exStyle & WS_EX_NOACTIVATE) &&
+           !w.destroying;
 }
 
 }  // namespace
@@ -199,9 +199,6 @@ HWND GetCapture() { return IsWindow(State().capture) ? State().capture : nullptr
 
 namespace platform {
 
-void ActivateOtherApplication()
-{
-    internal::ActivateWindow(nullptr, false, false);
-}
+void ActivateOtherApplication() { internal::ActivateWindow(nullptr, false, false); }
 
 }  // namespace platform

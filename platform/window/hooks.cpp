@@ -78,8 +78,7 @@ namespace platform::internal {
 bool CreationRefusedByHooks(HWND hwnd, CREATESTRUCTW& cs)
 {
     CBT_CREATEWNDW record{&cs, HWND_TOP};
-    return CallFrom(0, HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&record)) !=
-           0;
+    return CallFrom(0, HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&record)) != 0;
 }
 
 }  // namespace platform::internal

@@ -178,7 +178,7 @@ Conversion ConvertKey(RawInput& raw)
     if (!down)
         lParam |= LPARAM{1} << 31;
     const UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-    raw.msg = MSG{target, message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<DWORD>(lParam)),
+    raw.msg = MSG{target,   message, static_cast<WPARAM>(vk), static_cast<LPARAM>(static_cast<DWORD>(lParam)),
                   raw.time, raw.pt};
     raw.converted = true;
     return Conversion::Ready;
@@ -191,9 +191,13 @@ Conversion ConvertWheel(RawInput& raw)
         target = GetActiveWindow();
     if (!target)
         return Conversion::Dropped;
-    raw.msg = MSG{target, WM_MOUSEWHEEL,
-                  MAKEWPARAM(static_cast<WORD>(MouseKeyFlags(raw.keys)), static_cast<WORD>(static_cast<SHORT>(raw.delta))),
-                  MAKELPARAM(raw.pt.x, raw.pt.y), raw.time, raw.pt};
+    raw.msg = MSG{
+        target,
+        WM_MOUSEWHEEL,
+        MAKEWPARAM(static_cast<WORD>(MouseKeyFlags(raw.keys)), static_cast<WORD>(static_cast<SHORT>(raw.delta))),
+        MAKELPARAM(raw.pt.x, raw.pt.y),
+        raw.time,
+        raw.pt};
     raw.converted = true;
     return Conversion::Ready;
 }

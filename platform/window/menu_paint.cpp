@@ -102,8 +102,9 @@ void PaintMenuWindow(HWND window)
                 // area (an owner may draw relative to the origin and size by the clip box).
                 RECT itemRect = r;
                 OffsetRect(&itemRect, -itemArea.left, -itemArea.top);
-                DRAWITEMSTRUCT dis{ODT_MENU, 0, item.id, ODA_DRAWENTIRE, state,
-                                   reinterpret_cast<HWND>(layout.menu), dc, itemRect, item.data};
+                DRAWITEMSTRUCT dis{
+                    ODT_MENU, 0,        item.id,  ODA_DRAWENTIRE, state, reinterpret_cast<HWND>(layout.menu),
+                    dc,       itemRect, item.data};
                 const int saved = SaveDC(dc);
                 SetViewportOrgEx(dc, itemArea.left, itemArea.top, nullptr);
                 IntersectClipRect(dc, 0, 0, itemArea.right - itemArea.left, itemArea.bottom - itemArea.top);

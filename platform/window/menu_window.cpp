@@ -12,8 +12,8 @@
 #include "platform/window/message_queue.h"
 #include "platform/window/modal_loop.h"
 #include "platform/window/mouse.h"
-#include "platform/window/paint.h"
 #include "platform/window/owner_draw.h"
+#include "platform/window/paint.h"
 #include "platform/window/window_calls.h"
 
 namespace platform {
@@ -156,7 +156,8 @@ LRESULT CALLBACK MenuWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         // Another window took the mouse: the menu closes.
         if (t && !t->done) {
             const HWND taker = reinterpret_cast<HWND>(lParam);
-            const bool ours = std::any_of(t->levels.begin(), t->levels.end(), [&](const Level& l) { return l.window == taker; });
+            const bool ours = std::any_of(t->levels.begin(), t->levels.end(),
+                                          [&](const Level& l) { return l.window == taker; });
             if (!ours)
                 t->done = true;
         }
@@ -184,8 +185,8 @@ bool Open(Tracking& t, HMENU menu, POINT anchor, UINT flags, LONG flipLeft)
     level.menu = menu;
     const SIZE size = Layout(t.owner, level);
     const POINT at = Place(anchor, size, flags, flipLeft);
-    level.window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kMenuWindowClass, L"",
-                                   WS_POPUP, at.x, at.y, size.cx, size.cy, t.owner, nullptr, nullptr, nullptr);
+    level.window = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kMenuWindowClass, L"", WS_POPUP,
+                                   at.x, at.y, size.cx, size.cy, t.owner, nullptr, nullptr, nullptr);
     if (!level.window)
         return false;
     ShowWindow(level.window, SW_SHOWNA);

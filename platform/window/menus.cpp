@@ -186,10 +186,7 @@ BOOL ModifyMenuW(HMENU menu, UINT position, UINT flags, UINT_PTR idOrSubmenu, LP
     return TRUE;
 }
 
-BOOL RemoveMenu(HMENU menu, UINT position, UINT flags)
-{
-    return internal::TakeItem(menu, position, flags).has_value();
-}
+BOOL RemoveMenu(HMENU menu, UINT position, UINT flags) { return internal::TakeItem(menu, position, flags).has_value(); }
 
 BOOL DeleteMenu(HMENU menu, UINT position, UINT flags)
 {

@@ -78,8 +78,7 @@ bool NextTimerMessage(const MessageFilter& filter, bool remove, MSG* out)
         return false;
     POINT pt{};
     GetCursorPos(&pt);
-    *out = MSG{best->hwnd, WM_TIMER, best->id, reinterpret_cast<LPARAM>(best->procedure),
-               static_cast<DWORD>(now), pt};
+    *out = MSG{best->hwnd, WM_TIMER, best->id, reinterpret_cast<LPARAM>(best->procedure), static_cast<DWORD>(now), pt};
     if (remove)
         best->ready = false;
     return true;
@@ -145,7 +144,8 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc)
 BOOL KillTimer(HWND hwnd, UINT_PTR id)
 {
     auto& list = platform::TheTimers().list;
-    auto it = std::find_if(list.begin(), list.end(), [&](const platform::Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const platform::Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it == list.end())
         return FALSE;
     list.erase(it);

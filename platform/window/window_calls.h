@@ -12,10 +12,10 @@
 // shows a WS_VISIBLE window (WM_SHOWWINDOW, WM_WINDOWPOSCHANGING/CHANGED, activation of a top-level
 // window) and last sends WM_PARENTNOTIFY to the parent. A child needs a parent; for any other window
 // a parent argument names the owner (its top-level window); HWND_MESSAGE makes a message-only window.
-HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
-HWND CreateWindowW(LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width, int height,
-                   HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+HWND CreateWindowW(LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
+                   HMENU menuOrId, HINSTANCE instance, LPVOID param);
 // Destroys the owned windows first, hides the window, sends WM_DESTROY to it and then to its
 // descendants (parents first) and WM_NCDESTROY to the descendants and last to it (children first).
 // Its timers, properties, capture and focus go with it; messages posted to it are dropped.

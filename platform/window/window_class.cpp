@@ -70,8 +70,7 @@ ATOM Register(const WNDCLASSEXW& wc, bool system)
             continue;
         if (system && c->system)
             return c->atom;
-        if (!system && !c->system &&
-            (global || ScopeOf(*c) == Scope::Global || c->instance == wc.hInstance)) {
+        if (!system && !c->system && (global || ScopeOf(*c) == Scope::Global || c->instance == wc.hInstance)) {
             SetLastError(ERROR_CLASS_ALREADY_EXISTS);
             return 0;
         }
@@ -156,10 +155,7 @@ ULONG_PTR ClassValue(WindowClass& c, int index, const LONG_PTR* set, std::size_t
 
 }  // namespace
 
-ATOM RegisterSystemClass(const WNDCLASSEXW& wc)
-{
-    return Register(wc, true);
-}
+ATOM RegisterSystemClass(const WNDCLASSEXW& wc) { return Register(wc, true); }
 
 ATOM RegisterSystemClass(const wchar_t* name, UINT style, WNDPROC procedure, int windowExtra, LPCWSTR cursor)
 {

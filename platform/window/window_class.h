@@ -99,10 +99,7 @@ ATOM RegisterSystemClass(const wchar_t* name, UINT style, WNDPROC procedure, int
 std::shared_ptr<WindowClass> FindWindowClass(LPCWSTR nameOrAtom, HINSTANCE instance);
 
 // Whether a name argument is an atom rather than a text.
-inline bool IsAtomArgument(LPCWSTR name)
-{
-    return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0;
-}
+inline bool IsAtomArgument(LPCWSTR name) { return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0; }
 
 // Compares class names the way the window calls do: without case.
 bool SameClassName(const std::wstring& a, const std::wstring& b);

@@ -300,7 +300,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             internal::WindowHidden(*w, oldScreen);
         else if (pos.flags & SWP_SHOWWINDOW)
             internal::WindowShown(*w);
-        else if ((w->style & WS_VISIBLE) && !((pos.flags & SWP_NOSIZE) && (pos.flags & SWP_NOMOVE) && !(pos.flags & SWP_FRAMECHANGED)))
+        else if ((w->style & WS_VISIBLE) &&
+                 !((pos.flags & SWP_NOSIZE) && (pos.flags & SWP_NOMOVE) && !(pos.flags & SWP_FRAMECHANGED)))
             internal::WindowMovedOrSized(*w, oldScreen, oldClient, pos.flags);
     }
 
@@ -310,7 +311,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         return TRUE;
 
     constexpr UINT kNoChange = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE;
-    const bool changed = (pos.flags & kNoChange) != kNoChange || (pos.flags & (SWP_FRAMECHANGED | SWP_SHOWWINDOW | SWP_HIDEWINDOW));
+    const bool changed = (pos.flags & kNoChange) != kNoChange ||
+                         (pos.flags & (SWP_FRAMECHANGED | SWP_SHOWWINDOW | SWP_HIDEWINDOW));
     if (changed) {
         WINDOWPOS done = pos;
         SendMessageW(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&done));

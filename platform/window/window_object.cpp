@@ -63,7 +63,10 @@ HWND WindowSystem::MessageRoot()
 
 bool WindowSystem::IsRoot(HWND hwnd) { return hwnd && (hwnd == Desktop() || hwnd == MessageRoot()); }
 
-bool WindowSystem::IsMessageOnly(const WindowObject& w) { return Root(w.handle) && Find(Root(w.handle))->parent == MessageRoot(); }
+bool WindowSystem::IsMessageOnly(const WindowObject& w)
+{
+    return Root(w.handle) && Find(Root(w.handle))->parent == MessageRoot();
+}
 
 void WindowSystem::Link(WindowObject& w, HWND insertAfter)
 {

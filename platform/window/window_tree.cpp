@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "platform/core/last_error.h"
-#include "platform/core/winerror.h"
 #include "platform/core/process.h"
+#include "platform/core/winerror.h"
 #include "platform/window/window_calls.h"
 #include "platform/window/window_internal.h"
 
@@ -65,14 +65,14 @@ HWND SetParent(HWND hwnd, HWND newParent)
     const HWND old = w->parent;
     const bool visible = (w->style & WS_VISIBLE) != 0;
     if (visible)
-        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (!ws.Find(hwnd))
         return nullptr;
     ws.Unlink(*w);
     w->parent = target;
     ws.Link(*w, HWND_TOP);
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | (visible ? SWP_SHOWWINDOW : 0));
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | (visible ? SWP_SHOWWINDOW : 0));
     return old;
 }
 
@@ -187,7 +187,10 @@ HWND FindWindowExW(HWND parent, HWND childAfter, LPCWSTR className, LPCWSTR wind
     return nullptr;
 }
 
-HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) { return FindWindowExW(nullptr, nullptr, className, windowName); }
+HWND FindWindowW(LPCWSTR className, LPCWSTR windowName)
+{
+    return FindWindowExW(nullptr, nullptr, className, windowName);
+}
 
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam)
 {

@@ -12,9 +12,9 @@
 namespace vexa::resources {
 namespace {
 
-#define VEXA_STYLE(name)                                                                                     \
-    {                                                                                                        \
-#name, name                                                                                          \
+#define VEXA_STYLE(name) \
+    {                    \
+#name, name      \
     }
 const std::map<std::string, std::uint32_t>& StyleNames()
 {
@@ -139,10 +139,7 @@ struct Token {
     std::string value;
 };
 
-bool WordChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-}
+bool WordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
 
 // Splits a line into words, quoted texts and '|'; a '#' outside a text ends the line.
 std::optional<std::vector<Token>> Tokenize(const std::string& line, std::string& error)
@@ -225,7 +222,8 @@ struct DialogSources::Parse {
         out = platform::WideFromUtf8(tokens[at++].value);
         return true;
     }
-    template <typename T> bool Integer(T& out, long long low, long long high, const char* what)
+    template <typename T>
+    bool Integer(T& out, long long low, long long high, const char* what)
     {
         std::string word;
         if (!Word(word))
@@ -372,8 +370,7 @@ void DialogSources::Error(const SourceLocation& where, const std::string& messag
     errors_.push_back(Located(where, message));
 }
 
-void DialogSources::AddSource(const std::string& text, const std::string& fileName,
-                              const std::filesystem::path& folder)
+void DialogSources::AddSource(const std::string& text, const std::string& fileName, const std::filesystem::path& folder)
 {
     std::istringstream in(text);
     std::string line;
@@ -395,8 +392,7 @@ void DialogSources::AddSource(const std::string& text, const std::string& fileNa
         if (keyword == "DIALOG") {
             std::uint32_t id = 0;
             if (open)
-                ok = p.Fail("DIALOG inside the dialog begun at line " +
-                            std::to_string(open->second.where.line));
+                ok = p.Fail("DIALOG inside the dialog begun at line " + std::to_string(open->second.where.line));
             else if ((ok = p.Integer(id, 0, 65535, "a dialog id") && p.Ended()))
                 open.emplace(id, DialogEntry{{}, {}, p.where});
         } else if (keyword == "END") {

@@ -67,9 +67,12 @@ std::optional<std::uint32_t> ColorValue(const std::string& word)
 const char* KindName(ResourceType type)
 {
     switch (type) {
-    case ResourceType::Bitmap: return "bitmap";
-    case ResourceType::Icon: return "icon";
-    default: return "cursor";
+    case ResourceType::Bitmap:
+        return "bitmap";
+    case ResourceType::Icon:
+        return "icon";
+    default:
+        return "cursor";
     }
 }
 
@@ -194,15 +197,16 @@ private:
             int pixels = 0;
             for (const std::string& word : Words(line)) {
                 const std::size_t star = word.find('*');
-                const auto count = star == std::string::npos ? std::optional<int>(1) : Number(word.substr(star + 1), kMaxSide);
+                const auto count = star == std::string::npos ? std::optional<int>(1)
+                                                             : Number(word.substr(star + 1), kMaxSide);
                 if (!count || *count == 0)
                     return Fault{number, "a run is a key, or a key, * and a count"};
                 runs.emplace_back(word.substr(0, star), *count);
                 pixels += *count;
             }
             if (pixels != width_)
-                return Fault{number, "the row has " + std::to_string(pixels) + " pixels, expected " +
-                                         std::to_string(width_)};
+                return Fault{number,
+                             "the row has " + std::to_string(pixels) + " pixels, expected " + std::to_string(width_)};
         }
         int x = 0;
         for (const auto& [key, count] : runs) {

@@ -33,16 +33,10 @@ std::optional<std::string> ReadSourceFile(const std::filesystem::path& path)
     return text.str();
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // The UTF-8 bytes of text decode and encode back unchanged only when they are valid UTF-8.
-bool IsValidUtf8(const std::string& text)
-{
-    return platform::Utf8FromWide(platform::WideFromUtf8(text)) == text;
-}
+bool IsValidUtf8(const std::string& text) { return platform::Utf8FromWide(platform::WideFromUtf8(text)) == text; }
 
 bool ReadQuotedText(const std::string& line, std::size_t& i, std::string& utf8, std::string& error)
 {

@@ -63,7 +63,10 @@ public:
     void Reserved22(int v) override { Log("Reserved22(" + std::to_string(v) + ")"); }
     void SetQuantity(int q) override { Log("SetQuantity(" + std::to_string(q) + ")"); }
     void SetLayoutVariable(const wchar_t*, const std::wstring&) override { Log("SetLayoutVariable"); }
-    void OnCancelReport(const CancelOrdersReport& r) override { Log("OnCancelReport(" + std::to_string(r.buyOrders) + ")"); }
+    void OnCancelReport(const CancelOrdersReport& r) override
+    {
+        Log("OnCancelReport(" + std::to_string(r.buyOrders) + ")");
+    }
     void SetCompact(bool c) override { Log(Flag("SetCompact", c)); }
     void SetOrderOptionsEnablements(const IOrderOptionsEnablements&) override { Log("SetOrderOptionsEnablements"); }
     void SetManualFillsEnabled(bool b) override { Log(Flag("SetManualFillsEnabled", b)); }

@@ -16,10 +16,10 @@ TEST(FontScaleTest, ScalesPointsWithinTheBounds)
         int scaled;
     } cases[] = {
         {{100, 0, -1}, 12, 12},
-        {{50, 8, -1}, 12, 8},    // raised to the minimum, not 6
-        {{50, 0, -1}, 13, 7},    // 6.5 rounds away from zero
-        {{100, 0, 10}, 12, 10},  // lowered to the maximum
-        {{100, 14, 10}, 12, 10}, // the maximum wins over a larger minimum
+        {{50, 8, -1}, 12, 8},     // raised to the minimum, not 6
+        {{50, 0, -1}, 13, 7},     // 6.5 rounds away from zero
+        {{100, 0, 10}, 12, 10},   // lowered to the maximum
+        {{100, 14, 10}, 12, 10},  // the maximum wins over a larger minimum
         {{150, 0, -1}, 12, 18},
         {{200, 5, 20}, 12, 20},
         // Compared unsigned: a negative result is above every maximum but -1.

@@ -32,7 +32,10 @@ protected:
         platform::PumpMessages();
     }
 
-    static POINT Screen(int x, int y) { return POINT{kParentRect.left + kArrowRect.left + x, kParentRect.top + kArrowRect.top + y}; }
+    static POINT Screen(int x, int y)
+    {
+        return POINT{kParentRect.left + kArrowRect.left + x, kParentRect.top + kArrowRect.top + y};
+    }
     static POINT Outside() { return POINT{kParentRect.left + 150, kParentRect.top + 80}; }
     static void MoveTo(POINT p)
     {
@@ -126,7 +129,7 @@ TEST_F(ZArrowButtonTest, HoverGrowsTheShapeOnceAndKeepsThePictureItPainted)
 {
     EXPECT_TRUE(InRegion(6, 3));
     EXPECT_FALSE(InRegion(1, 1));  // idle: in by 5 at the left
-    MoveTo(Screen(14, 3));        // starts the tracking only
+    MoveTo(Screen(14, 3));         // starts the tracking only
     EXPECT_FALSE(arrow.Hovering());
     const std::size_t erasesBefore = ParentErases();
     MoveTo(Screen(15, 3));

@@ -60,8 +60,8 @@ class ButtonVisualTest : public ::testing::Test {
 protected:
     HWND MakeWindow(int width, int height)
     {
-        return CreateWindowExW(0, L"ButtonShapeTest", L"", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
-                               nullptr, nullptr);
+        return CreateWindowExW(0, L"ButtonShapeTest", L"", WS_POPUP, 0, 0, width, height, nullptr, nullptr, nullptr,
+                               nullptr);
     }
     void SetUp() override
     {

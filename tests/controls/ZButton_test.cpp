@@ -13,15 +13,15 @@
 #include "platform/window/compositor.h"
 #include "platform/window/window_dc.h"
 #include "tests/platform/gdi/canvas.h"
-#include "tests/support/test_window.h"
 #include "tests/support/synthetic_font.h"
+#include "tests/support/test_window.h"
 
 namespace {
 
 namespace input = platform::input;
-using vexa::test::TextExtent;
 using vexa::test::Canvas;
 using vexa::test::TestWindow;
+using vexa::test::TextExtent;
 
 constexpr RECT kParentRect{100, 100, 400, 300};  // on the screen
 constexpr RECT kButtonRect{10, 10, 90, 40};      // in the parent: 80 x 30
@@ -39,9 +39,9 @@ LOGFONTW Font(int height)
 
 // Reads what the button keeps to itself.
 struct ProbeButton : ZButton {
-    using ZButton::ZButton;
     using ZButton::balloon;
     using ZButton::expansionCache;
+    using ZButton::ZButton;
     bool Hot() const { return hover.hot; }
 };
 
@@ -93,7 +93,10 @@ protected:
         return button;
     }
 
-    static POINT Screen(int x, int y) { return POINT{kParentRect.left + kButtonRect.left + x, kParentRect.top + kButtonRect.top + y}; }
+    static POINT Screen(int x, int y)
+    {
+        return POINT{kParentRect.left + kButtonRect.left + x, kParentRect.top + kButtonRect.top + y};
+    }
     static POINT Centre() { return Screen(40, 15); }
     static POINT Outside() { return POINT{kParentRect.left + 200, kParentRect.top + 150}; }
 

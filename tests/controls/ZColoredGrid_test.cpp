@@ -260,7 +260,7 @@ TEST_F(ColoredGridTest, PrintsTheWholeGridIntoTheGivenDC)
     EXPECT_EQ(canvas.At(1, 9), kNormal.background);
     EXPECT_EQ(canvas.At(1, 19 + 9), kSelected.background);
     EXPECT_EQ(canvas.At(1, 19), kSelected.borderColor);  // the selected row's top border
-    EXPECT_EQ(canvas.At(50, 50), kNormal.background);  // the grid's background below the rows
+    EXPECT_EQ(canvas.At(50, 50), kNormal.background);    // the grid's background below the rows
     EXPECT_FALSE(grid.IsPrinting());
 }
 

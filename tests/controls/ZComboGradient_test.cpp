@@ -11,10 +11,10 @@
 namespace {
 
 namespace input = platform::input;
-using vexa::test::TextExtent;
-using vexa::test::SyntheticLogFont;
 using vexa::test::ScreenPixel;
 using vexa::test::SkinPixel;
+using vexa::test::SyntheticLogFont;
+using vexa::test::TextExtent;
 
 constexpr UINT kComboId = 12;
 
@@ -69,7 +69,8 @@ TEST_F(ZComboGradientTest, MeasuresTheWidestItemInTheScaledFontWhateverIsSelecte
     EXPECT_EQ(combo.GetFullSize(&font), size);
 
     ZComboGradient empty, scaled;
-    EXPECT_EQ(empty.GetPreferredSize(&font), (SIZE{ZComboGradient::GetArrowAreaWidth(), ZComboGradient::GetFrameHeight()}));
+    EXPECT_EQ(empty.GetPreferredSize(&font),
+              (SIZE{ZComboGradient::GetArrowAreaWidth(), ZComboGradient::GetFrameHeight()}));
     scaled.SetFontScale(FontScale{200, 0, -1});
     scaled.Create(kComboId + 1, parent, RECT{0, 200, 100, 350});
     scaled.SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Day"));

@@ -66,7 +66,10 @@ TEST(ZCommandTest, AControlOwnsOneCommandAtATime)
 
     int destroyed = 0;
     struct Counted : ZCommandThunk {
-        explicit Counted(int& d) : count(d) { function = [](int) {}; }
+        explicit Counted(int& d) : count(d)
+        {
+            function = [](int) {};
+        }
         ~Counted() override { ++count; }
         int& count;
     };

@@ -134,10 +134,9 @@ TEST_F(ZComplexControlTest, ApplyLayoutMovesShowsAndCompactsEachChildInTurn)
     e[3].rect = {70, 0, 80, 20};
 
     row.ApplyLayout();
-    EXPECT_EQ(log, (CallLog{"a.Move(0,0,10,20)", "a.Show(1)", "a.SetCompact(1)",
-                            "combo.Move(10,0,60,150)", "combo.Show(1)", "combo.SetCompact(0)",
-                            "off.Move(60,0,70,20)", "off.Show(0)", "off.SetCompact(0)",
-                            "hidden.Move(70,0,80,20)", "hidden.Show(0)", "hidden.SetCompact(0)"}));
+    EXPECT_EQ(log, (CallLog{"a.Move(0,0,10,20)", "a.Show(1)", "a.SetCompact(1)", "combo.Move(10,0,60,150)",
+                            "combo.Show(1)", "combo.SetCompact(0)", "off.Move(60,0,70,20)", "off.Show(0)",
+                            "off.SetCompact(0)", "hidden.Move(70,0,80,20)", "hidden.Show(0)", "hidden.SetCompact(0)"}));
     // The entry keeps its own rectangle; the drop-down height goes only to the child.
     EXPECT_EQ(e[1].rect.bottom, 22);
 }

@@ -116,12 +116,13 @@ TEST_F(ZControlPanelTest, CreatesItsWindowOnceThenItsRowsMeasuredAndLaidOut)
     EXPECT_EQ(GetParent(panel.m_hWnd), host.m_hWnd);
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(panel.m_hWnd, GWL_STYLE)) & 0xFFFF0000u, 0x52000000u);
     EXPECT_EQ(GetWindowLongW(panel.m_hWnd, GWL_EXSTYLE), 0);
-    EXPECT_EQ(GetWindowLongPtrW(panel.m_hWnd, GWLP_ID), reinterpret_cast<LONG_PTR>(static_cast<ZControlPanel*>(&panel)));
+    EXPECT_EQ(GetWindowLongPtrW(panel.m_hWnd, GWLP_ID),
+              reinterpret_cast<LONG_PTR>(static_cast<ZControlPanel*>(&panel)));
     EXPECT_EQ(panel.GetClientRectangle().right, 100);
     EXPECT_EQ(log, (CallLog{"a.Create(1,0,0,0,0)", "a.Show(1)", "off.Create(2,0,0,0,0)", "off.Show(0)",
-                            "hidden.Create(3,0,0,0,0)", "hidden.Show(0)", "combo.Create(4,0,0,0,128)",
-                            "combo.Show(1)", "a.GetPreferredSize(0)", "off.GetPreferredSize(0)",
-                            "hidden.GetPreferredSize(0)", "combo.GetPreferredSize(0)"}));
+                            "hidden.Create(3,0,0,0,0)", "hidden.Show(0)", "combo.Create(4,0,0,0,128)", "combo.Show(1)",
+                            "a.GetPreferredSize(0)", "off.GetPreferredSize(0)", "hidden.GetPreferredSize(0)",
+                            "combo.GetPreferredSize(0)"}));
     // Laid out, not applied: every row at the full content width, hidden ones keeping their slot.
     const auto& e = panel.Entries();
     EXPECT_EQ(Str(e[0].rect), "1,1,99,21");

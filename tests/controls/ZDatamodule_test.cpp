@@ -180,10 +180,8 @@ TEST_F(ZDatamoduleTest, InstrumentQueries)
         const wchar_t* symbol;
         bool option, bond, call;
     } cases[] = {
-        {eCTOption, L"C ES 1200", true, false, true},
-        {eCTOption, L"P ES 1200", true, false, false},
-        {eCTOption, L"", true, false, false},
-        {eCTOption, L"c lower", true, false, false},
+        {eCTOption, L"C ES 1200", true, false, true}, {eCTOption, L"P ES 1200", true, false, false},
+        {eCTOption, L"", true, false, false},         {eCTOption, L"c lower", true, false, false},
         {eCTBond, L"C", false, true, false},
     };
     for (const auto& c : cases) {

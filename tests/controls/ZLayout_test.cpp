@@ -5,17 +5,17 @@
 
 #include "controls/ZLayout.h"
 #include "module/resources/Fonts.h"
-#include "platform/text/fonts.h"
 #include "platform/core/text.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/text/fonts.h"
 #include "platform/text/realized_font.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/synthetic_font.h"
 #include "tests/support/temp_dir.h"
 
 using namespace ZLayout;
-using vexa::test::TextExtent;
 using vexa::test::Canvas;
+using vexa::test::TextExtent;
 
 namespace {
 
@@ -182,7 +182,12 @@ TEST(LayoutParseTest, CellAttributesAndTheirDefaults)
 TEST(LayoutParseTest, NumbersReadLikeTheRuntimesConversion)
 {
     const std::pair<const wchar_t*, int> numbers[] = {
-        {L" 12px", 12}, {L"-5", -5}, {L"+7", 7}, {L"x1", 0}, {L"", 0}, {L"99999999999", 2147483647},
+        {L" 12px", 12},
+        {L"-5", -5},
+        {L"+7", 7},
+        {L"x1", 0},
+        {L"", 0},
+        {L"99999999999", 2147483647},
         {L"-99999999999", -2147483647 - 1},
     };
     for (const auto& [text, value] : numbers) {
@@ -235,7 +240,8 @@ TEST(LayoutParseTest, ExternalEntitiesAreRefusedAndNoFileIsRead)
 
     // An external DTD subset is not loaded at all: the markup parses without it.
     ZGridLayout layout;
-    ASSERT_NO_THROW(layout.Parse(L"<!DOCTYPE layout SYSTEM '" + path + L"'><layout><row><cell>a</cell></row></layout>"));
+    ASSERT_NO_THROW(
+        layout.Parse(L"<!DOCTYPE layout SYSTEM '" + path + L"'><layout><row><cell>a</cell></row></layout>"));
     EXPECT_EQ(layout.rows[0]->cells[0]->text, L"a");
 }
 
@@ -335,9 +341,9 @@ TEST(LayoutMeasureTest, FontRatioScalesThePointSizeWithinTheBounds)
 {
     // 12 points at 96 dpi is a character height of 16 pixels.
     const std::pair<const wchar_t*, LONG> cases[] = {
-        {L"fontRatio='50'", -8},                      // 6 points
-        {L"fontRatio='300'", -27},                    // 36 points, lowered to the default maximum of 20
-        {L"fontRatio='25' minFontSize='8'", -11},     // 3 points, raised to 8
+        {L"fontRatio='50'", -8},                     // 6 points
+        {L"fontRatio='300'", -27},                   // 36 points, lowered to the default maximum of 20
+        {L"fontRatio='25' minFontSize='8'", -11},    // 3 points, raised to 8
         {L"fontRatio='100' minFontSize='14'", -16},  // 100 percent: neither scaled nor clamped
         {L"fontRatio='50' minFontSize='100000' maxFontSize='-1'", -1024},  // no cell font beyond 1024 pixels
     };
@@ -471,7 +477,8 @@ void Reference(Canvas& canvas, const LOGFONTW& font, const std::wstring& text, R
                COLORREF color = 0)
 {
     SetTextColor(canvas.dc, color);
-    WithFont(canvas.dc, font, [&] { DrawTextW(canvas.dc, text.c_str(), static_cast<int>(text.size()), &rect, format); });
+    WithFont(canvas.dc, font,
+             [&] { DrawTextW(canvas.dc, text.c_str(), static_cast<int>(text.size()), &rect, format); });
 }
 
 TEST(LayoutDrawTest, AutoUpdateLayoutCentresItselfInTheRectangle)

@@ -70,7 +70,7 @@ TEST_F(ZSplitterRowTest, AClickOnTheArrowReportsTheNewStateAndTheRowStateTurnsIt
     EXPECT_FALSE(row.GetArrowButton().IsChecked());
     row.SetState(0);
     EXPECT_TRUE(row.GetArrowButton().IsChecked());
-    EXPECT_EQ(row.GetState(), 0);  // not stored
+    EXPECT_EQ(row.GetState(), 0);   // not stored
     EXPECT_EQ(toggles.size(), 1u);  // a state set by code reports nothing
 }
 

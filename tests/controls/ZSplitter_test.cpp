@@ -18,7 +18,6 @@ constexpr int kBarId = 7;
 constexpr RECT kParentRect{100, 100, 500, 400};  // on the screen
 constexpr RECT kBarRect{200, 0, 203, 300};       // in the parent: 3 pixels wide, centre 201
 
-
 // The halftone tracker inverts every other pixel of the white parent.
 bool TrackerAt(HWND window, int x, int y)
 {
@@ -70,7 +69,7 @@ TEST_F(ZSplitterTest, MeasuresItsLinesAcrossTheBar)
         int lineWidth;
         SIZE expected;
     } cases[] = {
-        {0, true, 1, {3, 0}}, {0, false, 1, {1, 0}}, {1, true, 1, {0, 3}}, {1, false, 1, {0, 1}},
+        {0, true, 1, {3, 0}}, {0, false, 1, {1, 0}}, {1, true, 1, {0, 3}},  {1, false, 1, {0, 1}},
         {1, true, 2, {0, 6}}, {2, true, 1, {0, 0}},  {5, false, 3, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -92,7 +91,7 @@ TEST_F(ZSplitterTest, PaintsAGripWhenActiveAndOneLineWhenInactive)
     platform::PumpMessages();
 
     const COLORREF background = 0x919191;
-    const COLORREF row[9] = {background, background, background, 0x8E8E8E, 0x000000,
+    const COLORREF row[9] = {background, background, background, 0x8E8E8E,  0x000000,
                              0xFFFFFF,   background, background, background};
     for (int x = 0; x < 9; ++x)
         EXPECT_EQ(ScreenPixel(vertical, x, 25), row[x]) << x;

@@ -47,7 +47,10 @@ private:
 
 class ZWindowlessComplexControlTest : public vexa::test::WindowTest {
 protected:
-    ZWindowlessComplexControlTest() : host(Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 100})) { platform::PumpMessages(); }
+    ZWindowlessComplexControlTest() : host(Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 300, 100}))
+    {
+        platform::PumpMessages();
+    }
 
     bool HostIsInvalid()
     {
@@ -71,9 +74,9 @@ TEST_F(ZWindowlessComplexControlTest, CreateMakesTheChildrenInTheHostThenMeasure
 
     row.Create(99, host, RECT{0, 0, 200, 20});
     EXPECT_EQ(log, (CallLog{"a.Create(1,0,0,0,0)", "a.Show(1)", "off.Create(2,0,0,0,0)", "off.Show(0)",
-                            "hidden.Create(3,0,0,0,0)", "hidden.Show(0)", "combo.Create(4,5,6,7,136)",
-                            "combo.Show(1)", "a.GetPreferredSize(0)", "off.GetPreferredSize(0)",
-                            "hidden.GetPreferredSize(0)", "combo.GetPreferredSize(0)", "row.Layout(buy)"}));
+                            "hidden.Create(3,0,0,0,0)", "hidden.Show(0)", "combo.Create(4,5,6,7,136)", "combo.Show(1)",
+                            "a.GetPreferredSize(0)", "off.GetPreferredSize(0)", "hidden.GetPreferredSize(0)",
+                            "combo.GetPreferredSize(0)", "row.Layout(buy)"}));
     EXPECT_EQ(combo.createdIn_, host);
     EXPECT_TRUE(row.IsCreated());
     EXPECT_EQ(row.GetHostWindow(), host);

@@ -38,8 +38,11 @@ public:
     STDMETHOD(GetScaleCompressionModeState)(BSTR, LONG*) override { return S_OK; }
     STDMETHOD(OnOrderEvent)(OrderStatusStruct* status, OrderTransactionStruct* transactions, INT count) override
     {
-        Order order{platform::WideFromBstr(status->PlaceOrder.ClientInfo.UEGUID), status->OStat, status->FillSize,
-                    status->AverageFillPrice, {}};
+        Order order{platform::WideFromBstr(status->PlaceOrder.ClientInfo.UEGUID),
+                    status->OStat,
+                    status->FillSize,
+                    status->AverageFillPrice,
+                    {}};
         for (int i = 0; i < count; ++i)
             order.transactions.push_back(transactions[i].TStat);
         orders.push_back(order);

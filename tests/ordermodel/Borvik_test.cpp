@@ -185,10 +185,9 @@ TEST_F(BorvikTest, KeyedInsertionAtTheEdgesOfTheArray)
         bool add;
         Index expected;
     } cases[] = {
-        {{}, 4, false, 0},          {{}, 4, true, 0},           {{5}, 4, true, 0},
-        {{5}, 6, false, 1},         {{5}, 5, false, 0},         {{5}, 5, true, 1},
-        {{1, 3, 5}, 0, true, 0},    {{1, 3, 5}, 6, false, 3},   {{1, 3, 5}, 4, true, 2},
-        {{1, 3, 5}, 5, false, 2},   {{1, 3, 5}, 1, true, 1},    {{1, 2, 3, 4, 5, 6}, 3, false, 2},
+        {{}, 4, false, 0},       {{}, 4, true, 0},         {{5}, 4, true, 0},       {{5}, 6, false, 1},
+        {{5}, 5, false, 0},      {{5}, 5, true, 1},        {{1, 3, 5}, 0, true, 0}, {{1, 3, 5}, 6, false, 3},
+        {{1, 3, 5}, 4, true, 2}, {{1, 3, 5}, 5, false, 2}, {{1, 3, 5}, 1, true, 1}, {{1, 2, 3, 4, 5, 6}, 3, false, 2},
     };
     for (const auto& c : cases) {
         ByValue keyed;
@@ -364,8 +363,8 @@ TEST_F(BorvikTest, AContainerWithoutSlotsGrowsOnItsFirstInsertion)
 {
     Counted a(1);
     for (const auto& make : std::vector<std::function<Container*()>>{
-             [] { return new Bag(0); }, [] { return new OrderPreservingContainer(0); },
-             [] { return new FIFO(0); }, [] { return new LIFO(0); }}) {
+             [] { return new Bag(0); }, [] { return new OrderPreservingContainer(0); }, [] { return new FIFO(0); },
+             [] { return new LIFO(0); }}) {
         std::unique_ptr<Container> c(make());
         EXPECT_EQ(c->GetCapacity(), 0);
         EXPECT_EQ(c->GetAt(0), nullptr);
@@ -459,7 +458,7 @@ TEST_F(BorvikTest, LimitedRingsOverwriteInsteadOfGrowing)
         EXPECT_EQ(lifo.Put(new Counted(i)), 1);
     }
     EXPECT_EQ(fifo.GetCapacity(), 4);
-    EXPECT_EQ(Counted::live, 6);  // each ring deleted one element
+    EXPECT_EQ(Counted::live, 6);                           // each ring deleted one element
     EXPECT_EQ(Values(fifo), (std::vector<int>{1, 2, 4}));  // the one put last was replaced
     EXPECT_EQ(Values(lifo), (std::vector<int>{4, 3, 2}));  // the oldest was replaced
     EXPECT_EQ(fifo.Reserve(10), 0);

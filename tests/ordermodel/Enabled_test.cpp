@@ -42,14 +42,15 @@ TEST(Enabled, InstructionBitsBecomeEnablementFlags)
     struct Case {
         int mask;
         unsigned int flags;
-    } cases[] = {{0, 0}, {kAON, 0x01}, {kIceberg, 0x02}, {kQTS, 0x04}, {kTrailing, 0x08}, {30, 0x0F}, {kAON | kTrailing, 0x09}};
+    } cases[] = {
+        {0, 0}, {kAON, 0x01}, {kIceberg, 0x02}, {kQTS, 0x04}, {kTrailing, 0x08}, {30, 0x0F}, {kAON | kTrailing, 0x09}};
     for (const auto& c : cases)
         EXPECT_EQ(ToEnablementFlags(OMExecuteInstructions(c.mask)), c.flags) << c.mask;
 }
 
 TEST(Enabled, OrderTypesAskTheirSectionAndItsAlternative)
 {
-    const OrderOptionsEnablements stopInAlternative = Enablements(L"FF;6,1");  // plain stops, alternative only
+    const OrderOptionsEnablements stopInAlternative = Enablements(L"FF;6,1");   // plain stops, alternative only
     const OrderOptionsEnablements limitInAlternative = Enablements(L"FF;1,1");  // limit's fallback is itself
     struct Case {
         const char* what;
@@ -121,14 +122,10 @@ TEST(Enabled, DurationChoicesAskForTheirDurationAndInstructions)
         ZDurationFillPolicyType choice;
         unsigned int duration, flags;
     } cases[] = {
-        {ZDurationFillPolicyType::DayAllOrNone(), 0x01, 0x01},
-        {{eDurationIceberg, eFillPolicyNormal}, 0x01, 0x02},
-        {{eDurationIceberg, eFillPolicyAllOrNone}, 0x01, 0x02},
-        {{eDurationGTC, eFillPolicyNormal}, 0x02, 0x00},
-        {{eDurationDate, eFillPolicyAllOrNone}, 0x04, 0x01},
-        {{eDurationFAK, eFillPolicyNormal}, 0x10, 0x00},
-        {{eDurationFOK, eFillPolicyNormal}, 0x20, 0x00},
-        {{eDurationLast, eFillPolicyNormal}, 0x01, 0x00},
+        {ZDurationFillPolicyType::DayAllOrNone(), 0x01, 0x01},  {{eDurationIceberg, eFillPolicyNormal}, 0x01, 0x02},
+        {{eDurationIceberg, eFillPolicyAllOrNone}, 0x01, 0x02}, {{eDurationGTC, eFillPolicyNormal}, 0x02, 0x00},
+        {{eDurationDate, eFillPolicyAllOrNone}, 0x04, 0x01},    {{eDurationFAK, eFillPolicyNormal}, 0x10, 0x00},
+        {{eDurationFOK, eFillPolicyNormal}, 0x20, 0x00},        {{eDurationLast, eFillPolicyNormal}, 0x01, 0x00},
     };
     for (const auto& c : cases) {
         DurationQueries queries;

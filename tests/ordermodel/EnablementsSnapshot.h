@@ -58,4 +58,4 @@ inline EnablementsSnapshot TakeSnapshot(const IOrderOptionsEnablements& e)
     return s;
 }
 
-} // namespace vexa::test
+}  // namespace vexa::test

@@ -11,8 +11,8 @@ using vexa::test::EnablementsSnapshot;
 using vexa::test::TakeSnapshot;
 using Sections = decltype(EnablementsSnapshot::sections);
 
-constexpr unsigned int Day = OEF_DURATION_DAY, Gtc = OEF_DURATION_GTC, Date = OEF_DURATION_DATE,
-                       Fak = OEF_DURATION_FAK, Fok = OEF_DURATION_FOK;
+constexpr unsigned int Day = OEF_DURATION_DAY, Gtc = OEF_DURATION_GTC, Date = OEF_DURATION_DATE, Fak = OEF_DURATION_FAK,
+                       Fok = OEF_DURATION_FOK;
 
 EnablementsSnapshot Snapshot(unsigned int general, Sections sections = {})
 {
@@ -34,22 +34,10 @@ OrderOptionsEnablements Parsed(const wchar_t* text)
     return e;
 }
 
-eOTESection Section(int s)
-{
-    return static_cast<eOTESection>(s);
-}
-eOEFOrderExecInstFlag Exec(unsigned int f)
-{
-    return static_cast<eOEFOrderExecInstFlag>(f);
-}
-eOEFOrderDurationFlag Duration(unsigned int d)
-{
-    return static_cast<eOEFOrderDurationFlag>(d);
-}
-eOEFGeneralFlag General(unsigned int g)
-{
-    return static_cast<eOEFGeneralFlag>(g);
-}
+eOTESection Section(int s) { return static_cast<eOTESection>(s); }
+eOEFOrderExecInstFlag Exec(unsigned int f) { return static_cast<eOEFOrderExecInstFlag>(f); }
+eOEFOrderDurationFlag Duration(unsigned int d) { return static_cast<eOEFOrderDurationFlag>(d); }
+eOEFGeneralFlag General(unsigned int g) { return static_cast<eOEFGeneralFlag>(g); }
 
 struct AcceptedCase {
     const wchar_t* text;
@@ -104,9 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Over-long numbers saturate to 32 bits: an oversized section number never wraps into 1..7,
         // and a large negative number keeps the low byte of -2^31.
         AcceptedCase{L"FF;100000001,1", Snapshot(0xFF)},
-        AcceptedCase{L"FF;FFFFFFFFFFFFFFFFFFFFFFFF1,1", Snapshot(0xFF)},
-        AcceptedCase{L"-80000001", Snapshot(0)}, AcceptedCase{L"-FFFFFFFF", Snapshot(0)},
-        AcceptedCase{L"FF;-FFFFFFFF9,1", Snapshot(0xFF)}));
+        AcceptedCase{L"FF;FFFFFFFFFFFFFFFFFFFFFFFF1,1", Snapshot(0xFF)}, AcceptedCase{L"-80000001", Snapshot(0)},
+        AcceptedCase{L"-FFFFFFFF", Snapshot(0)}, AcceptedCase{L"FF;-FFFFFFFF9,1", Snapshot(0xFF)}));
 
 class RefusedText : public testing::TestWithParam<const wchar_t*> {};
 
@@ -124,13 +111,13 @@ TEST_P(RefusedText, IsReportedAndKeepsTheFormerEvent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Enablements, RefusedText,
-                         testing::Values(L"FF:1",      // wrong delimiter before a section
-                                         L"FF,1",      // duration group without a section
-                                         L"FF;1 2",    // missing delimiter between numbers
-                                         L"FF1;1,1 x", // stray text at the end
-                                         L"FGH",       // bad hex digits
+                         testing::Values(L"FF:1",       // wrong delimiter before a section
+                                         L"FF,1",       // duration group without a section
+                                         L"FF;1 2",     // missing delimiter between numbers
+                                         L"FF1;1,1 x",  // stray text at the end
+                                         L"FGH",        // bad hex digits
                                          L"FF;1,ZZ", L"FF;1,1.XY", L"FF;1,1.2.3", L"0xZ",
-                                         L"FF;1,1\u00AD2")); // a spread's text read as one instrument
+                                         L"FF;1,1\u00AD2"));  // a spread's text read as one instrument
 
 TEST(OrderOptionsEnablements, TextWithAnEmbeddedNulIsReadToItsFullLength)
 {
@@ -181,10 +168,10 @@ TEST(OrderOptionsEnablements, ExecFlagsMustAllBeGrantedForTheDuration)
     const OrderOptionsEnablements e = Parsed(L"FF;1,3;2,1.3");
     EXPECT_TRUE(e.IsEnabledForDuration(OTE_SECTION_MARKET, OEF_DURATION_DAY, OEF_EXEC_NONE, false));
     EXPECT_FALSE(e.IsEnabledForDuration(OTE_SECTION_MARKET, OEF_DURATION_DAY, OEF_EXEC_ALL_OR_NONE, false));
-    EXPECT_TRUE(e.IsEnabledForDuration(OTE_SECTION_LIMIT, OEF_DURATION_DAY,
-                                       OEF_EXEC_ALL_OR_NONE | OEF_EXEC_ICEBERG, false));
-    EXPECT_FALSE(e.IsEnabledForDuration(OTE_SECTION_LIMIT, OEF_DURATION_DAY,
-                                        OEF_EXEC_ALL_OR_NONE | OEF_EXEC_QTS, false));
+    EXPECT_TRUE(
+        e.IsEnabledForDuration(OTE_SECTION_LIMIT, OEF_DURATION_DAY, OEF_EXEC_ALL_OR_NONE | OEF_EXEC_ICEBERG, false));
+    EXPECT_FALSE(
+        e.IsEnabledForDuration(OTE_SECTION_LIMIT, OEF_DURATION_DAY, OEF_EXEC_ALL_OR_NONE | OEF_EXEC_QTS, false));
     EXPECT_FALSE(e.IsEnabledForDuration(OTE_SECTION_LIMIT, OEF_DURATION_GTC, OEF_EXEC_NONE, false));
     // IsEnabled tries every duration.
     const OrderOptionsEnablements fokOnly = Parsed(L"0;1,20.1");
@@ -267,12 +254,11 @@ TEST_P(SmartGate, GatesInstructionsAndChainFlags)
     EXPECT_EQ(e.IsGeneralFlagEnabled(General(0x05)), c.general04);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Enablements, SmartGate,
-    testing::Values(SmartCase{SMART_OE_NONE, true, false, false, false, false, false, false},
-                    SmartCase{SMART_OE_ICBG_QTS_TSTP, true, true, true, true, true, false, false},
-                    SmartCase{SMART_OE_OCO_OPO, true, false, false, true, false, true, true},
-                    SmartCase{SMART_OE_ALL, true, true, true, true, true, true, true}));
+INSTANTIATE_TEST_SUITE_P(Enablements, SmartGate,
+                         testing::Values(SmartCase{SMART_OE_NONE, true, false, false, false, false, false, false},
+                                         SmartCase{SMART_OE_ICBG_QTS_TSTP, true, true, true, true, true, false, false},
+                                         SmartCase{SMART_OE_OCO_OPO, true, false, false, true, false, true, true},
+                                         SmartCase{SMART_OE_ALL, true, true, true, true, true, true, true}));
 
 TEST(OrderOptionsEnablements, GatedGeneralFlagsStillNeedTheirBit)
 {
@@ -304,4 +290,4 @@ TEST(OrderOptionsEnablements, CopiesAndClonesCarryEveryField)
     EXPECT_EQ(TakeSnapshot(*clone), TakeSnapshot(e));
 }
 
-} // namespace
+}  // namespace

@@ -275,13 +275,11 @@ TEST(PlaceOrders, ValidationStopsAtTheFirstFault)
          },
          L"OMPlaceOrder: pAccount is NULL"},
         {"no side", [](OMPlaceOrder& o) { o.Side = OM_ORDER_SIDE_ALL; }, L"OMPlaceOrder: side is undefined"},
-        {"no symbol", [](OMPlaceOrder& o) { delete o.Symbol, o.Symbol = nullptr; },
-         L"OMPlaceOrder: symbol is empty"},
+        {"no symbol", [](OMPlaceOrder& o) { delete o.Symbol, o.Symbol = nullptr; }, L"OMPlaceOrder: symbol is empty"},
         {"empty symbol", [](OMPlaceOrder& o) { o.Symbol->Symbol.Empty(); }, L"OMPlaceOrder: symbol is empty"},
         {"view-only account", [](OMPlaceOrder& o) { o.Account->ViewOnly = true; },
          L"OMPlaceOrder: account is view-only"},
-        {"default account", [](OMPlaceOrder& o) { *o.Account = OMAccount(); },
-         L"OMPlaceOrder: account is view-only"},
+        {"default account", [](OMPlaceOrder& o) { *o.Account = OMAccount(); }, L"OMPlaceOrder: account is view-only"},
         {"view-only, empty symbol",
          [](OMPlaceOrder& o) {
              o.Account->ViewOnly = true;
@@ -380,13 +378,11 @@ TEST(OrderStatus, PredicatesByState)
         int state;
         bool inactive, cancelable, modifiable;
     } cases[] = {
-        {0, false, false, false},  {1, false, false, false},  {2, false, false, false},
-        {3, true, false, false},   {4, false, true, true},    {5, false, false, false},
-        {6, true, false, false},   {7, true, false, false},   {8, false, false, false},
-        {9, false, false, false},  {10, false, false, false}, {11, true, false, false},
-        {12, true, false, false},  {13, true, true, false},   {14, false, true, false},
-        {15, false, false, false}, {16, true, false, false},  {17, false, true, false},
-        {18, false, false, false}, {-1, false, false, false},
+        {0, false, false, false}, {1, false, false, false}, {2, false, false, false},  {3, true, false, false},
+        {4, false, true, true},   {5, false, false, false}, {6, true, false, false},   {7, true, false, false},
+        {8, false, false, false}, {9, false, false, false}, {10, false, false, false}, {11, true, false, false},
+        {12, true, false, false}, {13, true, true, false},  {14, false, true, false},  {15, false, false, false},
+        {16, true, false, false}, {17, false, true, false}, {18, false, false, false}, {-1, false, false, false},
     };
     for (const auto& c : cases) {
         OMOrderStatus status;
@@ -492,19 +488,19 @@ TEST(OrderStatus, CompoundOrderQuestions)
 TEST(OrderLists, TransactionsSortByNumericIdThenTime)
 {
     struct Case {
-        const wchar_t *idA;
+        const wchar_t* idA;
         double whenA;
         const wchar_t* idB;
         double whenB;
         int expected;
     } cases[] = {
-        {L"10", 0, L"9", 0, 1},               // numeric, not textual
-        {L"9", 5, L"10", 0, -1},              // the id decides before the time
-        {L"abc", 1, L"", 2, -1},              // no digits read as 0: the time decides
+        {L"10", 0, L"9", 0, 1},   // numeric, not textual
+        {L"9", 5, L"10", 0, -1},  // the id decides before the time
+        {L"abc", 1, L"", 2, -1},  // no digits read as 0: the time decides
         {L"", 2, L"0", 1, 1},
-        {L"  7x", 0, L"+7", 0, 0},            // blanks, sign, digits up to another character
+        {L"  7x", 0, L"+7", 0, 0},  // blanks, sign, digits up to another character
         {L"-3", 0, L"2", 0, -1},
-        {L"5", 1.0, L"5", 1.0 + 1e-10, 0},    // within 1e-9 days: equal
+        {L"5", 1.0, L"5", 1.0 + 1e-10, 0},  // within 1e-9 days: equal
         {L"5", 1.0 + 1e-8, L"5", 1.0, 1},
         {L"99999999999", 0, L"2147483647", 0, 0},  // saturates to 32 bits
         {L"-99999999999", 0, L"-2147483648", 0, 0},
@@ -580,13 +576,8 @@ TEST(OrderPricing, PricesCompareWithinTheSinglePrecisionEpsilon)
         double a, b;
         int expected;
     } cases[] = {
-        {1.0, 1.0, 0},
-        {1.0, 1.0 + 1e-7, 0},
-        {1.0, 1.0 + 1.2e-7, -1},
-        {100.5 + 1e-8, 100.5, 0},
-        {101.0, 100.5, 1},
-        {OM_NO_PRICE, OM_NO_PRICE, 0},
-        {OM_NO_PRICE, 0.0, -1},
+        {1.0, 1.0, 0},     {1.0, 1.0 + 1e-7, 0},          {1.0, 1.0 + 1.2e-7, -1}, {100.5 + 1e-8, 100.5, 0},
+        {101.0, 100.5, 1}, {OM_NO_PRICE, OM_NO_PRICE, 0}, {OM_NO_PRICE, 0.0, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ComparePrices(c.a, c.b), c.expected) << c.a << " " << c.b;

@@ -16,10 +16,7 @@ protected:
     void SetUp() override { vexa::test::RegisterEnglishResources(); }
 };
 
-int Mask(const ZOrderType& type)
-{
-    return type.GetExecuteInstructions().GetMask();
-}
+int Mask(const ZOrderType& type) { return type.GetExecuteInstructions().GetMask(); }
 
 constexpr int kAON = 1 << 1, kQTS = 1 << 3, kTrailing = 1 << 4;
 
@@ -50,7 +47,8 @@ TEST_F(OrderTypes, StopActionsMapToStopTypesAndBack)
     }
     // Other bits and the aggressive flag do not change the action; other types have none.
     OMExecuteInstructions all(30);
-    EXPECT_EQ(ZOrderType(OM_ORDER_TYPE_STOP_LIMIT, OM_AGG_FLG_PASSIVE, all).ToStopAction(), Z_QTS_TRAIL_STOP_LIMIT_ACTION);
+    EXPECT_EQ(ZOrderType(OM_ORDER_TYPE_STOP_LIMIT, OM_AGG_FLG_PASSIVE, all).ToStopAction(),
+              Z_QTS_TRAIL_STOP_LIMIT_ACTION);
     EXPECT_EQ(ZOrderType::Limit(true, false, false).ToStopAction(), Z_NO_STOP_ACTION);
     EXPECT_EQ(ZOrderType::Market().ToStopAction(), Z_NO_STOP_ACTION);
     EXPECT_EQ(ZOrderType().ToStopAction(), Z_NO_STOP_ACTION);
@@ -74,7 +72,8 @@ TEST_F(OrderTypes, FactoriesSetTheirBits)
     status.PlaceOrder = new OMPlaceStopOrder;
     status.PlaceOrder->SetExecuteInstructions(kQTS | kAON);
     status.PlaceOrder->Aggressive = OM_AGG_FLG_PASSIVE;
-    EXPECT_EQ(ZOrderType(status), ZOrderType(OM_ORDER_TYPE_STOP, OM_AGG_FLG_PASSIVE, OMExecuteInstructions(kQTS | kAON)));
+    EXPECT_EQ(ZOrderType(status),
+              ZOrderType(OM_ORDER_TYPE_STOP, OM_AGG_FLG_PASSIVE, OMExecuteInstructions(kQTS | kAON)));
 }
 
 TEST_F(OrderTypes, DisplayNamesByTypeAndBits)
@@ -140,13 +139,13 @@ TEST_F(OrderTypes, PricesAreClassifiedAgainstTheMarket)
         {100.0, np, np, 100.0, 1},     // ask only
         {100.5, np, np, 100.0, 0},
         {99.0, np, np, 100.0, 4},
-        {100.0, np, 100.0, np, 3},     // bid only
+        {100.0, np, 100.0, np, 3},  // bid only
         {101.0, np, 100.0, np, 0},
         {99.0, np, 100.0, np, 4},
-        {100.0, 100.0, np, np, 0},     // reference only
+        {100.0, 100.0, np, np, 0},  // reference only
         {100.5, 100.0, np, np, 0},
         {99.0, 100.0, np, np, 4},
-        {99.0, np, np, np, 2},         // nothing
+        {99.0, np, np, np, 2},  // nothing
         {1e9, np + 1e-8, np, np, 2},
     };
     for (const auto& c : cases)
@@ -178,7 +177,8 @@ TEST_F(OrderTypes, OrderTypesForAPrice)
         {100.0, trailingStopLimit, icebergLimit, true, ZOrderType::Limit(false, true, false, OM_AGG_FLG_PASSIVE),
          ZOrderType::Limit(false, true, false, OM_AGG_FLG_PASSIVE)},
         {101.0, trailingStopLimit, ZOrderType::Limit(true, false, true), true,
-         ZOrderType::Limit(true, false, true, OM_AGG_FLG_AGGRESSIVE), ZOrderType::Limit(true, false, true, OM_AGG_FLG_PASSIVE)},
+         ZOrderType::Limit(true, false, true, OM_AGG_FLG_AGGRESSIVE),
+         ZOrderType::Limit(true, false, true, OM_AGG_FLG_PASSIVE)},
         {99.0, trailingStopLimit, plainLimit, true, ZOrderType::Limit(false, false, false, OM_AGG_FLG_PASSIVE),
          ZOrderType::Limit(false, false, false, OM_AGG_FLG_AGGRESSIVE)},
     };
@@ -209,11 +209,16 @@ TEST_F(OrderTypes, IconsOfOrderTypes)
         ZOrderType type;
         int buy;
     } cases[] = {
-        {ZOrderType::Stop(false, false), 0},      {ZOrderType::Limit(true, false, true), 2},
-        {ZOrderType::StopLimit(false, false), 4}, {ZOrderType::Stop(true, false), 6},
-        {ZOrderType::StopLimit(true, false), 8},  {ZOrderType::Stop(false, true), 10},
-        {ZOrderType::StopLimit(false, true), 12}, {ZOrderType::Stop(true, true), 14},
-        {ZOrderType::StopLimit(true, true), 16},  {ZOrderType::Limit(true, true, false), 18},
+        {ZOrderType::Stop(false, false), 0},
+        {ZOrderType::Limit(true, false, true), 2},
+        {ZOrderType::StopLimit(false, false), 4},
+        {ZOrderType::Stop(true, false), 6},
+        {ZOrderType::StopLimit(true, false), 8},
+        {ZOrderType::Stop(false, true), 10},
+        {ZOrderType::StopLimit(false, true), 12},
+        {ZOrderType::Stop(true, true), 14},
+        {ZOrderType::StopLimit(true, true), 16},
+        {ZOrderType::Limit(true, true, false), 18},
         {ZOrderType::Stop(true, true, OM_AGG_FLG_AGGRESSIVE), 20},
         {ZOrderType::Limit(false, false, false, OM_AGG_FLG_PASSIVE), 22},
         {ZOrderType(OM_ORDER_TYPE_MARKET, static_cast<eOMAggressiveFlag>(7), OMExecuteInstructions()), 22},
@@ -238,17 +243,19 @@ TEST_F(OrderTypes, DurationChoicesConvert)
 {
     for (int d : {0, 7, 8, -1})
         EXPECT_TRUE(ZDurationFillPolicyType::FromDuration(static_cast<ZDuration>(d)).IsUndefined()) << d;
-    EXPECT_EQ(ZDurationFillPolicyType::FromDuration(eDurationIceberg), ZDurationFillPolicyType(eDurationIceberg, eFillPolicyNormal));
+    EXPECT_EQ(ZDurationFillPolicyType::FromDuration(eDurationIceberg),
+              ZDurationFillPolicyType(eDurationIceberg, eFillPolicyNormal));
     for (int d : {0, 6, -1})
         EXPECT_TRUE(ZDurationFillPolicyType::FromOMDuration(static_cast<eOMDuration>(d)).IsUndefined()) << d;
-    EXPECT_EQ(ZDurationFillPolicyType::FromOMDuration(OM_DURATION_FOK), ZDurationFillPolicyType(eDurationFOK, eFillPolicyNormal));
+    EXPECT_EQ(ZDurationFillPolicyType::FromOMDuration(OM_DURATION_FOK),
+              ZDurationFillPolicyType(eDurationFOK, eFillPolicyNormal));
 
     struct Case {
         ZDuration duration;
         eOMDuration om;
     } cases[] = {
-        {eDurationUndefined, OM_DURATION_NULL}, {eDurationDay, OM_DURATION_DAY},  {eDurationGTC, OM_DURATION_GTC},
-        {eDurationDate, OM_DURATION_DATE},      {eDurationFAK, OM_DURATION_FAK},  {eDurationFOK, OM_DURATION_FOK},
+        {eDurationUndefined, OM_DURATION_NULL}, {eDurationDay, OM_DURATION_DAY},   {eDurationGTC, OM_DURATION_GTC},
+        {eDurationDate, OM_DURATION_DATE},      {eDurationFAK, OM_DURATION_FAK},   {eDurationFOK, OM_DURATION_FOK},
         {eDurationIceberg, OM_DURATION_DAY},    {eDurationLast, OM_DURATION_NULL},
     };
     for (const auto& c : cases)
@@ -293,7 +300,8 @@ TEST_F(OrderTypes, DurationChoicesFromTheHost)
     const OMDuration om = fromOM.ToOMDuration();
     EXPECT_EQ(om.Duration, OM_DURATION_DATE);
     EXPECT_EQ(om.GTD, valid);
-    const OMDuration iceberg = ZOrderDurationFillPolicy(ZDurationFillPolicyType(eDurationIceberg, eFillPolicyNormal)).ToOMDuration();
+    const OMDuration iceberg =
+        ZOrderDurationFillPolicy(ZDurationFillPolicyType(eDurationIceberg, eFillPolicyNormal)).ToOMDuration();
     EXPECT_EQ(iceberg.Duration, OM_DURATION_DAY);
     EXPECT_EQ(iceberg.GTD.GetStatus(), COleDateTime::invalid);
 }
@@ -305,10 +313,10 @@ TEST_F(OrderTypes, DurationDisplayTexts)
         ZFillPolicy fill;
         std::uint32_t text;  // 0: empty
     } cases[] = {
-        {eDurationDay, eFillPolicyNormal, 1165},     {eDurationGTC, eFillPolicyNormal, 1166},
-        {eDurationDate, eFillPolicyNormal, 1162},    {eDurationFAK, eFillPolicyNormal, 1163},
-        {eDurationFOK, eFillPolicyNormal, 1164},     {eDurationIceberg, eFillPolicyNormal, 1168},
-        {eDurationDay, eFillPolicyAllOrNone, 1167},  {eDurationGTC, eFillPolicyAllOrNone, 1167},
+        {eDurationDay, eFillPolicyNormal, 1165},        {eDurationGTC, eFillPolicyNormal, 1166},
+        {eDurationDate, eFillPolicyNormal, 1162},       {eDurationFAK, eFillPolicyNormal, 1163},
+        {eDurationFOK, eFillPolicyNormal, 1164},        {eDurationIceberg, eFillPolicyNormal, 1168},
+        {eDurationDay, eFillPolicyAllOrNone, 1167},     {eDurationGTC, eFillPolicyAllOrNone, 1167},
         {eDurationIceberg, eFillPolicyAllOrNone, 1167}, {eDurationUndefined, eFillPolicyNormal, 0},
         {eDurationLast, eFillPolicyNormal, 0},
     };

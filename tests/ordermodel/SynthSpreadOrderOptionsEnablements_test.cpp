@@ -14,8 +14,7 @@ using Enablements = std::unique_ptr<IOrderOptionsEnablements>;
 
 const CString kSep(kSpreadLegSeparator);
 
-Enablements Create(const CString& instrument, const CString& text,
-                   ESmartOrderEnablements smart = SMART_OE_ALL)
+Enablements Create(const CString& instrument, const CString& text, ESmartOrderEnablements smart = SMART_OE_ALL)
 {
     return Enablements(CreateOrderOptionsEnablements(L"FCM", instrument, text, smart));
 }
@@ -40,7 +39,7 @@ Enablements Spread(const std::vector<CString>& legTexts, ESmartOrderEnablements 
 struct FactoryCase {
     const wchar_t* instrument;
     const wchar_t* text;
-    int legs; // 0: no object, 1: one instrument, 2 or more: a spread
+    int legs;  // 0: no object, 1: one instrument, 2 or more: a spread
 
     friend void PrintTo(const FactoryCase& c, std::ostream* out)
     {
@@ -74,22 +73,20 @@ TEST_P(Factory, BuildsOneInstrumentASpreadOrNothing)
 INSTANTIATE_TEST_SUITE_P(
     Enablements, Factory,
     testing::Values(FactoryCase{L"ES", L"FF;1,1", 1}, FactoryCase{L"ES", L"", 1},
-                    FactoryCase{L"ES", L"FF:1", 0},         // refused text
-                    FactoryCase{L"A\u00ADB", L"FF;1,1", 0}, // legs differ in number
+                    FactoryCase{L"ES", L"FF:1", 0},          // refused text
+                    FactoryCase{L"A\u00ADB", L"FF;1,1", 0},  // legs differ in number
                     FactoryCase{L"A", L"FF\u00ADFF;1,1", 0}, FactoryCase{L"A\u00ADB", L"FF\u00ADFF;1,1", 2},
-                    FactoryCase{L"A\u00ADB\u00ADC", L"1\u00AD\u00AD3;2,1", 3}, // empty pieces are legs
+                    FactoryCase{L"A\u00ADB\u00ADC", L"1\u00AD\u00AD3;2,1", 3},  // empty pieces are legs
                     FactoryCase{L"\u00AD", L"\u00AD", 2},
                     // A leg whose text is refused makes the whole event unusable.
-                    FactoryCase{L"A\u00ADB", L"FF;1,1\u00ADFF:1", 0},
-                    FactoryCase{L"A\u00ADB", L"FF;1 x\u00ADFF", 0}));
+                    FactoryCase{L"A\u00ADB", L"FF;1,1\u00ADFF:1", 0}, FactoryCase{L"A\u00ADB", L"FF;1 x\u00ADFF", 0}));
 
 TEST(SynthSpreadOrderOptionsEnablements, AllowsOnlyWhatEveryLegAllows)
 {
     const Enablements spread = Spread({L"1;1,3;2,1", L"3;1,1.1;3,1"});
     EXPECT_TRUE(spread->IsEnabledForDuration(OTE_SECTION_MARKET, OEF_DURATION_DAY, OEF_EXEC_NONE, false));
     EXPECT_FALSE(spread->IsEnabledForDuration(OTE_SECTION_MARKET, OEF_DURATION_GTC, OEF_EXEC_NONE, false));
-    EXPECT_FALSE(
-        spread->IsEnabledForDuration(OTE_SECTION_MARKET, OEF_DURATION_DAY, OEF_EXEC_ALL_OR_NONE, false));
+    EXPECT_FALSE(spread->IsEnabledForDuration(OTE_SECTION_MARKET, OEF_DURATION_DAY, OEF_EXEC_ALL_OR_NONE, false));
     EXPECT_TRUE(spread->IsEnabled(OTE_SECTION_MARKET, OEF_EXEC_NONE, false));
     EXPECT_FALSE(spread->IsEnabled(OTE_SECTION_LIMIT, OEF_EXEC_NONE, false));
     EXPECT_FALSE(spread->IsEnabled(OTE_SECTION_STOP, OEF_EXEC_NONE, false));
@@ -156,4 +153,4 @@ TEST(SynthSpreadOrderOptionsEnablements, WithoutLegsAllowsEverythingAndNamesNoth
     EXPECT_EQ(empty.GetEnablementString(), L"");
 }
 
-} // namespace
+}  // namespace

@@ -22,9 +22,24 @@ protected:
 TEST_F(Texts, StatusWords)
 {
     const wchar_t* const words[] = {
-        L"",          L"Sent",       L"In Transit", L"Rejected by Gateway", L"Working",     L"Timed out",
-        L"Rejected by FCM", L"Expired", L"Cancelling", L"Modifying",        L"Activating",  L"Cancelled",
-        L"Filled",    L"Parked",     L"Disconnected", L"Contingent",       L"Fill Busted", L"Active at",
+        L"",
+        L"Sent",
+        L"In Transit",
+        L"Rejected by Gateway",
+        L"Working",
+        L"Timed out",
+        L"Rejected by FCM",
+        L"Expired",
+        L"Cancelling",
+        L"Modifying",
+        L"Activating",
+        L"Cancelled",
+        L"Filled",
+        L"Parked",
+        L"Disconnected",
+        L"Contingent",
+        L"Fill Busted",
+        L"Active at",
     };
     for (int state = -1; state <= 18; ++state) {
         OMOrderStatus status;
@@ -192,7 +207,7 @@ TEST_F(Texts, QuantitiesAbbreviateBeyondTheirDigits)
         {999, 3, L"999", false},
         {1000, 3, L"1K", true},
         {999999, 3, L"1M", true},
-        {1e12, 4, L"2.1B", true},     // beyond 32 bits: the largest 32-bit value
+        {1e12, 4, L"2.1B", true},  // beyond 32 bits: the largest 32-bit value
         {HUGE_VAL, 4, L"2.1B", true},
         {0, 4, L"0", false},
         {0.75, 4, L"0", false},
@@ -219,7 +234,8 @@ TEST_F(Texts, VolumesUseTheirAbsoluteValueAndAnOverflowText)
         const wchar_t* text;
     } cases[] = {
         // Five digits: the largest quantity keeps two decimals (as 1234567 gives 1.23M).
-        {-123456, L"123K"}, {2147483647, L"2.15B"}, {2147483648.0, L"2B+"}, {-3e9, L"2B+"}, {12345, L"12345"}, {0, L"0"},
+        {-123456, L"123K"}, {2147483647, L"2.15B"}, {2147483648.0, L"2B+"},
+        {-3e9, L"2B+"},     {12345, L"12345"},      {0, L"0"},
     };
     for (const auto& c : cases) {
         std::wstring out;
@@ -251,8 +267,9 @@ TEST_F(Texts, MagnitudeLetters)
         int index;
         std::int64_t multiplier;
     } cases[] = {
-        {L'K', 1, 1000}, {L'k', 1, 1000}, {L'M', 2, 1000000}, {L'm', 2, 1000000}, {L'B', 3, 1000000000},
-        {L'b', 3, 1000000000}, {L'T', 4, 1}, {L't', 4, 1}, {L'X', 0, 1}, {L'5', 0, 1}, {L'\0', 0, 1},
+        {L'K', 1, 1000},       {L'k', 1, 1000},       {L'M', 2, 1000000}, {L'm', 2, 1000000},
+        {L'B', 3, 1000000000}, {L'b', 3, 1000000000}, {L'T', 4, 1},       {L't', 4, 1},
+        {L'X', 0, 1},          {L'5', 0, 1},          {L'\0', 0, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GetMagnitudeIndex(c.c), c.index) << static_cast<int>(c.c);

@@ -20,20 +20,19 @@ TEST(DialogSources, StatementsBecomeTemplatesAndInitData)
     vexa::test::TempDir dir;
     std::ofstream(dir / "grid.bin", std::ios::binary) << "cols=10";
     DialogSources sources;
-    sources.AddSource(
-        "# the shell\n"
-        "DIALOG 26006\n"
-        "    STYLE WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | DS_SETFONT\n"
-        "    EXSTYLE WS_EX_CONTROLPARENT\n"
-        "    POSITION 0 0 195 417\n"
-        "    FONT 8 \"MS Sans Serif\" 700 ITALIC\n"
-        "    CONTROL 26020 STATIC \"\" 10 32 175 291 WS_CHILD | 0x10000000\n"
-        "    CONTROL 26026 BUTTON \">>\" 168 11 17 12 WS_CHILD | BS_PUSHBUTTON EXSTYLE WS_EX_STATICEDGE\n"
-        "    CONTROL 26021 \"{C0A63B86-4B21-11D3-BD95-D426EF2C7949}\" \"\" 0 0 213 307 WS_CHILD\n"
-        "    INIT 26021 FILE \"grid.bin\"\n"
-        "    INIT 7 HEX \"0aFF\"\n"
-        "END\n",
-        "shell.dlg", dir.path());
+    sources.AddSource("# the shell\n"
+                      "DIALOG 26006\n"
+                      "    STYLE WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | DS_SETFONT\n"
+                      "    EXSTYLE WS_EX_CONTROLPARENT\n"
+                      "    POSITION 0 0 195 417\n"
+                      "    FONT 8 \"MS Sans Serif\" 700 ITALIC\n"
+                      "    CONTROL 26020 STATIC \"\" 10 32 175 291 WS_CHILD | 0x10000000\n"
+                      "    CONTROL 26026 BUTTON \">>\" 168 11 17 12 WS_CHILD | BS_PUSHBUTTON EXSTYLE WS_EX_STATICEDGE\n"
+                      "    CONTROL 26021 \"{C0A63B86-4B21-11D3-BD95-D426EF2C7949}\" \"\" 0 0 213 307 WS_CHILD\n"
+                      "    INIT 26021 FILE \"grid.bin\"\n"
+                      "    INIT 7 HEX \"0aFF\"\n"
+                      "END\n",
+                      "shell.dlg", dir.path());
     ASSERT_TRUE(sources.Errors().empty()) << sources.Errors().front();
     const auto& entry = sources.Entries().at(26006);
     const platform::DialogTemplate& d = entry.dialog;

@@ -13,8 +13,8 @@ namespace {
 class ModuleImages : public ::testing::Test {
 protected:
     ModuleImages()
-        : module(LoadLibraryW(platform::WideFromUtf8((vexa::test::BuildDir() / "resources" / "VexaRes.dll").string())
-                                  .c_str()))
+        : module(LoadLibraryW(
+              platform::WideFromUtf8((vexa::test::BuildDir() / "resources" / "VexaRes.dll").string()).c_str()))
     {
     }
     ~ModuleImages() override { FreeLibrary(module); }

@@ -30,12 +30,12 @@ TEST(BalloonShapeTest, SidesFollowThePreferencesAndTheScreenEdges)
         bool left, above;
         POINT origin;
     } cases[] = {
-        {{300, 300, 340, 320}, false, false, false, false, {335, 320}},   // right of and below the anchor
-        {{300, 300, 340, 320}, true, true, true, true, {195, 247}},       // where preferred
+        {{300, 300, 340, 320}, false, false, false, false, {335, 320}},    // right of and below the anchor
+        {{300, 300, 340, 320}, true, true, true, true, {195, 247}},        // where preferred
         {{1200, 300, 1240, 320}, false, false, true, false, {1095, 320}},  // the right edge forces left
-        {{50, 300, 90, 320}, true, false, false, false, {85, 320}},       // no room left of 0
-        {{300, 980, 340, 1000}, false, false, false, true, {335, 927}},   // the bottom edge forces above
-        {{300, 60, 340, 80}, false, true, false, false, {335, 80}},       // no room above 0
+        {{50, 300, 90, 320}, true, false, false, false, {85, 320}},        // no room left of 0
+        {{300, 980, 340, 1000}, false, false, false, true, {335, 927}},    // the bottom edge forces above
+        {{300, 60, 340, 80}, false, true, false, false, {335, 80}},        // no room above 0
     };
     for (const auto& c : cases) {
         const BalloonPlacement p = PlaceBalloon(text, c.anchor, kScreen, c.preferLeft, c.preferAbove);
@@ -51,7 +51,7 @@ TEST(BalloonShapeTest, PointerTipTouchesTheAnchorCorner)
 {
     const struct {
         bool left, above;
-        POINT tip;         // a pixel of the pointer next to its tip
+        POINT tip;          // a pixel of the pointer next to its tip
         POINT bandOutside;  // a pixel of the pointer band beside the pointer
         POINT body;
     } cases[] = {

@@ -10,8 +10,8 @@
 namespace {
 
 namespace input = platform::input;
-using vexa::test::SyntheticLogFont;
 using vexa::test::ScreenPixel;
+using vexa::test::SyntheticLogFont;
 using vexa::test::TestWindow;
 
 constexpr COLORREF kBack = RGB(240, 240, 240);
@@ -31,7 +31,6 @@ public:
     }
     bool HasFocusFlag() const { return hasFocus_; }
 };
-
 
 class CEditCtrlTest : public ::testing::Test {
 protected:

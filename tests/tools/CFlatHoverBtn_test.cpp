@@ -13,13 +13,11 @@
 namespace {
 
 namespace input = platform::input;
-using vexa::test::SyntheticLogFont;
 using vexa::test::ScreenPixel;
+using vexa::test::SyntheticLogFont;
 
 constexpr UINT kButtonId = 4;
 constexpr UINT kRightClick = WM_USER + 40;
-
-
 
 class CFlatHoverBtnTest : public ::testing::Test {
 protected:

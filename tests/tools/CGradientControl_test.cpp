@@ -52,8 +52,8 @@ TEST_F(GradientControlTest, SwitchingToTheModeInForceDoesNothing)
 
 TEST_F(GradientControlTest, EveryLiveControlHearsOnceAndNamedWindowsAreInvalidated)
 {
-    CountingControl quiet;            // refreshed itself
-    CountingControl named(window_);   // wants its window repainted
+    CountingControl quiet;           // refreshed itself
+    CountingControl named(window_);  // wants its window repainted
     {
         CountingControl gone(window_);  // a destroyed control is never called (ASan would see it)
     }

@@ -88,9 +88,9 @@ TEST(MultiMon, VisibilityNeedsACaptionSizedStrip)
     platform::ScopedDesktop desktop(SideBySide());
     const MultiMon::TMonitorCollection monitors;
     const SIZE caption{19, 19};
-    EXPECT_TRUE(monitors.IsRectVisible(RECT{1260, 900, 1500, 919}, caption));   // 20 wide, 19 high
-    EXPECT_TRUE(monitors.IsRectVisible(RECT{1262, 965, 1300, 1100}, caption));  // 18 wide, 19 high
-    EXPECT_FALSE(monitors.IsRectVisible(RECT{1262, 966, 1300, 1100}, caption)); // 18 x 18
+    EXPECT_TRUE(monitors.IsRectVisible(RECT{1260, 900, 1500, 919}, caption));    // 20 wide, 19 high
+    EXPECT_TRUE(monitors.IsRectVisible(RECT{1262, 965, 1300, 1100}, caption));   // 18 wide, 19 high
+    EXPECT_FALSE(monitors.IsRectVisible(RECT{1262, 966, 1300, 1100}, caption));  // 18 x 18
     EXPECT_FALSE(monitors.IsRectVisible(RECT{3000, 0, 3100, 100}, caption));
 
     // A window with such a strip on a work area is kept; otherwise it is centred on the primary one.

@@ -44,7 +44,6 @@ RECT ScreenRect(HWND w)
     return r;
 }
 
-
 class SplitterTest : public ::testing::Test {
 protected:
     SplitterTest() { parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr, 0); }
@@ -196,9 +195,8 @@ protected:
     void Layout(const RECT& first, const RECT& bar, const RECT& second)
     {
         firstControl.Create(L"", WS_CHILD | WS_VISIBLE, first, &parent, 1);
-        barControl = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, bar.left, bar.top,
-                                     bar.right - bar.left, bar.bottom - bar.top, parent, reinterpret_cast<HMENU>(kBarId),
-                                     nullptr, nullptr);
+        barControl = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE, bar.left, bar.top, bar.right - bar.left,
+                                     bar.bottom - bar.top, parent, reinterpret_cast<HMENU>(kBarId), nullptr, nullptr);
         secondControl.Create(L"", WS_CHILD | WS_VISIBLE, second, &parent, 2);
         platform::PumpMessages();
     }
@@ -252,7 +250,8 @@ TEST_F(SplitBarTest, ALeftRightBarMovesTheControlsAndTellsTheDialog)
 
     // A bar left of its minimum is dragged from where it is.
     bar.SetMinimums(250, 10);
-    DragFrom(POINT{113, 200}, {[] { input::MoveTo(50, 200); }, [] { input::MoveTo(143, 200); }, [] { input::ButtonUp(); }});
+    DragFrom(POINT{113, 200},
+             {[] { input::MoveTo(50, 200); }, [] { input::MoveTo(143, 200); }, [] { input::ButtonUp(); }});
     EXPECT_EQ(bar.GetPosition(), 41);
 }
 

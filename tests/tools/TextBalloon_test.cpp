@@ -20,7 +20,8 @@ constexpr RECT kAnchor{300, 300, 340, 320};  // on the screen, inside the owner
 SIZE TextSize(const std::wstring& text)
 {
     Canvas canvas(1, 1);
-    HGDIOBJ previous = SelectObject(canvas.dc, static_cast<HFONT>(BalloonFont(static_cast<const std::wstring*>(nullptr))));
+    HGDIOBJ previous = SelectObject(canvas.dc,
+                                    static_cast<HFONT>(BalloonFont(static_cast<const std::wstring*>(nullptr))));
     RECT r{};
     DrawTextW(canvas.dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
     SelectObject(canvas.dc, previous);

@@ -105,7 +105,8 @@ TEST_F(TitledMenuTest, TheOwnerMeasuresTheTitleAndAClickChoosesAnItem)
     TitledMenu titled(menu);
     titled.PrepareItems(POINT{0, 0}, FALSE);
     const SIZE title = MenuFontExtent(L"Studies");
-    const int height = static_cast<int>(std::max<LONG>(MenuFontExtent(L"Add study").cy, GetSystemMetrics(SM_CYMENU))) + 2;
+    const int height = static_cast<int>(std::max<LONG>(MenuFontExtent(L"Add study").cy, GetSystemMetrics(SM_CYMENU))) +
+                       2;
 
     RECT first{}, add{}, edit{};
     COLORREF face = 0, crossCentre = 0, secondColumn = 0;
@@ -145,8 +146,15 @@ TEST_F(TitledMenuTest, DrawingTheTitleTwiceGivesTheSamePicture)
     MEASUREITEMSTRUCT measure{ODT_MENU, 0, 0, 0, 0, 0};
     titled.MeasureItem(&measure);
     vexa::test::Canvas canvas(160, 40, RGB(1, 2, 3));
-    DRAWITEMSTRUCT draw{ODT_MENU, 0, 0, ODA_DRAWENTIRE, ODS_DISABLED, reinterpret_cast<HWND>(menu), canvas.dc,
-                        RECT{0, 0, 160, static_cast<LONG>(measure.itemHeight)}, 0};
+    DRAWITEMSTRUCT draw{ODT_MENU,
+                        0,
+                        0,
+                        ODA_DRAWENTIRE,
+                        ODS_DISABLED,
+                        reinterpret_cast<HWND>(menu),
+                        canvas.dc,
+                        RECT{0, 0, 160, static_cast<LONG>(measure.itemHeight)},
+                        0};
     titled.DrawItem(&draw);
     const auto once = canvas.Words();
     titled.DrawItem(&draw);

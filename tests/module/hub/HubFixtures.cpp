@@ -187,8 +187,8 @@ void FakeView::GetOrderDurationFillPolicy(ZOrderDurationFillPolicy& out)
 }
 
 ParentWindow::ParentWindow()
-    : hwnd_(CreateWindowExW(0, RegisteredClass(), L"", WS_OVERLAPPED, 0, 0, 640, 480, nullptr, nullptr, nullptr,
-                            nullptr))
+    : hwnd_(
+          CreateWindowExW(0, RegisteredClass(), L"", WS_OVERLAPPED, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr))
 {
 }
 

@@ -46,15 +46,27 @@ public:
     void OnOrders(const std::list<ZOrderStatus>& orders) override;
     void OnDomData(const ZDOMDataEx& depth) override;
     void OnVolumeData(const ZVolumeMap& volumes, bool replaceAll, bool updateTotal) override;
-    void OnSymbolInfo(const ZSymbolInfo& symbol) override { Note("OnSymbolInfo"); symbols.push_back(symbol.Symbol); }
-    void OnAccountChanged(int accountId) override { Note("OnAccountChanged"); accounts.push_back(accountId); }
+    void OnSymbolInfo(const ZSymbolInfo& symbol) override
+    {
+        Note("OnSymbolInfo");
+        symbols.push_back(symbol.Symbol);
+    }
+    void OnAccountChanged(int accountId) override
+    {
+        Note("OnAccountChanged");
+        accounts.push_back(accountId);
+    }
     void OnOrderOptionsEnablements(const IOrderOptionsEnablements& enablements) override;
     void OnEnablementStatus(const std::wstring& message, bool enabled, bool disabled) override;
     void OnConnectionState(const COrderRoutingConnectionState& state) override { Note("OnConnectionState"); }
     void OnResolutionFailed() override { Note("OnResolutionFailed"); }
     void OnDefaultStopActionChanged(eZStopAction action) override { Note("OnDefaultStopActionChanged"); }
     void OnStopLimitOffsetChanged(int ticks) override { Note("OnStopLimitOffsetChanged"); }
-    void OnOptionProvidersChanged(int flags) override { Note("OnOptionProvidersChanged"); providerFlags = flags; }
+    void OnOptionProvidersChanged(int flags) override
+    {
+        Note("OnOptionProvidersChanged");
+        providerFlags = flags;
+    }
     void OnQuantityChanged(unsigned long quantity) override { Note("OnQuantityChanged"); }
     void OnThermometerData(const std::wstring& symbol, double, double high, double low, double, bool) override
     {
@@ -62,7 +74,10 @@ public:
         symbols.push_back(symbol);
     }
     void OnReferenceSymbolInfo(const ZSymbolInfo& symbol) override { Note("OnReferenceSymbolInfo"); }
-    void OnPositionDetails(const AccountPositionDetails&, const std::vector<double>&) override { Note("OnPositionDetails"); }
+    void OnPositionDetails(const AccountPositionDetails&, const std::vector<double>&) override
+    {
+        Note("OnPositionDetails");
+    }
     void OnPriceRange(const std::pair<double, double>&) override { Note("OnPriceRange"); }
     void OnCancelOrdersReport(const CancelOrdersReport&) override { Note("OnCancelOrdersReport"); }
     void OnChangeForDay(double) override { Note("OnChangeForDay"); }
@@ -93,7 +108,10 @@ public:
     std::vector<std::pair<bool, bool>> statusFlags;
     int providerFlags = -1;
 
-    std::vector<SeenOrder> LastOrders() const { return orderLists.empty() ? std::vector<SeenOrder>() : orderLists.back(); }
+    std::vector<SeenOrder> LastOrders() const
+    {
+        return orderLists.empty() ? std::vector<SeenOrder>() : orderLists.back();
+    }
     int Count(const std::string& name) const;
 
 private:
@@ -181,7 +199,11 @@ public:
     HWND Create(HWND parent) override;
     void Attach(IZManager* router, IZShellMgr* hub) override;
     void SetTabsSettings(const ZTabsSettings& tabs) override { Note("SetTabsSettings", tabs.active); }
-    void GetTabsSettings(ZTabsSettings& tabs) override { Note("GetTabsSettings"); tabs.active = 3; }
+    void GetTabsSettings(ZTabsSettings& tabs) override
+    {
+        Note("GetTabsSettings");
+        tabs.active = 3;
+    }
     void GetMinMaxSize(SIZE* minSize, SIZE* maxSize, bool withLadder) override;
     LOGFONTW& GetBoldShellFont(LOGFONTW& out, const LOGFONTW& in) override { return out = in; }
     int GetMinimumHeight() override { return minimumHeight; }
@@ -196,48 +218,110 @@ public:
     bool IsValid() override { return true; }
 
     // IZShellSettings
-    bool Reserved0(int value) override { Note("Reserved0", value); return true; }
+    bool Reserved0(int value) override
+    {
+        Note("Reserved0", value);
+        return true;
+    }
     void SetColorScheme(const ZColorScheme&) override { Note("SetColorScheme"); }
-    const LOGFONTW* GetGridFont() override { Note("GetGridFont"); return &gridFont; }
-    unsigned int GetMarketWindowRowCount() override { Note("GetMarketWindowRowCount"); return 5; }
+    const LOGFONTW* GetGridFont() override
+    {
+        Note("GetGridFont");
+        return &gridFont;
+    }
+    unsigned int GetMarketWindowRowCount() override
+    {
+        Note("GetMarketWindowRowCount");
+        return 5;
+    }
     void SetMarketWindowEnabled(bool enabled) override { Note("SetMarketWindowEnabled", enabled); }
     void SetMarketFlowVisible(bool visible) override { Note("SetMarketFlowVisible", visible); }
     void SetDOMVisible(bool visible) override { Note("SetDOMVisible", visible); }
     void SetSellColumnFirst(bool sellFirst) override { Note("SetSellColumnFirst", sellFirst); }
-    void GetColumnsOrder(std::vector<int>& columns) override { Note("GetColumnsOrder"); columns = {4, 0}; }
+    void GetColumnsOrder(std::vector<int>& columns) override
+    {
+        Note("GetColumnsOrder");
+        columns = {4, 0};
+    }
     void SetColumnsOrder(const std::vector<int>& columns) override { Note("SetColumnsOrder", columns.size()); }
     void SetFontSet(const GridFontSet&) override { Note("SetFontSet"); }
     void SetFont(const LOGFONTW& font) override { Note("SetFont", font.lfHeight); }
     void SetMarketWindowRowCount(unsigned int rows) override { Note("SetMarketWindowRowCount", rows); }
     void SetWindowRect(const RECT* rect, bool force) override;
     void SetRadialMenuMode(int mode) override { Note("SetRadialMenuMode", mode); }
-    bool SetQuantity(int quantity) override { Note("SetQuantity", quantity); return acceptQuantity; }
-    int GetQuantity() override { Note("GetQuantity"); return 7; }
+    bool SetQuantity(int quantity) override
+    {
+        Note("SetQuantity", quantity);
+        return acceptQuantity;
+    }
+    int GetQuantity() override
+    {
+        Note("GetQuantity");
+        return 7;
+    }
     bool IsQuantityModified() override { return false; }
     void SetScaleCompressionRatio(const std::wstring&, int ratio) override { Note("SetScaleCompressionRatio", ratio); }
-    int GetScaleCompressionRatio(const std::wstring&) override { Note("GetScaleCompressionRatio"); return 4; }
-    void SetScaleCompressionModeState(const std::wstring&, bool on) override { Note("SetScaleCompressionModeState", on); }
-    bool GetScaleCompressionModeState(const std::wstring&) override { Note("GetScaleCompressionModeState"); return true; }
-    void SetDomCompressionMode(const std::wstring&, const CDomCompressionMode& mode) override { Note("SetDomCompressionMode", mode.mode); }
-    const CDomCompressionMode& GetDomCompressionMode(const std::wstring&) override { Note("GetDomCompressionMode"); return domMode; }
+    int GetScaleCompressionRatio(const std::wstring&) override
+    {
+        Note("GetScaleCompressionRatio");
+        return 4;
+    }
+    void SetScaleCompressionModeState(const std::wstring&, bool on) override
+    {
+        Note("SetScaleCompressionModeState", on);
+    }
+    bool GetScaleCompressionModeState(const std::wstring&) override
+    {
+        Note("GetScaleCompressionModeState");
+        return true;
+    }
+    void SetDomCompressionMode(const std::wstring&, const CDomCompressionMode& mode) override
+    {
+        Note("SetDomCompressionMode", mode.mode);
+    }
+    const CDomCompressionMode& GetDomCompressionMode(const std::wstring&) override
+    {
+        Note("GetDomCompressionMode");
+        return domMode;
+    }
     void UpdateFixedRowOffset(int value) override { Note("UpdateFixedRowOffset", value); }
     void SetManualFillsEnabled(bool enabled) override { Note("SetManualFillsEnabled", enabled); }
     void SetSplitMarketEnabled(bool enabled) override { Note("SetSplitMarketEnabled", enabled); }
     void SetFastClickMode(int mode) override { Note("SetFastClickMode", mode); }
-    int GetFastClickMode() override { Note("GetFastClickMode"); return 2; }
+    int GetFastClickMode() override
+    {
+        Note("GetFastClickMode");
+        return 2;
+    }
     void SetDynamicMode(bool dynamic) override { Note("SetDynamicMode", dynamic); }
-    bool IsDynamicMode() override { Note("IsDynamicMode"); return true; }
+    bool IsDynamicMode() override
+    {
+        Note("IsDynamicMode");
+        return true;
+    }
     void ShowChartWindow(int, int) override {}
     bool IsChartWindowShown() override { return false; }
     void SetHeadsUpMenuEnabled(bool enabled) override { Note("SetHeadsUpMenuEnabled", enabled); }
-    bool IsHeadsUpMenuEnabled() override { Note("IsHeadsUpMenuEnabled"); return true; }
+    bool IsHeadsUpMenuEnabled() override
+    {
+        Note("IsHeadsUpMenuEnabled");
+        return true;
+    }
     void OpenSymbolEditor() override {}
     bool ProcessKeyDown(int) override { return false; }
     void ProcessKeyUp(int) override {}
     void SetPositionInfoVisible(int visible) override { Note("SetPositionInfoVisible", visible); }
-    bool IsPositionInfoVisible() override { Note("IsPositionInfoVisible"); return true; }
+    bool IsPositionInfoVisible() override
+    {
+        Note("IsPositionInfoVisible");
+        return true;
+    }
     void SetOTEDisplayMode(int mode) override { Note("SetOTEDisplayMode", mode); }
-    int GetOTEDisplayMode() override { Note("GetOTEDisplayMode"); return 3; }
+    int GetOTEDisplayMode() override
+    {
+        Note("GetOTEDisplayMode");
+        return 3;
+    }
     void SetDisplayTradeVolumeMode(int mode) override { Note("SetDisplayTradeVolumeMode", mode); }
     void SetBestPriceBlinking(bool on) override { Note("SetBestPriceBlinking", on); }
     void SetVolumeForLastTradeDisplayMode(int mode) override { Note("SetVolumeForLastTradeDisplayMode", mode); }
@@ -262,9 +346,19 @@ public:
     void SetOptionModelButtonVisible(bool visible) override { Note("SetOptionModelButtonVisible", visible); }
     void SetGreeksVisible(bool visible) override { Note("SetGreeksVisible", visible); }
     void SetUnderlyingPriceVisible(bool visible) override { Note("SetUnderlyingPriceVisible", visible); }
-    void SetMarketMovementIndicationVisible(bool visible) override { Note("SetMarketMovementIndicationVisible", visible); }
-    int SetTradingOption(int option, int value) override { Note("SetTradingOption", option, value); return option == 2 ? 0 : 1; }
-    void SetCancelButtonsVisible(bool a, bool b, bool c, bool d, bool e) override { Note("SetCancelButtonsVisible", a, b, c, d, e); }
+    void SetMarketMovementIndicationVisible(bool visible) override
+    {
+        Note("SetMarketMovementIndicationVisible", visible);
+    }
+    int SetTradingOption(int option, int value) override
+    {
+        Note("SetTradingOption", option, value);
+        return option == 2 ? 0 : 1;
+    }
+    void SetCancelButtonsVisible(bool a, bool b, bool c, bool d, bool e) override
+    {
+        Note("SetCancelButtonsVisible", a, b, c, d, e);
+    }
     void GetOrderDurationFillPolicy(ZOrderDurationFillPolicy& out) override;
     void SetOrderDurationFillPolicy(const ZOrderDurationFillPolicy&) override { Note("SetOrderDurationFillPolicy"); }
     void EnableIcebergs(bool enable) override { Note("EnableIcebergs", enable); }

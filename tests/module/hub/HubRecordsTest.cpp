@@ -52,15 +52,12 @@ TEST(ZDOMDataEx, CenterPriceRoundsTheMidUpToATickButKeepsOneOnATick)
     struct Case {
         double bid, ask, tick, expected;
     } cases[] = {
-        {1.1, 1.3, 0.1, 1.2},                 // the mid lies on a tick: it stays there, though
-        {16.1, 16.3, 0.1, 16.2},              // mid / tick comes out a little above the whole number
-        {0.2, 0.4, 0.1, 0.3},
-        {100.1, 100.3, 0.1, 100.2},
-        {1.01, 1.03, 0.01, 1.02},
-        {4325.25, 4325.75, 0.25, 4325.5},
-        {100.0, 100.25, 0.25, 100.25},        // between ticks: up
-        {100.1, 100.2, 0.1, 100.2},
-        {3.0 / 32 + 100, 5.0 / 32 + 100, 1.0 / 32, 4.0 / 32 + 100},
+        {1.1, 1.3, 0.1, 1.2},     // the mid lies on a tick: it stays there, though
+        {16.1, 16.3, 0.1, 16.2},  // mid / tick comes out a little above the whole number
+        {0.2, 0.4, 0.1, 0.3},          {100.1, 100.3, 0.1, 100.2},
+        {1.01, 1.03, 0.01, 1.02},      {4325.25, 4325.75, 0.25, 4325.5},
+        {100.0, 100.25, 0.25, 100.25},  // between ticks: up
+        {100.1, 100.2, 0.1, 100.2},    {3.0 / 32 + 100, 5.0 / 32 + 100, 1.0 / 32, 4.0 / 32 + 100},
         {-1.3, -1.1, 0.1, -1.2},
     };
     for (const auto& c : cases) {
@@ -77,7 +74,7 @@ TEST(ZDOMDataEx, CenterPriceWithoutBothSidesOrWithoutATick)
     both.snapshot.lastTradePrice = 95.0;
     EXPECT_EQ(both.snapshot.GetCenterPrice(OM_NO_PRICE), 95.0);
     EXPECT_EQ(both.snapshot.GetCenterPrice(OM_NO_PRICE + 1e-8), 95.0);
-    EXPECT_EQ(both.snapshot.GetCenterPrice(0.0), 95.0);   // no tick to round to
+    EXPECT_EQ(both.snapshot.GetCenterPrice(0.0), 95.0);  // no tick to round to
     EXPECT_EQ(both.snapshot.GetCenterPrice(-0.5), 95.0);
 
     Depth bidOnly;

@@ -86,7 +86,8 @@ TEST_F(HubEvents, PendingCancelOnlyAddsItsTransactions)
     Orders::AddTransaction(b, L"1");
     Send({&a, &b, &c});
 
-    OMOrderStatus& bCancelling = orders.Make(L"b", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 11.0, 1, OM_O_STAT_IN_CANCEL);
+    OMOrderStatus& bCancelling = orders.Make(L"b", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 11.0, 1,
+                                             OM_O_STAT_IN_CANCEL);
     Orders::AddTransaction(bCancelling, L"2");
     Send({&orders.Make(L"a", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 10.0), &bCancelling, nullptr,
           &orders.Make(L"c", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 12.0)});

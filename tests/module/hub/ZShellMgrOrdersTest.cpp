@@ -171,9 +171,8 @@ TEST_F(HubOrders, LocalLimitOrderTakesItsPriceFromItsSource)
         double limit;
     };
     const Case cases[] = {
-        {0, true, true, 50.0},          {1, true, true, 99.0},  {1, false, true, 101.0},
-        {2, true, true, 101.0},         {2, true, false, 99.0}, {3, true, true, OM_NO_PRICE},
-        {1, false, false, OM_NO_PRICE},
+        {0, true, true, 50.0},  {1, true, true, 99.0},        {1, false, true, 101.0},        {2, true, true, 101.0},
+        {2, true, false, 99.0}, {3, true, true, OM_NO_PRICE}, {1, false, false, OM_NO_PRICE},
     };
     for (const Case& c : cases) {
         DepthUpdate depth;
@@ -199,7 +198,9 @@ TEST_F(HubOrders, LocalStopLimitOrderGetsItsLimitFromTheOffset)
         double tick;
         double limit;
     };
-    const Case cases[] = {{OM_ORDER_SIDE_BUY, 0.25, 100.5}, {OM_ORDER_SIDE_SELL, 0.25, 99.5}, {OM_ORDER_SIDE_BUY, OM_NO_PRICE, OM_NO_PRICE}};
+    const Case cases[] = {{OM_ORDER_SIDE_BUY, 0.25, 100.5},
+                          {OM_ORDER_SIDE_SELL, 0.25, 99.5},
+                          {OM_ORDER_SIDE_BUY, OM_NO_PRICE, OM_NO_PRICE}};
     for (const Case& c : cases) {
         Instrument(c.tick == OM_NO_PRICE ? L"NONE" : L"ES", c.tick);
         hub.EnterOCOMode(L"");
@@ -218,7 +219,8 @@ TEST_F(HubOrders, TrailingLocalStopCarriesItsTrailingValues)
     hub.EnterOCOMode(L"");
     ZOrderRequest request = Request(100.0);
     request.exec.Set(OMExecuteInstructions::kTrailing, true);
-    const OMPlaceOrder& stop = *hub.FindOrder(PlaceLocal(OM_ORDER_TYPE_STOP, OM_ORDER_SIDE_SELL, request))->status->PlaceOrder;
+    const OMPlaceOrder& stop =
+        *hub.FindOrder(PlaceLocal(OM_ORDER_TYPE_STOP, OM_ORDER_SIDE_SELL, request))->status->PlaceOrder;
     EXPECT_EQ(stop.GetTrailStopPrice(), 100.0);
     EXPECT_EQ(stop.GetTrailOffset(), 0.0);
     const OMPlaceOrder& stopLimit =

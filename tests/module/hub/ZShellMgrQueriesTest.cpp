@@ -44,7 +44,8 @@ TEST_F(HubQueries, FindOrderComparesTheKeyExactly)
 TEST_F(HubQueries, PriceRangeHoldsTheBoundsWithinTheTolerance)
 {
     File({100.25, 100.0 - 1.0e-7, 100.0, 100.0 + 1.0e-7, 99.75});
-    EXPECT_EQ(Prices(hub.GetOrdersInPriceRange(100.0, 100.0)), (std::vector<double>{100.0 - 1.0e-7, 100.0, 100.0 + 1.0e-7}));
+    EXPECT_EQ(Prices(hub.GetOrdersInPriceRange(100.0, 100.0)),
+              (std::vector<double>{100.0 - 1.0e-7, 100.0, 100.0 + 1.0e-7}));
     EXPECT_EQ(hub.GetOrdersInPriceRange(OM_NO_PRICE, OM_NO_PRICE).size(), 5u);
     EXPECT_EQ(Prices(hub.GetOrdersInPriceRange(OM_NO_PRICE, 99.9)), (std::vector<double>{99.75}));
     EXPECT_EQ(Prices(hub.GetOrdersInPriceRange(100.1, OM_NO_PRICE)), (std::vector<double>{100.25}));
@@ -108,7 +109,11 @@ public:
     int RequestGreeks(double, double, double, IGreeksConsumer*, int parameter) override { return parameter + 1; }
     void Unsubscribe(IGreeksConsumer*) override { ++unsubscribed; }
     double GetTheoValue(int kind, int& slot) override { return slot = kind * 2; }
-    double GetUnderlyingPrice(EPriceType* type, int*) override { *type = ePriceTypeTrade; return 12.5; }
+    double GetUnderlyingPrice(EPriceType* type, int*) override
+    {
+        *type = ePriceTypeTrade;
+        return 12.5;
+    }
     std::wstring GetUnderlyingPriceText(int*) override { return L"12.5"; }
     std::wstring GetOptionModelAbbr() override { return L"BS"; }
     int unsubscribed = 0;

@@ -26,7 +26,10 @@ const std::vector<Forward>& Forwards()
         {"SetRadialMenuMode 2", [](ZShellMgr& h) { h.SetViewMode(2); }},
         {"SetBestPriceBlinking 1", [](ZShellMgr& h) { h.SetHighlightLastTrade(true); }},
         {"SelectPriceRow 99.5", [](ZShellMgr& h) { h.GoToPrice(99.5); }},
-        {"SetWindowRect 1 2 30 40 0", [](ZShellMgr& h) { h.SetWindowRect(RECT{1, 2, 30, 40}); }},
+        {"SetWindowRect 1 2 30 40 0",
+         [](ZShellMgr& h) {
+             h.SetWindowRect(RECT{1, 2, 30, 40});
+         }},
         {"SetPanelRowVisible 3 0", [](ZShellMgr& h) { h.SetPanelRowVisible(3, false); }},
         {"SetDisplayTradeVolumeMode 2", [](ZShellMgr& h) { h.SetDisplayTradeVolumeMode(2); }},
         {"SetColumnsOrder 9", [](ZShellMgr& h) { h.SetColumnsOrder(std::vector<int>(9)); }},
@@ -39,7 +42,8 @@ const std::vector<Forward>& Forwards()
         {"SetPositionInfoVisible 1", [](ZShellMgr& h) { h.SetPositionInfoVisible(true); }},
         {"SetSplitMarketEnabled 1", [](ZShellMgr& h) { h.SetSplitMarketEnabled(true); }},
         {"SetTradingOption 2 1", [](ZShellMgr& h) { h.SetTradingOption(2, true); }},
-        {"SetCancelButtonsVisible 1 0 1 0 1", [](ZShellMgr& h) { h.SetCancelButtonsVisible(true, false, true, false, true); }},
+        {"SetCancelButtonsVisible 1 0 1 0 1",
+         [](ZShellMgr& h) { h.SetCancelButtonsVisible(true, false, true, false, true); }},
         {"SetQtyEntryDisplayMode 1", [](ZShellMgr& h) { h.SetQtyEntryDisplayMode(1); }},
         {"SetGreeksVisible 1", [](ZShellMgr& h) { h.SetGreeksVisible(true); }},
         {"SetDynamicMode 1", [](ZShellMgr& h) { h.SetDynamicMode(true); }},

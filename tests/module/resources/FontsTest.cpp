@@ -6,8 +6,8 @@
 #include "module/resources/Fonts.h"
 #include "module/resources/ResourceLibraryRegistry.h"
 #include "platform/core/text.h"
-#include "platform/resources/resource_file.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/resources/resource_file.h"
 #include "tests/module/resources/fresh_process.h"
 #include "tests/module/resources/support/english_resources.h"
 #include "tests/support/temp_dir.h"
@@ -55,12 +55,18 @@ TEST_F(FreshProcessDeathTest, FontFaceGettersAnswerTheirTexts)
                                                      platform::WideFromUtf8(dir.path().string()), false);
 
         const std::pair<std::function<std::wstring()>, const wchar_t*> cases[] = {
-            {GetMenuFontFace, L"face 251"},         {GetTicketWindowFontFace, L"face 251"},
-            {GetGridFontFace, L"face 252"},         {GetShellFontFace, L"face 253"},
-            {GetOrderGridFontFace, L"face 256"},    {GetTabButtonFontFace, L"face 256"},
-            {GetTabRowFontFace, L"face 256"},       {GetColoredGridFontFace, L"face 256"},
-            {GetPopupEditFontFace, L"face 256"},    {GetOverlayBoxFontFace, L"face 256"},
-            {GetOverlayBoxCaptionFontFace, L"face 256"}, {GetDefaultGuiFontFace, L"face 257"},
+            {GetMenuFontFace, L"face 251"},
+            {GetTicketWindowFontFace, L"face 251"},
+            {GetGridFontFace, L"face 252"},
+            {GetShellFontFace, L"face 253"},
+            {GetOrderGridFontFace, L"face 256"},
+            {GetTabButtonFontFace, L"face 256"},
+            {GetTabRowFontFace, L"face 256"},
+            {GetColoredGridFontFace, L"face 256"},
+            {GetPopupEditFontFace, L"face 256"},
+            {GetOverlayBoxFontFace, L"face 256"},
+            {GetOverlayBoxCaptionFontFace, L"face 256"},
+            {GetDefaultGuiFontFace, L"face 257"},
         };
         for (const auto& [getter, face] : cases)
             EXPECT_EQ(getter(), face);

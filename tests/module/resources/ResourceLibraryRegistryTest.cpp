@@ -26,7 +26,8 @@ std::string RaisedMessage(F&& f)
 // A resource folder of test modules: folder/de, folder/en and folder itself.
 class ResourceRegistry : public ::testing::Test {
 protected:
-    void WriteModule(const std::filesystem::path& path, std::initializer_list<std::pair<std::uint32_t, std::wstring>> strings)
+    void WriteModule(const std::filesystem::path& path,
+                     std::initializer_list<std::pair<std::uint32_t, std::wstring>> strings)
     {
         platform::ResourceFileWriter writer;
         for (const auto& [id, text] : strings)
@@ -96,9 +97,11 @@ TEST_F(ResourceRegistry, LanguageNamesMustBeSingleFolderNames)
 
 TEST_F(ResourceRegistry, NoReadableModuleRegistersNothingSoACorrectedCallSucceeds)
 {
-    EXPECT_EQ(RaisedMessage([&] { registry_.Register(20080106, L"Res.dll", L"fr", L"it", Wide(dir_ / "nowhere"), true); }),
-              "No module of this library could be read. LibraryID=20080106");
-    EXPECT_EQ(RaisedMessage([&] { registry_.LoadString(20080106, 1); }), "Library is not registered. LibraryID=20080106");
+    EXPECT_EQ(
+        RaisedMessage([&] { registry_.Register(20080106, L"Res.dll", L"fr", L"it", Wide(dir_ / "nowhere"), true); }),
+        "No module of this library could be read. LibraryID=20080106");
+    EXPECT_EQ(RaisedMessage([&] { registry_.LoadString(20080106, 1); }),
+              "Library is not registered. LibraryID=20080106");
 
     registry_.Register(20080106, L"Res.dll", L"fr", L"it", Folder(), true);
     EXPECT_EQ(registry_.LoadString(20080106, 1), L"base 1");

@@ -21,5 +21,4 @@ protected:
 }
 
 // Runs the statements in a new process of this binary; a failed expectation there fails the test.
-#define EXPECT_IN_FRESH_PROCESS(...) \
-    EXPECT_EXIT((RunAndExit([&] { __VA_ARGS__; })), ::testing::ExitedWithCode(0), "")
+#define EXPECT_IN_FRESH_PROCESS(...) EXPECT_EXIT((RunAndExit([&] { __VA_ARGS__; })), ::testing::ExitedWithCode(0), "")

@@ -163,8 +163,22 @@ TEST(OrderConversion, TransactionsAreSortedByTheirNumber)
     OrderTransactionStruct transactions[2] = {Zeroed<OrderTransactionStruct>(), Zeroed<OrderTransactionStruct>()};
     transactions[0].TransID = text(L"10");
     transactions[0].FillPrice = 1.5;
-    transactions[1] = {45000.0, text(L"9"), static_cast<eOMTransactionStat>(3), text(L"8"), 1, 2.0, 3, 4.0, 5, 6,
-                       7.0, 8.0, 9.0, 10.0, OM_ORDER_TYPE_LIMIT, OM_ORDER_TYPE_STOP};
+    transactions[1] = {45000.0,
+                       text(L"9"),
+                       static_cast<eOMTransactionStat>(3),
+                       text(L"8"),
+                       1,
+                       2.0,
+                       3,
+                       4.0,
+                       5,
+                       6,
+                       7.0,
+                       8.0,
+                       9.0,
+                       10.0,
+                       OM_ORDER_TYPE_LIMIT,
+                       OM_ORDER_TYPE_STOP};
     auto status = ConvertOrderStatus(record, transactions, 2);
     ASSERT_EQ(status->Transactions.GetCount(), 2);
     const OMOrderTransaction& first = *status->Transactions.GetAt(0);
@@ -188,12 +202,21 @@ TEST(OrderConversion, TransactionsAreSortedByTheirNumber)
     EXPECT_EQ(ConvertOrderStatus(record, transactions, -3)->Transactions.GetCount(), 0);
 }
 
-
 TEST(SymbolConversion, ScaleBytesAndEveryField)
 {
     Texts text;
-    SymbolInfoStruct record{eCTOption, text(L"ES"), text(L"ES Z5"), text(L"short"), nullptr, text(L"root"),
-                            text(L"proposed"), 0x00030F02u | 0xAB000000u, 101.5, 0.25, 77u, 45000.0};
+    SymbolInfoStruct record{eCTOption,
+                            text(L"ES"),
+                            text(L"ES Z5"),
+                            text(L"short"),
+                            nullptr,
+                            text(L"root"),
+                            text(L"proposed"),
+                            0x00030F02u | 0xAB000000u,
+                            101.5,
+                            0.25,
+                            77u,
+                            45000.0};
     ZSymbolInfo symbol;
     ConvertSymbolInfo(record, symbol);
     EXPECT_EQ(symbol.contractType, eCTOption);

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "host/TestHost.h"
+#include "platform/window/window_calls.h"
 #include "tests/module/resources/fresh_process.h"
 #include "tests/module/router/HostRecords.h"
 #include "tests/module/router/RouterFixture.h"
-#include "platform/window/window_calls.h"
 #include "tools/CGradientControl.h"
 
 using namespace routertest;
@@ -122,14 +122,18 @@ TEST_F(RouterPreferences, OnlyTheChangedFieldsAreApplied)
         bool changes = true;  // false: the converted value is the cached one
     };
     const Case cases[] = {
-        {"one cancel button", [](TrelvoPrefStruct& p) { p.ShowCancelAllButton = 0; },
+        {"one cancel button",
+         [](TrelvoPrefStruct& p) { p.ShowCancelAllButton = 0; },
          {"SetCancelButtonsVisible 1 0 0 0 0"}},
-        {"two cancel buttons", [](TrelvoPrefStruct& p) { p.ShowCancelBuysButton = p.ShowCancelGlobalButton = 1; },
+        {"two cancel buttons",
+         [](TrelvoPrefStruct& p) { p.ShowCancelBuysButton = p.ShowCancelGlobalButton = 1; },
          {"SetCancelButtonsVisible 1 1 0 1 1"}},
         {"gradient: the look first", [](TrelvoPrefStruct& p) { p.IsGradient = 1; }, {"SetGradient 1 look 1"}},
-        {"columns order", [](TrelvoPrefStruct& p) { std::swap(p.ColumnsOrder[0], p.ColumnsOrder[4]); },
+        {"columns order",
+         [](TrelvoPrefStruct& p) { std::swap(p.ColumnsOrder[0], p.ColumnsOrder[4]); },
          {"SetColumnsOrder 9", "SetSellColumnFirst 1"}},
-        {"buy and sell buttons", [](TrelvoPrefStruct& p) { p.ShowBuySellButtons = 0; },
+        {"buy and sell buttons",
+         [](TrelvoPrefStruct& p) { p.ShowBuySellButtons = 0; },
          {"SetPanelRowVisible 0 0", "SetBuySellButtonsVisible 0"}},
         {"a flag given as another non-zero value", [](TrelvoPrefStruct& p) { p.DOMVisible = 7; }, {}, false},
         {"a quick quantity", [](TrelvoPrefStruct& p) { p.QuantityButtons[5] = 100; }, {"SetQuantityButtons 6"}},

@@ -147,7 +147,7 @@ TEST_F(StudyList, AFailedReadingChangesNothing)
 TEST_F(StudyList, AStudyNotGivenOrRefusingIsLeftOutAndTriedAgain)
 {
     list->List({1, 2, 3});
-    list->studies.erase(2);                         // the host gives no object
+    list->studies.erase(2);                           // the host gives no object
     list->Study(3).subscribeResult = E_ACCESSDENIED;  // the study refuses the subscription
     ASSERT_EQ(consumer->SetStudyList(list), S_OK);
     EXPECT_EQ(log, Log{L"+1"});

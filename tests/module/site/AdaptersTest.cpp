@@ -59,10 +59,12 @@ TEST(DornLogger, PassesNullTextsAsNullAndTheComponentUnlessEmpty)
         EXPECT_EQ(host.Calls().back(),
                   (HostCall{"WriteLog", {enLogPriorityInfo, L"AxTrelvo", nullptr, L"ZShell", L"", L"order placed"}}));
         logger.Log(enLogPriorityDebug, L"ns", nullptr, nullptr, nullptr);
-        EXPECT_EQ(host.Calls().back(), (HostCall{"WriteLog", {enLogPriorityDebug, L"AxTrelvo", L"ns", nullptr, nullptr, nullptr}}));
+        EXPECT_EQ(host.Calls().back(),
+                  (HostCall{"WriteLog", {enLogPriorityDebug, L"AxTrelvo", L"ns", nullptr, nullptr, nullptr}}));
         DornLogger unnamed(&host, L"");
         unnamed.Log(enLogPriorityEmerg, nullptr, nullptr, nullptr, L"");
-        EXPECT_EQ(host.Calls().back(), (HostCall{"WriteLog", {enLogPriorityEmerg, nullptr, nullptr, nullptr, nullptr, L""}}));
+        EXPECT_EQ(host.Calls().back(),
+                  (HostCall{"WriteLog", {enLogPriorityEmerg, nullptr, nullptr, nullptr, nullptr, L""}}));
         EXPECT_EQ(DornLogger(&host, nullptr).GetComponent(), L"");
     }
     EXPECT_EQ(host.References(), 0u);

@@ -55,7 +55,10 @@ struct Filled {
     OrderTransactionStruct* transactions = nullptr;
     bool answer = false;
 
-    explicit Filled(const OMOrderStatus& status) { answer = FillOrderStatusStruct(status, record, count, transactions); }
+    explicit Filled(const OMOrderStatus& status)
+    {
+        answer = FillOrderStatusStruct(status, record, count, transactions);
+    }
     ~Filled()
     {
         FreeRecordTexts(record);

@@ -30,18 +30,21 @@ static_assert(sizeof(CancelReportStruct) == 28 && offsetof(CancelReportStruct, O
 static_assert(sizeof(SGreeksData) == 16);
 static_assert(sizeof(TrelvoPrefStruct) == 176);
 static_assert(offsetof(TrelvoPrefStruct, ColumnsOrder) == 20 && offsetof(TrelvoPrefStruct, FastClickMode) == 56 &&
-              offsetof(TrelvoPrefStruct, DefaultStopAction) == 80 && offsetof(TrelvoPrefStruct, QuantityButtons) == 132 &&
-              offsetof(TrelvoPrefStruct, QtyEntryDisplayMode) == 156 && offsetof(TrelvoPrefStruct, IcebergsEnabled) == 172);
+              offsetof(TrelvoPrefStruct, DefaultStopAction) == 80 &&
+              offsetof(TrelvoPrefStruct, QuantityButtons) == 132 &&
+              offsetof(TrelvoPrefStruct, QtyEntryDisplayMode) == 156 &&
+              offsetof(TrelvoPrefStruct, IcebergsEnabled) == 172);
 
 // The telling rows of the enumerations, and the sparse ones.
-static_assert(eSnakeInMkt == 34 && eTxtSnakeInMkt == 38 && eTxtFilledOrderInMkt0 == 70 && eTxtRejectedOrderInMkt0 == 79 &&
-              eTxtRejectedOrderBelowMkt4 == 93 && eTxtCancelledOrderInMkt0 == 94 && eWatermarkAboveMkt == 103 &&
-              eMaskColor == 112 && eTxtBidDom == 127 && eLastColor == 128);
+static_assert(eSnakeInMkt == 34 && eTxtSnakeInMkt == 38 && eTxtFilledOrderInMkt0 == 70 &&
+              eTxtRejectedOrderInMkt0 == 79 && eTxtRejectedOrderBelowMkt4 == 93 && eTxtCancelledOrderInMkt0 == 94 &&
+              eWatermarkAboveMkt == 103 && eMaskColor == 112 && eTxtBidDom == 127 && eLastColor == 128);
 static_assert(enOITSimpleOrder == 6 && enOITTrelvoKeyboard == 21 && enOITDynamicLumoMouseButtonHit == 56 &&
               enOITDynamicHalvineMouseDragDrop == 75);
 static_assert(btnYesNoCancel == dlgYes + dlgNo + dlgCancel && btnAbortRetryIgnore == dlgAbort + dlgRetry + dlgIgnore &&
               btnRetryCancel == dlgRetry + dlgCancel);
-static_assert(ePriceTypeUndefined == -1 && eGreekTypeUndefined == -1 && eGreekTypeMax == 6 && OEM_TI_DYNAMIC_HALVINE == 13);
+static_assert(ePriceTypeUndefined == -1 && eGreekTypeUndefined == -1 && eGreekTypeMax == 6 &&
+              OEM_TI_DYNAMIC_HALVINE == 13);
 static_assert(eLastType == 9 && eCTINVALID == 5 && icnUndefined == 8 && OTE_DISPLAYMODE_OTEPL == 4);
 
 // Records that hold texts keep the library's field order.

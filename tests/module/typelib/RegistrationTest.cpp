@@ -68,18 +68,24 @@ TEST_F(ControlRegistration, TheScriptWritesTheClassAndItsProgIds)
 TEST_F(ControlRegistration, TheTypeLibraryDescriptionMatchesTheDeclarations)
 {
     CComPtr<ITypeLib> library;
-    ASSERT_EQ(LoadTypeLib((vexa::test::SourceDir() / "resources/typelib/VexaAx.tld").wstring().c_str(), &library.p), S_OK);
+    ASSERT_EQ(LoadTypeLib((vexa::test::SourceDir() / "resources/typelib/VexaAx.tld").wstring().c_str(), &library.p),
+              S_OK);
     TLIBATTR* attributes = nullptr;
     ASSERT_EQ(library->GetLibAttr(&attributes), S_OK);
     EXPECT_EQ(attributes->guid, LIBID_VEXAAXLib);
     library->ReleaseTLibAttr(attributes);
     // Every identity of the description is the one the declarations carry.
     const std::pair<const wchar_t*, GUID> declared[] = {
-        {L"IZLogging", IID_IZLogging},         {L"IGreeksConsumer", IID_IGreeksConsumer},
-        {L"IDornTransactionBalloon", IID_IDornTransactionBalloon}, {L"IDornSiteService", IID_IDornSiteService},
-        {L"IZFormatting", IID_IZFormatting},   {L"IZInternalOrders", IID_IZInternalOrders},
-        {L"IZColorProvider", IID_IZColorProvider}, {L"IZWindow", IID_IZWindow},
-        {L"IVexaControl", IID_IVexaControl},   {L"VexaControl", CLSID_VexaControl},
+        {L"IZLogging", IID_IZLogging},
+        {L"IGreeksConsumer", IID_IGreeksConsumer},
+        {L"IDornTransactionBalloon", IID_IDornTransactionBalloon},
+        {L"IDornSiteService", IID_IDornSiteService},
+        {L"IZFormatting", IID_IZFormatting},
+        {L"IZInternalOrders", IID_IZInternalOrders},
+        {L"IZColorProvider", IID_IZColorProvider},
+        {L"IZWindow", IID_IZWindow},
+        {L"IVexaControl", IID_IVexaControl},
+        {L"VexaControl", CLSID_VexaControl},
     };
     ASSERT_EQ(library->GetTypeInfoCount(), std::size(declared));
     platform::TypeLibraryDescription description;
@@ -91,9 +97,11 @@ TEST_F(ControlRegistration, TheTypeLibraryDescriptionMatchesTheDeclarations)
         EXPECT_EQ(description.types[i].guid, declared[i].second) << platform::Utf8FromWide(declared[i].first);
     }
     ASSERT_EQ(RegisterTypeLib(library, L"/opt/vexa/libVexaAx.so", nullptr), S_OK);
-    EXPECT_EQ(RegistryGetString(HKEY_CLASSES_ROOT, L"Interface\\" + platform::FormatGuid(IID_IZLogging), L""), L"IZLogging");
-    EXPECT_EQ(RegistryGetString(HKEY_CLASSES_ROOT, L"TypeLib\\" + platform::FormatGuid(LIBID_VEXAAXLib) + L"\\1.2", L""),
-              L"VexaAx library");
+    EXPECT_EQ(RegistryGetString(HKEY_CLASSES_ROOT, L"Interface\\" + platform::FormatGuid(IID_IZLogging), L""),
+              L"IZLogging");
+    EXPECT_EQ(
+        RegistryGetString(HKEY_CLASSES_ROOT, L"TypeLib\\" + platform::FormatGuid(LIBID_VEXAAXLib) + L"\\1.2", L""),
+        L"VexaAx library");
 }
 
 }  // namespace

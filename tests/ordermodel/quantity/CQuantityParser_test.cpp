@@ -16,7 +16,10 @@ constexpr unsigned kPoint = VK_DECIMAL;
 
 class QuantityParserTest : public ::testing::Test {
 protected:
-    QuantityParserTest() : parser_(4, 1, [this](const tools::CQuantityParser& p) { reported_.push_back(p.GetQuantity()); }) {}
+    QuantityParserTest()
+        : parser_(4, 1, [this](const tools::CQuantityParser& p) { reported_.push_back(p.GetQuantity()); })
+    {
+    }
 
     // Feeds keys as a holder does; answers which were accepted ('+') or refused ('-').
     std::string Type(const std::vector<unsigned>& keys)
@@ -66,8 +69,12 @@ TEST_F(QuantityParserTest, KeySequences)
         {"T is no magnitude, Delete no separator", {'1', 'T', VK_DELETE}, "+--", 1, L"1", {}},
         {"backspace drops the last key", {'1', '2', VK_BACK, '2'}, "++++", 12, L"12", {}},
         {"backspace on one digit leaves 0", {'1', VK_BACK}, "++", 0, L"0", {}},
-        {"the number pad and the period key", {VK_NUMPAD1, VK_OEM_PERIOD, VK_NUMPAD5, 'M'}, "++++", 1500000,
-         L"1.5M", {}},
+        {"the number pad and the period key",
+         {VK_NUMPAD1, VK_OEM_PERIOD, VK_NUMPAD5, 'M'},
+         "++++",
+         1500000,
+         L"1.5M",
+         {}},
     };
     for (const Case& c : cases) {
         parser_.SetQuantity(1);
@@ -84,8 +91,9 @@ TEST_F(QuantityParserTest, TypedValuesOverTheMaximumEndAtTheClampValue)
 {
     // 999 billion and 5 billion are more than a quantity holds: they end at 2147483647, the value that
     // SetQuantity gives, shown abbreviated.
-    for (const std::vector<unsigned>& keys : {std::vector<unsigned>{'9', '9', '9', 'B'}, std::vector<unsigned>{'5', 'B'},
-                                             std::vector<unsigned>{'3', kPoint, '5', 'B'}}) {
+    for (const std::vector<unsigned>& keys :
+         {std::vector<unsigned>{'9', '9', '9', 'B'}, std::vector<unsigned>{'5', 'B'},
+          std::vector<unsigned>{'3', kPoint, '5', 'B'}}) {
         parser_.SetQuantity(1);
         EXPECT_EQ(Type(keys), std::string(keys.size(), '+'));
         EXPECT_EQ(parser_.GetQuantity(), 2147483647);

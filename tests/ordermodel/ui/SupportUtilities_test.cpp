@@ -129,9 +129,9 @@ TEST_F(SingleScreenDeathTest, WindowScreenRectIsTheCellThatHoldsTheCentre)
         RECT window;
         RECT expected;
     } cases[] = {
-        {{1400, 300, 1600, 500}, {1280, 0, 2560, 1024}},   // centre (1500, 400)
-        {{-300, 0, 100, 100}, {0, 0, 1280, 1024}},         // centre x = -100
-        {{3000, 100, 3200, 200}, {1280, 0, 2560, 1024}},   // beyond the right edge: the last whole cell
+        {{1400, 300, 1600, 500}, {1280, 0, 2560, 1024}},  // centre (1500, 400)
+        {{-300, 0, 100, 100}, {0, 0, 1280, 1024}},        // centre x = -100
+        {{3000, 100, 3200, 200}, {1280, 0, 2560, 1024}},  // beyond the right edge: the last whole cell
     };
     for (const Case& c : cases) {
         EXPECT_IN_FRESH_PROCESS({

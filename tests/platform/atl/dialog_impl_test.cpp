@@ -71,12 +71,12 @@ public:
     HBRUSH brush = reinterpret_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
 
     BEGIN_MSG_MAP(Plain)
-    MESSAGE_HANDLER(WM_SETFONT, OnAny)
-    MESSAGE_HANDLER(WM_INITDIALOG, OnInitDialog)
-    MESSAGE_HANDLER(WM_CTLCOLORDLG, OnColor)
-    MESSAGE_HANDLER(WM_USER, OnUser)
-    COMMAND_ID_HANDLER(IDOK, OnEnd)
-    COMMAND_ID_HANDLER(IDCANCEL, OnEnd)
+        MESSAGE_HANDLER(WM_SETFONT, OnAny)
+        MESSAGE_HANDLER(WM_INITDIALOG, OnInitDialog)
+        MESSAGE_HANDLER(WM_CTLCOLORDLG, OnColor)
+        MESSAGE_HANDLER(WM_USER, OnUser)
+        COMMAND_ID_HANDLER(IDOK, OnEnd)
+        COMMAND_ID_HANDLER(IDCANCEL, OnEnd)
     END_MSG_MAP()
 
     LRESULT OnAny(UINT message, WPARAM, LPARAM, BOOL& handled)
@@ -179,13 +179,12 @@ TEST_F(AtlDialogTest, AnAxDialogHostsTheRegisteredControlWithItsInitData)
     CLSID clsid{};
     ASSERT_EQ(CLSIDFromString(kGridClass, &clsid), S_OK);
     HWND controlWindow = nullptr;
-    AtlAxRegisterControl(clsid,
-                         [&](HWND host, std::span<const std::uint8_t> init, CComPtr<IUnknown>& object) {
-                             controlWindow = CreateWindowExW(0, WC_STATICW, L"grid", WS_CHILD | WS_VISIBLE, 0,
-                                                             0, 1, 1, host, nullptr, nullptr, nullptr);
-                             object = new TestGrid(init.empty() ? 0 : init[0]);
-                             return controlWindow != nullptr;
-                         });
+    AtlAxRegisterControl(clsid, [&](HWND host, std::span<const std::uint8_t> init, CComPtr<IUnknown>& object) {
+        controlWindow = CreateWindowExW(0, WC_STATICW, L"grid", WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, host, nullptr,
+                                        nullptr, nullptr);
+        object = new TestGrid(init.empty() ? 0 : init[0]);
+        return controlWindow != nullptr;
+    });
     const HWND parent = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 400, 300});
     Hosting dialog;
     const HWND hwnd = dialog.Create(parent);
@@ -219,7 +218,7 @@ class ShowButton : public CWindowImpl<ShowButton, ATLControls::CButton> {
 public:
     int clicks = 0;
     BEGIN_MSG_MAP(ShowButton)
-    MESSAGE_HANDLER(WM_LBUTTONUP, OnUp)
+        MESSAGE_HANDLER(WM_LBUTTONUP, OnUp)
     END_MSG_MAP()
     LRESULT OnUp(UINT, WPARAM, LPARAM, BOOL& handled)
     {
@@ -233,8 +232,7 @@ TEST_F(AtlDialogTest, AControlWrapperServesAsTheBaseOfAWindowObject)
 {
     const HWND parent = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 400, 300});
     ATLControls::CButton plain;
-    ASSERT_TRUE(plain.Create(parent, RECT{10, 10, 100, 40}, L">>", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0,
-                             26026));
+    ASSERT_TRUE(plain.Create(parent, RECT{10, 10, 100, 40}, L">>", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 26026));
     ShowButton button;
     ASSERT_TRUE(button.SubclassWindow(plain));
     button.Click();

@@ -14,9 +14,9 @@ class BaseMap {
 public:
     Log* log = nullptr;
     BEGIN_MSG_MAP(BaseMap)
-    MESSAGE_HANDLER(WM_USER + 1, OnBase)
-    ALT_MSG_MAP(1)
-    MESSAGE_HANDLER(WM_USER + 2, OnAlternate)
+        MESSAGE_HANDLER(WM_USER + 1, OnBase)
+        ALT_MSG_MAP(1)
+        MESSAGE_HANDLER(WM_USER + 2, OnAlternate)
     END_MSG_MAP()
     LRESULT OnBase(UINT, WPARAM, LPARAM, BOOL&) { return 11; }
     LRESULT OnAlternate(UINT, WPARAM, LPARAM, BOOL&) { return 12; }
@@ -30,12 +30,12 @@ public:
     BOOL passUser3 = FALSE;
 
     BEGIN_MSG_MAP(Plain)
-    MESSAGE_HANDLER(WM_CREATE, OnCreate)
-    MESSAGE_HANDLER(WM_USER, OnUser)
-    MESSAGE_HANDLER(WM_USER + 3, OnUser3)
-    MESSAGE_RANGE_HANDLER(WM_USER + 3, WM_USER + 4, OnRange)
-    CHAIN_MSG_MAP(BaseMap)
-    CHAIN_MSG_MAP_ALT(BaseMap, 1)
+        MESSAGE_HANDLER(WM_CREATE, OnCreate)
+        MESSAGE_HANDLER(WM_USER, OnUser)
+        MESSAGE_HANDLER(WM_USER + 3, OnUser3)
+        MESSAGE_RANGE_HANDLER(WM_USER + 3, WM_USER + 4, OnRange)
+        CHAIN_MSG_MAP(BaseMap)
+        CHAIN_MSG_MAP_ALT(BaseMap, 1)
     END_MSG_MAP()
 
     LRESULT OnCreate(UINT, WPARAM, LPARAM, BOOL& handled)
@@ -50,10 +50,7 @@ public:
         handled = passUser3;
         return 3;
     }
-    LRESULT OnRange(UINT message, WPARAM, LPARAM, BOOL&)
-    {
-        return static_cast<LRESULT>(message - WM_USER) * 10;
-    }
+    LRESULT OnRange(UINT message, WPARAM, LPARAM, BOOL&) { return static_cast<LRESULT>(message - WM_USER) * 10; }
     void OnFinalMessage(HWND hwnd) override
     {
         ++finalCalls;
@@ -126,7 +123,7 @@ class Super : public CWindowImpl<Super> {
 public:
     DECLARE_WND_SUPERCLASS(nullptr, L"AtlTestOriginal")
     BEGIN_MSG_MAP(Super)
-    MESSAGE_HANDLER(WM_USER, OnUser)
+        MESSAGE_HANDLER(WM_USER, OnUser)
     END_MSG_MAP()
     LRESULT OnUser(UINT, WPARAM, LPARAM, BOOL&) { return DefWindowProc(WM_USER + 9, 0, 0) + 1; }
 };
@@ -168,7 +165,7 @@ TEST_F(WindowTest, ASuperclassCopiesTheClassAndLeavesTheRestToItsProcedure)
 class Reflector : public CWindowImpl<Reflector> {
 public:
     BEGIN_MSG_MAP(Reflector)
-    REFLECT_NOTIFICATIONS()
+        REFLECT_NOTIFICATIONS()
     END_MSG_MAP()
 };
 
@@ -176,11 +173,11 @@ class Reflected : public CWindowImpl<Reflected> {
 public:
     Log seen;
     BEGIN_MSG_MAP(Reflected)
-    REFLECTED_COMMAND_CODE_HANDLER(5, OnCode5)
-    MESSAGE_HANDLER(OCM_DRAWITEM, OnReflected)
-    MESSAGE_HANDLER(OCM_MEASUREITEM, OnReflected)
-    MESSAGE_HANDLER(OCM_NOTIFY, OnReflected)
-    DEFAULT_REFLECTION_HANDLER()
+        REFLECTED_COMMAND_CODE_HANDLER(5, OnCode5)
+        MESSAGE_HANDLER(OCM_DRAWITEM, OnReflected)
+        MESSAGE_HANDLER(OCM_MEASUREITEM, OnReflected)
+        MESSAGE_HANDLER(OCM_NOTIFY, OnReflected)
+        DEFAULT_REFLECTION_HANDLER()
     END_MSG_MAP()
     LRESULT OnCode5(WORD code, WORD id, HWND control, BOOL&)
     {
@@ -227,7 +224,7 @@ class Hook : public CWindowImpl<Hook> {
 public:
     int users = 0;
     BEGIN_MSG_MAP(Hook)
-    MESSAGE_HANDLER(WM_USER, OnUser)
+        MESSAGE_HANDLER(WM_USER, OnUser)
     END_MSG_MAP()
     LRESULT OnUser(UINT, WPARAM, LPARAM, BOOL& handled)
     {
@@ -291,7 +288,7 @@ public:
     int finals = 0;
     HWND finalWindow = nullptr;
     BEGIN_MSG_MAP(SelfDestroying)
-    MESSAGE_HANDLER(WM_USER, OnUser)
+        MESSAGE_HANDLER(WM_USER, OnUser)
     END_MSG_MAP()
     LRESULT OnUser(UINT, WPARAM, LPARAM, BOOL&)
     {

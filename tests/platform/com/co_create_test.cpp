@@ -36,7 +36,8 @@ protected:
 TEST_F(ModuleRoad, TheModuleRegistersItselfInTheProcessRegistry)
 {
     // The module's registrar wrote into this process's registry (one platform layer per process).
-    EXPECT_EQ(platform::RegistryGetString(HKEY_CLASSES_ROOT, L"CLSID\\{5D3F1A22-8B64-4E1F-A02D-7F3B6C8D9EA1}\\InprocServer32", L""),
+    EXPECT_EQ(platform::RegistryGetString(HKEY_CLASSES_ROOT,
+                                          L"CLSID\\{5D3F1A22-8B64-4E1F-A02D-7F3B6C8D9EA1}\\InprocServer32", L""),
               kModule);
     CLSID clsid{};
     ASSERT_EQ(CLSIDFromProgID(L"Vexa.TestCounter.1", &clsid), S_OK);
@@ -112,7 +113,7 @@ TEST_F(ModuleRoad, UnregisteredOrBrokenClassesAreRefused)
         std::wstring path;
         HRESULT expected;
     } cases[] = {
-        {L"libvexa_test_com_module.so", CO_E_DLLNOTFOUND},   // not absolute: never searched for
+        {L"libvexa_test_com_module.so", CO_E_DLLNOTFOUND},  // not absolute: never searched for
         {(dir.path() / "missing.so").wstring(), CO_E_DLLNOTFOUND},
         {platform::ModulePathOfAddress(reinterpret_cast<const void*>(&std::terminate)), CO_E_ERRORINDLL},  // no export
     };

@@ -42,8 +42,8 @@ class Both : public CComObjectRootEx<CComSingleThreadModel>,
              public ISecond {
 public:
     BEGIN_COM_MAP(Both)
-    COM_INTERFACE_ENTRY(IFirst)
-    COM_INTERFACE_ENTRY(ISecond)
+        COM_INTERFACE_ENTRY(IFirst)
+        COM_INTERFACE_ENTRY(ISecond)
     END_COM_MAP()
 
     HRESULT FinalConstruct()
@@ -172,10 +172,10 @@ TEST_F(ComObjects, AnAggregatedObjectDelegatesToItsOuterObject)
 TEST_F(ComObjects, TheClassFactoryRefusesAggregationForOtherInterfaces)
 {
     CComPtr<IClassFactory> factory;
-    ASSERT_EQ(Both::_ClassFactoryCreatorClass::CreateInstance(
-                  reinterpret_cast<void*>(&Both::_CreatorClass::CreateInstance), IID_IClassFactory,
-                  reinterpret_cast<void**>(&factory.p)),
-              S_OK);
+    ASSERT_EQ(
+        Both::_ClassFactoryCreatorClass::CreateInstance(reinterpret_cast<void*>(&Both::_CreatorClass::CreateInstance),
+                                                        IID_IClassFactory, reinterpret_cast<void**>(&factory.p)),
+        S_OK);
     IUnknown* outer = factory;  // any object stands for an outer one here
     void* object = nullptr;
     EXPECT_EQ(factory->CreateInstance(outer, IID_IFirst, &object), CLASS_E_NOAGGREGATION);

@@ -91,12 +91,15 @@ TEST(TypeLibraryDescription, NamesTheLineOfAnError)
         {L"library L {4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.2 0x409 win32\nlibrary M "
          L"{4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.2 0x409 win32",
          L"line 2: a second library"},
-        {L"library L {4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.x 0x409 win32", L"line 1: library: bad GUID, version or locale"},
-        {L"library L {4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.2 0x409 mac", L"line 1: library: system must be win32 or win64"},
+        {L"library L {4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.x 0x409 win32",
+         L"line 1: library: bad GUID, version or locale"},
+        {L"library L {4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.2 0x409 mac",
+         L"line 1: library: system must be win32 or win64"},
         {L"library L {4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.2 0x409 win32 \"open", L"line 1: unterminated text"},
         {L"# comment\nlibrary L {4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.2 0x409 win32\nrecord R",
          L"line 3: unknown declaration"},
-        {L"library L {4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.2 0x409 win32\ninterface I {nope}", L"line 2: name and GUID expected"},
+        {L"library L {4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.2 0x409 win32\ninterface I {nope}",
+         L"line 2: name and GUID expected"},
     };
     for (const auto& c : cases) {
         platform::TypeLibraryDescription d;

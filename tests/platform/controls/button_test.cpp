@@ -21,15 +21,11 @@ std::vector<Drawn> Actions(const std::vector<DRAWITEMSTRUCT>& draws)
     return out;
 }
 
-bool operator==(const Drawn& a, const Drawn& b)
-{
-    return a.action == b.action && a.state == b.state;
-}
+bool operator==(const Drawn& a, const Drawn& b) { return a.action == b.action && a.state == b.state; }
 
 TEST_F(ControlTest, AClickOnAnOwnerDrawnButtonDrawsItsStatesAndClicksOnce)
 {
-    const HWND button =
-        Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{10, 10, 90, 40}, 5, L"Buy");
+    const HWND button = Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{10, 10, 90, 40}, 5, L"Buy");
     platform::PumpMessages();
     ASSERT_FALSE(draws_.empty());
     EXPECT_EQ(draws_.back().itemAction, ODA_DRAWENTIRE);
@@ -46,8 +42,7 @@ TEST_F(ControlTest, AClickOnAnOwnerDrawnButtonDrawsItsStatesAndClicksOnce)
     EXPECT_EQ(GetFocus(), button);
     EXPECT_EQ(SendMessageW(button, BM_GETSTATE, 0, 0), BST_PUSHED | BST_FOCUS);
     // The focus first, then the pushed state.
-    EXPECT_EQ(Actions(draws_),
-              (std::vector<Drawn>{{ODA_FOCUS, ODS_FOCUS}, {ODA_SELECT, ODS_SELECTED | ODS_FOCUS}}));
+    EXPECT_EQ(Actions(draws_), (std::vector<Drawn>{{ODA_FOCUS, ODS_FOCUS}, {ODA_SELECT, ODS_SELECTED | ODS_FOCUS}}));
 
     // While the mouse is held the button is pushed exactly when the cursor is over it.
     draws_.clear();
@@ -55,8 +50,7 @@ TEST_F(ControlTest, AClickOnAnOwnerDrawnButtonDrawsItsStatesAndClicksOnce)
     input::MoveTo(ScreenPoint(button, 121, 15));
     input::MoveTo(Centre(button));
     platform::PumpMessages();
-    EXPECT_EQ(Actions(draws_),
-              (std::vector<Drawn>{{ODA_SELECT, ODS_FOCUS}, {ODA_SELECT, ODS_SELECTED | ODS_FOCUS}}));
+    EXPECT_EQ(Actions(draws_), (std::vector<Drawn>{{ODA_SELECT, ODS_FOCUS}, {ODA_SELECT, ODS_SELECTED | ODS_FOCUS}}));
 
     draws_.clear();
     input::ButtonUp();
@@ -79,8 +73,7 @@ TEST_F(ControlTest, AClickOnAnOwnerDrawnButtonDrawsItsStatesAndClicksOnce)
 
 TEST_F(ControlTest, AButtonClicksForItsCurrentParentAndTheSpaceKeyPressesIt)
 {
-    const HWND button =
-        Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, RECT{10, 10, 90, 40}, 6, L"OK");
+    const HWND button = Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, RECT{10, 10, 90, 40}, 6, L"OK");
     const HWND other = Make(WS_CHILD | WS_VISIBLE, RECT{100, 0, 300, 200}, parent_);
     Record(other);
     SetParent(button, other);
@@ -106,13 +99,11 @@ TEST_F(ControlTest, AButtonClicksForItsCurrentParentAndTheSpaceKeyPressesIt)
 
 TEST_F(ControlTest, CheckBoxesAndRadioButtonsKeepTheirChecks)
 {
-    const HWND box =
-        Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, RECT{10, 10, 150, 30}, 1, L"Box");
+    const HWND box = Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, RECT{10, 10, 150, 30}, 1, L"Box");
     const HWND push = Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE, RECT{10, 40, 150, 60}, 2, L"Push");
-    const HWND one = Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON,
-                             RECT{10, 70, 150, 90}, 3, L"1");
-    const HWND two =
-        Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, RECT{10, 100, 150, 120}, 4, L"2");
+    const HWND one = Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, RECT{10, 70, 150, 90},
+                             3, L"1");
+    const HWND two = Control(WC_BUTTONW, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, RECT{10, 100, 150, 120}, 4, L"2");
     SendMessageW(box, BM_CLICK, 0, 0);
     EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
     SendMessageW(box, BM_CLICK, 0, 0);
@@ -147,8 +138,7 @@ TEST_F(ControlTest, WithoutDoubleClicksAQuickSecondClickOfAnOwnerDrawnButtonIsAC
     EXPECT_EQ(Codes(plain), (std::vector<WORD>{BN_CLICKED, BN_DOUBLECLICKED}));
 
     SuperButton button;
-    const HWND hwnd =
-        button.Create(parent_, RECT{10, 50, 90, 80}, nullptr, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 2);
+    const HWND hwnd = button.Create(parent_, RECT{10, 50, 90, 80}, nullptr, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 2);
     ASSERT_TRUE(hwnd);
     SetClassLongW(hwnd, GCL_STYLE, GetClassLongW(hwnd, GCL_STYLE) & ~CS_DBLCLKS);
     input::DoubleClick(Centre(hwnd));

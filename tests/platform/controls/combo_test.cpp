@@ -41,11 +41,8 @@ TEST_F(ComboTest, ItemsKeepTextsDataAndTheSelection)
     EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text)), 12);
     EXPECT_STREQ(text, L"Fill or kill");
     EXPECT_EQ(SendMessageW(combo, CB_GETLBTEXTLEN, 0, 0), 3);
-    EXPECT_EQ(
-        SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"gtc")),
-        1);
-    EXPECT_EQ(SendMessageW(combo, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"fi")),
-              2);
+    EXPECT_EQ(SendMessageW(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"gtc")), 1);
+    EXPECT_EQ(SendMessageW(combo, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(L"fi")), 2);
 
     EXPECT_EQ(SendMessageW(combo, CB_SETCURSEL, 2, 0), 2);
     EXPECT_EQ(Text(combo), L"Fill or kill");  // the window text is the selected item's
@@ -193,11 +190,9 @@ TEST_F(ComboTest, TheKeyboardChoosesInTheOpenListAndChangesAClosedOneAtOnce)
     EXPECT_EQ(Codes(combo), std::vector<WORD>{CBN_SELCHANGE});
     // Open, Enter and Escape belong to the combo box while its list is open.
     MSG enter{combo, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
-    EXPECT_FALSE(SendMessageW(combo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
-                 DLGC_WANTMESSAGE);
+    EXPECT_FALSE(SendMessageW(combo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTMESSAGE);
     SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
-    EXPECT_TRUE(SendMessageW(combo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) &
-                DLGC_WANTMESSAGE);
+    EXPECT_TRUE(SendMessageW(combo, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTMESSAGE);
 }
 
 TEST_F(ComboTest, NotificationsAndColourRequestsGoToTheParentTheComboWasCreatedWith)
@@ -232,8 +227,7 @@ TEST_F(ComboTest, NotificationsAndColourRequestsGoToTheParentTheComboWasCreatedW
 
 TEST_F(ComboTest, AnOwnerDrawnComboMeasuresAtCreationAndHasItsFieldAndItemsDrawn)
 {
-    const HWND combo =
-        Control(WC_COMBOBOXW, kStyle | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, RECT{20, 20, 140, 170}, 4);
+    const HWND combo = Control(WC_COMBOBOXW, kStyle | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, RECT{20, 20, 140, 170}, 4);
     ASSERT_EQ(measures_.size(), 2u);
     EXPECT_EQ(measures_[0].itemID, static_cast<UINT>(-1));  // the field, then the items
     EXPECT_EQ(measures_[0].CtlType, ODT_COMBOBOX);

@@ -42,8 +42,8 @@ void ControlTest::Record(HWND window)
 HWND ControlTest::Control(LPCWSTR className, DWORD style, RECT r, int id, LPCWSTR text, HWND parent)
 {
     return CreateWindowExW(0, className, text, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                           parent ? parent : parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           nullptr, nullptr);
+                           parent ? parent : parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr,
+                           nullptr);
 }
 
 std::vector<WORD> ControlTest::Codes(HWND from) const

@@ -25,8 +25,7 @@ protected:
     ~ControlTest() override;
 
     // A control of a system class under the parent (or another window).
-    HWND Control(LPCWSTR className, DWORD style, RECT rect, int id, LPCWSTR text = L"",
-                 HWND parent = nullptr);
+    HWND Control(LPCWSTR className, DWORD style, RECT rect, int id, LPCWSTR text = L"", HWND parent = nullptr);
     // Records the notifications and owner-draw records a window receives.
     void Record(HWND window);
 

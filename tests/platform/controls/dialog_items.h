@@ -7,9 +7,9 @@
 
 namespace vexa::test {
 
-inline platform::DialogItemTemplate DialogItem(std::uint16_t ordinal, const wchar_t* className, DWORD style,
-                                               int id, std::int16_t x, std::int16_t y, std::int16_t cx,
-                                               std::int16_t cy, const wchar_t* title = L"")
+inline platform::DialogItemTemplate DialogItem(std::uint16_t ordinal, const wchar_t* className, DWORD style, int id,
+                                               std::int16_t x, std::int16_t y, std::int16_t cx, std::int16_t cy,
+                                               const wchar_t* title = L"")
 {
     platform::DialogItemTemplate item;
     item.classOrdinal = ordinal;

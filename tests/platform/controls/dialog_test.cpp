@@ -33,12 +33,11 @@ platform::DialogTemplate Sample(DWORD editStyle = ES_AUTOHSCROLL)
     t.faceName = platform::text::kSyntheticFaceName;
     using O = platform::DialogClassOrdinal;
     t.items.push_back(DialogItem(static_cast<WORD>(O::Static), L"", 0, kLabel, 5, 5, 60, 8, L"Name:"));
-    t.items.push_back(DialogItem(static_cast<WORD>(O::Edit), L"", WS_TABSTOP | WS_BORDER | editStyle, kEdit,
-                                 70, 5, 80, 12));
-    t.items.push_back(DialogItem(static_cast<WORD>(O::Button), L"", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, 50,
-                                 60, 50, 14, L"OK"));
     t.items.push_back(
-        DialogItem(static_cast<WORD>(O::Button), L"", WS_TABSTOP, IDCANCEL, 105, 60, 50, 14, L"Cancel"));
+        DialogItem(static_cast<WORD>(O::Edit), L"", WS_TABSTOP | WS_BORDER | editStyle, kEdit, 70, 5, 80, 12));
+    t.items.push_back(
+        DialogItem(static_cast<WORD>(O::Button), L"", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, 50, 60, 50, 14, L"OK"));
+    t.items.push_back(DialogItem(static_cast<WORD>(O::Button), L"", WS_TABSTOP, IDCANCEL, 105, 60, 50, 14, L"Cancel"));
     return t;
 }
 
@@ -135,8 +134,7 @@ TEST_F(DialogTest, EnterAndEscapeBecomeOkAndCancelUnlessTheFocusWantsThem)
     t.style |= WS_VISIBLE;
     const HWND dialog = CreateDialogIndirectParamW(nullptr, &t, parent_, DialogProcedure, 0);
     ASSERT_TRUE(dialog);
-    const int pre =
-        platform::AddPreTranslateHandler([&](MSG& msg) { return IsDialogMessageW(dialog, &msg) != 0; });
+    const int pre = platform::AddPreTranslateHandler([&](MSG& msg) { return IsDialogMessageW(dialog, &msg) != 0; });
     SetFocus(GetDlgItem(dialog, kEdit));
     input::KeyPress(VK_RETURN);
     input::KeyPress(VK_ESCAPE);

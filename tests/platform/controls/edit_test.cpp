@@ -31,8 +31,8 @@ protected:
         for (int i = 0; i < count; ++i) {
             wchar_t buffer[64] = {};
             *reinterpret_cast<WORD*>(buffer) = 63;
-            const auto n =
-                static_cast<std::size_t>(SendMessageW(edit, EM_GETLINE, i, reinterpret_cast<LPARAM>(buffer)));
+            const auto n = static_cast<std::size_t>(
+                SendMessageW(edit, EM_GETLINE, i, reinterpret_cast<LPARAM>(buffer)));
             lines.emplace_back(buffer, n);
         }
         return lines;
@@ -125,8 +125,7 @@ TEST_F(EditTest, AParentMayGrowTheControlFromEnUpdateElseTextBeyondItsLinesIsRef
     std::vector<int> linesAtUpdate;
     Handle(parent_, [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
         if (message == WM_COMMAND && HIWORD(wParam) == EN_UPDATE) {
-            const auto lines =
-                static_cast<int>(SendMessageW(reinterpret_cast<HWND>(lParam), EM_GETLINECOUNT, 0, 0));
+            const auto lines = static_cast<int>(SendMessageW(reinterpret_cast<HWND>(lParam), EM_GETLINECOUNT, 0, 0));
             linesAtUpdate.push_back(lines);
             if (grow)
                 MoveWindow(reinterpret_cast<HWND>(lParam), 10, 10, 60, lines * 10, TRUE);
@@ -184,11 +183,10 @@ TEST(EditLayout, SoftBreaksFollowTheProcedureAndHardBreaksTheText)
         return out;
     };
     EXPECT_EQ(starts(L"", 5, nullptr), std::vector<int>{0});
-    EXPECT_EQ(starts(L"ab cd ef", 5, nullptr), (std::vector<int>{0, 6}));     // "ab cd" fits, the blank hangs
-    EXPECT_EQ(starts(L"abcdefgh", 3, nullptr), (std::vector<int>{0, 3, 6}));  // no break point: cut
+    EXPECT_EQ(starts(L"ab cd ef", 5, nullptr), (std::vector<int>{0, 6}));         // "ab cd" fits, the blank hangs
+    EXPECT_EQ(starts(L"abcdefgh", 3, nullptr), (std::vector<int>{0, 3, 6}));      // no break point: cut
     EXPECT_EQ(starts(L"ab\r\n\r\ncd", 5, nullptr), (std::vector<int>{0, 4, 6}));  // an empty line between
-    EXPECT_EQ(starts(L"AB+CD+EF", 4, SymbolBreak),
-              (std::vector<int>{0, 2, 5}));  // the delimiter opens a line
+    EXPECT_EQ(starts(L"AB+CD+EF", 4, SymbolBreak), (std::vector<int>{0, 2, 5}));  // the delimiter opens a line
     const auto lines = BreakLines(L"ab cd", 0, true, measure, nullptr);
     ASSERT_EQ(lines.size(), 1u);  // no width: one line
     EXPECT_EQ(lines[0].length, 5);

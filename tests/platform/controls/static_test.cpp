@@ -59,8 +59,8 @@ public:
     HBRUSH brush = CreateSolidBrush(RGB(0, 0, 160));
     ~Panel() { DeleteObject(brush); }
     BEGIN_MSG_MAP(Panel)
-    MESSAGE_HANDLER(OCM_CTLCOLORSTATIC, OnColor)
-    DEFAULT_REFLECTION_HANDLER()
+        MESSAGE_HANDLER(OCM_CTLCOLORSTATIC, OnColor)
+        DEFAULT_REFLECTION_HANDLER()
     END_MSG_MAP()
     LRESULT OnColor(UINT, WPARAM, LPARAM, BOOL&) { return reinterpret_cast<LRESULT>(brush); }
 };
@@ -68,7 +68,7 @@ public:
 class Host : public CWindowImpl<Host> {
 public:
     BEGIN_MSG_MAP(Host)
-    REFLECT_NOTIFICATIONS()
+        REFLECT_NOTIFICATIONS()
     END_MSG_MAP()
 };
 

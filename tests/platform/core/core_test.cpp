@@ -13,8 +13,8 @@ TEST(MulDiv, RoundsHalfAwayFromZeroAndRefusesOverflow)
     struct Case {
         int a, b, c, expected;
     } cases[] = {
-        {10, 3, 4, 8},             // 7.5 -> 8
-        {-10, 3, 4, -8},           // -7.5 -> -8
+        {10, 3, 4, 8},    // 7.5 -> 8
+        {-10, 3, 4, -8},  // -7.5 -> -8
         {10, -3, 4, -8},
         {10, 3, -4, -8},
         {-10, -3, -4, -8},
@@ -26,7 +26,7 @@ TEST(MulDiv, RoundsHalfAwayFromZeroAndRefusesOverflow)
         {INT_MAX, 2, 1, -1},       // the result does
         {INT_MIN, 1, 1, INT_MIN},
         {INT_MIN, -1, 1, -1},
-        {1, 1, 0, -1},             // division by zero
+        {1, 1, 0, -1},  // division by zero
         {0, 0, 5, 0},
     };
     for (const auto& c : cases)
@@ -182,14 +182,10 @@ TEST(OleDate, KnownDatesAndFields)
         double date;
         int dayOfWeek;
     } cases[] = {
-        {1899, 12, 30, 0, 0, 0, 0.0, 7},
-        {1899, 12, 31, 12, 0, 0, 1.5, 1},
-        {1900, 1, 1, 6, 0, 0, 2.25, 2},
-        {1899, 12, 29, 6, 0, 0, -1.25, 6},
-        {1899, 12, 29, 18, 0, 0, -1.75, 6},
-        {2026, 12, 27, 17, 10, 5, 46383.0 + (17 * 3600 + 10 * 60 + 5) / 86400.0, 1},
-        {100, 1, 1, 0, 0, 0, -657434.0, 6},
-        {2000, 2, 29, 0, 0, 0, 36585.0, 3},
+        {1899, 12, 30, 0, 0, 0, 0.0, 7},    {1899, 12, 31, 12, 0, 0, 1.5, 1},
+        {1900, 1, 1, 6, 0, 0, 2.25, 2},     {1899, 12, 29, 6, 0, 0, -1.25, 6},
+        {1899, 12, 29, 18, 0, 0, -1.75, 6}, {2026, 12, 27, 17, 10, 5, 46383.0 + (17 * 3600 + 10 * 60 + 5) / 86400.0, 1},
+        {100, 1, 1, 0, 0, 0, -657434.0, 6}, {2000, 2, 29, 0, 0, 0, 36585.0, 3},
     };
     for (const auto& c : cases) {
         COleDateTime t(c.y, c.mo, c.d, c.h, c.mi, c.s);
@@ -281,7 +277,9 @@ TEST(Text, Utf8RoundTripAndInvalidInput)
 {
     const std::wstring w = L"a\u00e9\u20ac\U0001F600";
     EXPECT_EQ(platform::WideFromUtf8(platform::Utf8FromWide(w)), w);
-    EXPECT_EQ(platform::WideFromUtf8("a\xff" "b"), L"a\uFFFDb");
+    EXPECT_EQ(platform::WideFromUtf8("a\xff"
+                                     "b"),
+              L"a\uFFFDb");
     EXPECT_EQ(platform::WideFromUtf8("\xe2\x82"), L"\uFFFD\uFFFD");
     EXPECT_EQ(platform::WideFromUtf8("\xc0\x80"), L"\uFFFD\uFFFD");
 }
@@ -323,7 +321,7 @@ TEST(Text, SaturatedIntegersReadAsTheCLibraryReadsThem)
         {L"", 10, 0, 0},
         {L"  -", 10, 0, 0},
         {L"abc", 10, 0, 0},
-        {L"\u30007", 10, 0, 0}, // only ASCII white space is skipped
+        {L"\u30007", 10, 0, 0},  // only ASCII white space is skipped
         {L"2147483647", 10, INT32_MAX, 10},
         {L"2147483648", 10, INT32_MAX, 10},
         {L"-2147483648", 10, INT32_MIN, 11},
@@ -331,9 +329,9 @@ TEST(Text, SaturatedIntegersReadAsTheCLibraryReadsThem)
         {L"ff,", 16, 255, 2},
         {L"0x1F", 16, 31, 4},
         {L"-0XaB.", 16, -171, 5},
-        {L"0x", 16, 0, 1}, // the prefix counts only before a digit: the 0 is the number
+        {L"0x", 16, 0, 1},  // the prefix counts only before a digit: the 0 is the number
         {L"0xg", 16, 0, 1},
-        {L"0x1", 10, 0, 1}, // no prefix in base 10
+        {L"0x1", 10, 0, 1},  // no prefix in base 10
         {L"7fffffff", 16, INT32_MAX, 8},
         {L"100000000", 16, INT32_MAX, 9},
         {L"-80000000", 16, INT32_MIN, 9},

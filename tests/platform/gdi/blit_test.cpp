@@ -190,8 +190,8 @@ TEST(GradientFill, VerticalRectanglesAndTriangles)
 TEST(Bitmaps, DibRoundTripBottomUpAndBitmapBits)
 {
     Canvas c(3, 2);
-    SetPixel(c.dc, 0, 0, RGB(1, 2, 3));   // top-left
-    SetPixel(c.dc, 2, 1, RGB(4, 5, 6));   // bottom-right
+    SetPixel(c.dc, 0, 0, RGB(1, 2, 3));  // top-left
+    SetPixel(c.dc, 2, 1, RGB(4, 5, 6));  // bottom-right
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     ASSERT_EQ(GetDIBits(c.dc, c.bitmap, 0, 2, nullptr, &info, DIB_RGB_COLORS), 2);

@@ -62,7 +62,8 @@ TEST(Region, CanonicalFormMakesEqualPixelSetsEqual)
     EXPECT_EQ(horizontal, whole);
     EXPECT_EQ(vertical.Rects().size(), 1u);
     EXPECT_TRUE(whole.Subtract(whole).IsEmpty());
-    EXPECT_EQ(Region::FromRects({RECT{0, 0, 4, 4}, RECT{2, 2, 6, 6}}), Region(RECT{0, 0, 4, 4}).Union(Region(RECT{2, 2, 6, 6})));
+    EXPECT_EQ(Region::FromRects({RECT{0, 0, 4, 4}, RECT{2, 2, 6, 6}}),
+              Region(RECT{0, 0, 4, 4}).Union(Region(RECT{2, 2, 6, 6})));
 }
 
 TEST(Region, CoversAndIntersectsAndOffset)

@@ -72,10 +72,8 @@ TEST(GridStyle, ColoursNameSystemColoursByTheirTopByte)
     };
     const Case cases[] = {
         {0xF8123456, GetSysColor(6)},  // top byte 0xF8: system colour 6, whatever the low bytes
-        {0xFE000000, GetSysColor(0)},
-        {0x41000000, GetSysColor(189)},  // beyond the known colours: 0
-        {0x00123456, 0x00123456},
-        {GXSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOW)},
+        {0xFE000000, GetSysColor(0)}, {0x41000000, GetSysColor(189)},  // beyond the known colours: 0
+        {0x00123456, 0x00123456},     {GXSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOW)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GXResolveColor(c.value), c.drawn) << std::hex << c.value;
@@ -208,7 +206,8 @@ TEST_F(GridCoreTest, DrawsCellsThroughTheirStylesOverTheBackground)
     Fill(1, {L"W"});
     Fill(2, {L"", L"W"});
     CGXStyle look;
-    look.SetInterior(RGB(200, 200, 200)).SetTextColor(RGB(255, 0, 0))
+    look.SetInterior(RGB(200, 200, 200))
+        .SetTextColor(RGB(255, 0, 0))
         .SetBorders(gxBorderTop, CGXPen(PS_SOLID, 1, RGB(0, 128, 0)))
         .SetBorders(gxBorderBottom, CGXPen(PS_NULL, 1, RGB(0, 128, 0)));
     grid.SetStyleRange(CGXRange(2, 1, 2, 2), look);
@@ -219,9 +218,9 @@ TEST_F(GridCoreTest, DrawsCellsThroughTheirStylesOverTheBackground)
     grid.DrawGrid(&dc, RECT{0, 0, 100, 60});
     dc.Detach();
 
-    EXPECT_EQ(canvas.At(90, 5), RGB(0, 0, 200));  // right of the columns
-    EXPECT_EQ(canvas.At(5, 55), RGB(255, 255, 255));  // row 4, the standard window colour
-    EXPECT_EQ(canvas.At(10, 16), RGB(0, 128, 0));  // row 2's top border
+    EXPECT_EQ(canvas.At(90, 5), RGB(0, 0, 200));       // right of the columns
+    EXPECT_EQ(canvas.At(5, 55), RGB(255, 255, 255));   // row 4, the standard window colour
+    EXPECT_EQ(canvas.At(10, 16), RGB(0, 128, 0));      // row 2's top border
     EXPECT_EQ(canvas.At(10, 31), RGB(200, 200, 200));  // no bottom line with PS_NULL
     // The text of row 2 column 2 in red, after the margin.
     const RECT box = [&] {

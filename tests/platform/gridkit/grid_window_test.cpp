@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/clock.h"
 #include "platform/gridkit/gridkit.h"
 #include "platform/mfc/afx.h"
-#include "platform/core/clock.h"
 #include "platform/text/realized_font.h"
 
 namespace {

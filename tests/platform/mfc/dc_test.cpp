@@ -37,7 +37,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(Painted, CWnd)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 COLORREF Pixel(CWnd& wnd, int x, int y)
@@ -105,8 +105,7 @@ TEST(ClassLibraryGdi, WrappersOwnTheirObjectsAndTemporaryOnesDoNot)
         // A temporary wrapper of a handle leaves the object alone.
         kept = CreateSolidBrush(RGB(9, 9, 9));
         EXPECT_EQ(CBrush::FromHandle(static_cast<HBRUSH>(kept))->m_hObject, kept);
-        EXPECT_EQ(CBrush::FromHandle(static_cast<HBRUSH>(kept)),
-                  CBrush::FromHandle(static_cast<HBRUSH>(kept)));
+        EXPECT_EQ(CBrush::FromHandle(static_cast<HBRUSH>(kept)), CBrush::FromHandle(static_cast<HBRUSH>(kept)));
     }
     EXPECT_EQ(LiveObjectCount(), objects + 1);
     EXPECT_TRUE(DeleteObject(kept));

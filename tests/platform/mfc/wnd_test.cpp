@@ -43,9 +43,9 @@ public:
 };
 
 BEGIN_MESSAGE_MAP(Tracked, CWnd)
-ON_WM_CREATE()
-ON_WM_LBUTTONDOWN()
-ON_MESSAGE(WM_USER, OnUser)
+    ON_WM_CREATE()
+    ON_WM_LBUTTONDOWN()
+    ON_MESSAGE(WM_USER, OnUser)
 END_MESSAGE_MAP()
 
 // A class over Tracked whose map takes WM_USER first and lets the rest to Tracked's.
@@ -56,14 +56,13 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(Derived, Tracked)
-ON_MESSAGE(WM_USER, OnUser)
+    ON_MESSAGE(WM_USER, OnUser)
 END_MESSAGE_MAP()
 
 TEST_F(WindowTest, AClassLibraryWindowGetsItsMessagesFromTheFirstOn)
 {
     Tracked wnd;
-    ASSERT_TRUE(
-        wnd.CreateEx(0, nullptr, L"tracked", WS_POPUP | WS_VISIBLE, CRect(10, 10, 110, 60), nullptr, 0));
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, L"tracked", WS_POPUP | WS_VISIBLE, CRect(10, 10, 110, 60), nullptr, 0));
     ASSERT_TRUE(wnd.m_hWnd);
     EXPECT_TRUE(wnd.subclassedBeforeMessages);
     ASSERT_FALSE(wnd.seen.empty());
@@ -183,7 +182,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(Parent, CWnd)
-ON_BN_CLICKED(7, OnClicked)
+    ON_BN_CLICKED(7, OnClicked)
 END_MESSAGE_MAP()
 
 class SelfButton : public CButton {
@@ -209,8 +208,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(SelfButton, CButton)
-ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClick)
-ON_WM_CTLCOLOR_REFLECT()
+    ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClick)
+    ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 TEST_F(WindowTest, AClassLibraryParentHandsControlNotificationsBackFirst)
@@ -218,8 +217,7 @@ TEST_F(WindowTest, AClassLibraryParentHandsControlNotificationsBackFirst)
     Parent parent;
     ASSERT_TRUE(parent.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 300), nullptr, 0));
     SelfButton button;
-    ASSERT_TRUE(
-        button.Create(L"Go", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 90, 40), &parent, 7));
+    ASSERT_TRUE(button.Create(L"Go", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 90, 40), &parent, 7));
     platform::PumpMessages();
     EXPECT_GE(button.draws, 1);  // WM_DRAWITEM came back as DrawItem
 

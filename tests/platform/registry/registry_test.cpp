@@ -32,8 +32,8 @@ protected:
 
 TEST_F(Registry, ValuesOfEveryKindSurviveARestart)
 {
-    const std::wstring oddNames[] = {L"", L"plain", L"with space ", L"100%", L"back\\slash", L"line\nbreak",
-                                     L"\u00e9t\u00e9 \u4e2d"};
+    const std::wstring oddNames[] = {
+        L"", L"plain", L"with space ", L"100%", L"back\\slash", L"line\nbreak", L"\u00e9t\u00e9 \u4e2d"};
     for (const auto& name : oddNames)
         ASSERT_EQ(RegistrySetString(HKEY_CURRENT_USER, L"Software\\Vexa\\Texts", name, L"value of " + name),
                   ERROR_SUCCESS);
@@ -72,7 +72,8 @@ TEST_F(Registry, ValuesOfEveryKindSurviveARestart)
 
 TEST_F(Registry, NamesIgnoreCaseAndKeepTheirSpelling)
 {
-    ASSERT_EQ(SetDword(HKEY_CLASSES_ROOT, L"CLSID\\{4F81141F-17DB-4f8f-8CCD-3360F28DC55C}", L"Flags", 1), ERROR_SUCCESS);
+    ASSERT_EQ(SetDword(HKEY_CLASSES_ROOT, L"CLSID\\{4F81141F-17DB-4f8f-8CCD-3360F28DC55C}", L"Flags", 1),
+              ERROR_SUCCESS);
     EXPECT_EQ(GetDword(HKEY_CLASSES_ROOT, L"clsid\\{4F81141F-17DB-4F8F-8CCD-3360F28DC55C}", L"FLAGS"), 1u);
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyW(HKEY_CLASSES_ROOT, L"CLSID", &key), ERROR_SUCCESS);

@@ -87,8 +87,7 @@ TEST(DialogTemplate, DamagedSectionsReadAsNothing)
     std::vector<std::uint8_t> text = platform::EncodeDialogTemplate(platform::DialogTemplate{});
     text[33] = 0x7F;
     EXPECT_FALSE(platform::ParseDialogTemplate(text));
-    EXPECT_FALSE(
-        platform::ParseDialogInit(std::vector<std::uint8_t>{1, 0, 1, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0, 0}));
+    EXPECT_FALSE(platform::ParseDialogInit(std::vector<std::uint8_t>{1, 0, 1, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0, 0}));
 }
 
 }  // namespace

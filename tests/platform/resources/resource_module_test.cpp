@@ -74,7 +74,8 @@ TEST(ResourceFile, RefusesDamagedFiles)
 
 class ResourceModules : public ::testing::Test {
 protected:
-    std::filesystem::path WriteModule(const std::string& name, std::initializer_list<std::pair<UINT, std::wstring>> strings)
+    std::filesystem::path WriteModule(const std::string& name,
+                                      std::initializer_list<std::pair<UINT, std::wstring>> strings)
     {
         ResourceFileWriter writer;
         for (const auto& [id, text] : strings)
@@ -90,7 +91,8 @@ protected:
 TEST_F(ResourceModules, LoadLibraryReadsOnlyResourceModules)
 {
     const auto module = WriteModule("lang/Res.dll", {{1, L"one"}});
-    std::ofstream(dir_ / "other.dll") << "\x7f" "ELF not a resource module";
+    std::ofstream(dir_ / "other.dll") << "\x7f"
+                                         "ELF not a resource module";
 
     EXPECT_EQ(LoadLibraryW(Wide(dir_ / "missing.dll").c_str()), nullptr);
     EXPECT_EQ(LoadLibraryW(Wide(dir_ / "other.dll").c_str()), nullptr);

@@ -28,7 +28,7 @@ TEST_F(WindowTest, MonitorsAreFoundByPointRectAndWindow)
         DWORD flags;
         HMONITOR expected;
     } points[] = {
-        {{-500, 100}, MONITOR_DEFAULTTONULL, nullptr},   // above the secondary monitor
+        {{-500, 100}, MONITOR_DEFAULTTONULL, nullptr},  // above the secondary monitor
         {{-500, 100}, MONITOR_DEFAULTTONEAREST, left},
         {{-500, 100}, MONITOR_DEFAULTTOPRIMARY, primary},
         {{2000, 500}, MONITOR_DEFAULTTONEAREST, primary},

@@ -35,8 +35,9 @@ TEST_F(WindowTest, ClicksReachTheWindowUnderTheCursorInClientCoordinates)
     EXPECT_EQ(Entries(host, WM_LBUTTONUP).front().wParam, 0u);
     // WM_SETCURSOR comes before each mouse message.
     const auto messages = Messages(host, {WM_NCHITTEST});
-    EXPECT_EQ(Only(messages, {WM_SETCURSOR, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}),
-              (std::vector<UINT>{WM_SETCURSOR, WM_MOUSEMOVE, WM_SETCURSOR, WM_LBUTTONDOWN, WM_SETCURSOR, WM_LBUTTONUP}));
+    EXPECT_EQ(
+        Only(messages, {WM_SETCURSOR, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}),
+        (std::vector<UINT>{WM_SETCURSOR, WM_MOUSEMOVE, WM_SETCURSOR, WM_LBUTTONDOWN, WM_SETCURSOR, WM_LBUTTONUP}));
 
     // The border is non-client: moves and presses there are WM_NC* messages in screen coordinates.
     Clear();
@@ -113,7 +114,7 @@ TEST_F(WindowTest, DoubleClicksNeedTheClassStyleTheTimeAndTheDistance)
     input::Click(POINT{250, 50});
     platform::PumpMessages();
     EXPECT_EQ(Only(Messages(dbl), kButtons), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK,
-                                                                  WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+                                                                WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
 }
 
 TEST_F(WindowTest, CaptureRoutesTheMouseAndReportsItsLoss)
@@ -442,12 +443,18 @@ TEST_F(WindowTest, MapVirtualKeyUsesTheUsLayout)
     struct Case {
         UINT code, type, expected;
     } cases[] = {
-        {'K', MAPVK_VK_TO_CHAR, L'K'},        {'5', MAPVK_VK_TO_CHAR, L'5'},
-        {VK_NUMPAD5, MAPVK_VK_TO_CHAR, L'5'}, {VK_DECIMAL, MAPVK_VK_TO_CHAR, L'.'},
-        {VK_OEM_PERIOD, MAPVK_VK_TO_CHAR, L'.'}, {VK_DELETE, MAPVK_VK_TO_CHAR, 0},
-        {VK_BACK, MAPVK_VK_TO_CHAR, 8},       {VK_LEFT, MAPVK_VK_TO_VSC, 0x4B},
-        {0x1E, MAPVK_VSC_TO_VK, 'A'},         {0x2A, MAPVK_VSC_TO_VK, VK_SHIFT},
-        {0x2A, MAPVK_VSC_TO_VK_EX, VK_LSHIFT}, {0x36, MAPVK_VSC_TO_VK, VK_SHIFT},
+        {'K', MAPVK_VK_TO_CHAR, L'K'},
+        {'5', MAPVK_VK_TO_CHAR, L'5'},
+        {VK_NUMPAD5, MAPVK_VK_TO_CHAR, L'5'},
+        {VK_DECIMAL, MAPVK_VK_TO_CHAR, L'.'},
+        {VK_OEM_PERIOD, MAPVK_VK_TO_CHAR, L'.'},
+        {VK_DELETE, MAPVK_VK_TO_CHAR, 0},
+        {VK_BACK, MAPVK_VK_TO_CHAR, 8},
+        {VK_LEFT, MAPVK_VK_TO_VSC, 0x4B},
+        {0x1E, MAPVK_VSC_TO_VK, 'A'},
+        {0x2A, MAPVK_VSC_TO_VK, VK_SHIFT},
+        {0x2A, MAPVK_VSC_TO_VK_EX, VK_LSHIFT},
+        {0x36, MAPVK_VSC_TO_VK, VK_SHIFT},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MapVirtualKeyW(c.code, c.type), c.expected) << c.code << " type " << c.type;

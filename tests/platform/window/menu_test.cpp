@@ -232,8 +232,8 @@ TEST_F(WindowTest, HandWrittenLoopsTellTheHookAndQuitEndsAModalLoop)
         PostQuitMessage(4);
     });
     const HWND w = Make(WS_POPUP, RECT{0, 0, 1, 1});
-    EXPECT_FALSE(platform::RunModalLoop(platform::ModalLoop{platform::ModalLoopKind::Drag, w, nullptr},
-                                        [] { return false; }));
+    EXPECT_FALSE(
+        platform::RunModalLoop(platform::ModalLoop{platform::ModalLoopKind::Drag, w, nullptr}, [] { return false; }));
     EXPECT_EQ(started, 1);
     MSG msg;
     EXPECT_FALSE(GetMessageW(&msg, nullptr, 0, 0));  // the quit is there again for the outer loop

@@ -178,8 +178,12 @@ TEST_F(WindowTest, InvalidationFollowsTheChildRuleAndRedrawWindowPaintsNow)
     Clear();
     RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     // DefWindowProc's WM_PAINT erases through BeginPaint.
-    EXPECT_EQ((std::vector<std::pair<HWND, UINT>>{{top, WM_PAINT}, {top, WM_ERASEBKGND}, {a, WM_PAINT},
-                                                  {a, WM_ERASEBKGND}, {b, WM_PAINT}, {b, WM_ERASEBKGND}}),
+    EXPECT_EQ((std::vector<std::pair<HWND, UINT>>{{top, WM_PAINT},
+                                                  {top, WM_ERASEBKGND},
+                                                  {a, WM_PAINT},
+                                                  {a, WM_ERASEBKGND},
+                                                  {b, WM_PAINT},
+                                                  {b, WM_ERASEBKGND}}),
               All({}));
 
     // RDW_ERASENOW erases at once and leaves the painting for later.

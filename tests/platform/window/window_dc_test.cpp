@@ -136,8 +136,8 @@ TEST_F(WindowDcTest, EraseUsesTheClassBrush)
     wc.lpszClassName = L"ErasedWithFace";
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     RegisterClassExW(&wc);
-    const HWND w = CreateWindowExW(0, L"ErasedWithFace", L"", WS_POPUP | WS_VISIBLE, 300, 300, 20, 20, nullptr,
-                                   nullptr, nullptr, nullptr);
+    const HWND w = CreateWindowExW(0, L"ErasedWithFace", L"", WS_POPUP | WS_VISIBLE, 300, 300, 20, 20, nullptr, nullptr,
+                                   nullptr, nullptr);
     platform::PumpMessages();
     EXPECT_EQ(platform::DesktopPixel(310, 310), GetSysColor(COLOR_BTNFACE));
     DestroyWindow(w);
@@ -333,8 +333,8 @@ TEST(DesktopSize, TheComposedScreenSpansTheMonitors)
         wc.lpszClassName = L"SecondMonitor";
         wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         RegisterClassExW(&wc);
-        CreateWindowExW(0, L"SecondMonitor", L"", WS_POPUP | WS_VISIBLE, 2000, 100, 50, 50, nullptr, nullptr,
-                        nullptr, nullptr);
+        CreateWindowExW(0, L"SecondMonitor", L"", WS_POPUP | WS_VISIBLE, 2000, 100, 50, 50, nullptr, nullptr, nullptr,
+                        nullptr);
         platform::PumpMessages();
         EXPECT_EQ(platform::DesktopPixel(2010, 110), RGB(0, 0, 0));
     }

@@ -44,7 +44,8 @@ TEST_F(WindowTest, CreationSendsItsMessagesInsideTheCallThenNotifiesTheParent)
 
 TEST_F(WindowTest, CreationFailsForBadArgumentsAndWhenCreateRefuses)
 {
-    EXPECT_EQ(CreateWindowExW(0, L"NoSuchClass", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(CreateWindowExW(0, L"NoSuchClass", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+              nullptr);
     EXPECT_EQ(GetLastError(), ERROR_CANNOT_FIND_WND_CLASS);
     EXPECT_EQ(Make(WS_CHILD, RECT{0, 0, 1, 1}, nullptr), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_TLW_WITH_WSCHILD);
@@ -82,8 +83,13 @@ TEST_F(WindowTest, DestructionGoesOwnedFirstThenDestroyTopDownAndNcDestroyBottom
     for (const auto& e : All())
         if (only.count(e.second))
             order.push_back(e);
-    EXPECT_EQ(order, (Order{{owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {top, WM_DESTROY}, {child, WM_DESTROY},
-                            {grandchild, WM_DESTROY}, {grandchild, WM_NCDESTROY}, {child, WM_NCDESTROY},
+    EXPECT_EQ(order, (Order{{owned, WM_DESTROY},
+                            {owned, WM_NCDESTROY},
+                            {top, WM_DESTROY},
+                            {child, WM_DESTROY},
+                            {grandchild, WM_DESTROY},
+                            {grandchild, WM_NCDESTROY},
+                            {child, WM_NCDESTROY},
                             {top, WM_NCDESTROY}}));
     EXPECT_TRUE(aliveInDestroy);
     for (HWND h : {top, child, grandchild, owned})
@@ -134,7 +140,8 @@ TEST_F(WindowTest, SizingSendsChangingNcCalcSizeChangedThenMoveAndSize)
     const HWND child = Make(WS_CHILD | WS_VISIBLE, RECT{0, 0, 50, 50}, top);
     Clear();
     MoveWindow(child, 5, 5, 60, 70, TRUE);
-    EXPECT_EQ(Messages(child), (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}));
+    EXPECT_EQ(Messages(child),
+              (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}));
     EXPECT_EQ(Entries(child, WM_SIZE).front().lParam, MAKELPARAM(60, 70));
     Clear();
     MoveWindow(child, 9, 9, 60, 70, FALSE);  // a move keeps the size

@@ -37,7 +37,7 @@ class TestCounter : public CComObjectRootEx<CComSingleThreadModel>,
                     public ITestCounter {
 public:
     BEGIN_COM_MAP(TestCounter)
-    COM_INTERFACE_ENTRY(ITestCounter)
+        COM_INTERFACE_ENTRY(ITestCounter)
     END_COM_MAP()
 
     static HRESULT UpdateRegistry(BOOL doRegister) { return _Module.UpdateRegistryFromScript(kScript, doRegister); }
@@ -74,7 +74,7 @@ private:
 };
 
 BEGIN_OBJECT_MAP(ObjectMap)
-OBJECT_ENTRY(CLSID_TestCounter, TestCounter)
+    OBJECT_ENTRY(CLSID_TestCounter, TestCounter)
 END_OBJECT_MAP()
 
 const bool initialised = SUCCEEDED(_Module.Init(ObjectMap, nullptr));
