@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "module/resources/Fonts.h"
 #include "platform/window/window.h"
+#include "resources/library/Fonts.h"
 
 BEGIN_MESSAGE_MAP(ZColoredGrid, CGXGridWnd)
     ON_WM_MOUSELEAVE()

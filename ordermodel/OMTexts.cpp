@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "module/resources/ResourceLibraryRegistry.h"
+#include "resources/library/ResourceLibraryRegistry.h"
 
 const std::wstring& GetOMText(std::uint32_t stringId)
 {

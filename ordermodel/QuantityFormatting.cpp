@@ -5,8 +5,8 @@
 #include <locale>
 #include <sstream>
 
-#include "module/resources/ResourceLibraryRegistry.h"
 #include "ordermodel/SupportUtilities.h"
+#include "resources/library/ResourceLibraryRegistry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tools/TextBalloon.h"
 
-#include "module/resources/Fonts.h"
 #include "ordermodel/ui/SupportUtilities.h"
+#include "resources/library/Fonts.h"
 #include "tools/BalloonShape.h"
 #include "tools/BltPaintDC.h"
 

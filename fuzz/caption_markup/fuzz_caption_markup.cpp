@@ -10,10 +10,10 @@
 
 #include "controls/ZLayout.h"
 #include "fuzz/fuzz_check.h"
-#include "module/resources/Fonts.h"
 #include "platform/core/text.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_objects.h"
+#include "resources/library/Fonts.h"
 
 using namespace ZLayout;
 

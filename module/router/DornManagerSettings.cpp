@@ -3,12 +3,12 @@
 
 #include "module/hub/IZShellWindow.h"
 #include "module/hub/ZShellMgr.h"
-#include "module/resources/Fonts.h"
 #include "module/router/DornManager.h"
 #include "module/router/IZShellLayoutBatch.h"
 #include "module/router/RouterTexts.h"
 #include "module/typelib/RecordTexts.h"
 #include "platform/window/window_calls.h"
+#include "resources/library/Fonts.h"
 #include "tools/CGradientControl.h"
 
 // One layout batch of the shell, opened at the first changed preference and closed when the batch

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "module/resources/Fonts.h"
-#include "module/resources/ResourceLibraryRegistry.h"
+#include "resources/library/Fonts.h"
+#include "resources/library/ResourceLibraryRegistry.h"
 
 const std::wstring& RouterText::Get()
 {

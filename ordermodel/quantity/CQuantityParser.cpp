@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cwctype>
 
-#include "module/resources/ResourceLibraryRegistry.h"
 #include "ordermodel/QuantityFormatting.h"
 #include "ordermodel/SupportUtilities.h"
 #include "platform/window/keyboard.h"
+#include "resources/library/ResourceLibraryRegistry.h"
 
 namespace {
 

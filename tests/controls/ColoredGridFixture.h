@@ -12,7 +12,7 @@
 #include "controls/ZColoredGrid.h"
 #include "platform/core/clock.h"
 #include "platform/window/window.h"
-#include "tests/module/resources/support/english_resources.h"
+#include "tests/resources/library/support/english_resources.h"
 #include "tests/support/synthetic_font.h"
 #include "tests/support/test_window.h"
 

@@ -6,12 +6,12 @@
 
 #include "controls/ButtonDrawState.h"
 #include "controls/ZButton.h"
-#include "module/resources/Fonts.h"
 #include "platform/core/clock.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/mfc/dc.h"
 #include "platform/window/compositor.h"
 #include "platform/window/window_dc.h"
+#include "resources/library/Fonts.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/synthetic_font.h"
 #include "tests/support/test_window.h"

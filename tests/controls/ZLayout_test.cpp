@@ -4,11 +4,11 @@
 #include <map>
 
 #include "controls/ZLayout.h"
-#include "module/resources/Fonts.h"
 #include "platform/core/text.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/text/fonts.h"
 #include "platform/text/realized_font.h"
+#include "resources/library/Fonts.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/synthetic_font.h"
 #include "tests/support/temp_dir.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "module/resources/ResourceLibraryRegistry.h"
 #include "ordermodel/OMOrderStatus.h"
 #include "ordermodel/OrderPricing.h"
 #include "ordermodel/ZDurationFillPolicyType.h"
 #include "ordermodel/ZOrderType.h"
-#include "tests/module/resources/support/english_resources.h"
+#include "resources/library/ResourceLibraryRegistry.h"
+#include "tests/resources/library/support/english_resources.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "module/resources/ResourceLibraryRegistry.h"
 #include "ordermodel/OMOrderStatus.h"
 #include "ordermodel/OrderTexts.h"
 #include "ordermodel/QuantityFormatting.h"
 #include "ordermodel/ZOrderDescription.h"
 #include "platform/resources/time_format.h"
-#include "tests/module/resources/support/english_resources.h"
+#include "resources/library/ResourceLibraryRegistry.h"
+#include "tests/resources/library/support/english_resources.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "tests/module/router/HostRecords.h"
 #include "tests/module/router/RouterFixture.h"
 
-#include "module/resources/ResourceLibraryRegistry.h"
 #include "ordermodel/OrderOptionsEnablements.h"
+#include "resources/library/ResourceLibraryRegistry.h"
 
 using namespace routertest;
 

@@ -1,7 +1,7 @@
 #include "tests/module/router/RouterFixture.h"
 
-#include "tests/module/resources/support/english_resources.h"
 #include "tests/module/router/HostRecords.h"
+#include "tests/resources/library/support/english_resources.h"
 #include "tools/CGradientControl.h"
 
 namespace routertest {

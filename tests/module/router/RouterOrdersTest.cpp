@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "module/hub/ZOrderStatus.h"
-#include "module/resources/ResourceLibraryRegistry.h"
+#include "resources/library/ResourceLibraryRegistry.h"
 #include "tests/module/router/HostRecords.h"
 #include "tests/module/router/RouterFixture.h"
 

@@ -4,9 +4,9 @@
 
 #include "host/TestHost.h"
 #include "platform/window/window_calls.h"
-#include "tests/module/resources/fresh_process.h"
 #include "tests/module/router/HostRecords.h"
 #include "tests/module/router/RouterFixture.h"
+#include "tests/resources/library/fresh_process.h"
 #include "tools/CGradientControl.h"
 
 using namespace routertest;

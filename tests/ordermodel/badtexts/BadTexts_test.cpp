@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "module/resources/ResourceLibraryRegistry.h"
 #include "ordermodel/ZOrderDescription.h"
+#include "resources/library/ResourceLibraryRegistry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/core/clock.h"
 #include "platform/registry/registry.h"
 #include "platform/window/window.h"
-#include "tests/module/resources/fresh_process.h"
+#include "tests/resources/library/fresh_process.h"
 
 namespace {
 

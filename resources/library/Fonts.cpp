@@ -1,9 +1,9 @@
-#include "module/resources/Fonts.h"
+#include "resources/library/Fonts.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "module/resources/ResourceLibraryRegistry.h"
+#include "resources/library/ResourceLibraryRegistry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "module/resources/ResourceLibraryRegistry.h"
+#include "resources/library/ResourceLibraryRegistry.h"
 
 #include <stdexcept>
 

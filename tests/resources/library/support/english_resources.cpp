@@ -1,7 +1,7 @@
-#include "tests/module/resources/support/english_resources.h"
+#include "tests/resources/library/support/english_resources.h"
 
-#include "module/resources/ResourceLibraryRegistry.h"
 #include "platform/core/text.h"
+#include "resources/library/ResourceLibraryRegistry.h"
 #include "tests/support/temp_dir.h"
 
 namespace vexa::test {

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <functional>
 
-#include "module/resources/Fonts.h"
-#include "module/resources/ResourceLibraryRegistry.h"
 #include "platform/core/text.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/resources/resource_file.h"
-#include "tests/module/resources/fresh_process.h"
-#include "tests/module/resources/support/english_resources.h"
+#include "resources/library/Fonts.h"
+#include "resources/library/ResourceLibraryRegistry.h"
+#include "tests/resources/library/fresh_process.h"
+#include "tests/resources/library/support/english_resources.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
