@@ -1,9 +1,9 @@
 #include "tools/TextBalloon.h"
 
-#include "ordermodel/ui/SupportUtilities.h"
 #include "resources/library/Fonts.h"
 #include "tools/BalloonShape.h"
 #include "tools/BltPaintDC.h"
+#include "tools/SupportUtilities.h"
 
 namespace {
 

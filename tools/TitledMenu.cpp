@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "ordermodel/ui/SupportUtilities.h"
+#include "tools/SupportUtilities.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "ordermodel/quantity/CQuantityParser.h"
 #include "platform/core/clock.h"
 #include "platform/window/window.h"
+#include "tools/quantity/CQuantityParser.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "ordermodel/ui/SupportUtilities.h"
 #include "platform/core/clock.h"
 #include "platform/mfc/afx.h"
 #include "platform/window/modal_loop.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/support/test_window.h"
+#include "tools/SupportUtilities.h"
 #include "tools/TitledMenu.h"
 
 namespace {

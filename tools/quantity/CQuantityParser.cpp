@@ -1,4 +1,4 @@
-#include "ordermodel/quantity/CQuantityParser.h"
+#include "tools/quantity/CQuantityParser.h"
 
 #include <cmath>
 #include <cwctype>

@@ -2,11 +2,11 @@
 
 #include <cwchar>
 
-#include "ordermodel/ui/SupportUtilities.h"
 #include "platform/core/clock.h"
 #include "platform/registry/registry.h"
 #include "platform/window/window.h"
 #include "tests/resources/library/fresh_process.h"
+#include "tools/SupportUtilities.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ordermodel/QuantityFormatting.h"
-#include "ordermodel/quantity/CQuantityParser.h"
 #include "platform/core/clock.h"
 #include "platform/window/window.h"
+#include "tools/quantity/CQuantityParser.h"
 
 namespace {
 

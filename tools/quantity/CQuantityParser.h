@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ordermodel/quantity/CTimedInputSequenceGenerator.h"
+#include "tools/quantity/CTimedInputSequenceGenerator.h"
 
 // The key classes (keys are virtual-key codes).
 // The key's character: MapVirtualKeyW to a character, or the code itself when that gives none.

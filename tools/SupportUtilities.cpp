@@ -1,4 +1,4 @@
-#include "ordermodel/ui/SupportUtilities.h"
+#include "tools/SupportUtilities.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ordermodel/quantity/CTimedInputSequenceGenerator.h"
+#include "tools/quantity/CTimedInputSequenceGenerator.h"
 
 #include <stdexcept>
 

@@ -2,10 +2,10 @@
 
 #include <cwchar>
 
-#include "ordermodel/ui/SupportUtilities.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
 #include "platform/text/realized_font.h"
+#include "tools/SupportUtilities.h"
 
 namespace {
 
