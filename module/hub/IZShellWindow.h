@@ -5,9 +5,9 @@
 
 #include "module/hub/IFontSizeMatcher.h"
 #include "module/hub/IZMessenger.h"
+#include "module/hub/IZShellObject.h"
 #include "module/hub/IZShellSettings.h"
 #include "module/hub/ZTabsSettings.h"
-#include "module/site/IZShellObject.h"
 #include "platform/core/geometry.h"
 #include "platform/core/handles.h"
 #include "platform/gdi/gdi_types.h"

@@ -1,7 +1,7 @@
 #include "module/hub/ZShellMgr.h"
 
-#include "module/site/ZFormatter.h"
-#include "module/site/ZLogger.h"
+#include "module/hub/ZFormatter.h"
+#include "module/hub/ZLogger.h"
 #include "ordermodel/OrderOptionsEnablements.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "module/hub/IZManager.h"
+#include "module/hub/ZLogger.h"
 #include "module/hub/ZShellMgr.h"
-#include "module/site/ZLogger.h"
 #include "ordermodel/OMPlaceOrder.h"
 #include "ordermodel/OrderPricing.h"
 #include "platform/core/guid.h"

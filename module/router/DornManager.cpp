@@ -1,13 +1,13 @@
 #include "module/router/DornManager.h"
 
 #include "module/hub/IZShellWindow.h"
+#include "module/hub/ZLogger.h"
 #include "module/hub/ZOrderStatus.h"
 #include "module/hub/ZShellMgr.h"
 #include "module/router/IZShellLayoutBatch.h"
 #include "module/router/RouterTexts.h"
 #include "module/site/ColorSchemeCache.h"
 #include "module/site/DornSiteService.h"
-#include "module/site/ZLogger.h"
 
 namespace {
 

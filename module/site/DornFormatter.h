@@ -1,7 +1,7 @@
 // The views' formatter over the host's IZFormatting: the texts are the host's.
 #pragma once
 
-#include "module/site/ZFormatter.h"
+#include "module/hub/ZFormatter.h"
 #include "module/typelib/VexaAxInterfaces.h"
 #include "platform/com/com_ptr.h"
 

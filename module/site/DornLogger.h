@@ -1,7 +1,7 @@
 // The views' logger over the host's IZLogging.
 #pragma once
 
-#include "module/site/ZLogger.h"
+#include "module/hub/ZLogger.h"
 #include "module/typelib/VexaAxInterfaces.h"
 #include "platform/com/com_ptr.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "module/hub/IZShellObject.h"
 #include "module/hub/ZOrderRequest.h"
-#include "module/site/IZShellObject.h"
 #include "module/site/IZTransactionBalloon.h"
 #include "module/typelib/VexaAxInterfaces.h"
 #include "ordermodel/OMAccount.h"

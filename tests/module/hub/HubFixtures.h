@@ -11,8 +11,8 @@
 
 #include "module/hub/IZManager.h"
 #include "module/hub/IZShellWindow.h"
+#include "module/hub/ZLogger.h"
 #include "module/hub/ZShellMgr.h"
-#include "module/site/ZLogger.h"
 #include "ordermodel/OMOrderStatusList.h"
 
 namespace hubtest {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "module/site/ZFormatter.h"
+#include "module/hub/ZFormatter.h"
 #include "ordermodel/OrderOptionsEnablements.h"
 #include "tests/module/hub/HubFixtures.h"
 
