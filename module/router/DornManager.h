@@ -15,8 +15,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/core/noncopyable.hpp>
@@ -44,6 +46,11 @@ public:
 
     // Keeps the site (not owned) and builds a new colour-scheme cache over its colour provider.
     void SetSite(DornSiteService* site);
+    // What switches the module's global look (true = gradient) when the preference IsGradient changes;
+    // it is called before the hub hears of the change. The toolkit's switch (CGradientControl::
+    // SetGradientMode) sits above the router, so whoever builds the router hands it in. None: the
+    // hub alone hears of the change.
+    void SetGradientLookSwitch(std::function<void(bool)> lookSwitch) { gradientLookSwitch_ = std::move(lookSwitch); }
     // Keeps both (not owned), resets the tabs' colour schemes and applies the initial state. The shell's
     // preferences batch is its IZShellLayoutBatch face, when it has one.
     bool Attach(ZShellMgr* hub, IZShellWindow* shell);
@@ -163,4 +170,5 @@ private:
     // The account of the host's last account event.
     std::unique_ptr<OMAccount> lastAccount_;
     std::unique_ptr<IZTradingInterfaceRights> rights_;
+    std::function<void(bool)> gradientLookSwitch_;
 };

@@ -9,7 +9,6 @@
 #include "module/typelib/RecordTexts.h"
 #include "platform/window/window_calls.h"
 #include "resources/library/Fonts.h"
-#include "tools/CGradientControl.h"
 
 // One layout batch of the shell, opened at the first changed preference and closed when the batch
 // goes: the shell re-fits its fonts once and lays itself out once, in place. Every exit path puts the
@@ -121,7 +120,8 @@ void DornManager::SetPreferences(const TrelvoPrefStruct* preferences)
     step(cached.qtyIncDecMode, p.QtyIncDecMode != 0, [&](bool v) { hub.SetQtyIncDecMode(v); });
     step(cached.sweepMode, p.SweepMode != 0, [&](bool v) { hub.SetTradingOption(2, v); });
     step(cached.isGradient, p.IsGradient != 0, [&](bool v) {
-        CGradientControl::SetGradientMode(v);
+        if (gradientLookSwitch_)
+            gradientLookSwitch_(v);
         hub.SetGradient(v);
     });
     step(cached.dynamicMode, p.DynamicMode != 0, [&](bool v) { hub.SetDynamicMode(v); });

@@ -19,6 +19,7 @@ RouterTest::RouterTest(bool withTexts)
     host.currentAccount = vexa::host::HostAccount{};  // a tradeable account
     site.Init(host.Unknown());
     router.SetSite(&site);
+    router.SetGradientLookSwitch(&CGradientControl::SetGradientMode);
     const RECT rect{0, 0, 300, 400};
     hub.Init(&router, &view, parent.Get(), &rect);
     logger = new hubtest::RecordingLogger;

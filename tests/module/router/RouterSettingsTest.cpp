@@ -356,3 +356,12 @@ TEST_F(RouterWithoutTextsDeathTest, TextsFallBack)
 }
 
 }  // namespace
+
+TEST_F(RouterPreferences, WithoutALookSwitchOnlyTheHubHearsOfTheGradient)
+{
+    Apply(Preferences());
+    router.SetGradientLookSwitch(nullptr);
+    TrelvoPrefStruct p = Preferences();
+    p.IsGradient = 1;
+    EXPECT_EQ(Apply(p), Batch({"SetGradient 1 look 0"}));
+}
