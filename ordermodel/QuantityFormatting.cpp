@@ -11,6 +11,18 @@
 namespace {
 
 constexpr wchar_t kMagnitudes[] = L"KMBT";
+// The base-10 logarithm of the largest double, truncated.
+constexpr int kMostDigits = 308;
+
+// value / 10^exponent with powers from Pow10, which answers only exponents up to 200: larger ones are
+// divided in steps.
+double DivideByPowerOf10(double value, int exponent)
+{
+    constexpr int kStep = 200;
+    for (; exponent > kStep; exponent -= kStep)
+        value /= Pow10(kStep);
+    return value / Pow10(exponent);
+}
 
 }  // namespace
 
@@ -18,18 +30,19 @@ bool FormatQuantityAbbreviated(double value, int maxDigits, std::wstring& out)
 {
     if (std::isnan(value))
         value = 0.0;
-    value = std::clamp(value, -2147483648.0, 2147483647.0);
     // n + 1 digits before the point. Below 1 the logarithm is negative or undefined, and the value has
-    // fewer digits than any maxDigits: it is written in full.
+    // fewer digits than any maxDigits: it is written in full. Infinity counts as the digits of the largest
+    // double, so the conversion to int stays defined.
     const bool small = !(value >= 1.0);
-    const int n = small ? 0 : static_cast<int>(std::log10(value));
+    const int n = small ? 0 : std::isinf(value) ? kMostDigits : static_cast<int>(std::log10(value));
     if (small || n < maxDigits) {
-        out = std::to_wstring(static_cast<std::int32_t>(value));
+        // Only the conversion to a 32-bit integer saturates: values beyond its range take its ends.
+        out = std::to_wstring(static_cast<std::int32_t>(std::clamp(value, -2147483648.0, 2147483647.0)));
         return false;
     }
     int group = n / 3;
     const int decimals = std::max(maxDigits - n % 3 - 3, 0);
-    double v = std::floor(value / Pow10(3 * group - decimals) + 0.500000000000001) / Pow10(decimals);
+    double v = std::floor(DivideByPowerOf10(value, 3 * group - decimals) + 0.500000000000001) / Pow10(decimals);
     // Rounding may reach 1000 of the group.
     if (std::log10(v) >= 3.0) {
         ++group;
@@ -38,6 +51,7 @@ bool FormatQuantityAbbreviated(double value, int maxDigits, std::wstring& out)
     std::wostringstream text;
     text.imbue(ResourceLibraryRegistry::Instance().GetLocale());
     text << v;
+    // From the fifth group on there is no letter.
     if (group >= 1 && group <= 4)
         text << kMagnitudes[group - 1];
     out = text.str();

@@ -7,8 +7,8 @@
 
 // Writes value into out, abbreviated when it has more than maxDigits digits (then true), else in full,
 // truncated to an integer (then false). maxDigits is at least 3: 4 for quantities, 5 for volumes.
-// Values below 1 (0 and negative values included) are written in full; values beyond the 32-bit range
-// are taken as its ends.
+// Values below 1 (0 and negative values included) are written in full, taken as the ends of the 32-bit
+// range beyond it. Large values take the letters K, M, B and T, and none from 10^15 on.
 bool FormatQuantityAbbreviated(double value, int maxDigits, std::wstring& out);
 // The text of a traded volume: its absolute value abbreviated to 5 digits, or the overflow text above
 // 2147483647.

@@ -207,8 +207,12 @@ TEST_F(Texts, QuantitiesAbbreviateBeyondTheirDigits)
         {999, 3, L"999", false},
         {1000, 3, L"1K", true},
         {999999, 3, L"1M", true},
-        {1e12, 4, L"2.1B", true},  // beyond 32 bits: the largest 32-bit value
-        {HUGE_VAL, 4, L"2.1B", true},
+        {2147483648.0, 4, L"2.1B", true},  // beyond 32 bits the value is not clamped
+        {1234567890123, 4, L"1.2T", true},
+        {999999999999999, 4, L"1", true},     // rounding reached the fifth group: no letter
+        {1234567890123456, 4, L"1.2", true},  // from the fifth group on no letter
+        {1e300, 4, L"1", true},               // powers beyond Pow10's range
+        {HUGE_VAL, 4, L"inf", true},
         {0, 4, L"0", false},
         {0.75, 4, L"0", false},
         {1, 4, L"1", false},
