@@ -72,7 +72,9 @@ POINT Clamp(POINT pt)
     return pt;
 }
 
-enum class Conversion { Ready, Dropped, Posted };
+// Dropped: the input reaches no window. Posted: converting it posted a message (WM_MOUSELEAVE) that goes
+// first. DroppedAfterPosting: both, so the posted message is delivered in the same pump.
+enum class Conversion { Ready, Dropped, Posted, DroppedAfterPosting };
 
 // A second press of the same button on the same window within the double-click time and rectangle is a
 // double click; it becomes WM_xBUTTONDBLCLK for CS_DBLCLKS classes and in the non-client area.
@@ -100,14 +102,12 @@ Conversion ConvertMouse(RawInput& raw)
     const Hit hit = capture ? Hit{capture, HTCLIENT} : HitTestScreen(raw.pt);
     const bool moved = raw.kind == Kind::Move;
     UINT message = moved ? WM_MOUSEMOVE : ButtonMessage(raw.button, raw.kind == Kind::ButtonDown);
-    if (!hit.hwnd) {
-        MouseReached(nullptr, HTNOWHERE, raw.pt, moved);
-        return Conversion::Dropped;
-    }
+    if (!hit.hwnd)
+        return MouseReached(nullptr, HTNOWHERE, raw.pt, moved) ? Conversion::DroppedAfterPosting : Conversion::Dropped;
     if (hit.code == HTERROR || hit.code == HTNOWHERE) {
-        MouseReached(hit.hwnd, hit.code, raw.pt, moved);
+        const bool postedLeave = MouseReached(hit.hwnd, hit.code, raw.pt, moved);
         SendMessageW(hit.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hit.hwnd), MAKELPARAM(hit.code, message));
-        return Conversion::Dropped;
+        return postedLeave ? Conversion::DroppedAfterPosting : Conversion::Dropped;
     }
     if (raw.kind == Kind::ButtonDown)
         message = DoubleClick(raw, hit, message);
@@ -223,10 +223,14 @@ bool NextInputMessage(const MessageFilter& filter, bool remove, MSG* out, bool* 
     for (std::size_t i = 0; i < pending.size();) {
         if (!pending[i].converted) {
             const Conversion c = Convert(pending[i]);
-            if (c == Conversion::Dropped) {
+            if (c == Conversion::Dropped || c == Conversion::DroppedAfterPosting) {
                 // The key state moves on even for input that reached no window.
                 Input().threadKeys = pending[i].keys;
                 pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+                if (c == Conversion::DroppedAfterPosting) {
+                    *posted = true;
+                    return false;
+                }
                 continue;
             }
             if (c == Conversion::Posted) {

@@ -182,6 +182,24 @@ TEST_F(WindowTest, LeaveTrackingPostsOnceWhenTheMouseLeavesOrIsElsewhere)
     TrackMouseEvent(&tme);
     platform::PumpMessages();
     EXPECT_EQ(Entries(a, WM_MOUSELEAVE).size(), 1u);
+
+    // A move to where no window is, and one onto a window that answers HTNOWHERE: the pump that takes
+    // the move delivers the leave.
+    for (const POINT away : {POINT{900, 900}, POINT{150, 50}}) {
+        input::MoveTo(POINT{50, 50});
+        platform::PumpMessages();
+        TrackMouseEvent(&tme);
+        Clear();
+        input::MoveTo(away);
+        platform::PumpMessages();
+        EXPECT_EQ(Entries(a, WM_MOUSELEAVE).size(), 1u) << away.x;
+        if (away.x == 900)
+            Handle(b, [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                if (message == WM_NCHITTEST)
+                    return HTNOWHERE;
+                return std::nullopt;
+            });
+    }
 }
 
 TEST_F(WindowTest, HoverFiresOnceAfterTheMouseRestsAndCaptureHoldsTheLeave)
