@@ -2,23 +2,60 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cwctype>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/text.h"
 
 namespace platform::text {
 namespace {
 
+// The folders the font packages install into, and the files taken from each (every .ttf file when none
+// are named). Only these files are ever matched.
+struct FontFolder {
+    const char* path;
+    std::vector<const char*> files;
+};
+
+const std::vector<FontFolder>& FontFolders()
+{
+    static const std::vector<FontFolder> folders = {
+        {"/usr/share/wine/fonts",
+         {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf", "webdings.ttf", "wingding.ttf", "marlett.ttf",
+          "symbol.ttf"}},
+        {"/usr/share/fonts/truetype/liberation2", {}},
+        {"/usr/share/fonts/truetype/dejavu", {}},
+    };
+    return folders;
+}
+
+// Windows faces whose metric-compatible files carry another family name.
+struct FaceAlias {
+    const wchar_t* face;
+    const char* family;
+};
+constexpr FaceAlias kAliases[] = {
+    {L"Arial", "Liberation Sans"},
+    {L"Times New Roman", "Liberation Serif"},
+    {L"Courier New", "Liberation Mono"},
+};
+
 FcConfig* Config()
 {
     static FcConfig* config = [] {
-        FcConfig* c = FcInitLoadConfigAndFonts();
+        // A configuration of our own, empty of rules: the user's and the system's fontconfig files are not
+        // read, so nothing on the machine changes which file a face resolves to.
+        FcConfig* c = FcConfigCreate();
         if (!c)
-            throw std::runtime_error("fontconfig could not load its configuration");
+            throw std::runtime_error("fontconfig could not create a configuration");
+        for (const std::string& file : ConfiguredFontFiles())
+            FcConfigAppFontAddFile(c, reinterpret_cast<const FcChar8*>(file.c_str()));
         // Released at exit so that leak checkers see fontconfig's caches freed.
         std::atexit([] {
             FcConfigDestroy(Config());
@@ -34,7 +71,8 @@ struct SymbolEntry {
     char32_t glyph;
 };
 
-// The codes of the symbol faces that the program draws, and the Unicode characters that stand for them.
+// The codes of the symbol faces that the program draws, and the Unicode characters that stand for them
+// where the installed face lacks the code.
 constexpr SymbolEntry kWingdings[] = {
     {0x6C, 0x25CF},  // l: black circle
     {0x6D, 0x274D},  // m: shadowed circle
@@ -102,6 +140,33 @@ char32_t MapSymbolCharacter(SymbolFace face, char32_t code)
     }
 }
 
+const std::vector<std::string>& ConfiguredFontFiles()
+{
+    static const std::vector<std::string> files = [] {
+        namespace fs = std::filesystem;
+        std::vector<std::string> found;
+        for (const FontFolder& folder : FontFolders()) {
+            std::vector<std::string> names;
+            std::error_code error;
+            if (folder.files.empty()) {
+                for (const auto& entry : fs::directory_iterator(folder.path, error))
+                    if (entry.path().extension() == ".ttf")
+                        names.push_back(entry.path().filename().string());
+                std::sort(names.begin(), names.end());
+            } else {
+                names.assign(folder.files.begin(), folder.files.end());
+            }
+            for (const std::string& name : names) {
+                const fs::path path = fs::path(folder.path) / name;
+                if (fs::is_regular_file(path, error))
+                    found.push_back(path.string());
+            }
+        }
+        return found;
+    }();
+    return files;
+}
+
 FaceLocation ResolveFace(const LOGFONTW& lf)
 {
     const std::wstring face(lf.lfFaceName, wcsnlen(lf.lfFaceName, LF_FACESIZE));
@@ -114,18 +179,17 @@ FaceLocation ResolveFace(const LOGFONTW& lf)
         return it->second;
 
     FcPattern* pattern = FcPatternCreate();
-    // The symbol faces are drawn with an ordinary face through the character map.
-    const std::string family = SymbolFaceOf(face.c_str()) != SymbolFace::None ? std::string() : Utf8FromWide(face);
+    std::string family = Utf8FromWide(face);
+    for (const FaceAlias& alias : kAliases)
+        if (EqualsNoCase(face.c_str(), alias.face))
+            family = alias.family;
     if (!family.empty())
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcValue generic;
-    generic.type = FcTypeString;
-    generic.u.s = reinterpret_cast<const FcChar8*>(fixed ? "monospace" : "sans-serif");
-    FcPatternAddWeak(pattern, FC_FAMILY, generic, FcTrue);
+    // The fallback comes second, so it matches only when the named family is not there.
+    const std::string fallback = Utf8FromWide(kFallbackFaceName) + (fixed ? " Mono" : "");
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(fallback.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
     FcPatternAddInteger(pattern, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(Config(), pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(Config(), pattern, &result);
@@ -148,7 +212,8 @@ FaceLocation ResolveFace(const LOGFONTW& lf)
         FcPatternDestroy(match);
     }
     if (location.file.empty())
-        throw std::runtime_error("no font is installed for \"" + Utf8FromWide(face) + "\"");
+        throw std::runtime_error("no font is installed for \"" + Utf8FromWide(face) +
+                                 "\" (scripts/install-deps installs the font packages)");
     cache.emplace(key, location);
     return location;
 }

@@ -1,10 +1,12 @@
-// Where a LOGFONTW's face comes from: fontconfig matches the face name, weight, slant and pitch against the
-// installed fonts, so a face the machine lacks ("Tahoma", "MS Sans Serif") resolves to an installed one
-// (fixed-pitch requests prefer a monospace face). The symbol faces ("Wingdings", "Webdings") resolve to an
-// ordinary face and map the character codes the program uses to Unicode glyphs of it.
+// Where a LOGFONTW's face comes from. The text layer has a font configuration of its own (never the
+// user's): the Windows faces the control names resolve to files with the same metrics (Tahoma, MS Sans
+// Serif, Webdings, Wingdings, Marlett and Symbol from the Windows-compatible font package; Arial, Times
+// New Roman and Courier New from the metric-compatible Liberation faces), so text extents and dialog units
+// come out as on Windows; any other face falls back to DejaVu (DejaVu Sans Mono for fixed-pitch requests).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi_types.h"
 
@@ -20,10 +22,17 @@ struct FaceLocation {
 
 FaceLocation ResolveFace(const LOGFONTW& logfont);
 
-// The symbol face a face name names, if any; and the character it draws for a code (the code itself
-// for unmapped codes and for SymbolFace::None).
+// The font files of the configuration that are present on this machine.
+const std::vector<std::string>& ConfiguredFontFiles();
+
+// The symbol faces and the characters that stand for the codes the program draws where the installed
+// symbol face has no glyph of its own (the code itself for unmapped codes and for SymbolFace::None).
+// Codes may come as themselves or in the symbol range U+F020..U+F0FF.
 enum class SymbolFace { None, Wingdings, Webdings };
 SymbolFace SymbolFaceOf(const wchar_t* face);
 char32_t MapSymbolCharacter(SymbolFace face, char32_t code);
+
+// The face name the text layer falls back to.
+inline constexpr const wchar_t* kFallbackFaceName = L"DejaVu Sans";
 
 }  // namespace platform::text

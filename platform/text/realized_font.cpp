@@ -149,17 +149,28 @@ public:
         const double upem = face_->units_per_EM ? face_->units_per_EM : 2048;
         const double winAscent = os2 && os2->usWinAscent ? os2->usWinAscent : face_->ascender;
         const double winDescent = os2 && os2->usWinDescent ? os2->usWinDescent : -face_->descender;
+        SelectSymbolCharmap(location);
 
         // Negative height: the em in pixels. Positive (or 0, a cell of 16): the cell, ascent + descent.
-        const int cell = lf.lfHeight > 0 ? lf.lfHeight : lf.lfHeight == 0 ? 16 : 0;
-        const double ppem = cell ? cell * upem / (winAscent + winDescent) : -static_cast<double>(lf.lfHeight);
-        const double scale = ppem / upem;
-        const double naturalAverage = os2 ? os2->xAvgCharWidth * scale : ppem / 2;
+        int cell = lf.lfHeight > 0 ? lf.lfHeight : lf.lfHeight == 0 ? 16 : 0;
+        double ppem = cell ? cell * upem / (winAscent + winDescent) : -static_cast<double>(lf.lfHeight);
         double ppemX = ppem;
-        if (lf.lfWidth > 0 && naturalAverage > 0)
-            ppemX = ppem * lf.lfWidth / naturalAverage;
+        const double naturalAverage = os2 ? os2->xAvgCharWidth * ppem / upem : ppem / 2;
+        if (!FT_IS_SCALABLE(face_) && face_->num_fixed_sizes > 0) {
+            // A bitmap face draws only its strikes, as a raster face does on Windows: the one nearest to
+            // the request (MS Sans Serif 8 points, an em of 11, takes the 13-pixel strike).
+            const int strike = NearestStrike(lf.lfHeight, winAscent / (winAscent + winDescent));
+            FT_Select_Size(face_, strike);
+            cell = face_->available_sizes[strike].height;
+            ppem = ppemX = cell * upem / (winAscent + winDescent);
+            bitmapStrike_ = true;
+        } else {
+            if (lf.lfWidth > 0 && naturalAverage > 0)
+                ppemX = ppem * lf.lfWidth / naturalAverage;
+            FT_Set_Char_Size(face_, std::lround(ppemX * 64), std::lround(ppem * 64), 72, 72);
+        }
+        const double scale = ppem / upem;
         const double scaleX = ppemX / upem;
-        FT_Set_Char_Size(face_, std::lround(ppemX * 64), std::lround(ppem * 64), 72, 72);
 
         TEXTMETRICW& tm = metrics_.text;
         tm.tmAscent = Round(winAscent * scale);
@@ -172,6 +183,14 @@ public:
         }
         tm.tmAveCharWidth = std::max(1, Round(os2 ? os2->xAvgCharWidth * scaleX : ppemX / 2));
         tm.tmMaxCharWidth = std::max(1, Round((hhea ? hhea->advance_Width_Max : face_->max_advance_width) * scaleX));
+        if (bitmapStrike_) {
+            // A raster face's average width is that of its "x"; its widest character is measured.
+            tm.tmAveCharWidth = std::max(1, Advance(U'x'));
+            int widest = 1;
+            for (char32_t c = 0x20; c < 0x100; ++c)
+                widest = std::max(widest, Advance(c));
+            tm.tmMaxCharWidth = widest;
+        }
         const BYTE family = (lf.lfPitchAndFamily & 0xF0) ? (lf.lfPitchAndFamily & 0xF0)
                                                          : (FT_IS_FIXED_WIDTH(face_) ? FF_MODERN : FF_SWISS);
         tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_VECTOR | TMPF_TRUETYPE |
@@ -237,7 +256,13 @@ protected:
     {
         Glyph g;
         const bool aa = antialiased && !monochrome_;
-        const FT_UInt index = FT_Get_Char_Index(face_, c);
+        const FT_UInt index = GlyphIndex(c);
+        if (index == 0 && symbolFace_ != SymbolFace::None) {
+            // A code the installed symbol face lacks: the character that stands for it, in the fallback face.
+            const char32_t stand = MapSymbolCharacter(symbolFace_, c);
+            if (stand != c)
+                return FallbackFont().GlyphFor(stand, antialiased);
+        }
         if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | (aa ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO)) != 0)
             return g;
         FT_GlyphSlot slot = face_->glyph;
@@ -267,8 +292,63 @@ protected:
     }
 
 private:
+    // A face with only a symbol character map takes the codes 0x20..0xFF at U+F020..U+F0FF, as Windows
+    // reads a symbol font's codes.
+    void SelectSymbolCharmap(const FaceLocation& location)
+    {
+        bool unicode = false, symbol = false;
+        for (int i = 0; i < face_->num_charmaps; ++i) {
+            unicode = unicode || face_->charmaps[i]->encoding == FT_ENCODING_UNICODE;
+            symbol = symbol || face_->charmaps[i]->encoding == FT_ENCODING_MS_SYMBOL;
+        }
+        symbolCharmap_ = symbol && !unicode && FT_Select_Charmap(face_, FT_ENCODING_MS_SYMBOL) == 0;
+        symbolFace_ = SymbolFaceOf(location.family.c_str());
+    }
+
+    FT_UInt GlyphIndex(char32_t c) const
+    {
+        if (symbolCharmap_ && c >= 0x20 && c <= 0xFF)
+            c += 0xF000;
+        return FT_Get_Char_Index(face_, c);
+    }
+
+    // The strike nearest to the request: by the em (the strike's ascent stands for it) for a negative
+    // height, by the cell for a positive one; a tie takes the larger strike.
+    int NearestStrike(LONG height, double ascentShare) const
+    {
+        const int wanted = height == 0 ? 16 : std::abs(static_cast<int>(height));
+        int best = 0, bestDistance = 0;
+        for (int i = 0; i < face_->num_fixed_sizes; ++i) {
+            const int cell = face_->available_sizes[i].height;
+            const int size = height < 0 ? Round(cell * ascentShare) : cell;
+            const int distance = std::abs(size - wanted);
+            if (i == 0 || distance < bestDistance ||
+                (distance == bestDistance && cell > face_->available_sizes[best].height)) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+    RealizedFont& FallbackFont()
+    {
+        if (!fallback_) {
+            LOGFONTW lf = logfont_;
+            std::fill(std::begin(lf.lfFaceName), std::end(lf.lfFaceName), L'\0');
+            std::wcsncpy(lf.lfFaceName, kFallbackFaceName, LF_FACESIZE - 1);
+            lf.lfCharSet = DEFAULT_CHARSET;
+            fallback_ = RealizeFont(lf);
+        }
+        return *fallback_;
+    }
+
     std::shared_ptr<const std::vector<FT_Byte>> bytes_;
     FT_Face face_ = nullptr;
+    std::shared_ptr<RealizedFont> fallback_;
+    SymbolFace symbolFace_ = SymbolFace::None;
+    bool symbolCharmap_ = false;
+    bool bitmapStrike_ = false;
     bool emboldenSynthetically_ = false;
     bool obliqueSynthetically_ = false;
     bool monochrome_ = false;
@@ -285,15 +365,10 @@ std::string FontKey(const LOGFONTW& lf)
 
 }  // namespace
 
-RealizedFont::RealizedFont(const LOGFONTW& logfont)
-    : logfont_(logfont), symbolFace_(static_cast<int>(SymbolFaceOf(logfont.lfFaceName)))
-{
-}
+RealizedFont::RealizedFont(const LOGFONTW& logfont) : logfont_(logfont) {}
 
 const Glyph& RealizedFont::GlyphFor(char32_t c, bool antialiased)
 {
-    if (symbolFace_)
-        c = MapSymbolCharacter(static_cast<SymbolFace>(symbolFace_), c);
     const int mode = antialiased ? 1 : 0;
     std::unique_ptr<Glyph>* slot = nullptr;
     if (c < kDirect) {

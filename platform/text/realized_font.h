@@ -46,7 +46,7 @@ public:
 
     const LOGFONTW& Logfont() const { return logfont_; }
     const FontMetrics& Metrics() const { return metrics_; }
-    // The glyph of a character (after the symbol-face mapping); antialiased or one bit deep.
+    // The glyph of a character; antialiased or one bit deep.
     const Glyph& GlyphFor(char32_t c, bool antialiased);
     int Advance(char32_t c) { return GlyphFor(c, true).advance; }
     // How many glyphs were rasterised so far (the cache's misses).
@@ -62,7 +62,6 @@ private:
     std::vector<std::unique_ptr<Glyph>> direct_[2];
     std::unordered_map<char32_t, std::unique_ptr<Glyph>> others_[2];
     std::size_t rasterised_ = 0;
-    int symbolFace_ = 0;  // a SymbolFace of font_catalog.h
 };
 
 // The realized font of a LOGFONTW (made on first use, then shared).

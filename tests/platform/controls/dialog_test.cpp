@@ -82,6 +82,20 @@ protected:
     DialogLog log_;
 };
 
+TEST_F(DialogTest, DialogUnitsOfMsSansSerif8AreThoseOfWindows)
+{
+    // The base units of MS Sans Serif 8 at 96 dpi are 6 by 13: 100 by 60 dialog units are 150 by 98 pixels.
+    platform::DialogTemplate t = Sample();
+    t.faceName = L"MS Sans Serif";
+    t.items.clear();
+    const HWND dialog = CreateDialogIndirectParamW(nullptr, &t, parent_, DialogProcedure, 0);
+    ASSERT_TRUE(dialog);
+    RECT r{0, 0, 100, 60};
+    ASSERT_TRUE(MapDialogRect(dialog, &r));
+    EXPECT_EQ(r, (RECT{0, 0, 150, 98}));
+    DestroyWindow(dialog);
+}
+
 TEST_F(DialogTest, ADialogComesFromItsTemplateInDialogUnitsWithWmInitDialogInsideTheCreation)
 {
     const platform::DialogTemplate t = Sample();

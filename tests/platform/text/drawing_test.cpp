@@ -185,19 +185,36 @@ TEST(TextDrawing, RepeatedDrawsNeverRasteriseAgain)
     EXPECT_EQ(font->RasterisedCount(), after);
 }
 
-TEST(TextDrawing, SymbolFacesDrawTheirMappedGlyphs)
+RECT SymbolInk(const wchar_t* face, const wchar_t* text)
 {
     Canvas c(60, 40);
-    HFONT webdings = MakeFont(L"Webdings", -20, FW_NORMAL, 0, 0, SYMBOL_CHARSET);
-    HGDIOBJ old = SelectObject(c.dc, webdings);
+    HFONT font = MakeFont(face, -20, FW_NORMAL, 0, 0, SYMBOL_CHARSET);
+    HGDIOBJ old = SelectObject(c.dc, font);
     SetBkMode(c.dc, TRANSPARENT);
-    TextOutW(c.dc, 5, 5, L"r", 1);
+    TextOutW(c.dc, 5, 5, text, static_cast<int>(std::wcslen(text)));
     const RECT ink = c.InkBox(kWhite);
-    // The close cross is roughly square.
-    EXPECT_GT(ink.right - ink.left, 6);
-    EXPECT_LE(std::abs((ink.right - ink.left) - (ink.bottom - ink.top)), 3);
     SelectObject(c.dc, old);
-    DeleteObject(webdings);
+    DeleteObject(font);
+    return ink;
+}
+
+TEST(TextDrawing, SymbolFacesDrawTheirOwnGlyphsAndStandInsForCodesTheyLack)
+{
+    // The installed Webdings has the triangles of "3" to "6": the left and right ones are taller than
+    // wide, the up and down ones wider than tall. Codes and the symbol range U+F0xx draw alike.
+    const RECT left = SymbolInk(L"Webdings", L"3");
+    const RECT up = SymbolInk(L"Webdings", L"5");
+    EXPECT_GT(left.bottom - left.top, left.right - left.left);
+    EXPECT_GT(up.right - up.left, up.bottom - up.top);
+    EXPECT_EQ(SymbolInk(L"Webdings", L"\xF035"), up);
+    // It has no close cross ("r"): the cross of the fallback face stands in, roughly square.
+    const RECT cross = SymbolInk(L"Webdings", L"r");
+    EXPECT_GT(cross.right - cross.left, 6);
+    EXPECT_LE(std::abs((cross.right - cross.left) - (cross.bottom - cross.top)), 3);
+    // Wingdings draws its own black circle ("l").
+    const RECT circle = SymbolInk(L"Wingdings", L"l");
+    EXPECT_GT(circle.right - circle.left, 6);
+    EXPECT_LE(std::abs((circle.right - circle.left) - (circle.bottom - circle.top)), 2);
 }
 
 TEST(DrawText, CalcRectMeasuresLinesAndWidestLine)

@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/core/text.h"
+#include "platform/text/font_catalog.h"
 #include "platform/text/fonts.h"
 #include "platform/text/realized_font.h"
 #include "tests/platform/gdi/canvas.h"
@@ -102,22 +104,74 @@ TEST(TextMetrics, ExtentsFollowSizeWeightAndTheFitCount)
     EXPECT_GT(bold.cx, small.cx);
 }
 
-TEST(TextMetrics, MissingFacesResolveToInstalledOnes)
+TEST(TextMetrics, WindowsFacesResolveToTheirMetricCompatibleFiles)
+{
+    struct Case {
+        const wchar_t* face;
+        LONG weight;
+        BYTE pitch;
+        const char* file;
+    } cases[] = {
+        {L"Tahoma", FW_NORMAL, 0, "tahoma.ttf"},
+        {L"Tahoma", FW_BOLD, 0, "tahomabd.ttf"},
+        {L"MS Sans Serif", FW_NORMAL, 0, "ms_sans_serif.ttf"},
+        {L"Webdings", FW_NORMAL, 0, "webdings.ttf"},
+        {L"Wingdings", FW_NORMAL, 0, "wingding.ttf"},
+        {L"Marlett", FW_NORMAL, 0, "marlett.ttf"},
+        {L"Symbol", FW_NORMAL, 0, "symbol.ttf"},
+        {L"Arial", FW_NORMAL, 0, "LiberationSans-Regular.ttf"},
+        {L"arial", FW_BOLD, 0, "LiberationSans-Bold.ttf"},  // face names ignore case
+        {L"Times New Roman", FW_NORMAL, 0, "LiberationSerif-Regular.ttf"},
+        {L"Courier New", FW_NORMAL, FIXED_PITCH, "LiberationMono-Regular.ttf"},
+        // Anything else falls back to DejaVu, monospaced for a fixed pitch.
+        {L"No Such Face", FW_NORMAL, 0, "DejaVuSans.ttf"},
+        {L"", FW_NORMAL, 0, "DejaVuSans.ttf"},
+        {L"No Such Face", FW_NORMAL, FIXED_PITCH, "DejaVuSansMono.ttf"},
+    };
+    for (const Case& c : cases) {
+        LOGFONTW lf{};
+        lf.lfHeight = -13;
+        lf.lfWeight = c.weight;
+        lf.lfPitchAndFamily = c.pitch;
+        std::wcsncpy(lf.lfFaceName, c.face, LF_FACESIZE - 1);
+        const std::string file = platform::text::ResolveFace(lf).file;
+        EXPECT_EQ(file.substr(file.rfind('/') + 1), c.file) << platform::Utf8FromWide(c.face);
+    }
+}
+
+TEST(TextMetrics, ScalableFacesKeepTheEmRuleAndAnswerTheirFaceName)
 {
     Canvas c(10, 10);
-    for (const wchar_t* face : {L"Tahoma", L"MS Sans Serif", L"Wingdings", L"Webdings", L""}) {
+    for (const wchar_t* face : {L"Tahoma", L"Arial", L"Times New Roman", L"Courier New", L"Wingdings"}) {
         Selected f(c.dc, MakeFont(face, -13));
         const TEXTMETRICW tm = Metrics(c.dc);
-        EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, 13) << face;
-        SIZE s{};
-        GetTextExtentPoint32W(c.dc, L"Ab", 2, &s);
-        EXPECT_GT(s.cx, 0) << face;
+        EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, 13) << platform::Utf8FromWide(face);
         wchar_t name[LF_FACESIZE];
         GetTextFaceW(c.dc, LF_FACESIZE, name);
-        if (*face) {
-            EXPECT_STREQ(name, face);
-        }
+        EXPECT_STREQ(name, face);
     }
+}
+
+TEST(TextMetrics, TheBitmapFaceTakesItsNearestStrike)
+{
+    // MS Sans Serif has strikes of 13, 16 and 20 pixels; 8 points (an em of 11 pixels) take the first,
+    // as Windows' raster face does, and its characters average 6 pixels over the alphabet.
+    Canvas c(10, 10);
+    struct Case {
+        LONG height;
+        LONG cell;
+    } cases[] = {{-11, 13}, {-8, 13}, {-13, 16}, {-16, 20}, {-40, 20}, {13, 13}, {17, 16}, {0, 16}};
+    for (const Case& k : cases) {
+        Selected f(c.dc, MakeFont(L"MS Sans Serif", k.height));
+        const TEXTMETRICW tm = Metrics(c.dc);
+        EXPECT_EQ(tm.tmHeight, k.cell) << k.height;
+        EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent) << k.height;
+    }
+    Selected f(c.dc, MakeFont(L"MS Sans Serif", -11));
+    SIZE letters{};
+    GetTextExtentPoint32W(c.dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+    EXPECT_EQ((letters.cx / 26 + 1) / 2, 6);
+    EXPECT_EQ(letters.cy, 13);
 }
 
 TEST(TextMetrics, SyntheticFaceGivesExactNumbers)
