@@ -106,42 +106,54 @@ Region ShapeOnScreen(const RECT& rect, const std::optional<Region>& region)
 
 unsigned Mul(unsigned v, unsigned a) { return (v * a + 127) / 255; }
 
+bool Layering(const Layered* layer) { return layer && layer->mode != Layered::Mode::None; }
+
+// Whether the colour key of a layered window leaves a pixel of its picture out (LWA_COLORKEY and
+// ULW_COLORKEY are one bit).
+bool Keyed(const Layered& layer, std::uint32_t src)
+{
+    return (layer.flags & LWA_COLORKEY) && (src & gdi::kRgbMask) == gdi::PixelFromColor(layer.key & gdi::kRgbMask);
+}
+
+// Whether a layered window's pixels are copied as they are (no alpha of any kind).
+bool Copied(const Layered& layer)
+{
+    if (layer.mode == Layered::Mode::Attributes)
+        return !(layer.flags & LWA_ALPHA);
+    return !(layer.flags & ULW_ALPHA) || (layer.flags & ULW_OPAQUE);
+}
+
+// The alpha a pixel of a layered window covers the desktop with.
+unsigned CoverAlpha(const Layered& layer, std::uint32_t src)
+{
+    if (Copied(layer))
+        return 255u;
+    if (layer.mode == Layered::Mode::Attributes)
+        return layer.alpha;
+    const unsigned sca = layer.blend.SourceConstantAlpha;
+    return (layer.blend.AlphaFormat & AC_SRC_ALPHA) ? Mul(src >> 24, sca) : sca;
+}
+
 // One pixel of a top-level window over the desktop pixel beneath.
 std::uint32_t Over(const Layered* layer, std::uint32_t src, std::uint32_t dst, bool& skip)
 {
     skip = false;
     const std::uint32_t rgb = src & gdi::kRgbMask;
-    if (!layer || layer->mode == Layered::Mode::None)
+    if (!Layering(layer))
         return rgb;
-    const std::uint32_t key = gdi::PixelFromColor(layer->key & gdi::kRgbMask);
-    if (layer->mode == Layered::Mode::Attributes) {
-        if ((layer->flags & LWA_COLORKEY) && rgb == key) {
-            skip = true;
-            return dst;
-        }
-        if (!(layer->flags & LWA_ALPHA))
-            return rgb;
-        const unsigned a = layer->alpha;
-        std::uint32_t out = 0;
-        for (int c = 0; c < 24; c += 8)
-            out |= (Mul((src >> c) & 0xFF, a) + Mul((dst >> c) & 0xFF, 255 - a)) << c;
-        return out;
-    }
-    if ((layer->flags & ULW_COLORKEY) && rgb == key) {
+    if (Keyed(*layer, src)) {
         skip = true;
         return dst;
     }
-    if (!(layer->flags & ULW_ALPHA) || (layer->flags & ULW_OPAQUE))
+    if (Copied(*layer))
         return rgb;
-    const unsigned sca = layer->blend.SourceConstantAlpha;
-    const bool perPixel = layer->blend.AlphaFormat & AC_SRC_ALPHA;
-    // Premultiplied source over the desktop: src + dst (1 - alpha), saturating; the bytes are taken as
-    // they are, premultiplied or not.
-    const unsigned a = perPixel ? Mul(src >> 24, sca) : sca;
+    // Constant alpha blends the painted colour. UpdateLayeredWindow's picture is premultiplied: src + dst
+    // (1 - alpha), saturating; the bytes are taken as they are, premultiplied or not.
+    const unsigned a = CoverAlpha(*layer, src);
+    const unsigned sca = layer->mode == Layered::Mode::Attributes ? a : layer->blend.SourceConstantAlpha;
     std::uint32_t out = 0;
-    for (int c = 0; c < 24; c += 8) {
+    for (int c = 0; c < 24; c += 8)
         out |= std::min(255u, Mul((src >> c) & 0xFF, sca) + Mul((dst >> c) & 0xFF, 255 - a)) << c;
-    }
     return out;
 }
 
@@ -320,6 +332,22 @@ bool WriteWindowPng(HWND hwnd, const std::filesystem::path& path)
                 part.SetPixel(x, y, surface->Pixel(sx, sy) & gdi::kRgbMask);
         }
     return gdi::WritePng(part, path);
+}
+
+bool compositor::LetsMouseThrough(HWND hwnd, POINT point)
+{
+    State& s = Get();
+    const WindowObject* w = WindowSystem::Get().Find(hwnd);
+    auto it = s.layered.find(hwnd);
+    if (!w || !(w->exStyle & WS_EX_LAYERED) || it == s.layered.end() || !Layering(&it->second))
+        return false;
+    const Layered& layer = it->second;
+    std::shared_ptr<Surface> picture = layer.mode == Layered::Mode::Update ? layer.picture
+                                                                           : compositor::SurfaceOf(hwnd);
+    if (!picture || !picture->Contains(point.x, point.y))
+        return false;
+    const std::uint32_t pixel = picture->Pixel(point.x, point.y);
+    return Keyed(layer, pixel) || CoverAlpha(layer, pixel) == 0;
 }
 
 unsigned LayeredUpdateCount(HWND hwnd)

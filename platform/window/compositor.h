@@ -54,6 +54,9 @@ namespace compositor {
 std::shared_ptr<gdi::Surface> SurfaceOf(HWND root);
 void DcOpened(HWND root);
 void DcClosed(HWND root);
+// For hit testing: whether a layered top-level window lets the mouse through at a point (window
+// coordinates), where its pixel is colour-keyed or covers the desktop with an alpha of 0.
+bool LetsMouseThrough(HWND hwnd, POINT point);
 
 }  // namespace compositor
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/core/last_error.h"
+#include "platform/window/compositor.h"
 #include "platform/window/desktop.h"
 #include "platform/window/focus.h"
 #include "platform/window/window_calls.h"
@@ -69,6 +70,10 @@ internal::Hit HitWindow(WindowSystem& ws, const WindowObject& w, POINT pt)
     if (w.windowRegion && !w.windowRegion->Contains(pt.x - window.left, pt.y - window.top))
         return {};
     if ((w.exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) == (WS_EX_LAYERED | WS_EX_TRANSPARENT))
+        return {};
+    // Colour-keyed and fully transparent pixels of a layered window let the mouse through.
+    if ((w.exStyle & WS_EX_LAYERED) && ws.IsTopLevel(w) &&
+        platform::compositor::LetsMouseThrough(w.handle, POINT{pt.x - window.left, pt.y - window.top}))
         return {};
     const bool child = ws.IsChildWindow(w);
     if (w.style & WS_DISABLED) {

@@ -192,6 +192,13 @@ TEST_F(WindowDcTest, LayeredWindowsBlendByAlphaAndColourKey)
     SetLayeredWindowAttributes(front, RGB(0, 0, 0), 255, LWA_COLORKEY);
     EXPECT_EQ(platform::DesktopPixel(25, 50), RGB(0, 0, 200));
     EXPECT_EQ(platform::DesktopPixel(75, 50), RGB(1, 0, 0));
+    // The mouse goes through keyed pixels, and through every pixel at a constant alpha of 0.
+    EXPECT_EQ(WindowFromPoint(POINT{25, 50}), back);
+    EXPECT_EQ(WindowFromPoint(POINT{75, 50}), front);
+    SetLayeredWindowAttributes(front, 0, 0, LWA_ALPHA);
+    EXPECT_EQ(WindowFromPoint(POINT{75, 50}), back);
+    SetLayeredWindowAttributes(front, 0, 1, LWA_ALPHA);
+    EXPECT_EQ(WindowFromPoint(POINT{75, 50}), front);
     EXPECT_FALSE(UpdateLayeredWindow(front, nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, ULW_ALPHA))
         << "a window with attributes refuses UpdateLayeredWindow";
 }
@@ -221,12 +228,21 @@ TEST_F(WindowDcTest, UpdateLayeredWindowBlendsPremultipliedPixels)
     EXPECT_EQ(platform::DesktopPixel(12, 12), RGB(0x80, 0, 100));
     EXPECT_EQ(platform::DesktopPixel(25, 12), RGB(0, 0, 200));
     EXPECT_EQ(platform::LayeredUpdateCount(popup), 1u);
+    // The mouse goes through the pixels of alpha 0.
+    EXPECT_EQ(WindowFromPoint(POINT{12, 12}), popup);
+    EXPECT_EQ(WindowFromPoint(POINT{25, 12}), back);
     // Moving without a picture composes the same picture elsewhere and counts no update.
     POINT moved{0, 0};
     UpdateLayeredWindow(popup, nullptr, &moved, nullptr, nullptr, nullptr, 0, &blend, ULW_ALPHA);
     EXPECT_EQ(platform::DesktopPixel(2, 2), RGB(0x80, 0, 100));
     EXPECT_EQ(platform::DesktopPixel(12, 25), RGB(0, 0, 200));
     EXPECT_EQ(platform::LayeredUpdateCount(popup), 1u);
+    // A click on a transparent pixel lands on the window beneath.
+    Clear();
+    platform::input::Click(POINT{15, 5});
+    platform::PumpMessages();
+    EXPECT_EQ(Entries(back, WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_TRUE(Entries(popup, WM_LBUTTONDOWN).empty());
     SelectObject(mem, old);
     DeleteObject(picture);
     DeleteDC(mem);
