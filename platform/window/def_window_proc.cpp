@@ -131,7 +131,13 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(hwnd);
         return 0;
     case WM_SETREDRAW:
+        // As on Windows, redraw off clears WS_VISIBLE (the window's pixels stay where they are; the mouse
+        // and painting pass it by) and redraw on sets it, even on a window that was hidden before.
         w->redrawEnabled = wParam != 0;
+        if (wParam)
+            w->style |= WS_VISIBLE;
+        else
+            w->style &= ~WS_VISIBLE;
         return 0;
     case WM_CANCELMODE:
         if (GetCapture() == hwnd)

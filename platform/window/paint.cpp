@@ -326,7 +326,8 @@ std::vector<HWND> CompositionOrder()
     std::function<void(const WindowObject&)> walk = [&](const WindowObject& parent) {
         for (auto it = parent.children.rbegin(); it != parent.children.rend(); ++it) {
             const WindowObject* c = ws.Find(*it);
-            if (!c || !(c->style & WS_VISIBLE))
+            // A window whose redraw is off lost WS_VISIBLE but stays on the screen as it was.
+            if (!c || (!(c->style & WS_VISIBLE) && c->redrawEnabled))
                 continue;
             order.push_back(c->handle);
             walk(*c);

@@ -1,7 +1,7 @@
 // Painting bookkeeping. Every window keeps an update region (client coordinates) with a pending erase
 // and a pending frame; WM_PAINT is made for a window whose region is not empty, when the queue holds
 // nothing else, parents before children. Hidden windows, windows whose WM_SETREDRAW is off (or an
-// ancestor's) and the locked window (LockWindowUpdate) with its descendants are not painted, and
+// ancestor's; redraw off also clears WS_VISIBLE, and such a window stays composed as it was) and the locked window (LockWindowUpdate) with its descendants are not painted, and
 // invalidating them has no effect (except for the locked window, whose invalidations wait for the
 // unlock).
 #pragma once

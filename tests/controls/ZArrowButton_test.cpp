@@ -158,8 +158,9 @@ TEST_F(ZArrowButtonTest, PictureRenderedAcrossAShapeChangeIsFinished)
     // With the button's redraw off, the repaint that a change of shape asks for does not come: the
     // picture given to a caller must still be the whole hot face, not an empty bitmap.
     SendMessageW(arrow.m_hWnd, WM_SETREDRAW, FALSE, 0);
-    MoveTo(Screen(14, 3));
-    MoveTo(Screen(15, 3));
+    // Redraw off clears WS_VISIBLE, so the mouse passes the button by: the moves are sent to it.
+    SendMessageW(arrow.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(14, 3));
+    SendMessageW(arrow.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(15, 3));
     ASSERT_TRUE(arrow.Hovering());
     ASSERT_FALSE(InRegion(1, 1));  // still the idle shape
     Canvas target(29, 7, RGB(1, 2, 3));

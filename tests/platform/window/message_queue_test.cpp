@@ -222,10 +222,20 @@ TEST_F(WindowTest, SetRedrawOffAndLockedWindowsAreNotPainted)
     Clear();
     platform::PumpMessages();
     EXPECT_TRUE(paints().empty());
-    EXPECT_TRUE(IsWindowVisible(top));  // redraw off does not hide the window
+    // Redraw off clears WS_VISIBLE without hiding: no WM_SHOWWINDOW, no paint, and the mouse passes.
+    EXPECT_FALSE(IsWindowVisible(top));
+    EXPECT_FALSE(IsWindowVisible(child));
+    EXPECT_EQ(WindowFromPoint(POINT{50, 50}), nullptr);
     SendMessageW(top, WM_SETREDRAW, TRUE, 0);
+    EXPECT_TRUE(IsWindowVisible(child));
+    EXPECT_EQ(WindowFromPoint(POINT{50, 50}), child);
     platform::PumpMessages();
     EXPECT_TRUE(paints().empty());  // turning it on repaints nothing by itself
+    EXPECT_TRUE(Entries(top, WM_SHOWWINDOW).empty());
+    // Redraw on sets WS_VISIBLE even on a window that was hidden.
+    ShowWindow(child, SW_HIDE);
+    SendMessageW(child, WM_SETREDRAW, TRUE, 0);
+    EXPECT_TRUE(IsWindowVisible(child));
     RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 
     ASSERT_TRUE(LockWindowUpdate(top));
