@@ -1,12 +1,14 @@
 #include "platform/gdi/image_list.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/core/handle_table.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/masked_image.h"
+#include "platform/gdi/screen.h"
 
 namespace platform::gdi {
 namespace {
@@ -73,6 +75,12 @@ std::vector<Picture> Pictures(const ImageListObject& list, const Surface& image,
     return out;
 }
 
+// The screen pixels the shown drag image covers, saved when it was drawn.
+struct UnderDragImage {
+    POINT topLeft{0, 0};
+    Surface pixels;
+};
+
 struct DragState {
     bool active = false;
     bool shown = false;
@@ -80,6 +88,7 @@ struct DragState {
     POINT hotspot{0, 0};
     HWND lock = nullptr;
     POINT position{0, 0};
+    std::optional<UnderDragImage> under;
     std::function<POINT(HWND)> lockOrigin = [](HWND) { return POINT{0, 0}; };
     std::function<void()> changed = [] {};
 };
@@ -88,6 +97,58 @@ DragState& Drag()
 {
     static DragState state;
     return state;
+}
+
+POINT DragTopLeft(const DragState& d)
+{
+    const POINT origin = d.lockOrigin(d.lock);
+    return POINT{origin.x + d.position.x - d.hotspot.x, origin.y + d.position.y - d.hotspot.y};
+}
+
+// The drag image is drawn into the screen, as Windows draws it: what is under it is saved first and put
+// back when it is hidden or moved. A window that repaints under the shown image paints over it, and
+// the pixels put back then are the old ones: hence the rule to hide the image around a repaint.
+void DrawDragImage(DragState& d)
+{
+    if (d.under || !d.picture.color)
+        return;
+    ComposeScreen();
+    Surface& screen = *ScreenSurface();
+    const Surface& color = *d.picture.color;
+    const POINT at = DragTopLeft(d);
+    UnderDragImage under{at, Surface(color.Width(), color.Height())};
+    for (int y = 0; y < color.Height(); ++y)
+        for (int x = 0; x < color.Width(); ++x) {
+            if (!screen.Contains(at.x + x, at.y + y))
+                continue;
+            under.pixels.SetPixel(x, y, screen.Pixel(at.x + x, at.y + y));
+            if (!d.picture.mask || !(d.picture.mask->Pixel(x, y) & kRgbMask))
+                screen.SetPixel(at.x + x, at.y + y, color.Pixel(x, y) & kRgbMask);
+        }
+    d.under = std::move(under);
+}
+
+void RestoreUnderDragImage(DragState& d)
+{
+    if (!d.under)
+        return;
+    ComposeScreen();
+    Surface& screen = *ScreenSurface();
+    const UnderDragImage& under = *d.under;
+    for (int y = 0; y < under.pixels.Height(); ++y)
+        for (int x = 0; x < under.pixels.Width(); ++x)
+            if (screen.Contains(under.topLeft.x + x, under.topLeft.y + y))
+                screen.SetPixel(under.topLeft.x + x, under.topLeft.y + y, under.pixels.Pixel(x, y));
+    d.under.reset();
+}
+
+// Brings the screen to the drag state: the image hidden, or drawn at its place.
+void Redraw(DragState& d)
+{
+    RestoreUnderDragImage(d);
+    if (d.active && d.shown)
+        DrawDragImage(d);
+    d.changed();
 }
 
 }  // namespace
@@ -101,8 +162,7 @@ DragOverlay DragImageOverlay()
     o.visible = d.active && d.shown && d.picture.color;
     if (!o.visible)
         return o;
-    const POINT origin = d.lockOrigin(d.lock);
-    o.topLeft = POINT{origin.x + d.position.x - d.hotspot.x, origin.y + d.position.y - d.hotspot.y};
+    o.topLeft = DragTopLeft(d);
     o.color = d.picture.color;
     o.mask = d.picture.mask;
     return o;
@@ -289,11 +349,11 @@ BOOL ImageList_BeginDrag(HIMAGELIST track, int index, int dxHotspot, int dyHotsp
     if (!l || index < 0 || index >= static_cast<int>(l->pictures.size()))
         return FALSE;
     DragState& d = Drag();
-    d.active = true;
     d.shown = false;
+    Redraw(d);
+    d.active = true;
     d.picture = l->pictures[static_cast<std::size_t>(index)];
     d.hotspot = POINT{dxHotspot, dyHotspot};
-    d.changed();
     return TRUE;
 }
 
@@ -302,10 +362,11 @@ BOOL ImageList_DragEnter(HWND lock, int x, int y)
     DragState& d = Drag();
     if (!d.active)
         return FALSE;
+    RestoreUnderDragImage(d);
     d.lock = lock;
     d.position = POINT{x, y};
     d.shown = true;
-    d.changed();
+    Redraw(d);
     return TRUE;
 }
 
@@ -316,7 +377,7 @@ BOOL ImageList_DragMove(int x, int y)
         return FALSE;
     d.position = POINT{x, y};
     if (d.shown)
-        d.changed();
+        Redraw(d);
     return TRUE;
 }
 
@@ -325,8 +386,10 @@ BOOL ImageList_DragShowNolock(BOOL show)
     DragState& d = Drag();
     if (!d.active)
         return FALSE;
-    d.shown = show != FALSE;
-    d.changed();
+    if (d.shown != (show != FALSE)) {
+        d.shown = show != FALSE;
+        Redraw(d);
+    }
     return TRUE;
 }
 
@@ -337,8 +400,8 @@ BOOL ImageList_DragLeave(HWND lock)
         return FALSE;
     (void)lock;
     d.shown = false;
+    Redraw(d);
     d.lock = nullptr;
-    d.changed();
     return TRUE;
 }
 
@@ -347,6 +410,7 @@ void ImageList_EndDrag()
     DragState& d = Drag();
     const bool wasShown = d.active && d.shown;
     d.active = d.shown = false;
+    RestoreUnderDragImage(d);
     d.picture = Picture{};
     d.lock = nullptr;
     if (wasShown)

@@ -1,6 +1,7 @@
 // Image lists: pictures of one size kept side by side in one strip (image i at x = i * cx), each with a
-// mask when the list has ILC_MASK, and the drag image that follows the cursor over the desktop. The
-// window layer's compositor draws the drag image last (DragImageOverlay); the drag calls take
+// mask when the list has ILC_MASK, and the drag image that follows the cursor over the desktop. The drag
+// image is drawn into the screen surface with what is under it saved, and put back when it is hidden or
+// moved (so a repaint under a shown image leaves a trail, as on Windows); the drag calls take
 // coordinates relative to the lock window's top-left corner (screen coordinates for the desktop window).
 #pragma once
 
@@ -64,7 +65,7 @@ namespace platform::gdi {
 
 std::size_t LiveImageListCount();
 
-// The drag image as the desktop shows it: where (screen coordinates), and its planes.
+// The drag image's state: whether it is shown, where (screen coordinates), and its planes.
 struct DragOverlay {
     bool visible = false;
     POINT topLeft{0, 0};

@@ -42,18 +42,11 @@ struct Seen {
     }
 };
 
-struct DragSeen {
-    bool visible = false;
-    RECT rect{};
-    const Surface* picture = nullptr;
-};
-
 struct State {
     std::map<HWND, std::shared_ptr<Surface>> surfaces;
     std::map<HWND, Layered> layered;
     std::map<HWND, int> openDCs;
     std::map<HWND, Seen> seen;
-    DragSeen drag;
     Region dirty;
     RECT screen{};
     bool installed = false;
@@ -196,20 +189,6 @@ void ComposeArea(State& s, Surface& screen, const RECT& area, const std::vector<
                 }
             }
     }
-    const gdi::DragOverlay drag = gdi::DragImageOverlay();
-    if (drag.visible) {
-        const Surface& c = *drag.color;
-        RECT box{drag.topLeft.x, drag.topLeft.y, drag.topLeft.x + c.Width(), drag.topLeft.y + c.Height()};
-        RECT part;
-        if (IntersectRect(&part, &box, &area))
-            for (int y = part.top; y < part.bottom; ++y)
-                for (int x = part.left; x < part.right; ++x) {
-                    const int px = x - box.left, py = y - box.top;
-                    if (drag.mask && (drag.mask->Pixel(px, py) & gdi::kRgbMask))
-                        continue;
-                    screen.Row(y)[x] = c.Pixel(px, py) & gdi::kRgbMask;
-                }
-    }
 }
 
 void AddDirty(State& s, const RECT& r)
@@ -266,21 +245,7 @@ void ComposeDesktop()
     for (const auto& [h, count] : s.openDCs)
         if (const WindowObject* w = ws.Find(h); w && count > 0)
             AddDirty(s, ws.ScreenWindowRect(*w));
-    const gdi::DragOverlay drag = gdi::DragImageOverlay();
-    DragSeen dragNow;
-    if (drag.visible)
-        dragNow = DragSeen{true,
-                           RECT{drag.topLeft.x, drag.topLeft.y, drag.topLeft.x + drag.color->Width(),
-                                drag.topLeft.y + drag.color->Height()},
-                           drag.color.get()};
-    if (dragNow.visible != s.drag.visible || dragNow.rect != s.drag.rect || dragNow.picture != s.drag.picture) {
-        if (s.drag.visible)
-            AddDirty(s, s.drag.rect);
-        if (dragNow.visible)
-            AddDirty(s, dragNow.rect);
-    }
     s.seen = std::move(now);
-    s.drag = dragNow;
     // Surfaces of windows that are gone.
     for (auto it = s.surfaces.begin(); it != s.surfaces.end();)
         it = ws.Find(it->first) ? std::next(it) : s.surfaces.erase(it);

@@ -1,10 +1,10 @@
 // The desktop compositor: the surfaces of the visible top-level windows laid over the desktop's colour in
 // z-order on the screen surface, each cut to its window region, layered windows blended by their
-// colour key, constant alpha or per-pixel alpha, and the image lists' drag image on top. Composition is
-// lazy: it runs before the screen is drawn on or read (a screen DC, a capture, a picture), and it
-// composes again only where something changed (a window DC was used, a window moved, was shown, hidden,
-// raised, shaped or re-layered, the drag image moved), so what was drawn on the screen DC elsewhere
-// stays until a change covers it, as on a desktop without composition.
+// colour key, constant alpha or per-pixel alpha. Composition is lazy: it runs before the screen is drawn
+// on or read (a screen DC, a capture, a picture, the image lists' drag image), and it composes again
+// only where something changed (a window DC was used, a window moved, was shown, hidden, raised, shaped
+// or re-layered), so what was drawn on the screen elsewhere (a drag band, the drag image) stays until
+// a change covers it, as on a desktop without composition.
 #pragma once
 
 #include <filesystem>

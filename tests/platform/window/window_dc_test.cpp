@@ -307,6 +307,37 @@ TEST_F(WindowDcTest, DragImageIsDrawnOverTheDesktop)
     ImageList_Destroy(list);
 }
 
+TEST_F(WindowDcTest, DragImageKeepsWhatWasUnderItSoARepaintUnderItLeavesATrail)
+{
+    const HWND w = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
+    platform::PumpMessages();
+    Paint(w, kBlue);
+    HIMAGELIST list = ImageList_Create(4, 4, ILC_MASK, 1, 1);
+    vexa::test::Canvas picture(4, 4, kRed);
+    ImageList_Add(list, picture.bitmap, nullptr);
+    ImageList_BeginDrag(list, 0, 0, 0);
+    ImageList_DragEnter(w, 10, 10);
+    // The window repaints under the shown image: its painting covers the image, and moving the image
+    // puts back the pixels saved when it was drawn.
+    Paint(w, kGreen);
+    EXPECT_EQ(platform::DesktopPixel(11, 11), kGreen);
+    ImageList_DragMove(50, 50);
+    EXPECT_EQ(platform::DesktopPixel(11, 11), kBlue) << "the trail of the old picture";
+    EXPECT_EQ(platform::DesktopPixel(51, 51), kRed);
+    // Hidden around the repaint, the image leaves no trail.
+    ImageList_DragShowNolock(FALSE);
+    EXPECT_EQ(platform::DesktopPixel(51, 51), kGreen);
+    Paint(w, kBlue);
+    ImageList_DragShowNolock(TRUE);
+    ImageList_DragMove(80, 80);
+    EXPECT_EQ(platform::DesktopPixel(51, 51), kBlue);
+    EXPECT_EQ(platform::DesktopPixel(81, 81), kRed);
+    ImageList_DragLeave(w);
+    ImageList_EndDrag();
+    EXPECT_EQ(platform::DesktopPixel(81, 81), kBlue);
+    ImageList_Destroy(list);
+}
+
 TEST_F(WindowDcTest, PrintDrawsTheClientAndTheChildrenIntoAGivenDc)
 {
     const HWND parent = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 40, 40});
