@@ -69,6 +69,22 @@
 #define ON_WM_SHOWWINDOW() \
     AFX_WM_(WM_SHOWWINDOW, self_->OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));)
 #define ON_WM_NCHITTEST() AFX_WM_(WM_NCHITTEST, result_ = self_->OnNcHitTest(AFX_POINT_);)
+// The non-client area: the frame's size and painting, and the mouse over it (the hit-test code and the
+// point in screen coordinates).
+#define ON_WM_NCCALCSIZE() \
+    AFX_WM_(WM_NCCALCSIZE, \
+            self_->OnNcCalcSize(static_cast<BOOL>(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));)
+#define ON_WM_NCPAINT() AFX_WM_(WM_NCPAINT, self_->OnNcPaint();)
+#define AFX_NCMOUSE_(message, member) AFX_WM_(message, self_->member(static_cast<UINT>(wParam), AFX_POINT_);)
+#define ON_WM_NCMOUSEMOVE() AFX_NCMOUSE_(WM_NCMOUSEMOVE, OnNcMouseMove)
+#define ON_WM_NCLBUTTONDOWN() AFX_NCMOUSE_(WM_NCLBUTTONDOWN, OnNcLButtonDown)
+#define ON_WM_NCLBUTTONUP() AFX_NCMOUSE_(WM_NCLBUTTONUP, OnNcLButtonUp)
+#define ON_WM_NCLBUTTONDBLCLK() AFX_NCMOUSE_(WM_NCLBUTTONDBLCLK, OnNcLButtonDblClk)
+#define ON_WM_NCMOUSELEAVE() AFX_WM_(WM_NCMOUSELEAVE, self_->OnNcMouseLeave();)
+// WM_PRINTCLIENT: LRESULT OnPrintClient(CDC* dc, UINT flags), the PRF_* flags in lParam.
+#define ON_WM_PRINTCLIENT()                                                                                \
+    AFX_WM_(WM_PRINTCLIENT, result_ = self_->OnPrintClient(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), \
+                                                           static_cast<UINT>(lParam));)
 #define ON_WM_MOUSEACTIVATE() \
     AFX_WM_(WM_MOUSEACTIVATE, result_ = self_->OnMouseActivate(AFX_WND_(wParam), LOWORD(lParam), HIWORD(lParam));)
 #define ON_WM_ACTIVATE() AFX_WM_(WM_ACTIVATE, self_->OnActivate(LOWORD(wParam), AFX_WND_(lParam), HIWORD(wParam));)

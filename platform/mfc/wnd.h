@@ -192,6 +192,14 @@ public:
     void OnEnable(BOOL) { Default(); }
     void OnShowWindow(BOOL, UINT) { Default(); }
     LRESULT OnNcHitTest(CPoint) { return Default(); }
+    void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) { Default(); }
+    void OnNcPaint() { Default(); }
+    void OnNcMouseMove(UINT, CPoint) { Default(); }
+    void OnNcLButtonDown(UINT, CPoint) { Default(); }
+    void OnNcLButtonUp(UINT, CPoint) { Default(); }
+    void OnNcLButtonDblClk(UINT, CPoint) { Default(); }
+    void OnNcMouseLeave() { Default(); }
+    LRESULT OnPrintClient(CDC*, UINT) { return Default(); }
     int OnMouseActivate(CWnd*, UINT, UINT) { return static_cast<int>(Default()); }
     void OnActivate(UINT, CWnd*, BOOL) { Default(); }
     void OnWindowPosChanging(WINDOWPOS*) { Default(); }

@@ -102,6 +102,98 @@ TEST_F(WindowTest, AClassLibraryWindowGetsItsMessagesFromTheFirstOn)
     EXPECT_FALSE(IsWindow(left));  // the destructor destroyed the window still attached
 }
 
+// A bordered window that takes its non-client messages and WM_PRINTCLIENT through its map.
+class Framed : public CWnd {
+public:
+    std::vector<std::pair<UINT, UINT>> ncMouse;  // (message, hit-test code)
+    CPoint ncPoint;
+    int ncPaints = 0;
+    int ncLeaves = 0;
+    RECT calculated{};
+    HDC printed = nullptr;
+    UINT printFlags = 0;
+
+protected:
+    afx_msg void OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params)
+    {
+        CWnd::OnNcCalcSize(FALSE, params);
+        calculated = params->rgrc[0];
+    }
+    afx_msg void OnNcPaint()
+    {
+        ++ncPaints;
+        CWnd::OnNcPaint();
+    }
+    afx_msg void OnNcMouseMove(UINT hit, CPoint at) { Record(WM_NCMOUSEMOVE, hit, at); }
+    afx_msg void OnNcLButtonDown(UINT hit, CPoint at) { Record(WM_NCLBUTTONDOWN, hit, at); }
+    afx_msg void OnNcLButtonUp(UINT hit, CPoint at) { Record(WM_NCLBUTTONUP, hit, at); }
+    afx_msg void OnNcLButtonDblClk(UINT hit, CPoint at) { Record(WM_NCLBUTTONDBLCLK, hit, at); }
+    afx_msg void OnNcMouseLeave() { ++ncLeaves; }
+    afx_msg LRESULT OnPrintClient(CDC* dc, UINT flags)
+    {
+        printed = dc->GetSafeHdc();
+        printFlags = flags;
+        return 7;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Record(UINT message, UINT hit, CPoint at)
+    {
+        ncMouse.emplace_back(message, hit);
+        ncPoint = at;
+    }
+};
+
+BEGIN_MESSAGE_MAP(Framed, CWnd)
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_NCLBUTTONUP()
+    ON_WM_NCLBUTTONDBLCLK()
+    ON_WM_NCMOUSELEAVE()
+    ON_WM_PRINTCLIENT()
+END_MESSAGE_MAP()
+
+TEST_F(WindowTest, NonClientMessagesAndPrintClientReachTheMap)
+{
+    Framed wnd;
+    ASSERT_TRUE(wnd.CreateEx(WS_EX_CLIENTEDGE, nullptr, L"", WS_POPUP | WS_VISIBLE | WS_BORDER, CRect(10, 10, 110, 60),
+                             nullptr, 0));
+    // The default frame calculation ran under the map's member: a border of 1 and a client edge of 2.
+    EXPECT_EQ(wnd.calculated, (RECT{13, 13, 107, 57}));
+    platform::PumpMessages();
+    EXPECT_GE(wnd.ncPaints, 1);
+    // The mouse over the border: the hit-test code and the screen point.
+    auto presses = [&wnd] {
+        std::vector<UINT> out;
+        for (const auto& [message, hit] : wnd.ncMouse)
+            if (message != WM_NCMOUSEMOVE && hit == HTBORDER)
+                out.push_back(message);
+        return out;
+    };
+    input::MoveTo(POINT{11, 30});
+    platform::PumpMessages();
+    ASSERT_FALSE(wnd.ncMouse.empty());
+    EXPECT_EQ(wnd.ncMouse[0], (std::pair<UINT, UINT>{WM_NCMOUSEMOVE, HTBORDER}));
+    input::DoubleClick(POINT{11, 30});
+    platform::PumpMessages();
+    EXPECT_EQ(presses(), (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK, WM_NCLBUTTONUP}));
+    EXPECT_EQ(wnd.ncPoint, CPoint(11, 30));
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE | TME_NONCLIENT, wnd.m_hWnd, HOVER_DEFAULT};
+    TrackMouseEvent(&track);
+    input::MoveTo(POINT{500, 500});
+    platform::PumpMessages();
+    EXPECT_EQ(wnd.ncLeaves, 1);
+
+    HDC dc = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(wnd.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND), 7);
+    EXPECT_EQ(wnd.printed, dc);
+    EXPECT_EQ(wnd.printFlags, static_cast<UINT>(PRF_CLIENT | PRF_ERASEBKGND));
+    DeleteDC(dc);
+}
+
 // A menu-command receiver in the manner of the toolkit: commands without handler info reach its handler.
 class Receiver : public CWnd {
 public:
