@@ -1,6 +1,10 @@
 // EDIT: typing with case conversion and the text limit, the order of EN_UPDATE and EN_CHANGE, single
 // lines that scroll or refuse, multi-line wrapping with an application word-break procedure and the line
-// queries, a parent growing the control from EN_UPDATE, selection and caret, focus notifications.
+// queries, a parent growing the control from EN_UPDATE, selection and caret, focus notifications, and the
+// focus leaving the edit of a destroyed popup before its WM_DESTROY.
+#include <string>
+#include <vector>
+
 #include "platform/controls/edit_layout.h"
 #include "tests/platform/controls/controls_fixture.h"
 
@@ -170,6 +174,34 @@ TEST_F(EditTest, TheFocusShowsTheCaretAtTheSelectionsEndAndNotifiesTheCreationPa
     EXPECT_EQ(Codes(edit), (std::vector<WORD>{EN_SETFOCUS, EN_KILLFOCUS}));
     for (const Note& n : notes_)
         EXPECT_EQ(n.to, parent_);
+}
+
+TEST_F(EditTest, DestroyingTheActivePopupMovesTheFocusOutOfItsEditBeforeWmDestroy)
+{
+    // The owner takes the activation and the focus when it can; otherwise nothing keeps the focus.
+    for (bool ownerEnabled : {true, false}) {
+        SCOPED_TRACE(ownerEnabled ? "owner enabled" : "owner disabled");
+        EnableWindow(parent_, ownerEnabled);
+        const HWND popup = Make(WS_POPUP | WS_VISIBLE, RECT{150, 150, 250, 180}, parent_);
+        const HWND edit = Control(WC_EDITW, WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 30}, 8, L"", popup);
+        std::vector<std::string> order;
+        HWND focusAtKill = popup;
+        Handle(popup, [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+            if (message == WM_COMMAND && HIWORD(wParam) == EN_KILLFOCUS) {
+                order.push_back("EN_KILLFOCUS");
+                focusAtKill = GetFocus();
+            }
+            if (message == WM_DESTROY)
+                order.push_back("WM_DESTROY");
+            return std::nullopt;
+        });
+        SetFocus(edit);
+        ASSERT_EQ(GetActiveWindow(), popup);
+        DestroyWindow(popup);
+        EXPECT_EQ(order, (std::vector<std::string>{"EN_KILLFOCUS", "WM_DESTROY"}));
+        EXPECT_EQ(focusAtKill, ownerEnabled ? parent_ : nullptr);
+        EXPECT_EQ(GetActiveWindow(), ownerEnabled ? parent_ : nullptr);
+    }
 }
 
 TEST(EditLayout, SoftBreaksFollowTheProcedureAndHardBreaksTheText)
