@@ -1,0 +1,119 @@
+// Opening the symbol editor against what a plain popup with an edit costs: Show of "ESZ4" over a
+// 400 x 300 parent, pumped until its first frame is painted, then Cancel; the baseline creates, shows,
+// paints and destroys a WS_POPUP of the editor's final size holding a single-line EDIT with the same
+// text. Prints the ratio after the run.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/ratio_reporter.h"
+#include "platform/controls/controls.h"
+#include "platform/core/text.h"
+#include "platform/window/window.h"
+#include "popups/edit/ZPopupEdit.h"
+#include "resources/library/ResourceLibraryRegistry.h"
+
+namespace {
+
+constexpr const wchar_t* kText = L"ESZ4";
+
+void RegisterTexts()
+{
+    static const bool registered = [] {
+        ResourceLibraryRegistry::Instance().Register(VexaResLibraryId, L"VexaRes.dll", L"en", L"en",
+                                                     platform::WideFromUtf8(VEXA_RESOURCE_DIR), true);
+        return true;
+    }();
+    (void)registered;
+}
+
+// A visible top-level window of a class that does the default processing.
+HWND MakeWindow(DWORD style, RECT r, HWND owner)
+{
+    static const ATOM atom = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = ::DefWindowProcW;
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+        wc.lpszClassName = L"VexaBenchWindow";
+        return RegisterClassW(&wc);
+    }();
+    (void)atom;
+    return CreateWindowExW(0, L"VexaBenchWindow", L"", style, r.left, r.top, r.right - r.left, r.bottom - r.top, owner,
+                           nullptr, nullptr, nullptr);
+}
+
+struct Scene {
+    Scene()
+    {
+        RegisterTexts();
+        parent = MakeWindow(WS_POPUP | WS_VISIBLE, RECT{100, 100, 500, 400}, nullptr);
+        editor = ZPopupEdit::CreateForSymbol(parent, L"");
+        platform::PumpMessages();
+    }
+    ~Scene()
+    {
+        editor.reset();
+        DestroyWindow(parent);
+        platform::PumpMessages();
+    }
+    // The editor's rectangle on the screen once it shows the text.
+    RECT EditorRect()
+    {
+        RECT shown{};
+        editor->ResizeSignal().connect([&](const RECT&, const RECT& r) { shown = r; });
+        editor->Show(kText);
+        platform::PumpMessages();
+        editor->Cancel();
+        editor->ResizeSignal().disconnect_all_slots();
+        return shown;
+    }
+    HWND parent = nullptr;
+    std::unique_ptr<ZPopupEdit> editor;
+};
+
+void BM_ShowSymbolEditor(benchmark::State& state)
+{
+    Scene scene;
+    if (!scene.editor) {
+        state.SkipWithError("the editor could not be made");
+        return;
+    }
+    for (auto _ : state) {
+        scene.editor->Show(kText);
+        platform::PumpMessages();
+        if (!scene.editor->IsOpen()) {
+            state.SkipWithError("the editor did not open");
+            return;
+        }
+        scene.editor->Cancel();
+    }
+}
+BENCHMARK(BM_ShowSymbolEditor);
+
+void BM_PlainPopupWithEdit(benchmark::State& state)
+{
+    Scene scene;
+    const RECT r = scene.EditorRect();
+    if (IsRectEmpty(&r)) {
+        state.SkipWithError("the editor was never placed");
+        return;
+    }
+    for (auto _ : state) {
+        const HWND popup = MakeWindow(WS_POPUP, r, scene.parent);
+        const HWND edit = CreateWindowExW(0, WC_EDITW, kText, WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 6, 6,
+                                          r.right - r.left - 12, r.bottom - r.top - 12, popup, nullptr, nullptr,
+                                          nullptr);
+        ShowWindow(popup, SW_SHOW);
+        SetFocus(edit);
+        platform::PumpMessages();
+        DestroyWindow(popup);
+    }
+}
+BENCHMARK(BM_PlainPopupWithEdit);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& r) {
+        r.PrintRatio("BM_ShowSymbolEditor", "BM_PlainPopupWithEdit", 2.0);
+    });
+}
