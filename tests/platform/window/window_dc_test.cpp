@@ -287,7 +287,7 @@ TEST_F(WindowDcTest, PicturesOfTheDesktopAndOfAWindowReadBack)
     EXPECT_EQ(window->surface->Pixel(0, 0), 0x00FF0000u);
 }
 
-TEST_F(WindowDcTest, DragImageIsDrawnOverTheDesktop)
+TEST_F(WindowDcTest, DragImageIsDrawnIntoTheScreenKeepingWhatWasUnderIt)
 {
     const HWND w = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
     platform::PumpMessages();
@@ -298,25 +298,10 @@ TEST_F(WindowDcTest, DragImageIsDrawnOverTheDesktop)
     ImageList_BeginDrag(list, 0, 0, 0);
     ImageList_DragEnter(w, 10, 10);
     EXPECT_EQ(platform::DesktopPixel(11, 11), kRed);
-    ImageList_DragMove(50, 50);
-    EXPECT_EQ(platform::DesktopPixel(11, 11), kBlue) << "the old place is composed again";
-    EXPECT_EQ(platform::DesktopPixel(51, 51), kRed);
-    ImageList_DragLeave(w);
-    ImageList_EndDrag();
-    EXPECT_EQ(platform::DesktopPixel(51, 51), kBlue);
-    ImageList_Destroy(list);
-}
-
-TEST_F(WindowDcTest, DragImageKeepsWhatWasUnderItSoARepaintUnderItLeavesATrail)
-{
-    const HWND w = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
-    platform::PumpMessages();
-    Paint(w, kBlue);
-    HIMAGELIST list = ImageList_Create(4, 4, ILC_MASK, 1, 1);
-    vexa::test::Canvas picture(4, 4, kRed);
-    ImageList_Add(list, picture.bitmap, nullptr);
-    ImageList_BeginDrag(list, 0, 0, 0);
-    ImageList_DragEnter(w, 10, 10);
+    ImageList_DragMove(30, 30);
+    EXPECT_EQ(platform::DesktopPixel(11, 11), kBlue) << "moving puts back what was under it";
+    EXPECT_EQ(platform::DesktopPixel(31, 31), kRed);
+    ImageList_DragMove(10, 10);
     // The window repaints under the shown image: its painting covers the image, and moving the image
     // puts back the pixels saved when it was drawn.
     Paint(w, kGreen);
