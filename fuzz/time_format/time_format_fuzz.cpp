@@ -32,7 +32,9 @@ std::optional<std::wstring> Format(DWORD flags, const SYSTEMTIME& time, const wc
     for (std::size_t i = static_cast<std::size_t>(needed); i < buffer.size(); ++i)
         Check(buffer[i] == kCanary);
     const std::wstring text(buffer.data(), static_cast<std::size_t>(needed) - 1);
-    // One character short: refused, and nothing written past the buffer.
+    // One character short (a size of 0 would be a size query): refused, nothing written past the buffer.
+    if (needed == 1)
+        return text;
     std::vector<wchar_t> small(static_cast<std::size_t>(needed) + 3, kCanary);
     Check(GetTimeFormatW(LOCALE_USER_DEFAULT, flags, &time, picture, small.data(), needed - 1) == 0);
     for (std::size_t i = static_cast<std::size_t>(needed) - 1; i < small.size(); ++i)
@@ -81,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(text.has_value());
     Check(Format(flags, time, format) == text);  // the same call writes the same
-    if (!userFormat && !(flags & TIME_FORCE24HOURFORMAT))
+    // (Only where no h stands beside an H: written as H it would join that element.)
+    const bool separate = picture.find(L"hH") == std::wstring::npos && picture.find(L"Hh") == std::wstring::npos;
+    if (!userFormat && !(flags & TIME_FORCE24HOURFORMAT) && separate)
         Check(Format(flags | TIME_FORCE24HOURFORMAT, time, format) ==
               Format(flags, time, TwentyFourHour(picture).c_str()));
     return 0;

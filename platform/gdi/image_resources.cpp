@@ -30,6 +30,9 @@ std::optional<std::vector<IconImage>> DecodeIconResource(std::span<const std::ui
     if (data.size() < 2)
         return std::nullopt;
     const std::uint32_t count = ReadU16(data, 0);
+    // An icon or cursor of no image is no picture at all: malformed, as LoadImageW finds nothing in it.
+    if (count == 0)
+        return std::nullopt;
     std::size_t at = 2;
     std::vector<IconImage> images;
     for (std::uint32_t i = 0; i < count; ++i) {

@@ -24,7 +24,8 @@ struct IconImage {
     int hotspotY = 0;
 };
 
-// The images of an icon or cursor resource; nothing when the data is malformed.
+// The images of an icon or cursor resource; nothing when the data is malformed (no image, a size beyond
+// the data, a picture that is no PNG).
 std::optional<std::vector<IconImage>> DecodeIconResource(std::span<const std::uint8_t> data);
 
 // The resource data of an icon or cursor made from pictures with alpha (the top byte of each pixel).

@@ -9,6 +9,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/icons.h"
+#include "platform/gdi/screen.h"
 #include "platform/resources/dialog_template.h"
 #include "platform/resources/library.h"
 #include "platform/text/fonts.h"
@@ -204,11 +205,26 @@ HWND CreateDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
                               const DialogItemFactory& hostedItems)
 {
     EnsureDialogClass();
+    // Templates come from files: a font taller than the screen, or a top-level dialog larger than a
+    // window can be tracked, is refused before anything is measured or made (every top-level window
+    // keeps a surface of its size, and glyphs of such a font would be rasterised at that size).
+    if ((t.style & DS_SETFONT) &&
+        MulDiv(t.pointSize, platform::gdi::Screen().dpiY, 72) > GetSystemMetrics(SM_CYMAXTRACK))
+        return nullptr;
     DialogState state;
     state.font = MakeFont(t);
     state.units = BaseUnits(state.font);
     RECT window = ToPixels(state.units, 0, 0, t.cx, t.cy);
-    AdjustWindowRectEx(&window, t.style, FALSE, t.exStyle);
+    // An overlapped window gets a caption at creation: its frame counts it, so the client area keeps the
+    // template's size.
+    const DWORD frameStyle = (t.style & (WS_CHILD | WS_POPUP)) ? t.style : t.style | WS_CAPTION;
+    AdjustWindowRectEx(&window, frameStyle, FALSE, t.exStyle);
+    if (!(t.style & WS_CHILD) && (window.right - window.left > GetSystemMetrics(SM_CXMAXTRACK) ||
+                                  window.bottom - window.top > GetSystemMetrics(SM_CYMAXTRACK))) {
+        if (state.font)
+            DeleteObject(state.font);
+        return nullptr;
+    }
     const RECT origin = ToPixels(state.units, t.x, t.y, 0, 0);
     const POINT at = Place(t, parent, window, POINT{origin.left, origin.top});
     const std::wstring className = t.className.empty() ? std::wstring(WC_DIALOG) : t.className;

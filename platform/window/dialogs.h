@@ -93,8 +93,9 @@ constexpr LRESULT DLGC_STATIC = 0x0100;
 constexpr LRESULT DLGC_BUTTON = 0x2000;
 
 // Creation. instance is the resource module the template is read from (CreateDialogParamW) and the
-// instance the items are created for. Null when the template is missing, a window cannot be created or
-// WM_INITDIALOG destroyed the dialog.
+// instance the items are created for. Null when the template is missing, a window cannot be created,
+// WM_INITDIALOG destroyed the dialog, the template's font is taller than SM_CYMAXTRACK or a top-level
+// dialog would be larger than SM_CXMAXTRACK x SM_CYMAXTRACK.
 HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTemplate, HWND parent, DLGPROC proc,
                                 LPARAM initParam);
 HWND CreateDialogParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, DLGPROC proc, LPARAM initParam);

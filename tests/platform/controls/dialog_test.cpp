@@ -1,6 +1,7 @@
 // Dialogs from templates: dialog units from the font's base units, the order of creation with
 // WM_INITDIALOG inside it, the dialog keyboard (Enter, Escape, Tab), modal dialogs and templates read
 // from a resource module.
+#include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/icons.h"
 #include "platform/resources/dialog_template.h"
 #include "platform/resources/library.h"
@@ -94,6 +95,37 @@ TEST_F(DialogTest, DialogUnitsOfMsSansSerif8AreThoseOfWindows)
     ASSERT_TRUE(MapDialogRect(dialog, &r));
     EXPECT_EQ(r, (RECT{0, 0, 150, 98}));
     DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, OutsizedTemplatesAreRefusedAndAnOverlappedOneKeepsItsClientSize)
+{
+    const std::size_t objects = platform::gdi::LiveObjectCount();
+    platform::DialogTemplate t = Sample();
+    t.pointSize = 36915;  // an em of some 49000 pixels
+    EXPECT_EQ(CreateDialogIndirectParamW(nullptr, &t, parent_, DialogProcedure, 0), nullptr);
+    t = Sample();
+    t.cx = t.cy = 32000;
+    EXPECT_EQ(CreateDialogIndirectParamW(nullptr, &t, parent_, DialogProcedure, 0), nullptr);
+    EXPECT_EQ(platform::gdi::LiveObjectCount(), objects);
+    // An overlapped template gets a caption, and its client area keeps the template's size.
+    t = Sample();
+    t.style &= ~WS_POPUP;
+    t.items.clear();
+    const HWND overlapped = CreateDialogIndirectParamW(nullptr, &t, parent_, DialogProcedure, 0);
+    ASSERT_NE(overlapped, nullptr);
+    RECT size{0, 0, t.cx, t.cy}, client{};
+    MapDialogRect(overlapped, &size);
+    GetClientRect(overlapped, &client);
+    EXPECT_EQ(client, size);
+    DestroyWindow(overlapped);
+    t.cx = t.cy = 32000;
+    // A child dialog draws into its top-level window's surface: its size is not limited.
+    t.style |= WS_CHILD;
+    t.style &= ~WS_POPUP;
+    t.items.clear();
+    const HWND child = CreateDialogIndirectParamW(nullptr, &t, parent_, DialogProcedure, 0);
+    EXPECT_NE(child, nullptr);
+    DestroyWindow(child);
 }
 
 TEST_F(DialogTest, ADialogComesFromItsTemplateInDialogUnitsWithWmInitDialogInsideTheCreation)

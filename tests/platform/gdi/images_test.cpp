@@ -162,6 +162,18 @@ TEST_F(ImageModule, IconsPickTheirSizeAndSharedLoadsAnswerOneHandle)
     DestroyIcon(cursor);
 }
 
+TEST(ImageResources, IconDataOfNoImageOrCutShortIsMalformed)
+{
+    const Surface picture = Picture(12);
+    const std::vector<std::uint8_t> good = platform::gdi::EncodeIconResource({{&picture, 0, 0}});
+    ASSERT_TRUE(platform::gdi::DecodeIconResource(good));
+    // A count of 0 is no picture (the decoder answered an empty list, which LoadImageW then refused).
+    const std::vector<std::uint8_t> none{0, 0, 1, 2, 3, 4};
+    EXPECT_FALSE(platform::gdi::DecodeIconResource(none));
+    const std::vector<std::uint8_t> cut(good.begin(), good.end() - 1);
+    EXPECT_FALSE(platform::gdi::DecodeIconResource(cut));
+}
+
 TEST_F(ImageModule, BitmapsLoadWithTheirDepth)
 {
     HBITMAP b = LoadBitmapW(module_, MAKEINTRESOURCEW(4042));
