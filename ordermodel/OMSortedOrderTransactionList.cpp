@@ -40,20 +40,39 @@ bool OMSortedOrderTransactionList::Validate(CString& message) const
     return true;
 }
 
-void MergeOrderTransactions(OMOrderStatus& target, const OMOrderStatus& source)
+bool AddTransactionKeepingNewest(OMOrderStatus& status, OMOrderTransaction* transaction)
+{
+    OMSortedOrderTransactionList& list = status.Transactions;
+    if (!transaction)
+        return false;
+    if (list.Add(transaction, Borvik::Container::kEnd))
+        return false;
+    const OMOrderTransaction* oldest = list.GetAt(0);
+    if (list.GetCount() == 0 || (oldest && list.Compare(transaction, oldest) < 0)) {
+        delete transaction;
+        return true;
+    }
+    delete list.RemoveAt(0);
+    if (!list.Add(transaction, Borvik::Container::kEnd))
+        delete transaction;
+    return true;
+}
+
+int MergeOrderTransactions(OMOrderStatus& target, const OMOrderStatus& source)
 {
     std::set<std::wstring> known;
     for (Borvik::Index i = 0; i < target.Transactions.GetCount(); ++i)
         if (const OMOrderTransaction* transaction = target.Transactions.GetAt(i))
             known.insert(transaction->TransID.str());
     // The set is not extended while merging: two new transactions with the same id are both added.
+    int dropped = 0;
     const Borvik::Index count = source.Transactions.GetCount();
     for (Borvik::Index i = 0; i < count; ++i) {
         const OMOrderTransaction* transaction = source.Transactions.GetAt(i);
         if (!transaction || known.count(transaction->TransID.str()))
             continue;
-        OMOrderTransaction* clone = Borvik::CloneOf(transaction);
-        if (clone && !target.Transactions.Add(clone, Borvik::Container::kEnd))
-            delete clone;
+        if (AddTransactionKeepingNewest(target, Borvik::CloneOf(transaction)))
+            ++dropped;
     }
+    return dropped;
 }

@@ -20,6 +20,12 @@ public:
     bool Validate(CString& message) const;
 };
 
+// Adds the transaction to the status's transactions, which then own it. A full list keeps the newest
+// transactions in transaction order: its oldest is deleted to make room, or the new one when it comes
+// before all of them. Answers whether a transaction was deleted.
+bool AddTransactionKeepingNewest(OMOrderStatus& status, OMOrderTransaction* transaction);
+
 // Adds to the target's transactions a clone of every transaction of the source whose id the target
-// does not hold yet; the target's status owns the clones.
-void MergeOrderTransactions(OMOrderStatus& target, const OMOrderStatus& source);
+// does not hold yet; the target's status owns the clones. A full list keeps the newest (as above).
+// Answers the number of transactions deleted to keep the list within its capacity.
+int MergeOrderTransactions(OMOrderStatus& target, const OMOrderStatus& source);

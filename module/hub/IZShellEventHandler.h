@@ -19,7 +19,8 @@
 
 class IZShellEventHandler {
 public:
-    // The list's statuses belong to the caller; the hub files copies.
+    // The list's statuses belong to the caller; the hub files copies. A status without an order GUID is
+    // refused and logged.
     virtual void OnOrderEvent(const OMOrderStatusList& orders) = 0;
     // Replaces the depth. A second level for one price is merged into the caller's level object, which
     // the broadcast snapshot points to.
@@ -28,7 +29,8 @@ public:
                                    bool enabled) = 0;
     virtual void OnVolumeData(const ZVolumeMap& volumes, bool replaceAll, bool updateTotal) = 0;
     virtual void OnSymbolInfo(const ZSymbolInfo& symbol) = 0;
-    // Null for no account.
+    // Null for no account. Only a change of account (another id or FCM identity) drops the orders and
+    // ends OCO mode; the same account sent again keeps them.
     virtual void OnAccount(const OMAccount* account) = 0;
     virtual void OnReferenceSymbolInfo(const ZSymbolInfo& symbol) = 0;
     virtual void OnResolutionFailed() = 0;

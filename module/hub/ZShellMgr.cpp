@@ -16,8 +16,7 @@ std::shared_ptr<IOrderOptionsEnablements> NewAllEnabled()
 }  // namespace
 
 ZShellMgr::ZShellMgr()
-    : enablements_(NewAllEnabled()), logger_(std::make_unique<ZSimpleTraceLogger>(L"AxTrelvo")),
-      allEnabled_(NewAllEnabled())
+    : enablements_(NewAllEnabled()), logger_(std::make_unique<ZSimpleTraceLogger>(L"")), allEnabled_(NewAllEnabled())
 {
     SetRecentTradesCount(1);
 }

@@ -228,6 +228,18 @@ private:
     std::vector<ZOCOChainEntry>::iterator FindChainEntry(const std::wstring& key);
 
     bool IsManualFillMode() const;
+    // Marks the modifications in progress of the order: the host answered them during the router's call.
+    void NoteHostAnswer(const std::wstring& key);
+    // Logs the transactions a merge had to leave out.
+    void LogDroppedTransactions(const std::wstring& key, int dropped) const;
+
+    // A modification whose router call is in progress (innermost last). A host event that replaces the
+    // order during the call is the host's answer, which the hub's own display must not cover.
+    struct ModificationInProgress {
+        std::wstring key;
+        bool answered = false;
+    };
+    std::vector<ModificationInProgress*> modificationsInProgress_;
 
     HubOrderStore orders_;
     std::vector<ZOCOChainEntry> ocoChain_;  // each entry owns its status

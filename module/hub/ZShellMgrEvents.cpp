@@ -1,8 +1,11 @@
 // The hub's input: host events merged into the state and broadcast.
 #include <cmath>
+#include <string>
 
 #include "module/hub/IZShellWindow.h"
+#include "module/hub/ZLogger.h"
 #include "module/hub/ZShellMgr.h"
+#include "ordermodel/OMSortedOrderTransactionList.h"
 #include "ordermodel/OrderPricing.h"
 
 namespace {
@@ -31,6 +34,15 @@ ZDOMLevel MergeLevels(const ZDOMLevel& held, const ZDOMLevel& incoming)
         merged.bidPrice = incoming.bidPrice;
     }
     return merged;
+}
+
+// Whether two accounts are the same account (both none, or the same id and FCM identity); the other
+// fields may change while the account stays the same.
+bool IsSameAccount(const OMAccount* a, const OMAccount* b)
+{
+    if (!a || !b)
+        return a == b;
+    return GetAccountId(*a) == GetAccountId(*b) && a->FCMID == b->FCMID && a->FCMAccountID == b->FCMAccountID;
 }
 
 }  // namespace
@@ -71,13 +83,13 @@ bool ZShellMgr::MergeOrder(const OMOrderStatus& status, const std::wstring& key,
             return false;
         // A pending cancel or modification only adds its transactions; the views see nothing yet.
         if (status.OStat == OM_O_STAT_IN_CANCEL || status.OStat == OM_O_STAT_IN_MODIFY) {
-            MergeOrderTransactions(*old, status);
+            LogDroppedTransactions(key, MergeOrderTransactions(*old, status));
             return false;
         }
         OMOrderStatus* merged = Borvik::CloneOf(&status);
         if (!merged)
             return false;
-        MergeOrderTransactions(*merged, *old);
+        LogDroppedTransactions(key, MergeOrderTransactions(*merged, *old));
         entry->status = merged;
         delete old;
         out.status = merged;
@@ -109,10 +121,17 @@ void ZShellMgr::OnOrderEvent(const OMOrderStatusList& orders)
         if (!status)
             continue;
         const std::wstring key = OrderGuidKey(*status).str();
+        if (key.empty()) {
+            // Orders without a GUID would all be filed under one key and replace each other.
+            logger_->Log(enLogPriorityWarning, nullptr, L"ZShellMgr", L"OnOrderEvent",
+                         L"An order event without an order GUID was refused.");
+            continue;
+        }
         ZOrderStatus out;
         out.state = IsAnchorKey(key) ? 2 : 0;
         if (!MergeOrder(*status, key, out))
             continue;
+        NoteHostAnswer(key);
         if (IsOrderInactive(*status)) {
             // An order that has ended is broadcast once with everything the hub merged into it, then
             // dropped.
@@ -126,6 +145,22 @@ void ZShellMgr::OnOrderEvent(const OMOrderStatusList& orders)
         changes.push_back(out);
     }
     BroadcastOrders(changes);
+}
+
+void ZShellMgr::NoteHostAnswer(const std::wstring& key)
+{
+    for (ModificationInProgress* modification : modificationsInProgress_)
+        if (modification->key == key)
+            modification->answered = true;
+}
+
+void ZShellMgr::LogDroppedTransactions(const std::wstring& key, int dropped) const
+{
+    if (dropped <= 0)
+        return;
+    const std::wstring message = L"Order " + key + L" has more transactions than an order keeps; the " +
+                                 std::to_wstring(dropped) + L" oldest were left out.";
+    logger_->Log(enLogPriorityWarning, nullptr, L"ZShellMgr", L"OnOrderEvent", message.c_str());
 }
 
 void ZShellMgr::OnDomData(const ZDOMUpdate& update)
@@ -237,11 +272,15 @@ void ZShellMgr::OnSymbolInfo(const ZSymbolInfo& symbol)
 
 void ZShellMgr::OnAccount(const OMAccount* account)
 {
+    // Hosts send the current account again (after a reconnection, for example): its orders stay.
+    const bool changed = !IsSameAccount(account_.get(), account);
     account_.reset(account ? new OMAccount(*account) : nullptr);
-    orders_.Clear();
-    // The local chain and its anchor belong to the previous account: OCO mode ends, and the chain's
-    // orders are broadcast once as cancelled.
-    LeaveOCOMode();
+    if (changed) {
+        orders_.Clear();
+        // The local chain and its anchor belong to the previous account: OCO mode ends, and the chain's
+        // orders are broadcast once as cancelled.
+        LeaveOCOMode();
+    }
     const int id = account && account->AccountID ? account->AccountID->AccountID : 0;
     Broadcast([id](IZMessenger& listener) { listener.OnAccountChanged(id); });
 }

@@ -57,10 +57,21 @@ void ZShellMgr::ModifyOrder(const std::wstring& key, const ZOrderRequest& reques
         ModifyOCOChainEntry(key, request);
         return;
     }
-    const bool accepted = IsOrderModifiable(*entry->status) && router_->ModifyOrder(request, *entry->status);
-    // The router may have let host events through; only what is filed now counts.
+    ModificationInProgress modification{key};
+    bool accepted = false;
+    {
+        modificationsInProgress_.push_back(&modification);
+        struct Done {
+            std::vector<ModificationInProgress*>& list;
+            ~Done() { list.pop_back(); }
+        } done{modificationsInProgress_};
+        accepted = IsOrderModifiable(*entry->status) && router_->ModifyOrder(request, *entry->status);
+    }
+    // The router may have let host events through; only what is filed now counts. When the host
+    // answered for this order during the call, its event has been filed and broadcast already, and the
+    // hub's display of the request would cover it.
     ZOrderStatus* current = orders_.Find(key);
-    if (!current || !current->status)
+    if (!current || !current->status || modification.answered)
         return;
     const double before = current->price;
     if (accepted) {

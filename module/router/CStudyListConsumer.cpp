@@ -32,7 +32,10 @@ STDMETHODIMP CStudyListConsumer::SetStudyList(IStudyListProvider* provider)
     if (!provider)
         return S_OK;
     provider->Subscribe(this);
-    return OnStudyListChanged();
+    // The consumer stays subscribed whatever this first reading gives: the studies the provider lists
+    // later still show.
+    OnStudyListChanged();
+    return S_OK;
 }
 
 STDMETHODIMP CStudyListConsumer::OnStudyListChanged()

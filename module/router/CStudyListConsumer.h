@@ -39,7 +39,8 @@ public:
     void FinalRelease();
 
     // Drops every study (signalling each), unsubscribes from the provider held so far, keeps the new
-    // one, subscribes to it and reads its list. Answers the reading's result (S_OK for no provider).
+    // one, subscribes to it and reads its list. Answers S_OK, also when that first reading fails: the
+    // consumer stays subscribed and reads the list again when the provider reports a change.
     STDMETHOD(SetStudyList)(IStudyListProvider* provider) override;
     // Reads the list again: drops the studies no longer listed, then adds the new ones, signalling each.
     // E_UNEXPECTED without a provider or when the provider cannot count or list its studies.

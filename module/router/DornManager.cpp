@@ -1,5 +1,8 @@
 #include "module/router/DornManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "module/hub/IZShellWindow.h"
 #include "module/hub/ZLogger.h"
 #include "module/hub/ZOrderStatus.h"
@@ -8,6 +11,7 @@
 #include "module/router/RouterTexts.h"
 #include "module/site/ColorSchemeCache.h"
 #include "module/site/DornSiteService.h"
+#include "ordermodel/OrderPricing.h"
 
 namespace {
 
@@ -24,6 +28,15 @@ public:
 private:
     IZManager& router_;
 };
+
+// A price the host can act on: a finite number other than the no-price value.
+bool IsValidRequestPrice(double price) { return std::isfinite(price) && IsPrice(price); }
+
+// A request the host can act on: a positive quantity and, where the order needs one, a valid price.
+bool IsValidRequest(bool needsPrice, const ZOrderRequest& request)
+{
+    return request.quantity > 0 && (!needsPrice || IsValidRequestPrice(request.price));
+}
 
 // The module's holder of the last account one account operation answered, shared by every router.
 std::unique_ptr<OMAccount>& AccountByFCMAcctIDHolder()
@@ -63,7 +76,8 @@ bool DornManager::Attach(ZShellMgr* hub, IZShellWindow* shell)
 bool DornManager::PlaceOrder(eOMOrderType type, eOMOrderSide side, const ZOrderRequest& params, int metricA,
                              int metricB)
 {
-    if (!site_ || RefuseForViewOnlyAccount(L"PlaceOrder"))
+    if (!site_ || RefuseInvalidRequest(L"PlaceOrder", IsValidRequest(type != OM_ORDER_TYPE_MARKET, params)) ||
+        RefuseForViewOnlyAccount(L"PlaceOrder"))
         return false;
     const double secondPrice = type == OM_ORDER_TYPE_STOP_LIMIT ? GetStopLimitSecondPrice(side, params.price)
                                                                 : OM_NO_PRICE;
@@ -72,14 +86,19 @@ bool DornManager::PlaceOrder(eOMOrderType type, eOMOrderSide side, const ZOrderR
 
 bool DornManager::PlaceOCOOrderChain(const std::vector<ZOCOChainItem>& items, const OMOrderStatus* anchor)
 {
-    if (!site_ || RefuseForViewOnlyAccount(L"PlaceOCOOrderChain"))
+    const bool valid = std::all_of(items.begin(), items.end(), [](const ZOCOChainItem& item) {
+        return IsValidRequest(item.orderType != OM_ORDER_TYPE_MARKET, item.request);
+    });
+    if (!site_ || RefuseInvalidRequest(L"PlaceOCOOrderChain", valid) || RefuseForViewOnlyAccount(L"PlaceOCOOrderChain"))
         return false;
     return site_->PlaceOCOOrderChain(items, anchor);
 }
 
 bool DornManager::ModifyOrder(const ZOrderRequest& params, const OMOrderStatus& order)
 {
-    if (!site_ || RefuseForViewOnlyAccount(L"ModifyOrder"))
+    const bool needsPrice = order.PlaceOrder && order.PlaceOrder->HasPrimaryPrice();
+    if (!site_ || RefuseInvalidRequest(L"ModifyOrder", IsValidRequest(needsPrice, params)) ||
+        RefuseForViewOnlyAccount(L"ModifyOrder"))
         return false;
     return site_->ModifyOrder(OrderGuidKey(order).str(), params);
 }
@@ -244,11 +263,28 @@ bool DornManager::RefuseForViewOnlyAccount(const wchar_t* action)
 {
     if (!IsCurrentAccountViewOnly())
         return false;
-    const std::wstring& message = GetViewOnlyRefusalMessage();
-    if (hub_)
-        hub_->GetLogger()->Log(enLogPriorityWarning, nullptr, L"DornManager", action, message.c_str());
-    site_->ShowMessageBox(GetViewOnlyRefusalTitle(), message, btnOK, icnExclamation);
+    Refuse(action, GetViewOnlyRefusalMessage());
     return true;
+}
+
+bool DornManager::RefuseInvalidRequest(const wchar_t* action, bool valid)
+{
+    if (valid)
+        return false;
+    Refuse(action, GetInvalidRequestMessage());
+    return true;
+}
+
+void DornManager::Refuse(const wchar_t* action, const std::wstring& message)
+{
+    Warn(action, message);
+    site_->ShowMessageBox(GetViewOnlyRefusalTitle(), message, btnOK, icnExclamation);
+}
+
+void DornManager::Warn(const wchar_t* method, const std::wstring& message)
+{
+    if (hub_)
+        hub_->GetLogger()->Log(enLogPriorityWarning, nullptr, L"DornManager", method, message.c_str());
 }
 
 bool DornManager::IsCurrentAccountViewOnly()

@@ -8,7 +8,9 @@
 // cancelling by side, activating, liquidating and submitting an OCO chain. The refusal is logged through
 // the hub's logger and the host shows a message box. The current account is the host's answer to
 // GetCurrentAccount, else the account of the last account event; with neither the account counts as
-// view-only, as a default account does.
+// view-only, as a default account does. An order request the host could not act on is refused the same
+// way: placing, modifying or an OCO chain with a quantity that is not positive, or without a finite price
+// where the order needs one (every kind but a market order).
 //
 // Every handler and settings operation does nothing while no hub is attached; every request that needs
 // the site gives its neutral answer without one.
@@ -150,6 +152,12 @@ private:
 
     // True (after logging and the host's message box) when the current account may only be viewed.
     bool RefuseForViewOnlyAccount(const wchar_t* action);
+    // True (after logging and the host's message box) when the request is not valid.
+    bool RefuseInvalidRequest(const wchar_t* action, bool valid);
+    // Logs the refusal and has the host show it.
+    void Refuse(const wchar_t* action, const std::wstring& message);
+    // A warning in the hub's log.
+    void Warn(const wchar_t* method, const std::wstring& message);
     bool IsCurrentAccountViewOnly();
     // Applies the colour scheme of the tab (0 to 3) to the hub.
     void ApplyTabColorScheme(int tab);

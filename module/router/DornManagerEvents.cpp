@@ -1,6 +1,7 @@
 // The host's events, converted for the hub. What a handler builds lives until the hub's call returns;
 // the hub keeps copies of its own.
 #include <memory>
+#include <string>
 
 #include "module/hub/ZShellMgr.h"
 #include "module/router/DornManager.h"
@@ -15,9 +16,29 @@ void DornManager::OnOrderEvent(const OrderStatusStruct* status, const OrderTrans
 {
     if (!hub_ || !status)
         return;
-    std::unique_ptr<OMOrderStatus> converted = ConvertOrderStatus(*status, transactions, count);
+    eOMOrderType kind = status->Type;
+    if (!IsConvertibleOrderType(kind)) {
+        // A fill or a cancel must not be lost: the state of an order the hub holds applies to it as the
+        // kind it was filed with.
+        const std::unique_ptr<ZOrderStatus> filed = hub_->FindOrder(OrderRecordKey(*status));
+        const OMPlaceOrder* known = filed && filed->status ? filed->status->PlaceOrder : nullptr;
+        const std::wstring type = std::to_wstring(static_cast<int>(kind));
+        if (!known) {
+            Warn(L"OnOrderEvent", L"An order event of unknown order type " + type +
+                                      L" for an order the view does not hold was dropped.");
+            return;
+        }
+        kind = known->GetOrderType();
+        Warn(L"OnOrderEvent", L"An order event of unknown order type " + type +
+                                  L" was applied to the order as the kind it was filed with.");
+    }
+    int dropped = 0;
+    std::unique_ptr<OMOrderStatus> converted = ConvertOrderStatus(*status, transactions, count, kind, &dropped);
     if (!converted)
         return;
+    if (dropped > 0)
+        Warn(L"OnOrderEvent", L"An order event carried more transactions than an order keeps; the " +
+                                  std::to_wstring(dropped) + L" oldest were left out.");
     std::unique_ptr<Borvik::Object> clone(converted->Clone());
     OMOrderStatusList list;
     if (clone && list.Add(clone.get(), Borvik::Container::kEnd, 1))
@@ -38,9 +59,11 @@ void DornManager::OnQuoteExEvent(const ZThermometerData& data)
 {
     if (!hub_)
         return;
+    const double low = HostPrice(data.low);
+    const double high = HostPrice(data.high);
     if (data.symbol == currentSymbol_.Symbol)
-        hub_->OnPriceRange({data.low, data.high});
-    hub_->OnThermometerData(data.symbol, data.open, data.high, data.low, data.close, data.enabled);
+        hub_->OnPriceRange({low, high});
+    hub_->OnThermometerData(data.symbol, HostPrice(data.open), high, low, HostPrice(data.close), data.enabled);
 }
 
 void DornManager::OnVolumeUpdateEvent(const VolumeDataStruct* volumes, int count,

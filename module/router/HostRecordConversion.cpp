@@ -1,9 +1,11 @@
 #include "module/router/HostRecordConversion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "module/typelib/ReadAccountStruct.h"
 #include "module/typelib/RecordTexts.h"
+#include "ordermodel/OMSortedOrderTransactionList.h"
 #include "ordermodel/OMSource.h"
 #include "ordermodel/OrderPricing.h"
 
@@ -70,7 +72,18 @@ void FillPlaceOrder(OMPlaceOrder& order, eOMOrderType type, const PlaceOrderStru
 
 }  // namespace
 
-double HostPrice(double price) { return std::isnan(price) ? OM_NO_PRICE : price; }
+double HostPrice(double price) { return std::isfinite(price) ? price : OM_NO_PRICE; }
+
+double HostTickSize(double tickSize) { return std::isfinite(tickSize) && tickSize > 0.0 ? tickSize : OM_NO_PRICE; }
+
+bool IsConvertibleOrderType(eOMOrderType type) { return NewPlaceOrder(type) != nullptr; }
+
+std::wstring OrderRecordKey(const OrderStatusStruct& record)
+{
+    CString key = RecordText(record.PlaceOrder.ClientInfo.UEGUID);
+    key.MakeLower();
+    return key.str();
+}
 
 std::unique_ptr<OMOrderTransaction> ConvertOrderTransaction(const OrderTransactionStruct& record)
 {
@@ -97,10 +110,19 @@ std::unique_ptr<OMOrderTransaction> ConvertOrderTransaction(const OrderTransacti
 std::unique_ptr<OMOrderStatus> ConvertOrderStatus(const OrderStatusStruct& record,
                                                   const OrderTransactionStruct* transactions, int count)
 {
-    std::unique_ptr<OMPlaceOrder> placeOrder = NewPlaceOrder(record.Type);
+    return ConvertOrderStatus(record, transactions, count, record.Type, nullptr);
+}
+
+std::unique_ptr<OMOrderStatus> ConvertOrderStatus(const OrderStatusStruct& record,
+                                                  const OrderTransactionStruct* transactions, int count,
+                                                  eOMOrderType kind, int* droppedTransactions)
+{
+    if (droppedTransactions)
+        *droppedTransactions = 0;
+    std::unique_ptr<OMPlaceOrder> placeOrder = NewPlaceOrder(kind);
     if (!placeOrder)
         return nullptr;
-    FillPlaceOrder(*placeOrder, record.Type, record.PlaceOrder);
+    FillPlaceOrder(*placeOrder, kind, record.PlaceOrder);
 
     auto status = std::make_unique<OMOrderStatus>();
     status->PlaceOrder = placeOrder.release();
@@ -125,10 +147,10 @@ std::unique_ptr<OMOrderStatus> ConvertOrderStatus(const OrderStatusStruct& recor
     status->Error = record.Error != 0;
 
     for (int i = 0; transactions && i < count; ++i) {
-        std::unique_ptr<OMOrderTransaction> transaction = ConvertOrderTransaction(transactions[i]);
-        // A transaction the list refuses (it is full) is not kept.
-        if (status->Transactions.Add(transaction.get(), Borvik::Container::kEnd, 1))
-            transaction.release();
+        // A full list keeps the newest transactions.
+        if (AddTransactionKeepingNewest(*status, ConvertOrderTransaction(transactions[i]).release()) &&
+            droppedTransactions)
+            ++*droppedTransactions;
     }
     return status;
 }
@@ -145,7 +167,7 @@ void ConvertSymbolInfo(const SymbolInfoStruct& record, ZSymbolInfo& symbol)
     symbol.scaleLow = static_cast<std::uint8_t>(record.Scale & 0xFF);
     symbol.scaleHigh = static_cast<std::uint8_t>((record.Scale >> 16) & 0xFF);
     symbol.LastPrice = HostPrice(record.LastPrice);
-    symbol.TickSize = HostPrice(record.TickSize);
+    symbol.TickSize = HostTickSize(record.TickSize);
     symbol.TradingDate = record.TradingDate;
 }
 
@@ -158,12 +180,12 @@ ZDOMUpdate ConvertDOMUpdate(int count, const DOMDataStruct* records, const LastT
     storage.reserve(static_cast<std::size_t>(rows) + 1);  // the level pointers must stay put
     bool lastTradeFound = false;
     for (int i = 0; i < rows; ++i) {
-        if (std::isnan(records[i].Price))
+        if (!std::isfinite(records[i].Price))
             continue;  // a row the depth cannot be ordered by
         ZDOMLevel& level = storage.emplace_back();
         level.price = records[i].Price;
-        level.bidQuantity = records[i].BidQuantity;
-        level.askQuantity = records[i].AskQuantity;
+        level.bidQuantity = std::max(records[i].BidQuantity, 0);
+        level.askQuantity = std::max(records[i].AskQuantity, 0);
         level.bidCount = 0;
         level.askCount = 0;
         level.lastTradeHere = ComparePrices(level.price, lastTradePrice) == 0;
@@ -191,12 +213,12 @@ ZVolumeMap ConvertVolumes(const VolumeDataStruct* records, int count, const Volu
     map.lastTradeVolume = statistics.LastTradeVolume;
     map.bidTradeVolume = statistics.BidTradeVolume;
     map.askTradeVolume = statistics.AskTradeVolume;
-    map.lastPrice = statistics.LastPrice;
-    map.bidPrice = statistics.BidPrice;
-    map.askPrice = statistics.AskPrice;
+    map.lastPrice = HostPrice(statistics.LastPrice);
+    map.bidPrice = HostPrice(statistics.BidPrice);
+    map.askPrice = HostPrice(statistics.AskPrice);
     map.totalVolume = statistics.TotalVolume;
     for (int i = 0; records && i < count; ++i)
-        if (!std::isnan(records[i].Price))  // a row the volumes cannot be ordered by
+        if (std::isfinite(records[i].Price))  // a row the volumes cannot be ordered by
             map.volumes.emplace(records[i].Price, std::make_pair(records[i].TickVolume, records[i].ExchangeVolume));
     return map;
 }
@@ -216,7 +238,7 @@ AccountPositionDetails ConvertPosition(int quantity, double price, double ote, i
         details.state = 2;
         details.quantity = quantity;
         details.ote = ote;
-        details.averagePrice = price;
+        details.averagePrice = HostPrice(price);
         details.isOption = isOption != 0;
         details.oteCalculatedAsRequested = isOTEAsRequested != 0;
     }
@@ -230,7 +252,7 @@ AccountPositionDetails ConvertNetPosition(const sNetOpenPosition& position, int 
     result.state = 2;
     result.quantity = position.Quantity;
     result.ote = position.OTE;
-    result.averagePrice = position.AveragePrice;
+    result.averagePrice = HostPrice(position.AveragePrice);
     result.isOption = position.IsOption != 0;
     result.isCombinedPosition = position.IsCombinedPosition != 0;
     result.manualFillsInvolved = position.WereManualFillsInvolved != 0;
@@ -241,7 +263,7 @@ AccountPositionDetails ConvertNetPosition(const sNetOpenPosition& position, int 
         line.contractName = RecordText(record.ContractName);
         line.quantity = record.Quantity;
         line.ote = record.OTE;
-        line.averagePrice = record.AveragePrice;
+        line.averagePrice = HostPrice(record.AveragePrice);
         line.profitLoss = record.ProfitLost;
         line.manualFillsInvolved = record.WereManualFillsInvolved != 0;
         result.lineManualFills = result.lineManualFills || line.manualFillsInvolved;
@@ -253,7 +275,32 @@ AccountPositionDetails ConvertNetPosition(const sNetOpenPosition& position, int 
 ZWorkUp ConvertWorkUp(const WorkUpMessage& record)
 {
     ZWorkUp workUp;
-    workUp.price = record.Price;
+    workUp.price = HostPrice(record.Price);
     workUp.state = record.State;
     return workUp;
+}
+
+ZThermometerData ConvertThermometerData(BSTR fullSymbol, const ThermometerDataStruct& record)
+{
+    ZThermometerData data;
+    data.symbol = RecordText(fullSymbol).str();
+    data.open = record.valOpen;
+    data.high = record.valHigh;
+    data.low = record.valLow;
+    data.close = record.valClose;
+    data.enabled = record.bEnabled != 0;
+    return data;
+}
+
+CancelOrdersReport ConvertCancelReport(const CancelReportStruct& record)
+{
+    CancelOrdersReport report;
+    report.buyOrders = record.BuyOrders;
+    report.sellOrders = record.SellOrders;
+    report.buyOrdersAllSymbols = record.BuyOrdersAllSymbols;
+    report.sellOrdersAllSymbols = record.SellOrdersAllSymbols;
+    report.buyOrdersGlobal = record.BuyOrdersGlobal;
+    report.sellOrdersGlobal = record.SellOrdersGlobal;
+    report.hasOpenPositions = record.OpenPositions != 0;
+    return report;
 }

@@ -36,6 +36,12 @@ const std::wstring& GetViewOnlyRefusalMessage()
     return text.Get();
 }
 
+const std::wstring& GetInvalidRequestMessage()
+{
+    static RouterText text(8103, L"The order has no valid price or quantity.");
+    return text.Get();
+}
+
 std::wstring GetGridFontFaceOrDefault()
 {
     try {

@@ -24,5 +24,8 @@ const std::wstring& GetNoEnablementsText();
 // The title and message of the view-only refusal (texts 8101 and 8102; English without a library).
 const std::wstring& GetViewOnlyRefusalTitle();
 const std::wstring& GetViewOnlyRefusalMessage();
+// The message of the refusal of a request without a valid price or quantity (text 8103; English without
+// a library); its title is text 8101.
+const std::wstring& GetInvalidRequestMessage();
 // The face of the ladder's font (text 252; "Arial", the English face, without a library).
 std::wstring GetGridFontFaceOrDefault();

@@ -8,6 +8,7 @@
 
 #include "module/site/ZColorScheme.h"
 #include "module/typelib/VexaAxInterfaces.h"
+#include "platform/com/com_ptr.h"
 
 // A settings section with a flag; nothing reads it.
 class ZSettings {
@@ -22,7 +23,8 @@ private:
 
 class ColorSchemeCache {
 public:
-    // The provider as the site service answers it (may be null); the cache adds no reference.
+    // The provider as the site service answers it (may be null); the cache holds its own reference, so
+    // the provider outlives a site service that re-initialises with another host.
     explicit ColorSchemeCache(IZColorProvider* provider);
 
     // The scheme of a host index: the default scheme without a provider or for a negative index;
@@ -33,7 +35,7 @@ public:
 private:
     void LoadFromHost(ZColorScheme& scheme, std::int32_t index);
 
-    IZColorProvider* provider_;
+    CComPtr<IZColorProvider> provider_;
     std::unique_ptr<ZSettings> settings_;
     std::map<std::int32_t, ZColorScheme> schemes_;
 };

@@ -78,9 +78,8 @@ template <typename Call>
 bool DornSiteService::Ask(Call call)
 {
     VARIANT_BOOL answer = VARIANT_FALSE;
-    if (site_)
-        call(*site_, &answer);
-    return answer != VARIANT_FALSE;
+    // A failed call is a refusal, whatever the host wrote into the answer.
+    return site_ && SUCCEEDED(call(*site_, &answer)) && answer != VARIANT_FALSE;
 }
 
 template <typename Call>
@@ -129,30 +128,32 @@ bool DornSiteService::PlaceOrder(eOMOrderType type, eOMOrderSide side, const ZOr
 {
     return Ask([&](IDornSiteService& s, VARIANT_BOOL* answer) {
         BSTR guid = nullptr;
-        s.PlaceOrder(type, side, request.duration.Duration, DateValue(request.duration.GTD), request.exec.GetMask(),
-                     Flag(request.parked), Flag(request.manualFill), request.price, secondaryPrice, request.quantity,
-                     HostText(MetricsText(metricA, metricB)), request.aggressive, request.triggerQty,
-                     request.visibleSize, &guid, answer);
+        const HRESULT hr = s.PlaceOrder(type, side, request.duration.Duration, DateValue(request.duration.GTD),
+                                        request.exec.GetMask(), Flag(request.parked), Flag(request.manualFill),
+                                        request.price, secondaryPrice, request.quantity,
+                                        HostText(MetricsText(metricA, metricB)), request.aggressive, request.triggerQty,
+                                        request.visibleSize, &guid, answer);
         SysFreeString(guid);
+        return hr;
     });
 }
 
 bool DornSiteService::ModifyOrder(const std::wstring& orderGuid, const ZOrderRequest& request)
 {
     return Ask([&](IDornSiteService& s, VARIANT_BOOL* answer) {
-        s.ModifyOrder(HostText(orderGuid), request.price, request.quantity, request.aggressive, answer);
+        return s.ModifyOrder(HostText(orderGuid), request.price, request.quantity, request.aggressive, answer);
     });
 }
 
 bool DornSiteService::CancelOrder(const std::wstring& orderGuid)
 {
-    return Ask([&](IDornSiteService& s, VARIANT_BOOL* answer) { s.CancelOrder(HostText(orderGuid), answer); });
+    return Ask([&](IDornSiteService& s, VARIANT_BOOL* answer) { return s.CancelOrder(HostText(orderGuid), answer); });
 }
 
 bool DornSiteService::CancelOrders(eOMOrderSide side, bool forAllAccounts, bool forAllContracts, eOMParkedFlag parked)
 {
     return Ask([&](IDornSiteService& s, VARIANT_BOOL* answer) {
-        s.CancelOrders(side, Flag(forAllAccounts), Flag(forAllContracts), parked, answer);
+        return s.CancelOrders(side, Flag(forAllAccounts), Flag(forAllContracts), parked, answer);
     });
 }
 
@@ -163,7 +164,7 @@ void DornSiteService::ActivateOrders(eOMOrderSide side, bool forAllAccounts, boo
 
 bool DornSiteService::CancelAllLiquidateAll()
 {
-    return Ask([](IDornSiteService& s, VARIANT_BOOL* answer) { s.CancelAllLiquidateAll(answer); });
+    return Ask([](IDornSiteService& s, VARIANT_BOOL* answer) { return s.CancelAllLiquidateAll(answer); });
 }
 
 void DornSiteService::ChangeSymbol(const std::wstring& symbol)
@@ -198,7 +199,7 @@ void DornSiteService::ChangeOrderSpecPropPanelShowMode(bool minimize)
 
 bool DornSiteService::IsSetFocusAllowed()
 {
-    return Ask([](IDornSiteService& s, VARIANT_BOOL* answer) { s.IsSetFocusAllowed(answer); });
+    return Ask([](IDornSiteService& s, VARIANT_BOOL* answer) { return s.IsSetFocusAllowed(answer); });
 }
 
 void DornSiteService::StartOCOMode()
@@ -232,10 +233,10 @@ bool DornSiteService::PlaceOCOOrderChain(const std::vector<ZOCOChainItem>& order
             visible.Put<LONG>(i, order.request.visibleSize);
         }
         const CComBSTR initial = anchor && anchor->PlaceOrder ? HostText(anchor->PlaceOrder->UEGUID.str()) : CComBSTR();
-        s.PlaceOCOOrderChain(types.Address(), sides.Address(), primaries.Address(), secondaries.Address(),
-                             durations.Address(), dates.Address(), instructions.Address(), quantities.Address(),
-                             parked.Address(), metrics.Address(), symbols.Address(), triggers.Address(),
-                             visible.Address(), static_cast<LONG>(n), initial, answer);
+        return s.PlaceOCOOrderChain(types.Address(), sides.Address(), primaries.Address(), secondaries.Address(),
+                                    durations.Address(), dates.Address(), instructions.Address(), quantities.Address(),
+                                    parked.Address(), metrics.Address(), symbols.Address(), triggers.Address(),
+                                    visible.Address(), static_cast<LONG>(n), initial, answer);
     });
 }
 
@@ -291,7 +292,7 @@ void DornSiteService::SetCurrentAccount(int accountId)
 bool DornSiteService::IsTIEnabledForAccount(eOEMTradingInterface tradingInterface, int accountId)
 {
     return Ask([&](IDornSiteService& s, VARIANT_BOOL* answer) {
-        s.IsTIEnabledForAccount(tradingInterface, accountId, answer);
+        return s.IsTIEnabledForAccount(tradingInterface, accountId, answer);
     });
 }
 

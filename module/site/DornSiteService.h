@@ -2,9 +2,11 @@
 // accounts, symbols, tabs, defaults, OCO chains, message boxes, focus and size goes through it. It turns
 // the control's values into COM arguments and the host's answers back into the control's values.
 //
-// Every out-value is preset to the method's default answer before the call; apart from Init and the
-// two account calls the host's HRESULT is not examined. Without a site no call is made and each method
-// gives its default answer: false, 0, null, the empty text, dlgNone, nothing, and 1 for GetDefaultQty.
+// Every out-value is preset to the method's default answer before the call. A boolean answer counts
+// only when the host's call succeeds: a failing HRESULT is false whatever the host wrote. Apart from
+// those, Init and the two account calls the host's HRESULT is not examined. Without a site no call is
+// made and each method gives its default answer: false, 0, null, the empty text, dlgNone, nothing, and
+// 1 for GetDefaultQty.
 // A text or an array that cannot be allocated raises the COM error E_OUTOFMEMORY before the call.
 // The host's GetConnectionString is never called.
 #pragma once
@@ -27,7 +29,8 @@ public:
     // Releases what it held, then asks the site for IDornSiteService and, only when that succeeds, for
     // IZColorProvider (which the host may lack). True when the site is an IDornSiteService.
     bool Init(IUnknown* site);
-    // The host's colour provider, without an added reference; null when the host offers none.
+    // The host's colour provider, without an added reference (a holder beyond the call takes its own);
+    // null when the host offers none.
     IZColorProvider* GetColorProvider() const { return colorProvider_; }
 
     void ShowPreferencesDialog();
@@ -73,7 +76,7 @@ private:
     // Makes the call when there is a site.
     template <typename Call>
     void Tell(Call call);
-    // The host's boolean answer (preset false); false without a site.
+    // The host's boolean answer (preset false); false without a site or when the call fails.
     template <typename Call>
     bool Ask(Call call);
     // The host's text answer (preset null, freed after reading); empty without a site.

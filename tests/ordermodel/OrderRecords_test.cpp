@@ -545,6 +545,29 @@ TEST(OrderLists, MergeAddsOnlyTransactionsWithNewIds)
     EXPECT_EQ(Ids(target.Transactions), (std::vector<std::wstring>{L"1", L"2", L"3", L"03", L"4", L"4"}));
 }
 
+TEST(OrderLists, AFullListKeepsTheNewestTransactions)
+{
+    OMOrderStatus status;
+    for (int id = 2; id < 2 + Borvik::Container::kMaxCapacity; ++id)
+        EXPECT_FALSE(AddTransactionKeepingNewest(status, Transaction(std::to_wstring(id).c_str(), 1.0)));
+    const auto first = [&] { return status.Transactions.GetAt(0)->TransID; };
+    const auto last = [&] { return status.Transactions.GetAt(status.Transactions.GetCount() - 1)->TransID; };
+    // A newer transaction pushes the oldest out; one older than all is itself left out.
+    EXPECT_TRUE(AddTransactionKeepingNewest(status, Transaction(L"20000", 1.0)));
+    EXPECT_EQ(first(), CString(L"3"));
+    EXPECT_EQ(last(), CString(L"20000"));
+    EXPECT_TRUE(AddTransactionKeepingNewest(status, Transaction(L"1", 1.0)));
+    EXPECT_EQ(first(), CString(L"3"));
+    EXPECT_EQ(status.Transactions.GetCount(), Borvik::Container::kMaxCapacity);
+
+    OMOrderStatus source;
+    for (const wchar_t* id : {L"20001", L"20002"})
+        source.Transactions.Add(Transaction(id, 1.0));
+    EXPECT_EQ(MergeOrderTransactions(status, source), 2);
+    EXPECT_EQ(first(), CString(L"5"));
+    EXPECT_EQ(last(), CString(L"20002"));
+}
+
 TEST(OrderLists, StatusListsAnswerTypedElementsOrNothing)
 {
     OMOrderStatusList list;

@@ -393,6 +393,43 @@ TEST_F(HubEvents, ConnectionStateIsBroadcastOnlyWhenItChanges)
     EXPECT_TRUE(hub.GetConnectionState().connected);
 }
 
+TEST_F(HubEvents, AnOrderWithoutGuidIsRefusedAndLogged)
+{
+    auto* logger = new RecordingLogger;
+    hub.SetLogger(logger);
+    // Two orders without a GUID would share the empty key and replace each other.
+    Send({&orders.Make(L"", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 1.0),
+          &orders.Make(L"g", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 2.0),
+          &orders.Make(L"", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 3.0)});
+    ASSERT_EQ(listener.LastOrders().size(), 1u);
+    EXPECT_EQ(listener.LastOrders()[0].key, L"g");
+    EXPECT_EQ(hub.FindOrder(L""), nullptr);
+    EXPECT_EQ(logger->lines, (std::vector<std::wstring>(2, L"ZShellMgr::OnOrderEvent: An order event without an "
+                                                           L"order GUID was refused.")));
+}
+
+TEST_F(HubEvents, AFullTransactionListKeepsTheNewest)
+{
+    auto* logger = new RecordingLogger;
+    hub.SetLogger(logger);
+    OMOrderStatus& first = orders.Make(L"t", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 1.0);
+    for (int id = 1; id <= Borvik::Container::kMaxCapacity; ++id)
+        Orders::AddTransaction(first, std::to_wstring(id).c_str());
+    Send({&first});
+    // The next event carries one newer transaction; the oldest gives way to it.
+    OMOrderStatus& next = orders.Make(L"t", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 1.0);
+    Orders::AddTransaction(next, std::to_wstring(Borvik::Container::kMaxCapacity + 1).c_str());
+    Send({&next});
+    const OMSortedOrderTransactionList& kept = hub.FindOrder(L"t")->status->Transactions;
+    ASSERT_EQ(kept.GetCount(), Borvik::Container::kMaxCapacity);
+    EXPECT_EQ(kept.GetAt(0)->TransID, CString(L"2"));
+    EXPECT_EQ(kept.GetAt(kept.GetCount() - 1)->TransID, CString(L"16351"));
+    ASSERT_EQ(logger->lines.size(), 1u);
+    EXPECT_EQ(
+        logger->lines[0],
+        L"ZShellMgr::OnOrderEvent: Order t has more transactions than an order keeps; the 1 oldest were left out.");
+}
+
 TEST_F(HubEvents, AccountChangeDropsOrdersAndAnnouncesTheId)
 {
     Send({&orders.Make(L"o", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 1.0)});

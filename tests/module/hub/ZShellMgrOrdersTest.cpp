@@ -1,6 +1,7 @@
 // Orders through the hub: the router road, modifications shown at once, the local OCO chain.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 #include "ordermodel/OMPlaceOrder.h"
@@ -111,6 +112,36 @@ TEST_F(HubOrders, ModificationLooksTheOrderUpAgainAfterTheRouter)
     hub.ModifyOrder(L"w", Request(101.0));
     EXPECT_EQ(listener.orderLists.size(), broadcasts + 1);  // the fill only
     EXPECT_EQ(listener.LastOrders().at(0).stat, OM_O_STAT_FILLED);
+}
+
+TEST_F(HubOrders, AHostThatAnswersInsideTheCallIsShownAndNotCovered)
+{
+    // Real gateways confirm before ModifyOrder returns: the confirmation is what the views must keep.
+    Send({&orders.Make(L"w", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 100.0, 2),
+          &orders.Make(L"other", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 90.0)});
+    router.duringModify = [&] { Send({&orders.Make(L"W", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 101.0, 5)}); };
+    const size_t broadcasts = listener.orderLists.size();
+    hub.ModifyOrder(L"w", Request(101.0, 5));
+    EXPECT_EQ(listener.orderLists.size(), broadcasts + 1);  // the confirmation only
+    const std::unique_ptr<ZOrderStatus> filed = hub.FindOrder(L"w");
+    ASSERT_NE(filed, nullptr);
+    EXPECT_EQ(filed->status->OStat, OM_O_STAT_IN_ORDER_BOOK);
+    EXPECT_EQ(filed->price, 101.0);
+    EXPECT_EQ(filed->status->PlaceOrder->Size, 5);
+
+    // An answer for another order during the call does not stand for this one's.
+    router.duringModify = [&] { Send({&orders.Make(L"other", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 91.0)}); };
+    hub.ModifyOrder(L"w", Request(102.0, 5));
+    EXPECT_EQ(hub.FindOrder(L"w")->status->OStat, OM_O_STAT_IN_CLIENT);
+    EXPECT_EQ(listener.LastOrders().at(0).price, 102.0);
+
+    // A modification the host reports only as pending still shows at once.
+    router.duringModify = [&] {
+        Send({&orders.Make(L"other", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 91.0, 1, OM_O_STAT_IN_MODIFY)});
+    };
+    hub.ModifyOrder(L"other", Request(92.0));
+    EXPECT_EQ(listener.LastOrders().at(0).stat, OM_O_STAT_IN_CLIENT);
+    EXPECT_EQ(listener.LastOrders().at(0).price, 92.0);
 }
 
 TEST_F(HubOrders, CancelAndForwardAskTheRouterOnlyWhereTheStatusAllows)
@@ -380,6 +411,48 @@ TEST_F(HubOrders, NewAnchorMakesThePreviousOneOrdinary)
     EXPECT_EQ(listener.LastOrders().at(0).key, L"second");
     EXPECT_EQ(listener.LastOrders().at(0).state, 0);
     EXPECT_EQ(hub.FindOrder(L"second")->state, 0);
+}
+
+TEST_F(HubOrders, TheSameAccountSentAgainKeepsOrdersAndTheChain)
+{
+    OMAccount account;
+    account.AccountID = new OMAcctID(7);
+    account.FCMID = L"SIM";
+    account.FCMAccountID = L"SIM-7";
+    hub.OnAccount(&account);
+    Send({&orders.Make(L"anchor", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 1.0)});
+    hub.EnterOCOMode(L"anchor");
+    const std::wstring local = PlaceLocal(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, Request(2.0));
+    const size_t broadcasts = listener.orderLists.size();
+
+    // Fields other than the identity may change.
+    account.Name = L"renamed";
+    account.ViewOnly = false;
+    hub.OnAccount(&account);
+    EXPECT_TRUE(hub.IsOCOMode());
+    EXPECT_NE(hub.FindOrder(L"anchor"), nullptr);
+    EXPECT_NE(hub.FindOrder(local), nullptr);
+    EXPECT_EQ(listener.orderLists.size(), broadcasts);
+    EXPECT_EQ(listener.accounts.back(), 7);
+
+    struct Case {
+        const char* change;
+        std::function<void(OMAccount&)> apply;
+    };
+    const Case changes[] = {
+        {"another id", [](OMAccount& a) { a.AccountID->AccountID = 8; }},
+        {"another FCM", [](OMAccount& a) { a.FCMID = L"LIVE"; }},
+        {"another FCM account", [](OMAccount& a) { a.FCMAccountID = L"SIM-8"; }},
+    };
+    for (const Case& c : changes) {
+        SCOPED_TRACE(c.change);
+        Send({&orders.Make(L"o", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 3.0)});
+        OMAccount other(account);
+        c.apply(other);
+        hub.OnAccount(&other);
+        EXPECT_FALSE(hub.HasOrders());
+        hub.OnAccount(&account);
+    }
 }
 
 TEST_F(HubOrders, AccountChangeEndsOCOModeAndDropsTheAnchor)

@@ -240,7 +240,7 @@ TEST(SymbolConversion, ScaleBytesAndEveryField)
     EXPECT_EQ(symbol.Symbol, L"");
     EXPECT_EQ(symbol.ProposedSymbol, L"");
     EXPECT_EQ(symbol.scaleLow, 0);
-    EXPECT_EQ(symbol.TickSize, 0.0);
+    EXPECT_EQ(symbol.TickSize, OM_NO_PRICE);  // a tick of 0 is unknown
 }
 
 TEST(DOMConversion, TheLastTradeLevelIsMarkedOrAppended)

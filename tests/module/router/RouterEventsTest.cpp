@@ -5,6 +5,9 @@
 #include "ordermodel/OrderOptionsEnablements.h"
 #include "resources/library/ResourceLibraryRegistry.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace routertest;
 
 namespace {
@@ -41,15 +44,76 @@ TEST_F(RouterEvents, AnOrderEventReachesTheHubUnderItsLowerCaseKey)
     EXPECT_EQ(orders[0].size, 2);
     EXPECT_EQ(orders[0].transactions, 1);
     EXPECT_NE(hub.FindOrder(L"ab-cd"), nullptr);
+}
 
-    // An order of another type is dropped: the hub hears nothing.
+TEST_F(RouterEvents, AnEventOfUnknownTypeStillEndsTheOrderItNames)
+{
+    OrderStatusStruct working = LimitOrder(L"AB", 100.0);
+    router.OnOrderEvent(&working, nullptr, 0);
+    logger->lines.clear();
+    // A fill or a cancel must not be lost: it applies to the order as the kind it was filed with.
     for (int type : {0, 5}) {
         OrderStatusStruct other = LimitOrder(L"EF", 99.0);
         other.Type = static_cast<eOMOrderType>(type);
         router.OnOrderEvent(&other, nullptr, 0);
     }
-    EXPECT_EQ(listener.Count("OnOrders"), 1);
     EXPECT_EQ(hub.FindOrder(L"ef"), nullptr);
+    OrderStatusStruct filled = LimitOrder(L"ab", 100.0);
+    filled.Type = static_cast<eOMOrderType>(7);
+    filled.OStat = OM_O_STAT_FILLED;
+    router.OnOrderEvent(&filled, nullptr, 0);
+    EXPECT_EQ(hub.FindOrder(L"ab"), nullptr);
+    ASSERT_EQ(listener.LastOrders().size(), 1u);
+    EXPECT_EQ(listener.LastOrders()[0].stat, OM_O_STAT_FILLED);
+    EXPECT_EQ(logger->lines,
+              (std::vector<std::wstring>{
+                  L"DornManager::OnOrderEvent: An order event of unknown order type 0 for an order the view does "
+                  L"not hold was dropped.",
+                  L"DornManager::OnOrderEvent: An order event of unknown order type 5 for an order the view does "
+                  L"not hold was dropped.",
+                  L"DornManager::OnOrderEvent: An order event of unknown order type 7 was applied to the order as "
+                  L"the kind it was filed with."}));
+}
+
+TEST_F(RouterEvents, MoreTransactionsThanAnOrderKeepsLeaveTheOldestOut)
+{
+    OrderStatusStruct record = LimitOrder(L"AB", 100.0);
+    std::vector<OrderTransactionStruct> transactions(Borvik::Container::kMaxCapacity + 2,
+                                                     Zeroed<OrderTransactionStruct>());
+    for (std::size_t i = 0; i < transactions.size(); ++i)
+        transactions[i].TransID = text(std::to_wstring(i + 1));  // oldest first, as hosts report them
+    router.OnOrderEvent(&record, transactions.data(), static_cast<int>(transactions.size()));
+    const OMSortedOrderTransactionList& kept = hub.FindOrder(L"ab")->status->Transactions;
+    ASSERT_EQ(kept.GetCount(), Borvik::Container::kMaxCapacity);
+    EXPECT_EQ(kept.GetAt(0)->TransID, CString(L"3"));
+    EXPECT_EQ(kept.GetAt(kept.GetCount() - 1)->TransID, CString(L"16352"));
+    EXPECT_EQ(logger->lines, (std::vector<std::wstring>{L"DornManager::OnOrderEvent: An order event carried more "
+                                                        L"transactions than an order keeps; the 2 oldest were left "
+                                                        L"out."}));
+}
+
+TEST_F(RouterEvents, PricesThatAreNotFiniteCountAsNoPrice)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    // A row at an infinite price is dropped and a negative quantity is no quantity: the best bid stays a
+    // price of the book.
+    const DOMDataStruct levels[] = {{inf, 0, 9}, {100.0, 0, 4}, {100.25, 2, -3}, {-inf, 0, 1}};
+    const LastTradeInfoStruct lastTrade{inf, 0, 2};
+    router.OnQuoteDOMEvent(4, levels, &lastTrade);
+    std::unique_ptr<ZDOMDataEx> depth = hub.GetDomData();
+    EXPECT_EQ(depth->GetBestBid(), 100.0);
+    EXPECT_EQ(depth->GetBestAsk(), 100.25);
+    EXPECT_EQ(depth->lastTradePrice, OM_NO_PRICE);
+
+    // A tick size that is not finite and positive is unknown: no stop-limit offset from it.
+    for (double tick : {0.0, -0.25, inf, std::nan("")}) {
+        SCOPED_TRACE(tick);
+        SendSymbol(L"ES", tick);
+        EXPECT_EQ(hub.GetSymbolInfo().TickSize, OM_NO_PRICE);
+        EXPECT_EQ(router.GetStopLimitOffsetPrice(), 0.0);
+    }
+    router.OnQuoteExEvent({L"", L"ES", inf, inf, -inf, 5.0, true});
+    EXPECT_EQ(hub.GetPriceRange(), std::make_pair(OM_NO_PRICE, OM_NO_PRICE));
 }
 
 TEST_F(RouterEvents, DepthAndVolumes)

@@ -1,6 +1,9 @@
 // Every order request from the hub or the shell through the router and the site service to the host,
 // and the refusal of order requests for an account that may only be viewed.
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 
 #include "module/hub/ZOrderStatus.h"
 #include "resources/library/ResourceLibraryRegistry.h"
@@ -36,6 +39,14 @@ protected:
         record.PlaceOrder.Size = 1;
         record.PlaceOrder.LimitPrice = price;
         router.OnOrderEvent(&record, nullptr, 0);
+    }
+    ZOCOChainItem ChainItem(eOMOrderType type, double price, int quantity = 1)
+    {
+        ZOCOChainItem item;
+        item.orderType = type;
+        item.side = OM_ORDER_SIDE_BUY;
+        item.request = Request(price, quantity);
+        return item;
     }
     // Host methods called other than the account check that precedes every order request.
     Calls Actions() const
@@ -217,7 +228,8 @@ TEST_F(RouterOrders, NoOrderRequestLeavesForAViewOnlyAccount)
         {"PlaceOrder", [&] { return router.PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, Request(99.0), 0, 0); }},
         {"ModifyOrder", [&] { return router.ModifyOrder(Request(99.0), *hub.FindOrder(L"ab")->status); }},
         {"CancelOrder", [&] { return router.CancelOrder(*hub.FindOrder(L"ab")->status); }},
-        {"PlaceOCOOrderChain", [&] { return router.PlaceOCOOrderChain({ZOCOChainItem{}}, nullptr); }},
+        {"PlaceOCOOrderChain",
+         [&] { return router.PlaceOCOOrderChain({ChainItem(OM_ORDER_TYPE_LIMIT, 99.0)}, nullptr); }},
         {"CancelOrders", [&] { return router.CancelOrders(OM_ORDER_SIDE_ALL, 1, 1, OM_PARKED_FLG_UNDEFINED); }},
         {"CancelAllLiquidateAll", [&] { return router.CancelAllLiquidateAll(); }},
         {"ActivateOrders", [&] { return router.ActivateOrders(OM_ORDER_SIDE_BUY, 0, 0) != 0; }},
@@ -292,6 +304,68 @@ TEST(RouterWithoutSite, RequestsGiveTheirNeutralAnswers)
     router.ShowPreferencesDialog();
     router.ChangeDefaultQuantity(2);
     router.EnableIcebergs(true);
+}
+
+TEST_F(RouterOrders, RequestsWithoutAValidPriceOrQuantityNeverReachTheHost)
+{
+    SendWorkingOrder(L"ab", 100.0);
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        const char* action;
+        std::function<bool()> request;
+    };
+    const Case cases[] = {
+        {"limit at NaN", "PlaceOrder",
+         [&] { return router.PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, Request(nan), 0, 0); }},
+        {"stop at infinity", "PlaceOrder",
+         [&] { return router.PlaceOrder(OM_ORDER_TYPE_STOP, OM_ORDER_SIDE_BUY, Request(inf), 0, 0); }},
+        {"stop-limit at no price", "PlaceOrder",
+         [&] { return router.PlaceOrder(OM_ORDER_TYPE_STOP_LIMIT, OM_ORDER_SIDE_SELL, Request(OM_NO_PRICE), 0, 0); }},
+        {"market of 0", "PlaceOrder",
+         [&] { return router.PlaceOrder(OM_ORDER_TYPE_MARKET, OM_ORDER_SIDE_BUY, Request(nan, 0), 0, 0); }},
+        {"limit of -5", "PlaceOrder",
+         [&] { return router.PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, Request(99.0, -5), 0, 0); }},
+        {"modify to -inf", "ModifyOrder",
+         [&] { return router.ModifyOrder(Request(-inf), *hub.FindOrder(L"ab")->status); }},
+        {"modify to 0", "ModifyOrder",
+         [&] { return router.ModifyOrder(Request(99.0, 0), *hub.FindOrder(L"ab")->status); }},
+        {"chain with a bad order", "PlaceOCOOrderChain",
+         [&] {
+             return router.PlaceOCOOrderChain(
+                 {ChainItem(OM_ORDER_TYPE_LIMIT, 99.0), ChainItem(OM_ORDER_TYPE_STOP, nan)}, nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.ClearCalls();
+        logger->lines.clear();
+        EXPECT_FALSE(c.request());
+        EXPECT_EQ(HostMethods(), Calls{"ShowMessageBox"});
+        const auto box = Host("ShowMessageBox")[0].arguments;
+        EXPECT_EQ(box[0], HostValue(LoadResString(8101)));
+        EXPECT_EQ(box[1], HostValue(LoadResString(8103)));
+        EXPECT_EQ(logger->lines, (std::vector<std::wstring>{L"DornManager::" +
+                                                            std::wstring(c.action, c.action + std::strlen(c.action)) +
+                                                            L": " + LoadResString(8103)}));
+    }
+    // A market order needs no price; a chain's market order neither.
+    host.ClearCalls();
+    EXPECT_TRUE(router.PlaceOrder(OM_ORDER_TYPE_MARKET, OM_ORDER_SIDE_BUY, Request(nan), 0, 0));
+    EXPECT_TRUE(router.PlaceOCOOrderChain({ChainItem(OM_ORDER_TYPE_MARKET, nan)}, nullptr));
+    EXPECT_EQ(Actions(), (Calls{"PlaceOrder", "PlaceOCOOrderChain"}));
+}
+
+TEST_F(RouterOrders, AFailedHostCallIsARefusalWhateverItWrote)
+{
+    SendWorkingOrder(L"ab", 100.0);
+    for (const char* method : {"PlaceOrder", "ModifyOrder", "CancelOrder", "CancelAllLiquidateAll"})
+        host.SetReply(method, HostReply::Answer(VARIANT_TRUE, E_FAIL));
+    EXPECT_FALSE(router.PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, Request(99.0), 0, 0));
+    EXPECT_FALSE(router.ModifyOrder(Request(99.0), *hub.FindOrder(L"ab")->status));
+    EXPECT_FALSE(router.CancelOrder(*hub.FindOrder(L"ab")->status));
+    EXPECT_FALSE(router.CancelAllLiquidateAll());
 }
 
 }  // namespace

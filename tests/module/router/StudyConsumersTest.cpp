@@ -269,6 +269,25 @@ TEST(StudyConsumer, RelaysBothNotificationsAndFollowsItsStudy)
 
 namespace {
 
+TEST(StudySubscription, AFailedFirstReadingKeepsTheSubscription)
+{
+    CComPtr<FakeHostManager> manager = new FakeHostManager;
+    CComPtr<FakeStudyList> list = new FakeStudyList;
+    manager->list = list;
+    manager->settings = new FakeStudySettings;
+    list->countResult = E_FAIL;
+    CStudySubscription subscription(manager);
+    EXPECT_TRUE(subscription.Subscribe());
+    CStudyListConsumer* consumer = subscription.GetListConsumer();
+    EXPECT_EQ(consumer->GetStudyCount(), 0);
+    // The studies the host lists later show.
+    list->countResult = S_OK;
+    list->List({1, 2});
+    ASSERT_NE(list->subscriber, nullptr);
+    EXPECT_EQ(list->subscriber->OnStudyListChanged(), S_OK);
+    EXPECT_EQ(consumer->GetStudyCount(), 2);
+}
+
 TEST(StudySubscription, ConnectsToBothProvidersOfTheManager)
 {
     EXPECT_FALSE(CStudySubscription(nullptr).Subscribe());

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "host/TestHost.h"
 #include "module/site/ColorSchemeCache.h"
+#include "module/site/DornSiteService.h"
 
 namespace {
 
@@ -20,17 +23,33 @@ bool AllWhite(const ZColorScheme& scheme)
 TEST(ColorSchemeCache, AsksTheHostOnceForEachColourOfAScheme)
 {
     TestHost host;
-    ColorSchemeCache cache(&host);
-    const ZColorScheme& scheme = cache.GetColors(2);
+    auto cache = std::make_unique<ColorSchemeCache>(&host);
+    const ZColorScheme& scheme = cache->GetColors(2);
     ASSERT_EQ(host.Calls().size(), 128u);
     for (int i = 0; i < 128; ++i) {
         EXPECT_EQ(host.Calls()[i], (HostCall{"GetColor", {2, i}}));
         EXPECT_EQ(scheme.colors[i], TestHost::DefaultColor(2, i));
     }
     EXPECT_EQ(scheme.kind, 1);
-    EXPECT_EQ(&cache.GetColors(2), &scheme);  // kept, not asked again
+    EXPECT_EQ(&cache->GetColors(2), &scheme);  // kept, not asked again
     EXPECT_EQ(host.Calls().size(), 128u);
-    EXPECT_EQ(host.References(), 0u);  // the cache holds no reference of its own
+    // The cache holds the provider while it lives, so that a site re-initialised with another host
+    // leaves it valid.
+    EXPECT_EQ(host.References(), 1u);
+    cache.reset();
+    EXPECT_EQ(host.References(), 0u);
+}
+
+TEST(ColorSchemeCache, TheProviderOutlivesASiteInitialisedWithAnotherHost)
+{
+    TestHost first, second;
+    DornSiteService site;
+    site.Init(first.Unknown());
+    ColorSchemeCache cache(site.GetColorProvider());
+    site.Init(second.Unknown());
+    EXPECT_EQ(first.References(), 1u);  // the cache's own
+    cache.GetColors(1);
+    EXPECT_EQ(first.CallsTo("GetColor").size(), 128u);
 }
 
 TEST(ColorSchemeCache, KindsFollowTheSchemeIndex)
