@@ -60,44 +60,57 @@ std::wstring SimulatedMarket::Place(eOMOrderType type, eOMOrderSide side, double
     Order order{NumberedGuid(orders_.size() + 1), type, side, primaryPrice, secondaryPrice, quantity};
     order.placed = Now();
     order.transactions.push_back({OM_T_STAT_IN_TRANSIT, order.placed, 0, OM_NO_PRICE});
+    byGuid_.emplace(order.guid, orders_.size());
+    working_.push_back(orders_.size());
     orders_.push_back(std::move(order));
     Changed(orders_.back(), OM_T_STAT_ACK_PLACE);
     Match();
     return orders_.back().guid;
 }
 
+SimulatedMarket::Order* SimulatedMarket::Find(const std::wstring& guid)
+{
+    const auto found = byGuid_.find(guid);
+    return found == byGuid_.end() ? nullptr : &orders_[found->second];
+}
+
 bool SimulatedMarket::Modify(const std::wstring& guid, double price, std::int32_t quantity)
 {
-    for (auto& order : orders_) {
-        if (order.guid != guid || order.stat != OM_O_STAT_IN_ORDER_BOOK)
-            continue;
-        (order.triggered ? order.secondaryPrice : order.price) = price;
-        order.quantity = quantity;
-        Changed(order, OM_T_STAT_ACK_MODIFY);
-        Match();
-        return true;
-    }
-    return false;
+    Order* order = Find(guid);
+    if (!order || order->stat != OM_O_STAT_IN_ORDER_BOOK)
+        return false;
+    (order->triggered ? order->secondaryPrice : order->price) = price;
+    order->quantity = quantity;
+    Changed(*order, OM_T_STAT_ACK_MODIFY);
+    Match();
+    return true;
 }
 
 bool SimulatedMarket::Cancel(const std::wstring& guid)
 {
-    for (auto& order : orders_) {
-        if (order.guid != guid || order.stat != OM_O_STAT_IN_ORDER_BOOK)
-            continue;
-        order.stat = OM_O_STAT_CANCELLED;
-        Changed(order, OM_T_STAT_ACK_CANCEL);
-        return true;
-    }
-    return false;
+    Order* order = Find(guid);
+    if (!order || order->stat != OM_O_STAT_IN_ORDER_BOOK)
+        return false;
+    order->stat = OM_O_STAT_CANCELLED;
+    Changed(*order, OM_T_STAT_ACK_CANCEL);
+    return true;
 }
 
 eOMOrderStat SimulatedMarket::StateOf(const std::wstring& guid) const
 {
-    for (const auto& order : orders_)
-        if (order.guid == guid)
-            return order.stat;
-    return OM_O_STAT_UNDEFINED;
+    const auto found = byGuid_.find(guid);
+    return found == byGuid_.end() ? OM_O_STAT_UNDEFINED : orders_[found->second].stat;
+}
+
+std::vector<SimulatedMarket::WorkingOrder> SimulatedMarket::WorkingOrders() const
+{
+    std::vector<WorkingOrder> working;
+    for (std::size_t index : working_) {
+        const Order& order = orders_[index];
+        if (order.stat == OM_O_STAT_IN_ORDER_BOOK)
+            working.push_back({order.guid, order.type, order.side, order.price, order.secondaryPrice, order.quantity});
+    }
+    return working;
 }
 
 void SimulatedMarket::Changed(Order& order, eOMTransactionStat stat, std::int32_t fillSize, double fillPrice)
@@ -115,7 +128,10 @@ void SimulatedMarket::Changed(Order& order, eOMTransactionStat stat, std::int32_
 
 void SimulatedMarket::Match(std::optional<double> trade)
 {
-    for (auto& order : orders_) {
+    // Orders that no longer work leave the list of working ones.
+    std::erase_if(working_, [this](std::size_t index) { return orders_[index].stat != OM_O_STAT_IN_ORDER_BOOK; });
+    for (std::size_t index : working_) {
+        Order& order = orders_[index];
         if (order.stat != OM_O_STAT_IN_ORDER_BOOK)
             continue;
         const bool buy = order.side == OM_ORDER_SIDE_BUY;

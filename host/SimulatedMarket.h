@@ -39,6 +39,16 @@ public:
     SimulatedMarket();
     explicit SimulatedMarket(Options options);
 
+    // An order that works in the book, as the host reports it.
+    struct WorkingOrder {
+        std::wstring guid;
+        eOMOrderType type;
+        eOMOrderSide side;
+        double primaryPrice;    // the limit price, or the stop price of a stop or stop-limit order
+        double secondaryPrice;  // the limit price of a stop-limit order
+        std::int32_t quantity;
+    };
+
     double BestBid() const { return bid_; }
     double BestAsk() const { return bid_ + options_.tickSize; }
     double TickSize() const { return options_.tickSize; }
@@ -57,6 +67,9 @@ public:
     bool Modify(const std::wstring& guid, double price, std::int32_t quantity);
     bool Cancel(const std::wstring& guid);
     eOMOrderStat StateOf(const std::wstring& guid) const;
+    std::vector<WorkingOrder> WorkingOrders() const;
+    // The account of the market's orders.
+    const HostAccount& Account() const { return options_.account; }
 
     // The instrument's record (its texts live until the call returns).
     void DeliverSymbol(IVexaControl& control) const;
@@ -91,6 +104,7 @@ private:
     // Fills or triggers the working orders that the book (and the trade, when one was made) now reach.
     void Match(std::optional<double> trade = std::nullopt);
     void SendOrder(IVexaControl& control, const Order& order) const;
+    Order* Find(const std::wstring& guid);
 
     Options options_;
     double bid_;
@@ -99,6 +113,8 @@ private:
     std::map<double, std::int32_t> volumes_;
     std::int32_t totalVolume_ = 0;
     std::vector<Order> orders_;
+    std::map<std::wstring, std::size_t> byGuid_;
+    std::vector<std::size_t> working_;  // the orders in the book, and some that left it since the last match
     std::vector<std::size_t> pendingOrders_;
     bool marketChanged_ = true;
     bool volumesChanged_ = false;

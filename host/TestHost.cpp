@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "host/SimulatedMarket.h"
+#include "module/typelib/RecordTexts.h"
 #include "platform/com/safearray.h"
 
 namespace vexa::host {
@@ -124,6 +125,25 @@ void HostAccount::Fill(AccountStruct& record) const
     record.Name = platform::BstrFromWide(name);
     record.ViewOnly = viewOnly ? 1 : 0;
     record.FCMType = fcmType;
+}
+
+void TestHost::SendAccount()
+{
+    const HostAccount* account = currentAccount ? &*currentAccount : market ? &market->Account() : nullptr;
+    if (!control || !account)
+        return;
+    AccountStruct record{};
+    account->Fill(record);
+    control->OnAccountEvent(&record);
+    FreeRecordTexts(record);
+}
+
+void TestHost::AnswerInsideOrderCall()
+{
+    if (resendAccountInsideOrderCalls)
+        SendAccount();
+    if (confirmInsideOrderCalls && control && market)
+        market->Deliver(*control);
 }
 
 std::vector<HostCall> TestHost::CallsTo(const std::string& method) const
@@ -248,6 +268,7 @@ STDMETHODIMP TestHost::PlaceOrder(eOMOrderType type, eOMOrderSide side, eOMDurat
                                          : L"{00000000-0000-0000-0000-" +
                                                std::to_wstring(1000000000000 + calls_.size()) + L"}";
         *orderGuid = platform::BstrFromWide(guid);
+        AnswerInsideOrderCall();
     }
     return hr;
 }
@@ -257,6 +278,7 @@ STDMETHODIMP TestHost::ModifyOrder(BSTR orderGuid, double price, LONG quantity, 
 {
     Record("ModifyOrder", {HostValue::FromBstr(orderGuid), price, quantity, aggressive});
     const bool done = !market || market->Modify(platform::WideFromBstr(orderGuid), price, quantity);
+    AnswerInsideOrderCall();
     return Answer("ModifyOrder", result, done ? VARIANT_TRUE : VARIANT_FALSE);
 }
 
@@ -264,6 +286,7 @@ STDMETHODIMP TestHost::CancelOrder(BSTR orderGuid, VARIANT_BOOL* result)
 {
     Record("CancelOrder", {HostValue::FromBstr(orderGuid)});
     const bool done = !market || market->Cancel(platform::WideFromBstr(orderGuid));
+    AnswerInsideOrderCall();
     return Answer("CancelOrder", result, done ? VARIANT_TRUE : VARIANT_FALSE);
 }
 

@@ -15,6 +15,12 @@
 //
 // The host is owned by the test and never deletes itself; References() tells how many references
 // the control still holds. With a market attached, orders placed, modified and cancelled go to it.
+//
+// Real hosts answer inside their calls and send the account again: with a control attached,
+// confirmInsideOrderCalls makes PlaceOrder, ModifyOrder and CancelOrder deliver the market's changes
+// (the order events of the request) to the control before they return, and
+// resendAccountInsideOrderCalls makes them send the current account again first. SendAccount sends it
+// at any time.
 #pragma once
 
 #include <map>
@@ -69,6 +75,14 @@ public:
     std::map<std::wstring, HostAccount> accounts;
     std::optional<HostAccount> currentAccount;
     SimulatedMarket* market = nullptr;
+    // Where the host's own events go (not owned).
+    IVexaControl* control = nullptr;
+    bool confirmInsideOrderCalls = false;
+    bool resendAccountInsideOrderCalls = false;
+
+    // An account event to the control with the current account, else the market's; nothing without a
+    // control or an account.
+    void SendAccount();
 
     // The host's IUnknown, as the control's Initialize receives it.
     IUnknown* Unknown() { return static_cast<IDornSiteService*>(this); }
@@ -165,6 +179,8 @@ private:
     template <typename T>
     HRESULT Answer(const std::string& method, T* out, HostValue defaultValue);
     HRESULT AnswerAccount(const char* method, const HostAccount* account, AccountStruct* record, VARIANT_BOOL* result);
+    // What the host sends from inside an order call, as the switches say.
+    void AnswerInsideOrderCall();
 
     std::vector<HostCall> calls_;
     std::map<std::string, HostReply> replies_;

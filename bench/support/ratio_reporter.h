@@ -48,11 +48,13 @@ public:
         else
             std::printf("%s / %s = not measured (target at most %.1f)\n", what.c_str(), base.c_str(), target);
     }
-    // Prints how many iterations of a benchmark run in a second against its target.
-    void PrintPerSecond(const std::string& label, const std::string& name, double target) const
+    // Prints how many items a benchmark handles in a second (an item per iteration unless it says more)
+    // against its target.
+    void PrintPerSecond(const std::string& label, const std::string& name, double target,
+                        double itemsPerIteration = 1.0) const
     {
         if (const double ns = Nanoseconds(name); ns > 0)
-            std::printf("%s = %.0f (target at least %.0f)\n", label.c_str(), 1e9 / ns, target);
+            std::printf("%s = %.0f (target at least %.0f)\n", label.c_str(), itemsPerIteration * 1e9 / ns, target);
         else
             std::printf("%s = not measured (target at least %.0f)\n", label.c_str(), target);
     }

@@ -24,6 +24,7 @@ public:
     int totalVolume = 0;
     std::wstring symbol;
     double tickSize = 0;
+    std::vector<std::wstring> accounts;
 
     STDMETHOD(QueryInterface)(REFIID, void**) override { return E_NOINTERFACE; }
     STDMETHOD_(ULONG, AddRef)() override { return 1; }
@@ -72,7 +73,11 @@ public:
     STDMETHOD(OnNetPositionEvent)(sNetOpenPosition*, INT, sNetOpenPositionDetail*) override { return S_OK; }
     STDMETHOD(OnOrderEnablementEvent)(BSTR, BSTR, BSTR, ESmartOrderEnablements) override { return S_OK; }
     STDMETHOD(OnResolutionFailedEvent)(BSTR) override { return S_OK; }
-    STDMETHOD(OnAccountEvent)(AccountStruct*) override { return S_OK; }
+    STDMETHOD(OnAccountEvent)(AccountStruct* account) override
+    {
+        accounts.push_back(platform::WideFromBstr(account->FCMAccountID));
+        return S_OK;
+    }
     STDMETHOD(OnCancelReportEvent)(CancelReportStruct*) override { return S_OK; }
     STDMETHOD(OnWorkUpEvent)(WorkUpMessage*) override { return S_OK; }
     STDMETHOD(EnableIcebergs)(LONG) override { return S_OK; }
@@ -163,6 +168,40 @@ TEST_F(Market, OrdersPlacedThroughTheHostCanBeModifiedAndCancelled)
     EXPECT_EQ(market.StateOf(resting), OM_O_STAT_CANCELLED);
     market.Deliver(control);
     EXPECT_EQ(control.orders.back().transactions.back(), OM_T_STAT_ACK_CANCEL);
+}
+
+TEST_F(Market, TheHostAnswersInsideItsOrderCallsWhenAskedTo)
+{
+    vexa::host::TestHost host;
+    host.market = &market;
+    host.control = &control;
+    VARIANT_BOOL done = VARIANT_FALSE;
+    BSTR guid = nullptr;
+    const auto place = [&] {
+        SysFreeString(guid);
+        host.PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, OM_DURATION_DAY, 0.0, 0, 0, 0, 4330.0, OM_NO_PRICE, 4,
+                        nullptr, OM_AGG_FLG_UNDEFINED, 0, 0, &guid, &done);
+    };
+    place();
+    EXPECT_TRUE(control.orders.empty());  // the events wait for the next delivery
+
+    host.confirmInsideOrderCalls = true;
+    host.resendAccountInsideOrderCalls = true;
+    place();
+    EXPECT_EQ(control.accounts, std::vector<std::wstring>{L"SIM-1"});
+    ASSERT_EQ(control.orders.size(), 2u);  // both orders' events, before PlaceOrder returned
+    host.ModifyOrder(guid, 4331.0, 2, OM_AGG_FLG_UNDEFINED, &done);
+    EXPECT_EQ(control.orders.back().transactions.back(), OM_T_STAT_ACK_MODIFY);
+    host.CancelOrder(guid, &done);
+    EXPECT_EQ(control.orders.back().stat, OM_O_STAT_CANCELLED);
+    EXPECT_EQ(control.accounts.size(), 3u);
+    SysFreeString(guid);
+
+    // The configured current account goes before the market's.
+    host.currentAccount = vexa::host::HostAccount{};
+    host.currentAccount->fcmAccountId = L"OTHER";
+    host.SendAccount();
+    EXPECT_EQ(control.accounts.back(), L"OTHER");
 }
 
 }  // namespace

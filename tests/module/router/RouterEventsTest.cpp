@@ -4,6 +4,7 @@
 
 #include "ordermodel/OrderOptionsEnablements.h"
 #include "resources/library/ResourceLibraryRegistry.h"
+#include "tests/support/vexa_control_forwarder.h"
 
 #include <cmath>
 #include <limits>
@@ -244,6 +245,43 @@ TEST_F(RouterEvents, AccountsReportsWorkUpsAndFailedResolutions)
 
     router.OnResolutionFailedEvent();
     EXPECT_EQ(listener.Count("OnResolutionFailed"), 1);
+}
+
+TEST_F(RouterEvents, TheForwarderChecksArgumentsAndBuildsTheTwoRecordsOfItsOwn)
+{
+    vexa::test::VexaControlForwarder control(router);
+    SendSymbol(L"ES", 0.25);
+    ThermometerDataStruct thermometer{1.0, 9.0, 2.0, 5.0, 1};
+    EXPECT_EQ(control.OnQuoteExEvent(text(L"ES"), &thermometer), S_OK);
+    EXPECT_EQ(hub.GetPriceRange(), std::make_pair(2.0, 9.0));
+    CancelReportStruct report{1, 2, 3, 4, 5, 6, 7};
+    EXPECT_EQ(control.OnCancelReportEvent(&report), S_OK);
+    ASSERT_EQ(payloads.cancelReports.size(), 1u);
+    const CancelOrdersReport& received = payloads.cancelReports[0];
+    EXPECT_EQ(std::vector<int>({received.buyOrders, received.sellOrders, received.buyOrdersAllSymbols,
+                                received.sellOrdersAllSymbols, received.buyOrdersGlobal, received.sellOrdersGlobal}),
+              std::vector<int>({1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(received.hasOpenPositions);
+
+    // Missing records are refused before the router hears of them.
+    OrderStatusStruct order = LimitOrder(L"AB", 100.0);
+    LastTradeInfoStruct lastTrade{};
+    const HRESULT refused[] = {
+        control.OnOrderEvent(&order, nullptr, 0),
+        control.OnOrderEvent(nullptr, nullptr, 0),
+        control.OnQuoteDOMEvent(nullptr, 0, &lastTrade),
+        control.OnQuoteExEvent(nullptr, &thermometer),
+        control.OnVolumeUpdateEvent(nullptr, 1, nullptr),
+        control.OnSymbolEvent(nullptr),
+        control.OnNetPositionEvent(nullptr, 0, nullptr),
+        control.OnOrderEnablementEvent(nullptr, nullptr, nullptr, ESmartOrderEnablements{}),
+        control.OnAccountEvent(nullptr),
+        control.OnCancelReportEvent(nullptr),
+    };
+    for (HRESULT hr : refused)
+        EXPECT_EQ(hr, E_POINTER);
+    EXPECT_EQ(listener.Count("OnOrders"), 0);
+    EXPECT_EQ(control.SetTabsSettings(nullptr, 4, 0), E_INVALIDARG);
 }
 
 // Before Attach the router has no hub: every handler does nothing.
