@@ -4,17 +4,17 @@
 #include <cstdio>
 
 #include "bench/support/ratio_reporter.h"
-#include "tests/module/router/MixedRun.h"
+#include "host/session/MixedRun.h"
 
 namespace {
 
 constexpr int kEvents = 100000;
-routertest::MixedRunFigures figures;
+vexa::host::MixedRunFigures figures;
 
 void BM_MixedRun(benchmark::State& state)
 {
     for (auto _ : state)
-        figures = routertest::RunMixedSession(18, kEvents);
+        figures = vexa::host::RunMixedSession(18, kEvents);
     for (const std::string& fault : figures.faults)
         std::fprintf(stderr, "mixed run: %s\n", fault.c_str());
     if (!figures.faults.empty())

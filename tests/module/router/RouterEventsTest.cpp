@@ -2,9 +2,9 @@
 #include "tests/module/router/HostRecords.h"
 #include "tests/module/router/RouterFixture.h"
 
+#include "host/session/VexaControlForwarder.h"
 #include "ordermodel/OrderOptionsEnablements.h"
 #include "resources/library/ResourceLibraryRegistry.h"
-#include "tests/support/vexa_control_forwarder.h"
 
 #include <cmath>
 #include <limits>
@@ -249,7 +249,7 @@ TEST_F(RouterEvents, AccountsReportsWorkUpsAndFailedResolutions)
 
 TEST_F(RouterEvents, TheForwarderChecksArgumentsAndBuildsTheTwoRecordsOfItsOwn)
 {
-    vexa::test::VexaControlForwarder control(router);
+    vexa::host::VexaControlForwarder control(router);
     SendSymbol(L"ES", 0.25);
     ThermometerDataStruct thermometer{1.0, 9.0, 2.0, 5.0, 1};
     EXPECT_EQ(control.OnQuoteExEvent(text(L"ES"), &thermometer), S_OK);

@@ -1,15 +1,16 @@
 // The host's calls of IVexaControl forwarded to a router as the control forwards them: the same
 // argument checks and answers, and the thermometer and cancel-report records built from the arguments.
-// It stands in for the control's COM class where a test drives the router and the hub with a host
-// (the test host's events, the simulated market). Owned by the test: references are counted, nothing
-// is deleted. The calls that need the shell or the hub's settings answer E_NOTIMPL.
+// It stands in for the control's COM class where a test or a benchmark drives the router and the hub
+// with a host (the test host's events, the simulated market) before that class exists. Owned by its
+// user: references are counted, nothing is deleted. The calls that need the shell or the hub's settings
+// answer E_NOTIMPL.
 #pragma once
 
 #include "module/router/DornManager.h"
 #include "module/router/HostRecordConversion.h"
 #include "module/typelib/VexaAxInterfaces.h"
 
-namespace vexa::test {
+namespace vexa::host {
 
 class VexaControlForwarder : public IVexaControl {
 public:
@@ -159,4 +160,4 @@ private:
     ULONG references_ = 0;
 };
 
-}  // namespace vexa::test
+}  // namespace vexa::host

@@ -6,14 +6,15 @@
 // It checks that every order event of the host reaches every listener subscribed throughout its
 // broadcast exactly once (a listener that joins or leaves during it at most once), and at the end that
 // the hub's working orders are the host's: the same orders, working, at the same prices and sizes.
-// The suite runs it with about 20,000 events; bench/mixed_run runs it with 100,000.
+// The suite runs it with about 20,000 events (tests/host/MixedRun_test.cpp); bench/mixed_run runs it
+// with 100,000.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace routertest {
+namespace vexa::host {
 
 struct MixedRunFigures {
     int events = 0;  // host events delivered to the control
@@ -32,4 +33,4 @@ struct MixedRunFigures {
 
 MixedRunFigures RunMixedSession(std::uint32_t seed, int events);
 
-}  // namespace routertest
+}  // namespace vexa::host

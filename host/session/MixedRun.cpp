@@ -1,4 +1,4 @@
-#include "tests/module/router/MixedRun.h"
+#include "host/session/MixedRun.h"
 
 #include <cwctype>
 #include <map>
@@ -8,18 +8,16 @@
 
 #include "host/SimulatedMarket.h"
 #include "host/TestHost.h"
+#include "host/session/NeutralView.h"
+#include "host/session/VexaControlForwarder.h"
 #include "module/hub/ZShellMgr.h"
 #include "module/router/DornManager.h"
 #include "module/site/DornSiteService.h"
 #include "ordermodel/OMPlaceOrder.h"
 #include "platform/core/text.h"
-#include "tests/module/hub/HubFixtures.h"
-#include "tests/support/vexa_control_forwarder.h"
 
-namespace routertest {
+namespace vexa::host {
 namespace {
-
-using vexa::host::SimulatedMarket;
 
 constexpr int kStableListeners = 2;
 constexpr int kChurningListeners = 6;
@@ -62,7 +60,7 @@ private:
 };
 
 // The control as the host sees it: every event counted, order events framed for the listeners' checks.
-class CountingControl final : public vexa::test::VexaControlForwarder {
+class CountingControl final : public VexaControlForwarder {
 public:
     CountingControl(DornManager& router, Session& session) : VexaControlForwarder(router), session_(session) {}
 
@@ -116,12 +114,12 @@ private:
     HostOrderEvent current_;
     bool inOrderEvent_ = false;
 
-    vexa::host::TestHost host_;
+    TestHost host_;
     SimulatedMarket market_;
     DornSiteService site_;
     DornManager router_{0};
-    hubtest::ParentWindow parent_;
-    hubtest::FakeView view_;
+    ParentWindow parent_;
+    NeutralView view_;
     std::vector<std::unique_ptr<CheckingListener>> listeners_;
     ZShellMgr hub_;
     CountingControl control_{router_, *this};
@@ -190,7 +188,7 @@ STDMETHODIMP CountingControl::OnAccountEvent(AccountStruct* account)
 
 Session::Session(std::uint32_t seed) : random_(seed)
 {
-    host_.currentAccount = vexa::host::HostAccount{};  // a tradeable account
+    host_.currentAccount = HostAccount{};  // a tradeable account
     host_.market = &market_;
     host_.control = &control_;
     site_.Init(host_.Unknown());
@@ -397,4 +395,4 @@ MixedRunFigures Session::Run(int events)
 
 MixedRunFigures RunMixedSession(std::uint32_t seed, int events) { return Session(seed).Run(events); }
 
-}  // namespace routertest
+}  // namespace vexa::host

@@ -2,13 +2,13 @@
 // listeners, sized for the suite (the full run is bench/mixed_run).
 #include <gtest/gtest.h>
 
-#include "tests/module/router/MixedRun.h"
+#include "host/session/MixedRun.h"
 
 namespace {
 
-TEST(MixedRun, EveryOrderEventArrivesOnceAndTheHubEndsWithTheHostsOrders)
+TEST(MixedRunTest, EveryOrderEventArrivesOnceAndTheHubEndsWithTheHostsOrders)
 {
-    const routertest::MixedRunFigures figures = routertest::RunMixedSession(18, 20000);
+    const vexa::host::MixedRunFigures figures = vexa::host::RunMixedSession(18, 20000);
     for (const std::string& fault : figures.faults)
         ADD_FAILURE() << fault;
     EXPECT_GE(figures.events, 20000);
