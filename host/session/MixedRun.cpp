@@ -35,7 +35,7 @@ class Session;
 // A listener of the hub. It counts the entries it receives of the host's order event being broadcast,
 // and now and then subscribes or unsubscribes one of the churning listeners (itself, when it is one)
 // while it is called. The others stay subscribed throughout.
-class CheckingListener : public IZMessenger {
+class CheckingListener final : public IZMessenger {
 public:
     CheckingListener(Session& session, bool churning) : session_(session), churning_(churning) {}
 
