@@ -151,6 +151,8 @@ struct DesktopSettings {
     LOGFONTW iconTitleFont = ClassicUiFont(FW_NORMAL);
     // SystemParametersInfoW actions that fail, so that tests reach their callers' fallbacks.
     std::set<UINT> failingActions;
+    // Whether GetProcAddress finds the layered-window functions of USER32.DLL.
+    bool layeredWindowFunctions = true;
 
     // One primary monitor of the given size with a 40-pixel task bar at the bottom.
     static DesktopSettings SingleMonitor(int width = 1280, int height = 1024);

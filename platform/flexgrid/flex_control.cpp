@@ -1,0 +1,519 @@
+#include "platform/flexgrid/flex_control.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/window/dialogs.h"
+#include "platform/window/window.h"
+
+namespace platform {
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+
+// The shift mask of the events: 1 Shift, 2 Ctrl, 4 Alt.
+short ShiftMask()
+{
+    return static_cast<short>((GetKeyState(VK_SHIFT) < 0 ? 1 : 0) | (GetKeyState(VK_CONTROL) < 0 ? 2 : 0) |
+                              (GetKeyState(VK_MENU) < 0 ? 4 : 0));
+}
+
+// The buttons of a mouse message's key state: 1 left, 2 right, 4 middle.
+short HeldButtons(WPARAM keys)
+{
+    return static_cast<short>(((keys & MK_LBUTTON) ? 1 : 0) | ((keys & MK_RBUTTON) ? 2 : 0) |
+                              ((keys & MK_MBUTTON) ? 4 : 0));
+}
+
+VARIANT Long(LONG value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = value;
+    return v;
+}
+
+VARIANT Short(short value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I2;
+    v.iVal = value;
+    return v;
+}
+
+VARIANT Float(float value)
+{
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_R4;
+    v.fltVal = value;
+    return v;
+}
+
+int ScreenCaps(int caps)
+{
+    const HDC screen = GetDC(nullptr);
+    const int value = GetDeviceCaps(screen, caps);
+    ReleaseDC(nullptr, screen);
+    return value;
+}
+
+int TwipsPerPixel(int dpi) { return dpi > 0 ? std::max(kTwipsPerInch / dpi, 1) : 15; }
+
+}  // namespace
+
+FlexGridControl::FlexGridControl() = default;
+
+FlexGridControl::~FlexGridControl()
+{
+    if (ownFont_)
+        DeleteObject(ownFont_);
+}
+
+bool FlexGridControl::RegisterWindowClass()
+{
+    return RegisterSystemClass(kWindowClass, CS_DBLCLKS, &FlexGridControl::WindowProc) != 0;
+}
+
+bool FlexGridControl::Create(HWND host, std::span<const std::uint8_t> initData, CComPtr<IUnknown>& object)
+{
+    const std::optional<FlexGridInit> init = ParseFlexGridInit(initData);
+    if (!init)
+        return false;
+    CComObject<FlexGridControl>* created = nullptr;
+    if (FAILED(CComObject<FlexGridControl>::CreateInstance(&created)))
+        return false;
+    CComPtr<IUnknown> kept(created->GetUnknown());
+    const int dpiY = ScreenCaps(LOGPIXELSY);
+    created->layout_ = FlexLayout(TwipsPerPixel(ScreenCaps(LOGPIXELSX)), TwipsPerPixel(dpiY));
+    created->layout_.SetRows(init->rows);
+    created->layout_.SetCols(init->cols);
+    // The control's font: 8 points of the face the init data names.
+    LOGFONTW font{};
+    font.lfHeight = -MulDiv(8, dpiY, 72);
+    font.lfWeight = FW_NORMAL;
+    std::wcsncpy(font.lfFaceName, init->fontName.c_str(), LF_FACESIZE - 1);
+    created->ownFont_ = created->font_ = CreateFontIndirectW(&font);
+    RECT client{};
+    GetClientRect(host, &client);
+    if (!CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom, host, nullptr,
+                         nullptr, static_cast<FlexGridControl*>(created)))
+        return false;
+    object = kept;
+    return true;
+}
+
+LRESULT CALLBACK FlexGridControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<FlexGridControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->window_ = hwnd;
+        self->GetUnknown()->AddRef();  // released at WM_NCDESTROY
+    }
+    auto* self = reinterpret_cast<FlexGridControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        self->window_ = nullptr;
+        self->events_.UnadviseAll();
+        const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
+        self->GetUnknown()->Release();
+        return result;
+    }
+    // A handler of an event may destroy the window, and with it the window's reference.
+    const CComPtr<IUnknown> alive(self->GetUnknown());
+    return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT FlexGridControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND hwnd = window_;
+    switch (message) {
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;  // the paint covers the whole client area
+    case WM_GETDLGCODE:
+        return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
+    case WM_SETFONT:
+        font_ = reinterpret_cast<HFONT>(wParam);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_);
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        RaiseKey(message == WM_KEYDOWN ? DISPID_KEYDOWN : DISPID_KEYUP, wParam);
+        return 0;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+        // A system key the handlers leave alone keeps its default processing (menus, Alt+F4).
+        if (RaiseKey(message == WM_SYSKEYDOWN ? DISPID_KEYDOWN : DISPID_KEYUP, wParam) == 0 || !IsWindow(hwnd))
+            return 0;
+        break;
+    case WM_LBUTTONDOWN:
+        Press(1, true, wParam, lParam);
+        return 0;
+    case WM_RBUTTONDOWN:
+        Press(2, true, wParam, lParam);
+        return 0;
+    case WM_MBUTTONDOWN:
+        Press(4, true, wParam, lParam);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        Press(1, false, wParam, lParam);
+        return 0;
+    case WM_RBUTTONDBLCLK:
+        Press(2, false, wParam, lParam);
+        return 0;
+    case WM_MBUTTONDBLCLK:
+        Press(4, false, wParam, lParam);
+        return 0;
+    case WM_LBUTTONUP:
+        Release(1, wParam, lParam);
+        return 0;
+    case WM_RBUTTONUP:
+        Release(2, wParam, lParam);
+        return 0;
+    case WM_MBUTTONUP:
+        Release(4, wParam, lParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        RaiseMouse(DISPID_MOUSEMOVE, HeldButtons(wParam), wParam, lParam);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void FlexGridControl::Press(short button, bool raise, WPARAM keys, LPARAM point)
+{
+    if (GetFocus() != window_)
+        SetFocus(window_);
+    if (!window_)
+        return;
+    SetCapture(window_);
+    // The second press of a double click raises no MouseDown: the container sees the double click.
+    if (raise)
+        RaiseMouse(DISPID_MOUSEDOWN, button, keys, point);
+}
+
+void FlexGridControl::Release(short button, WPARAM keys, LPARAM point)
+{
+    if (HeldButtons(keys) == 0 && window_ && GetCapture() == window_)
+        ReleaseCapture();
+    RaiseMouse(DISPID_MOUSEUP, button, keys, point);
+}
+
+void FlexGridControl::Raise(DISPID id, std::span<VARIANT> arguments)
+{
+    for (const CComPtr<IDispatch>& sink : events_.Sinks<IDispatch>()) {
+        if (!window_)
+            return;  // the window went during an earlier handler
+        InvokeMethod(sink, id, arguments);
+    }
+}
+
+short FlexGridControl::RaiseKey(DISPID id, WPARAM key)
+{
+    short code = static_cast<short>(key);
+    VARIANT arguments[] = {VariantByRef(VT_I2, &code), Short(ShiftMask())};
+    Raise(id, arguments);
+    return code;
+}
+
+void FlexGridControl::RaiseMouse(DISPID id, short button, WPARAM keys, LPARAM point)
+{
+    const short shift = static_cast<short>(((keys & MK_SHIFT) ? 1 : 0) | ((keys & MK_CONTROL) ? 2 : 0) |
+                                           (GetKeyState(VK_MENU) < 0 ? 4 : 0));
+    VARIANT arguments[] = {Short(button), Short(shift),
+                           Float(static_cast<float>(GET_X_LPARAM(point) * layout_.TwipsPerPixelX())),
+                           Float(static_cast<float>(GET_Y_LPARAM(point) * layout_.TwipsPerPixelY()))};
+    Raise(id, arguments);
+}
+
+void FlexGridControl::Paint()
+{
+    const HWND hwnd = window_;
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(hwnd, &paint);
+    if (!dc)
+        return;
+    const SIZE client = ClientSize();
+    const LONG lastRow = layout_.LastRowStartingBefore(client.cy);
+    const LONG lastCol = layout_.LastColStartingBefore(client.cx);
+    const int cellsRight = layout_.Cols() ? layout_.ColLeft(layout_.Cols() - 1) + layout_.ColPixels(layout_.Cols() - 1)
+                                          : 0;
+    const int cellsBottom = layout_.Rows() ? layout_.RowTop(layout_.Rows() - 1) + layout_.RowPixels(layout_.Rows() - 1)
+                                           : 0;
+    // What no cell covers.
+    const HBRUSH background = GetSysColorBrush(COLOR_APPWORKSPACE);
+    const RECT right{cellsRight, 0, client.cx, client.cy};
+    const RECT below{0, cellsBottom, std::min<LONG>(cellsRight, client.cx), client.cy};
+    FillRect(dc, &right, background);
+    FillRect(dc, &below, background);
+    for (LONG row = 0; row <= lastRow && window_; ++row) {
+        for (LONG col = 0; col <= lastCol && window_; ++col) {
+            const RECT cell = layout_.CellRect(row, col);
+            if (IsRectEmpty(&cell) || !RectVisible(dc, &cell))
+                continue;
+            VARIANT_BOOL done = VARIANT_FALSE;
+            VARIANT arguments[] = {Long(static_cast<LONG>(HandleValue(dc))),
+                                   Long(row),
+                                   Long(col),
+                                   Long(cell.left),
+                                   Long(cell.top),
+                                   Long(cell.right),
+                                   Long(cell.bottom),
+                                   VariantByRef(VT_BOOL, &done)};
+            Raise(DISPID_FLEXGRID_DRAWCELL, arguments);
+            if (done == VARIANT_FALSE && window_) {
+                // A plain cell: the window colour with its right and bottom grid lines.
+                FillRect(dc, &cell, GetSysColorBrush(COLOR_WINDOW));
+                const RECT rightLine{cell.right - 1, cell.top, cell.right, cell.bottom};
+                const RECT bottomLine{cell.left, cell.bottom - 1, cell.right, cell.bottom};
+                FillRect(dc, &rightLine, GetSysColorBrush(COLOR_BTNSHADOW));
+                FillRect(dc, &bottomLine, GetSysColorBrush(COLOR_BTNSHADOW));
+            }
+        }
+    }
+    EndPaint(hwnd, &paint);
+}
+
+SIZE FlexGridControl::ClientSize() const
+{
+    RECT client{};
+    if (window_)
+        GetClientRect(window_, &client);
+    return SIZE{client.right, client.bottom};
+}
+
+void FlexGridControl::MouseCell(LONG& row, LONG& col) const
+{
+    row = col = -1;
+    POINT cursor{};
+    if (!window_ || !GetCursorPos(&cursor) || !ScreenToClient(window_, &cursor))
+        return;
+    const SIZE client = ClientSize();
+    if (cursor.x < 0 || cursor.y < 0 || cursor.x >= client.cx || cursor.y >= client.cy)
+        return;
+    layout_.CellAt(cursor, row, col);
+}
+
+void FlexGridControl::Changed()
+{
+    if (window_)
+        InvalidateRect(window_, nullptr, FALSE);
+}
+
+HRESULT FlexGridControl::get_Rows(LONG* rows)
+{
+    if (!rows)
+        return E_POINTER;
+    *rows = layout_.Rows();
+    return S_OK;
+}
+
+HRESULT FlexGridControl::put_Rows(LONG rows)
+{
+    if (!layout_.SetRows(rows))
+        return E_INVALIDARG;
+    Changed();
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_Cols(LONG* cols)
+{
+    if (!cols)
+        return E_POINTER;
+    *cols = layout_.Cols();
+    return S_OK;
+}
+
+HRESULT FlexGridControl::put_Cols(LONG cols)
+{
+    if (!layout_.SetCols(cols))
+        return E_INVALIDARG;
+    Changed();
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_RowHeight(LONG row, LONG* twips)
+{
+    if (!twips)
+        return E_POINTER;
+    if (!layout_.HasRow(row))
+        return E_INVALIDARG;
+    *twips = layout_.RowHeight(row);
+    return S_OK;
+}
+
+HRESULT FlexGridControl::put_RowHeight(LONG row, LONG twips)
+{
+    if (!layout_.SetRowHeight(row, twips))
+        return E_INVALIDARG;
+    Changed();
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_ColWidth(LONG col, LONG* twips)
+{
+    if (!twips)
+        return E_POINTER;
+    if (!layout_.HasCol(col))
+        return E_INVALIDARG;
+    *twips = layout_.ColWidth(col);
+    return S_OK;
+}
+
+HRESULT FlexGridControl::put_ColWidth(LONG col, LONG twips)
+{
+    if (!layout_.SetColWidth(col, twips))
+        return E_INVALIDARG;
+    Changed();
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_ColHidden(LONG col, VARIANT_BOOL* hidden)
+{
+    if (!hidden)
+        return E_POINTER;
+    if (!layout_.HasCol(col))
+        return E_INVALIDARG;
+    *hidden = layout_.ColHidden(col) ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
+HRESULT FlexGridControl::put_ColHidden(LONG col, VARIANT_BOOL hidden)
+{
+    if (!layout_.HasCol(col))
+        return E_INVALIDARG;
+    layout_.SetColHidden(col, hidden != VARIANT_FALSE);
+    Changed();
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_TopRow(LONG* row)
+{
+    if (!row)
+        return E_POINTER;
+    *row = 0;
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_BottomRow(LONG* row)
+{
+    if (!row)
+        return E_POINTER;
+    *row = layout_.LastRowStartingBefore(ClientSize().cy);
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_LeftCol(LONG* col)
+{
+    if (!col)
+        return E_POINTER;
+    *col = 0;
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_RightCol(LONG* col)
+{
+    if (!col)
+        return E_POINTER;
+    *col = layout_.LastColStartingBefore(ClientSize().cx);
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_MouseRow(LONG* row)
+{
+    if (!row)
+        return E_POINTER;
+    LONG col = -1;
+    MouseCell(*row, col);
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_MouseCol(LONG* col)
+{
+    if (!col)
+        return E_POINTER;
+    LONG row = -1;
+    MouseCell(row, *col);
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_Cell(CellPropertySettings setting, LONG row, LONG col, VARIANT* value)
+{
+    if (!value)
+        return E_POINTER;
+    if (!layout_.HasRow(row) || !layout_.HasCol(col))
+        return E_INVALIDARG;
+    const RECT cell = layout_.CellRect(row, col);
+    const int x = layout_.TwipsPerPixelX(), y = layout_.TwipsPerPixelY();
+    LONG twips = 0;
+    switch (setting) {
+    case cellLeft:
+        twips = cell.left * x;
+        break;
+    case cellTop:
+        twips = cell.top * y;
+        break;
+    case cellWidth:
+        twips = (cell.right - cell.left) * x;
+        break;
+    case cellHeight:
+        twips = (cell.bottom - cell.top) * y;
+        break;
+    default:
+        return E_INVALIDARG;
+    }
+    VariantClear(value);
+    *value = Long(twips);
+    return S_OK;
+}
+
+HRESULT FlexGridControl::put_Cell(CellPropertySettings setting, LONG row1, LONG col1, LONG row2, LONG col2, VARIANT)
+{
+    if (setting != cellRefresh)
+        return E_INVALIDARG;
+    if (row1 > row2 || col1 > col2)
+        return S_OK;
+    if (!layout_.HasRow(row1) || !layout_.HasRow(row2) || !layout_.HasCol(col1) || !layout_.HasCol(col2))
+        return E_INVALIDARG;
+    if (window_) {
+        const RECT first = layout_.CellRect(row1, col1), last = layout_.CellRect(row2, col2);
+        const RECT cells{first.left, first.top, last.right, last.bottom};
+        InvalidateRect(window_, &cells, FALSE);
+    }
+    return S_OK;
+}
+
+HRESULT FlexGridControl::get_hWnd(LONG* hwnd)
+{
+    if (!hwnd)
+        return E_POINTER;
+    *hwnd = static_cast<LONG>(HandleValue(window_));
+    return S_OK;
+}
+
+HRESULT FlexGridControl::FindConnectionPoint(REFIID riid, IConnectionPoint** point)
+{
+    if (!point)
+        return E_POINTER;
+    *point = nullptr;
+    if (riid != DIID__IVSFlexGridEvents || FlexGridSwitches().refuseEvents)
+        return CONNECT_E_NOCONNECTION;
+    *point = &events_;
+    events_.AddRef();
+    return S_OK;
+}
+
+}  // namespace platform
