@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "module/resources/Fonts.h"
+#include "resources/library/Fonts.h"
 #include "platform/core/text.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "platform/controls/control_support.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/dialogs.h"
 #include "platform/window/window.h"
@@ -76,7 +77,7 @@ FlexGridControl::~FlexGridControl()
 
 bool FlexGridControl::RegisterWindowClass()
 {
-    return RegisterSystemClass(kWindowClass, CS_DBLCLKS, &FlexGridControl::WindowProc) != 0;
+    return RegisterSystemClass(kWindowClass, CS_DBLCLKS, &FlexGridControl::FlexGridProc) != 0;
 }
 
 bool FlexGridControl::Create(HWND host, std::span<const std::uint8_t> initData, CComPtr<IUnknown>& object)
@@ -107,85 +108,81 @@ bool FlexGridControl::Create(HWND host, std::span<const std::uint8_t> initData, 
     return true;
 }
 
-LRESULT CALLBACK FlexGridControl::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+namespace {
+
+// The state of a control's window: its object, with the reference the window holds on it.
+struct FlexGridWindow {
+    FlexGridControl* control = nullptr;
+    CComPtr<IUnknown> reference;
+};
+
+controls::StateTable<FlexGridWindow>& Windows()
 {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<FlexGridControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_ = hwnd;
-        self->GetUnknown()->AddRef();  // released at WM_NCDESTROY
-    }
-    auto* self = reinterpret_cast<FlexGridControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        self->window_ = nullptr;
-        self->events_.UnadviseAll();
-        const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
-        self->GetUnknown()->Release();
-        return result;
-    }
-    // A handler of an event may destroy the window, and with it the window's reference.
-    const CComPtr<IUnknown> alive(self->GetUnknown());
-    return self->OnMessage(message, wParam, lParam);
+    static controls::StateTable<FlexGridWindow> table;
+    return table;
 }
 
-LRESULT FlexGridControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+}  // namespace
+
+LRESULT CALLBACK FlexGridControl::FlexGridProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const HWND hwnd = window_;
+    if (message == WM_NCCREATE)
+        return OnNcCreate(hwnd, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
+    FlexGridWindow* state = Windows().Find(hwnd);
+    if (!state)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    // A handler of an event may destroy the window, and with it the window's reference.
+    const CComPtr<IUnknown> alive = state->reference;
+    FlexGridControl& control = *state->control;
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
+    case WM_NCDESTROY:
+        OnNcDestroy(hwnd);
+        break;
     case WM_PAINT:
-        Paint();
+        control.OnPaint();
         return 0;
     case WM_ERASEBKGND:
         return 1;  // the paint covers the whole client area
     case WM_GETDLGCODE:
-        return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS;
+        return OnGetDlgCode();
     case WM_SETFONT:
-        font_ = reinterpret_cast<HFONT>(wParam);
+        control.OnSetFont(reinterpret_cast<HFONT>(wParam));
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(font_);
+        return reinterpret_cast<LRESULT>(control.OnGetFont());
     case WM_KEYDOWN:
+        control.OnKey(DISPID_KEYDOWN, wParam);
+        return 0;
     case WM_KEYUP:
-        RaiseKey(message == WM_KEYDOWN ? DISPID_KEYDOWN : DISPID_KEYUP, wParam);
+        control.OnKey(DISPID_KEYUP, wParam);
         return 0;
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
-        // A system key the handlers leave alone keeps its default processing (menus, Alt+F4).
-        if (RaiseKey(message == WM_SYSKEYDOWN ? DISPID_KEYDOWN : DISPID_KEYUP, wParam) == 0 || !IsWindow(hwnd))
-            return 0;
-        break;
+        return control.OnSysKey(hwnd, message, wParam, lParam);
     case WM_LBUTTONDOWN:
-        Press(1, true, wParam, lParam);
+    case WM_LBUTTONDBLCLK:
+        control.OnButtonDown(1, message == WM_LBUTTONDBLCLK, wParam, point);
         return 0;
     case WM_RBUTTONDOWN:
-        Press(2, true, wParam, lParam);
+    case WM_RBUTTONDBLCLK:
+        control.OnButtonDown(2, message == WM_RBUTTONDBLCLK, wParam, point);
         return 0;
     case WM_MBUTTONDOWN:
-        Press(4, true, wParam, lParam);
-        return 0;
-    case WM_LBUTTONDBLCLK:
-        Press(1, false, wParam, lParam);
-        return 0;
-    case WM_RBUTTONDBLCLK:
-        Press(2, false, wParam, lParam);
-        return 0;
     case WM_MBUTTONDBLCLK:
-        Press(4, false, wParam, lParam);
+        control.OnButtonDown(4, message == WM_MBUTTONDBLCLK, wParam, point);
         return 0;
     case WM_LBUTTONUP:
-        Release(1, wParam, lParam);
+        control.OnButtonUp(1, wParam, point);
         return 0;
     case WM_RBUTTONUP:
-        Release(2, wParam, lParam);
+        control.OnButtonUp(2, wParam, point);
         return 0;
     case WM_MBUTTONUP:
-        Release(4, wParam, lParam);
+        control.OnButtonUp(4, wParam, point);
         return 0;
     case WM_MOUSEMOVE:
-        RaiseMouse(DISPID_MOUSEMOVE, HeldButtons(wParam), wParam, lParam);
+        control.OnMouseMove(wParam, point);
         return 0;
     default:
         break;
@@ -193,23 +190,57 @@ LRESULT FlexGridControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void FlexGridControl::Press(short button, bool raise, WPARAM keys, LPARAM point)
+LRESULT FlexGridControl::OnNcCreate(HWND hwnd, const CREATESTRUCTW& create)
+{
+    auto* control = static_cast<FlexGridControl*>(create.lpCreateParams);
+    if (!control)
+        return FALSE;
+    FlexGridWindow& state = Windows().Create(hwnd);
+    state.control = control;
+    state.reference = control->GetUnknown();
+    control->window_ = hwnd;
+    return DefWindowProcW(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create));
+}
+
+void FlexGridControl::OnNcDestroy(HWND hwnd)
+{
+    FlexGridWindow* state = Windows().Find(hwnd);
+    state->control->window_ = nullptr;
+    state->control->events_.UnadviseAll();
+    Windows().Erase(hwnd);
+}
+
+LRESULT FlexGridControl::OnGetDlgCode() { return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS; }
+
+LRESULT FlexGridControl::OnSysKey(HWND hwnd, UINT message, WPARAM key, LPARAM flags)
+{
+    if (RaiseKey(message == WM_SYSKEYDOWN ? DISPID_KEYDOWN : DISPID_KEYUP, key) == 0 || !IsWindow(hwnd))
+        return 0;
+    return DefWindowProcW(hwnd, message, key, flags);
+}
+
+void FlexGridControl::OnButtonDown(short button, bool doubleClick, WPARAM keys, POINT point)
 {
     if (GetFocus() != window_)
         SetFocus(window_);
     if (!window_)
         return;
     SetCapture(window_);
-    // The second press of a double click raises no MouseDown: the container sees the double click.
-    if (raise)
+    // The container sees the double click itself.
+    if (!doubleClick)
         RaiseMouse(DISPID_MOUSEDOWN, button, keys, point);
 }
 
-void FlexGridControl::Release(short button, WPARAM keys, LPARAM point)
+void FlexGridControl::OnButtonUp(short button, WPARAM keys, POINT point)
 {
     if (HeldButtons(keys) == 0 && window_ && GetCapture() == window_)
         ReleaseCapture();
     RaiseMouse(DISPID_MOUSEUP, button, keys, point);
+}
+
+void FlexGridControl::OnMouseMove(WPARAM keys, POINT point)
+{
+    RaiseMouse(DISPID_MOUSEMOVE, HeldButtons(keys), keys, point);
 }
 
 void FlexGridControl::Raise(DISPID id, std::span<VARIANT> arguments)
@@ -229,17 +260,16 @@ short FlexGridControl::RaiseKey(DISPID id, WPARAM key)
     return code;
 }
 
-void FlexGridControl::RaiseMouse(DISPID id, short button, WPARAM keys, LPARAM point)
+void FlexGridControl::RaiseMouse(DISPID id, short button, WPARAM keys, POINT point)
 {
     const short shift = static_cast<short>(((keys & MK_SHIFT) ? 1 : 0) | ((keys & MK_CONTROL) ? 2 : 0) |
                                            (GetKeyState(VK_MENU) < 0 ? 4 : 0));
-    VARIANT arguments[] = {Short(button), Short(shift),
-                           Float(static_cast<float>(GET_X_LPARAM(point) * layout_.TwipsPerPixelX())),
-                           Float(static_cast<float>(GET_Y_LPARAM(point) * layout_.TwipsPerPixelY()))};
+    VARIANT arguments[] = {Short(button), Short(shift), Float(static_cast<float>(point.x * layout_.TwipsPerPixelX())),
+                           Float(static_cast<float>(point.y * layout_.TwipsPerPixelY()))};
     Raise(id, arguments);
 }
 
-void FlexGridControl::Paint()
+void FlexGridControl::OnPaint()
 {
     const HWND hwnd = window_;
     PAINTSTRUCT paint{};

@@ -66,9 +66,24 @@ protected:
     ~FlexGridControl();
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void Paint();
+    // The window procedure: finds the window's state and hands each message to one handler.
+    static LRESULT CALLBACK FlexGridProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT OnNcCreate(HWND hwnd, const CREATESTRUCTW& create);
+    static void OnNcDestroy(HWND hwnd);
+
+    void OnPaint();
+    static LRESULT OnGetDlgCode();
+    void OnSetFont(HFONT font) { font_ = font; }
+    HFONT OnGetFont() const { return font_; }
+    void OnKey(DISPID id, WPARAM key) { RaiseKey(id, key); }
+    // A system key keeps its default processing unless a handler set its code to 0.
+    LRESULT OnSysKey(HWND hwnd, UINT message, WPARAM key, LPARAM flags);
+    // A press takes the focus and the capture; the second press of a double click raises no MouseDown.
+    void OnButtonDown(short button, bool doubleClick, WPARAM keys, POINT point);
+    // The capture goes with the last button released.
+    void OnButtonUp(short button, WPARAM keys, POINT point);
+    void OnMouseMove(WPARAM keys, POINT point);
+
     // The client size, 0 x 0 without a window.
     SIZE ClientSize() const;
     // The cell under the cursor.
@@ -77,9 +92,7 @@ private:
     void Raise(DISPID id, std::span<VARIANT> arguments);
     // KeyDown or KeyUp; answers the key code as the handlers left it.
     short RaiseKey(DISPID id, WPARAM key);
-    void RaiseMouse(DISPID id, short button, WPARAM keys, LPARAM point);
-    void Press(short button, bool raise, WPARAM keys, LPARAM point);
-    void Release(short button, WPARAM keys, LPARAM point);
+    void RaiseMouse(DISPID id, short button, WPARAM keys, POINT point);
 
     HWND window_ = nullptr;
     FlexLayout layout_{15, 15};

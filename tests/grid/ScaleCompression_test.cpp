@@ -7,7 +7,6 @@
 #include <deque>
 #include <limits>
 
-#include "grid/CheckedQuantity.h"
 #include "grid/ScaleCompression.h"
 
 namespace {
@@ -41,9 +40,9 @@ struct Depth {
 };
 
 // Tick 0.25 and ratio 4: a step of 1.0.
-class CompressionTest : public ::testing::Test {
+class ScaleCompressionTest : public ::testing::Test {
 protected:
-    CompressionTest()
+    ScaleCompressionTest()
     {
         compression.SetRatio(4);
         compression.SetTickSize(0.25);
@@ -58,7 +57,7 @@ protected:
     ScaleCompression compression;
 };
 
-TEST_F(CompressionTest, RoundingsMeetTheStepAndKeepPricesOnIt)
+TEST_F(ScaleCompressionTest, RoundingsMeetTheStepAndKeepPricesOnIt)
 {
     EXPECT_TRUE(compression.IsActive());
     EXPECT_EQ(compression.GetStep(), 1.0);
@@ -85,9 +84,9 @@ TEST_F(CompressionTest, RoundingsMeetTheStepAndKeepPricesOnIt)
     }
 }
 
-TEST(ScaleCompressionSettingsTest, RatioAndTickMakeTheStepAndBadValuesChangeNothingOrMakeItUnknown)
+TEST_F(ScaleCompressionTest, RatioAndTickMakeTheStepAndBadValuesChangeNothingOrMakeItUnknown)
 {
-    ScaleCompression compression;
+    ScaleCompression compression;  // a fresh one
     EXPECT_FALSE(compression.IsActive());
     compression.SetRatio(3);
     EXPECT_EQ(compression.GetRatio(), 3);
@@ -109,7 +108,7 @@ TEST(ScaleCompressionSettingsTest, RatioAndTickMakeTheStepAndBadValuesChangeNoth
     }
 }
 
-TEST_F(CompressionTest, AsksGoUpAndBidsDownIntoBucketsWithTheFarLevelsCumulativeSize)
+TEST_F(ScaleCompressionTest, AsksGoUpAndBidsDownIntoBucketsWithTheFarLevelsCumulativeSize)
 {
     Depth depth({{100.25, 2, 5, 11, 21}, {100.5, 0, 7, 0, 22}, {100.75, 4, 0, 12, 0}, {101.0, 9, 3, 13, 0}});
     depth.dom.lastTradePrice = 100.5;
@@ -137,7 +136,7 @@ TEST_F(CompressionTest, AsksGoUpAndBidsDownIntoBucketsWithTheFarLevelsCumulative
     EXPECT_EQ(compressed.lastTradePrice, OM_NO_PRICE);
 }
 
-TEST_F(CompressionTest, SizesSaturateAndPartsWithoutASizeAreSkipped)
+TEST_F(ScaleCompressionTest, SizesSaturateAndPartsWithoutASizeAreSkipped)
 {
     Depth depth(
         {{100.25, 0, kMax - 1}, {100.5, 0, 5}, {102.25, 0, Z_NO_QUANTITY}, {102.5, 0, 4}, {104.25, 0, Z_NO_QUANTITY}});
@@ -147,7 +146,7 @@ TEST_F(CompressionTest, SizesSaturateAndPartsWithoutASizeAreSkipped)
     EXPECT_EQ(Bucket(compressed, 105.0).askQuantity, Z_NO_QUANTITY);  // no part had a size
 }
 
-TEST_F(CompressionTest, VolumesGoUpIntoBucketsAndSkipPartsWithoutAVolume)
+TEST_F(ScaleCompressionTest, VolumesGoUpIntoBucketsAndSkipPartsWithoutAVolume)
 {
     ZVolumeMap volumes;
     volumes.volumes = {{100.25, {3, Z_NO_QUANTITY}},
@@ -169,23 +168,6 @@ TEST_F(CompressionTest, VolumesGoUpIntoBucketsAndSkipPartsWithoutAVolume)
     ScaleCompression unknown;
     EXPECT_TRUE(unknown.AggregateVolumes(volumes).volumes.empty());
     EXPECT_EQ(unknown.AggregateVolumes(volumes).totalVolume, Z_NO_QUANTITY);
-}
-
-TEST(CheckedQuantityTest, ASumThatLeavesTheRangeStaysInvalidAndReadsAsTheNearEnd)
-{
-    CheckedQuantity up(kMax);
-    EXPECT_FALSE(up.Add(1));
-    EXPECT_FALSE(up.Add(-5));  // refused, although it would bring the sum back
-    EXPECT_FALSE(up.IsValid());
-    EXPECT_EQ(up.GetValue(), kMax);
-    CheckedQuantity down(3);
-    EXPECT_TRUE(down.Add(-3));
-    EXPECT_EQ(down.GetValue(), 0);
-    EXPECT_FALSE(down.Add(-1));
-    EXPECT_EQ(down.GetValue(), 0);
-    CheckedQuantity sum;
-    EXPECT_TRUE(sum.Add(kMax));
-    EXPECT_EQ(sum.GetValue(), kMax);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/screen.h"
 #include "platform/window/desktop.h"
-#include "tests/module/resources/support/english_resources.h"
+#include "tests/resources/library/support/english_resources.h"
 
 namespace {
 
