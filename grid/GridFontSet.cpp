@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "resources/library/Fonts.h"
 #include "platform/core/text.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
+#include "resources/library/Fonts.h"
 
 namespace {
 
