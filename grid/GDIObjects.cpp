@@ -2,28 +2,16 @@
 
 #include "platform/gdi/gdi.h"
 
-HPEN CGDIPenEx::Create(COLORREF colour, int width)
-{
-    Delete();
-    handle_ = CreatePen(PS_SOLID, width, colour);
-    return handle_;
-}
-
-void CGDIPenEx::Delete()
+template <class H>
+void CGDIObject<H>::Delete()
 {
     if (handle_)
         DeleteObject(std::exchange(handle_, nullptr));
 }
 
-HBRUSH CGDIBrush::Create(COLORREF colour, int)
-{
-    Delete();
-    handle_ = CreateSolidBrush(colour);
-    return handle_;
-}
+template class CGDIObject<HPEN>;
+template class CGDIObject<HBRUSH>;
 
-void CGDIBrush::Delete()
-{
-    if (handle_)
-        DeleteObject(std::exchange(handle_, nullptr));
-}
+HPEN CGDIPenEx::Create(COLORREF colour, int width) { return Keep(CreatePen(PS_SOLID, width, colour)); }
+
+HBRUSH CGDIBrush::Create(COLORREF colour, int) { return Keep(CreateSolidBrush(colour)); }

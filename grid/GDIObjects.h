@@ -5,40 +5,40 @@
 
 #include "platform/gdi/gdi_types.h"
 
-class CGDIPenEx {
+// One GDI object of handle type H, or none; deleted when replaced or when the wrapper goes.
+template <class H>
+class CGDIObject {
 public:
-    using Handle = HPEN;
+    using Handle = H;
 
-    CGDIPenEx() = default;
-    CGDIPenEx(const CGDIPenEx&) = delete;
-    CGDIPenEx& operator=(const CGDIPenEx&) = delete;
-    CGDIPenEx(CGDIPenEx&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    ~CGDIPenEx() { Delete(); }
+    CGDIObject() = default;
+    CGDIObject(const CGDIObject&) = delete;
+    CGDIObject& operator=(const CGDIObject&) = delete;
+    CGDIObject(CGDIObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    ~CGDIObject() { Delete(); }
 
-    // A solid pen of the width (0: the cosmetic one-pixel pen) in the colour, replacing the old one.
-    HPEN Create(COLORREF colour, int width);
-    HPEN Get() const { return handle_; }
+    H Get() const { return handle_; }
     void Delete();
 
+protected:
+    H Keep(H handle)
+    {
+        Delete();
+        return handle_ = handle;
+    }
+
 private:
-    HPEN handle_ = nullptr;
+    H handle_ = nullptr;
 };
 
-class CGDIBrush {
+class CGDIPenEx : public CGDIObject<HPEN> {
 public:
-    using Handle = HBRUSH;
+    // A solid pen of the width (0: the cosmetic one-pixel pen) in the colour, replacing the old one.
+    HPEN Create(COLORREF colour, int width);
+};
 
-    CGDIBrush() = default;
-    CGDIBrush(const CGDIBrush&) = delete;
-    CGDIBrush& operator=(const CGDIBrush&) = delete;
-    CGDIBrush(CGDIBrush&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    ~CGDIBrush() { Delete(); }
-
+class CGDIBrush : public CGDIObject<HBRUSH> {
+public:
     // A solid brush of the colour, replacing the old one; brushes have no width.
     HBRUSH Create(COLORREF colour, int width);
-    HBRUSH Get() const { return handle_; }
-    void Delete();
-
-private:
-    HBRUSH handle_ = nullptr;
 };

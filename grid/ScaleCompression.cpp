@@ -24,6 +24,20 @@ void AddSize(std::int32_t& merged, std::int32_t part)
 
 bool IsUsablePrice(double value) { return std::isfinite(value) && IsPrice(value); }
 
+// One side of a depth level as the merge into buckets sees it. The levels come in ascending prices, so
+// the last ask of a bucket and the first bid are the ones farthest from the market.
+struct DepthSide {
+    std::int32_t ZDOMLevel::*size;
+    std::int32_t ZDOMLevel::*cumulative;
+    double ZDOMLevel::*value;
+    double (ScaleCompression::*round)(double) const;
+    bool farthestComesLast;
+};
+const DepthSide kAskSide{&ZDOMLevel::askQuantity, &ZDOMLevel::askCount, &ZDOMLevel::askPrice,
+                         &ScaleCompression::RoundUp, true};
+const DepthSide kBidSide{&ZDOMLevel::bidQuantity, &ZDOMLevel::bidCount, &ZDOMLevel::bidPrice,
+                         &ScaleCompression::RoundDown, false};
+
 }  // namespace
 
 ScaleCompression::ScaleCompression() : tickSize_(OM_NO_PRICE), step_(OM_NO_PRICE) { ClearCopies(); }
@@ -113,42 +127,29 @@ const ZDOMDataEx& ScaleCompression::AggregateDom(const ZDOMDataEx& dom)
         }
         return it->second;
     };
+    const auto merge = [&](const ZDOMLevel& level, double price, const DepthSide& side) {
+        if (level.*side.size == 0)
+            return;
+        const double at = (this->*side.round)(price);
+        if (!IsPrice(at))
+            return;
+        bool made = false;
+        ZDOMLevel& bucket = bucketAt(at, made);
+        if (made)
+            bucket.*side.size = level.*side.size;
+        else
+            AddSize(bucket.*side.size, level.*side.size);
+        // The bucket's cumulative size and price value are those of its level farthest from the market.
+        if (side.farthestComesLast ? level.*side.cumulative != 0 : bucket.*side.cumulative == 0)
+            bucket.*side.cumulative = level.*side.cumulative;
+        if (side.farthestComesLast ? IsPrice(level.*side.value) : !IsPrice(bucket.*side.value))
+            bucket.*side.value = level.*side.value;
+    };
     for (const auto& [price, entry] : dom.levels) {
-        const ZDOMLevel* level = entry.level;
-        if (!level)
+        if (!entry.level)
             continue;
-        if (level->askQuantity != 0) {
-            const double at = RoundUp(price);
-            if (IsPrice(at)) {
-                bool made = false;
-                ZDOMLevel& bucket = bucketAt(at, made);
-                if (made)
-                    bucket.askQuantity = level->askQuantity;
-                else
-                    AddSize(bucket.askQuantity, level->askQuantity);
-                // The level farthest from the market (the highest) names the bucket's cumulative size.
-                if (level->askCount != 0)
-                    bucket.askCount = level->askCount;
-                if (IsPrice(level->askPrice))
-                    bucket.askPrice = level->askPrice;
-            }
-        }
-        if (level->bidQuantity != 0) {
-            const double at = RoundDown(price);
-            if (IsPrice(at)) {
-                bool made = false;
-                ZDOMLevel& bucket = bucketAt(at, made);
-                if (made)
-                    bucket.bidQuantity = level->bidQuantity;
-                else
-                    AddSize(bucket.bidQuantity, level->bidQuantity);
-                // The lowest level, the one farthest from the market, is the first to come.
-                if (bucket.bidCount == 0)
-                    bucket.bidCount = level->bidCount;
-                if (!IsPrice(bucket.bidPrice))
-                    bucket.bidPrice = level->bidPrice;
-            }
-        }
+        merge(*entry.level, price, kAskSide);
+        merge(*entry.level, price, kBidSide);
     }
     for (const auto& [price, bucket] : buckets_)
         aggregatedDom_.levels.try_emplace(price, ZDOMDataEx::Entry{&bucket, 0.0});

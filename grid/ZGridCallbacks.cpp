@@ -2,36 +2,6 @@
 
 #include <memory>
 
-ZGridKeyboardEventsStub& ZGridKeyboardEventsStub::Instance()
-{
-    static ZGridKeyboardEventsStub stub;
-    return stub;
-}
-
-ZGridMouseEventsStub& ZGridMouseEventsStub::Instance()
-{
-    static ZGridMouseEventsStub stub;
-    return stub;
-}
-
-ZGridUIOperationsStub& ZGridUIOperationsStub::Instance()
-{
-    static ZGridUIOperationsStub stub;
-    return stub;
-}
-
-ZGridDraggingOperationsStub& ZGridDraggingOperationsStub::Instance()
-{
-    static ZGridDraggingOperationsStub stub;
-    return stub;
-}
-
-ZGridTradingOperationsStub& ZGridTradingOperationsStub::Instance()
-{
-    static ZGridTradingOperationsStub stub;
-    return stub;
-}
-
 ZCellLayoutSettingsPtr ZGridUIOperationsStub::GetCellLayoutSettings(FontHeightSource)
 {
     return std::make_unique<ZCellLayoutDefSettings>();
@@ -58,10 +28,10 @@ bool ZGridDraggingOperationsStub::CanStartDrag(EColumnType, ZOrderType& first, Z
 ZGridCallbacks ZGridCallbacks::WithStubs() const
 {
     ZGridCallbacks installed;
-    installed.keyboard = keyboard ? keyboard : &ZGridKeyboardEventsStub::Instance();
-    installed.mouse = mouse ? mouse : &ZGridMouseEventsStub::Instance();
-    installed.ui = ui ? ui : &ZGridUIOperationsStub::Instance();
-    installed.dragging = dragging ? dragging : &ZGridDraggingOperationsStub::Instance();
-    installed.trading = trading ? trading : &ZGridTradingOperationsStub::Instance();
+    installed.keyboard = keyboard ? keyboard : &ZGridStub<ZGridKeyboardEventsStub>();
+    installed.mouse = mouse ? mouse : &ZGridStub<ZGridMouseEventsStub>();
+    installed.ui = ui ? ui : &ZGridStub<ZGridUIOperationsStub>();
+    installed.dragging = dragging ? dragging : &ZGridStub<ZGridDraggingOperationsStub>();
+    installed.trading = trading ? trading : &ZGridStub<ZGridTradingOperationsStub>();
     return installed;
 }

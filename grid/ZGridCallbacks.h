@@ -85,9 +85,17 @@ public:
     virtual ~IZGridTradingOperations() = default;
 };
 
+// The one instance of a stub, made on first use and kept until the module unloads; a ladder points at
+// it and never deletes it.
+template <class Stub>
+Stub& ZGridStub()
+{
+    static Stub stub;
+    return stub;
+}
+
 class ZGridKeyboardEventsStub final : public IZGridKeyboardEvents {
 public:
-    static ZGridKeyboardEventsStub& Instance();
     void OnKeyDown(int, int) override {}
     void OnKeyUp(int, int) override {}
     void OnMouseWheel(int) override {}
@@ -96,7 +104,6 @@ public:
 
 class ZGridMouseEventsStub final : public IZGridMouseEvents {
 public:
-    static ZGridMouseEventsStub& Instance();
     void OnMouseDown(int, int, int, bool, bool, bool) override {}
     void OnNcLButtonDown(POINT) override {}
     void OnCellDoubleClick(int, int) override {}
@@ -107,7 +114,6 @@ public:
 
 class ZGridUIOperationsStub final : public IZGridUIOperations {
 public:
-    static ZGridUIOperationsStub& Instance();
     void OnGridStateChanged(bool) override {}
     void OnRowsRefilled(double&, double&) override {}
     void OnFocusInTrelvoMode() override {}
@@ -124,7 +130,6 @@ public:
 
 class ZGridDraggingOperationsStub final : public IZGridDraggingOperations {
 public:
-    static ZGridDraggingOperationsStub& Instance();
     bool CanDragNewOrder() override { return false; }
     bool IsDragDisabled(int) override { return true; }
     bool IsOrderEntryActive() override { return false; }
@@ -137,7 +142,6 @@ public:
 
 class ZGridTradingOperationsStub final : public IZGridTradingOperations {
 public:
-    static ZGridTradingOperationsStub& Instance();
     void OnModifyModeChanged(bool) override {}
     bool IsOrderHotSpot(int, int, int) override { return false; }
     void ChangeSymbol(const std::wstring&) override {}

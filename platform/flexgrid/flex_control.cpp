@@ -1,6 +1,7 @@
 #include "platform/flexgrid/flex_control.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <vector>
 
@@ -28,32 +29,20 @@ short HeldButtons(WPARAM keys)
                               ((keys & MK_MBUTTON) ? 4 : 0));
 }
 
-VARIANT Long(LONG value)
+// A VARIANT of a scalar: every member of the union starts at its start.
+template <VARTYPE type, class T>
+VARIANT Scalar(T value)
 {
     VARIANT v;
     VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = value;
+    v.vt = type;
+    std::memcpy(&v.llVal, &value, sizeof value);
     return v;
 }
 
-VARIANT Short(short value)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I2;
-    v.iVal = value;
-    return v;
-}
-
-VARIANT Float(float value)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_R4;
-    v.fltVal = value;
-    return v;
-}
+VARIANT Long(LONG value) { return Scalar<VT_I4>(value); }
+VARIANT Short(short value) { return Scalar<VT_I2>(value); }
+VARIANT Float(float value) { return Scalar<VT_R4>(value); }
 
 int ScreenCaps(int caps)
 {
@@ -325,159 +314,95 @@ SIZE FlexGridControl::ClientSize() const
     return SIZE{client.right, client.bottom};
 }
 
-void FlexGridControl::MouseCell(LONG& row, LONG& col) const
+std::pair<LONG, LONG> FlexGridControl::MouseCell() const
 {
-    row = col = -1;
+    LONG row = -1, col = -1;
     POINT cursor{};
     if (!window_ || !GetCursorPos(&cursor) || !ScreenToClient(window_, &cursor))
-        return;
+        return {row, col};
     const SIZE client = ClientSize();
-    if (cursor.x < 0 || cursor.y < 0 || cursor.x >= client.cx || cursor.y >= client.cy)
-        return;
-    layout_.CellAt(cursor, row, col);
+    if (cursor.x >= 0 && cursor.y >= 0 && cursor.x < client.cx && cursor.y < client.cy)
+        layout_.CellAt(cursor, row, col);
+    return {row, col};
 }
 
-void FlexGridControl::Changed()
+HRESULT FlexGridControl::Applied(bool changed)
 {
+    if (!changed)
+        return E_INVALIDARG;
     if (window_)
         InvalidateRect(window_, nullptr, FALSE);
+    return S_OK;
 }
 
 HRESULT FlexGridControl::get_Rows(LONG* rows)
 {
-    if (!rows)
-        return E_POINTER;
-    *rows = layout_.Rows();
-    return S_OK;
+    return Answer(rows, true, [&] { return layout_.Rows(); });
 }
 
-HRESULT FlexGridControl::put_Rows(LONG rows)
-{
-    if (!layout_.SetRows(rows))
-        return E_INVALIDARG;
-    Changed();
-    return S_OK;
-}
+HRESULT FlexGridControl::put_Rows(LONG rows) { return Applied(layout_.SetRows(rows)); }
 
 HRESULT FlexGridControl::get_Cols(LONG* cols)
 {
-    if (!cols)
-        return E_POINTER;
-    *cols = layout_.Cols();
-    return S_OK;
+    return Answer(cols, true, [&] { return layout_.Cols(); });
 }
 
-HRESULT FlexGridControl::put_Cols(LONG cols)
-{
-    if (!layout_.SetCols(cols))
-        return E_INVALIDARG;
-    Changed();
-    return S_OK;
-}
+HRESULT FlexGridControl::put_Cols(LONG cols) { return Applied(layout_.SetCols(cols)); }
 
 HRESULT FlexGridControl::get_RowHeight(LONG row, LONG* twips)
 {
-    if (!twips)
-        return E_POINTER;
-    if (!layout_.HasRow(row))
-        return E_INVALIDARG;
-    *twips = layout_.RowHeight(row);
-    return S_OK;
+    return Answer(twips, layout_.HasRow(row), [&] { return layout_.RowHeight(row); });
 }
 
-HRESULT FlexGridControl::put_RowHeight(LONG row, LONG twips)
-{
-    if (!layout_.SetRowHeight(row, twips))
-        return E_INVALIDARG;
-    Changed();
-    return S_OK;
-}
+HRESULT FlexGridControl::put_RowHeight(LONG row, LONG twips) { return Applied(layout_.SetRowHeight(row, twips)); }
 
 HRESULT FlexGridControl::get_ColWidth(LONG col, LONG* twips)
 {
-    if (!twips)
-        return E_POINTER;
-    if (!layout_.HasCol(col))
-        return E_INVALIDARG;
-    *twips = layout_.ColWidth(col);
-    return S_OK;
+    return Answer(twips, layout_.HasCol(col), [&] { return layout_.ColWidth(col); });
 }
 
-HRESULT FlexGridControl::put_ColWidth(LONG col, LONG twips)
-{
-    if (!layout_.SetColWidth(col, twips))
-        return E_INVALIDARG;
-    Changed();
-    return S_OK;
-}
+HRESULT FlexGridControl::put_ColWidth(LONG col, LONG twips) { return Applied(layout_.SetColWidth(col, twips)); }
 
 HRESULT FlexGridControl::get_ColHidden(LONG col, VARIANT_BOOL* hidden)
 {
-    if (!hidden)
-        return E_POINTER;
-    if (!layout_.HasCol(col))
-        return E_INVALIDARG;
-    *hidden = layout_.ColHidden(col) ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return Answer(hidden, layout_.HasCol(col), [&] { return layout_.ColHidden(col) ? VARIANT_TRUE : VARIANT_FALSE; });
 }
 
 HRESULT FlexGridControl::put_ColHidden(LONG col, VARIANT_BOOL hidden)
 {
-    if (!layout_.HasCol(col))
-        return E_INVALIDARG;
-    layout_.SetColHidden(col, hidden != VARIANT_FALSE);
-    Changed();
-    return S_OK;
+    if (layout_.HasCol(col))
+        layout_.SetColHidden(col, hidden != VARIANT_FALSE);
+    return Applied(layout_.HasCol(col));
 }
 
 HRESULT FlexGridControl::get_TopRow(LONG* row)
 {
-    if (!row)
-        return E_POINTER;
-    *row = 0;
-    return S_OK;
+    return Answer(row, true, [] { return LONG{0}; });
 }
 
 HRESULT FlexGridControl::get_BottomRow(LONG* row)
 {
-    if (!row)
-        return E_POINTER;
-    *row = layout_.LastRowStartingBefore(ClientSize().cy);
-    return S_OK;
+    return Answer(row, true, [&] { return layout_.LastRowStartingBefore(ClientSize().cy); });
 }
 
 HRESULT FlexGridControl::get_LeftCol(LONG* col)
 {
-    if (!col)
-        return E_POINTER;
-    *col = 0;
-    return S_OK;
+    return Answer(col, true, [] { return LONG{0}; });
 }
 
 HRESULT FlexGridControl::get_RightCol(LONG* col)
 {
-    if (!col)
-        return E_POINTER;
-    *col = layout_.LastColStartingBefore(ClientSize().cx);
-    return S_OK;
+    return Answer(col, true, [&] { return layout_.LastColStartingBefore(ClientSize().cx); });
 }
 
 HRESULT FlexGridControl::get_MouseRow(LONG* row)
 {
-    if (!row)
-        return E_POINTER;
-    LONG col = -1;
-    MouseCell(*row, col);
-    return S_OK;
+    return Answer(row, true, [&] { return MouseCell().first; });
 }
 
 HRESULT FlexGridControl::get_MouseCol(LONG* col)
 {
-    if (!col)
-        return E_POINTER;
-    LONG row = -1;
-    MouseCell(row, *col);
-    return S_OK;
+    return Answer(col, true, [&] { return MouseCell().second; });
 }
 
 HRESULT FlexGridControl::get_Cell(CellPropertySettings setting, LONG row, LONG col, VARIANT* value)
@@ -528,10 +453,7 @@ HRESULT FlexGridControl::put_Cell(CellPropertySettings setting, LONG row1, LONG 
 
 HRESULT FlexGridControl::get_hWnd(LONG* hwnd)
 {
-    if (!hwnd)
-        return E_POINTER;
-    *hwnd = static_cast<LONG>(HandleValue(window_));
-    return S_OK;
+    return Answer(hwnd, true, [&] { return static_cast<LONG>(HandleValue(window_)); });
 }
 
 HRESULT FlexGridControl::FindConnectionPoint(REFIID riid, IConnectionPoint** point)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "platform/com/com_object.h"
 #include "platform/com/connection_point.h"
@@ -86,9 +87,21 @@ private:
 
     // The client size, 0 x 0 without a window.
     SIZE ClientSize() const;
-    // The cell under the cursor.
-    void MouseCell(LONG& row, LONG& col) const;
-    void Changed();
+    // The cell under the cursor (row, column).
+    std::pair<LONG, LONG> MouseCell() const;
+    // E_INVALIDARG unless the layout took a change; the window paints again after one.
+    HRESULT Applied(bool changed);
+    // The value into the out parameter: E_POINTER for none, E_INVALIDARG unless the value exists.
+    template <class T, class Value>
+    static HRESULT Answer(T* out, bool exists, Value value)
+    {
+        if (!out)
+            return E_POINTER;
+        if (!exists)
+            return E_INVALIDARG;
+        *out = value();
+        return S_OK;
+    }
     void Raise(DISPID id, std::span<VARIANT> arguments);
     // KeyDown or KeyUp; answers the key code as the handlers left it.
     short RaiseKey(DISPID id, WPARAM key);

@@ -45,20 +45,51 @@ bool FlexLayout::SetColWidth(LONG col, LONG twips)
     return true;
 }
 
+namespace {
+
+// The pixel edge where a row or column starts: the sum of the sizes before it.
+template <class Pixels>
+int EdgeOf(LONG index, Pixels pixels)
+{
+    long long edge = 0;
+    for (LONG i = 0; i < index; ++i)
+        edge += pixels(i);
+    return static_cast<int>(std::min<long long>(edge, 0x7FFFFFFF));
+}
+
+// The last row or column that starts before the extent; -1 for none.
+template <class Pixels>
+LONG LastStartingBefore(LONG count, int extent, Pixels pixels)
+{
+    LONG last = -1;
+    long long start = 0;
+    for (LONG i = 0; i < count && start < extent; start += pixels(i), ++i)
+        last = i;
+    return last;
+}
+
+// The row or column whose pixels hold the coordinate; -1 for none.
+template <class Pixels>
+LONG IndexAt(LONG count, int coordinate, Pixels pixels)
+{
+    LONG found = -1;
+    long long start = 0;
+    for (LONG i = 0; i < count && start <= coordinate; start += pixels(i), ++i)
+        if (coordinate < start + pixels(i))
+            found = i;
+    return found;
+}
+
+}  // namespace
+
 int FlexLayout::RowTop(LONG row) const
 {
-    long long top = 0;
-    for (LONG r = 0; r < row; ++r)
-        top += RowPixels(r);
-    return static_cast<int>(std::min<long long>(top, 0x7FFFFFFF));
+    return EdgeOf(row, [this](LONG r) { return RowPixels(r); });
 }
 
 int FlexLayout::ColLeft(LONG col) const
 {
-    long long left = 0;
-    for (LONG c = 0; c < col; ++c)
-        left += ColPixels(c);
-    return static_cast<int>(std::min<long long>(left, 0x7FFFFFFF));
+    return EdgeOf(col, [this](LONG c) { return ColPixels(c); });
 }
 
 RECT FlexLayout::CellRect(LONG row, LONG col) const
@@ -69,33 +100,18 @@ RECT FlexLayout::CellRect(LONG row, LONG col) const
 
 LONG FlexLayout::LastRowStartingBefore(int height) const
 {
-    LONG last = -1;
-    long long top = 0;
-    for (LONG r = 0; r < Rows() && top < height; top += RowPixels(r), ++r)
-        last = r;
-    return last;
+    return LastStartingBefore(Rows(), height, [this](LONG r) { return RowPixels(r); });
 }
 
 LONG FlexLayout::LastColStartingBefore(int width) const
 {
-    LONG last = -1;
-    long long left = 0;
-    for (LONG c = 0; c < Cols() && left < width; left += ColPixels(c), ++c)
-        last = c;
-    return last;
+    return LastStartingBefore(Cols(), width, [this](LONG c) { return ColPixels(c); });
 }
 
 bool FlexLayout::CellAt(POINT point, LONG& row, LONG& col) const
 {
-    row = col = -1;
-    long long top = 0;
-    for (LONG r = 0; r < Rows() && top <= point.y; top += RowPixels(r), ++r)
-        if (point.y < top + RowPixels(r))
-            row = r;
-    long long left = 0;
-    for (LONG c = 0; c < Cols() && left <= point.x; left += ColPixels(c), ++c)
-        if (point.x < left + ColPixels(c))
-            col = c;
+    row = IndexAt(Rows(), point.y, [this](LONG r) { return RowPixels(r); });
+    col = IndexAt(Cols(), point.x, [this](LONG c) { return ColPixels(c); });
     if (row < 0 || col < 0) {
         row = col = -1;
         return false;

@@ -43,9 +43,9 @@ TEST(ZGridCallbacksTest, TheOwnersImplementationsStayAndTheMissingOnesBecomeStub
     const ZGridCallbacks installed = ZGridCallbacks{nullptr, &owner, &owner, nullptr, nullptr}.WithStubs();
     EXPECT_EQ(installed.mouse, &owner);
     EXPECT_EQ(installed.ui, &owner);
-    EXPECT_EQ(installed.keyboard, &ZGridKeyboardEventsStub::Instance());
-    EXPECT_EQ(installed.dragging, &ZGridDraggingOperationsStub::Instance());
-    EXPECT_EQ(installed.trading, &ZGridTradingOperationsStub::Instance());
+    EXPECT_EQ(installed.keyboard, &ZGridStub<ZGridKeyboardEventsStub>());
+    EXPECT_EQ(installed.dragging, &ZGridStub<ZGridDraggingOperationsStub>());
+    EXPECT_EQ(installed.trading, &ZGridStub<ZGridTradingOperationsStub>());
     installed.mouse->OnCellDoubleClick(3, 2);
     installed.keyboard->OnKeyDown('A', 0);
     EXPECT_EQ(owner.calls, (std::vector<std::string>{"OnCellDoubleClick 3 2"}));
