@@ -74,7 +74,7 @@ TEST_F(CInterceptorTest, AHandledMessageGoesNoFurtherAndUnwantedMessagesNeverArr
     EXPECT_EQ(order, (std::vector<std::string>{"keeper"}));
     // A handler set after Attach is wanted only from the next Attach on; attaching again keeps one
     // registration.
-    keeper.SetHandler(WM_USER + 3, [this](UINT, WPARAM, LPARAM, BOOL&) -> LRESULT { return 0; });
+    keeper.SetHandler(WM_USER + 3, [](UINT, WPARAM, LPARAM, BOOL&) -> LRESULT { return 0; });
     keeper.Attach(window, true);
     order.clear();
     EXPECT_EQ(Ping(), 9);

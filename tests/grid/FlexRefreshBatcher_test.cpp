@@ -12,7 +12,7 @@ namespace vexa::test {
 namespace {
 
 // The grid's interface, passed on to the real grid; every refresh is noted as "row1,col1-row2,col2".
-class RecordingGrid : public IVSFlexGrid {
+class RecordingGrid final : public IVSFlexGrid {
 public:
     explicit RecordingGrid(IVSFlexGrid* grid) : grid_(grid) {}
 
