@@ -6,6 +6,7 @@
 #include "platform/atl/atl_base.h"
 #include "platform/atl/atl_controls.h"
 #include "platform/atl/atl_dialog.h"
+#include "platform/atl/atl_events.h"
 #include "platform/atl/atl_message_map.h"
 #include "platform/atl/atl_window.h"
 #include "platform/atl/atl_window_impl.h"

@@ -9,6 +9,8 @@
 #include "platform/com/com_object.h"
 #include "platform/com/com_ptr.h"
 #include "platform/com/com_variant.h"
+#include "platform/com/connection_point.h"
+#include "platform/com/dispatch.h"
 #include "platform/com/safearray.h"
 #include "platform/com/type_library.h"
 #include "platform/com/unknown.h"
