@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <mutex>
+#include <memory>
+#include <optional>
 
 #include "platform/core/handle_table.h"
 #include "platform/registry/registry_store.h"
@@ -16,7 +17,10 @@ struct OpenKey {
     Path path;
 };
 
-// The registry of the process: the tree of the file VEXA_REGISTRY names, and the open handles.
+// The registry of the process: the tree of the file VEXA_REGISTRY names, and the open handles. The
+// process's registry is used from one thread (the control's rule for hosts): nothing here guards against
+// other threads. Other processes are kept out by the folder's lock: a change is made under it on the
+// file's latest content and saved before it is released, and a batch holds it until it ends.
 class Registry {
 public:
     static Registry& Instance()
@@ -25,25 +29,42 @@ public:
         return registry;
     }
 
-    std::recursive_mutex mutex;
     Tree tree;
     HandleTable<HKEY, OpenKey> handles;
     int batchDepth = 0;
     bool dirty = false;
 
-    // Follows VEXA_REGISTRY: the first call, and every call after the variable changed, read the file
-    // it names (saving what a batch still holds for the previous file first).
+    // Holds the lock of the file's folder for a scope; scopes nest, and the innermost takes it once.
+    class LockScope {
+    public:
+        LockScope(Registry& registry, const std::filesystem::path& file) : registry_(registry)
+        {
+            if (registry_.lockDepth_++ == 0)
+                registry_.lock_ = std::make_unique<FolderLock>(file);
+        }
+        ~LockScope()
+        {
+            if (--registry_.lockDepth_ == 0)
+                registry_.lock_.reset();
+        }
+        LockScope(const LockScope&) = delete;
+        LockScope& operator=(const LockScope&) = delete;
+
+    private:
+        Registry& registry_;
+    };
+
+    // Follows VEXA_REGISTRY and the file: the first call, every call after the variable changed and
+    // every call after the file changed under another process read it again (saving what a batch still
+    // holds for the previous file first). A file that cannot be read is tried again at every call.
     void Follow()
     {
         auto path = RegistryFilePath();
-        if (loaded_ && path == file_)
+        if (loaded_ && path == file_ && !unreadable_ && (dirty || StampOf(file_) == stamp_))
             return;
-        if (loaded_ && dirty)
-            SaveTreeFile(tree, file_);
-        dirty = false;
-        tree = LoadTreeFile(path);
-        file_ = std::move(path);
-        loaded_ = true;
+        if (loaded_ && dirty && path != file_)
+            Save();
+        Load(std::move(path));
     }
 
     void Reload()
@@ -52,6 +73,15 @@ public:
         dirty = false;
         Follow();
     }
+
+    // True while the file exists and cannot be read: every call answers ERROR_ACCESS_DENIED and the file
+    // is never written.
+    bool Unreadable() const { return unreadable_; }
+
+    // The folder's lock, held from the start of the outermost batch to its end.
+    void HoldBatchLock() { batchLock_.emplace(*this, file_); }
+    void ReleaseBatchLock() { batchLock_.reset(); }
+    const std::filesystem::path& File() const { return file_; }
 
     // After a change: save now, or at the end of the batch. A failed save puts the file's content back.
     LSTATUS Changed()
@@ -65,16 +95,36 @@ public:
 
     LSTATUS Save()
     {
+        LockScope lock(*this, file_);
         dirty = false;
-        if (SaveTreeFile(tree, file_))
+        if (SaveTreeFile(tree, file_)) {
+            stamp_ = StampOf(file_);
             return ERROR_SUCCESS;
-        tree = LoadTreeFile(file_);
+        }
+        Load(file_);
         return ERROR_CANTWRITE;
     }
 
 private:
+    void Load(std::filesystem::path path)
+    {
+        LockScope lock(*this, path);
+        LoadedFile loaded = LoadTreeFile(path);
+        tree = std::move(loaded.tree);
+        stamp_ = loaded.stamp;
+        unreadable_ = loaded.state == LoadedFile::State::Unreadable;
+        dirty = false;
+        file_ = std::move(path);
+        loaded_ = true;
+    }
+
     std::filesystem::path file_;
     bool loaded_ = false;
+    bool unreadable_ = false;
+    std::optional<FileStamp> stamp_;
+    int lockDepth_ = 0;
+    std::unique_ptr<FolderLock> lock_;
+    std::optional<LockScope> batchLock_;
 };
 
 std::optional<Hive> PredefinedHive(HKEY key)
@@ -96,16 +146,32 @@ std::optional<Hive> PredefinedHive(HKEY key)
     }
 }
 
-// Every call runs under the registry's lock, on the file VEXA_REGISTRY names now.
+// Every call works on the file VEXA_REGISTRY names now, as it is now. A call that changes the registry
+// holds the folder's lock from before it reads the file until it has saved it.
 class Call {
 public:
-    Call() : registry_(Registry::Instance()), lock_(registry_.mutex) { registry_.Follow(); }
+    enum class Access { Read, Write };
+
+    explicit Call(Access access = Access::Read) : registry_(Registry::Instance())
+    {
+        if (access == Access::Write) {
+            const auto file = RegistryFilePath();
+            std::error_code ec;
+            if (!file.parent_path().empty())
+                std::filesystem::create_directories(file.parent_path(), ec);
+            lock_.emplace(registry_, file);
+        }
+        registry_.Follow();
+    }
 
     Registry* operator->() { return &registry_; }
 
-    // The handle's path, or an error for an unknown handle.
+    // The handle's path, or an error for an unknown handle; ERROR_ACCESS_DENIED while the file cannot
+    // be read.
     LSTATUS Resolve(HKEY key, OpenKey& out)
     {
+        if (registry_.Unreadable())
+            return ERROR_ACCESS_DENIED;
         if (auto hive = PredefinedHive(key)) {
             out = OpenKey{*hive, {}};
             return ERROR_SUCCESS;
@@ -117,7 +183,8 @@ public:
         return ERROR_SUCCESS;
     }
 
-    // The key behind the handle and the sub-key path; ERROR_KEY_DELETED when the handle's own key is gone.
+    // The key behind the handle and the sub-key path; ERROR_KEY_DELETED when the handle's own key is gone,
+    // ERROR_INVALID_PARAMETER for a name that cannot be stored.
     LSTATUS Locate(HKEY key, LPCWSTR subKey, OpenKey& out, Key*& found)
     {
         found = nullptr;
@@ -125,8 +192,11 @@ public:
             return status;
         if (!registry_.tree.Find(out.hive, out.path))
             return ERROR_KEY_DELETED;
-        for (auto& name : SplitPath(subKey))
+        for (auto& name : SplitPath(subKey)) {
+            if (!IsStorableName(name))
+                return ERROR_INVALID_PARAMETER;
             out.path.push_back(std::move(name));
+        }
         found = registry_.tree.Find(out.hive, out.path);
         return found ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
     }
@@ -140,10 +210,19 @@ public:
 
 private:
     Registry& registry_;
-    std::lock_guard<std::recursive_mutex> lock_;
+    std::optional<Registry::LockScope> lock_;
 };
 
 std::wstring NameOrDefault(LPCWSTR name) { return name ? std::wstring(name) : std::wstring(); }
+
+// A value name of a call; nothing for a name that cannot be stored.
+std::optional<std::wstring> ValueName(LPCWSTR name)
+{
+    std::wstring text = NameOrDefault(name);
+    if (!IsStorableName(text))
+        return std::nullopt;
+    return text;
+}
 
 // Copies a name into a caller's buffer whose capacity (NUL included) is in *length.
 LSTATUS CopyName(const std::wstring& name, LPWSTR buffer, LPDWORD length)
@@ -189,7 +268,7 @@ LSTATUS OpenOrCreate(HKEY key, LPCWSTR subKey, PHKEY result, bool create, LPDWOR
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    Call call;
+    Call call(create ? Call::Access::Write : Call::Access::Read);
     OpenKey open;
     Key* found = nullptr;
     LSTATUS status = call.Locate(key, subKey, open, found);
@@ -245,14 +324,15 @@ LSTATUS RegCloseKey(HKEY key)
 
 LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD size)
 {
-    if (!data && size)
+    const std::optional<std::wstring> name = ValueName(valueName);
+    if ((!data && size) || !name)
         return ERROR_INVALID_PARAMETER;
-    Call call;
+    Call call(Call::Access::Write);
     Key* found = nullptr;
     if (LSTATUS status = call.Own(key, found); status != ERROR_SUCCESS)
         return status;
     Value value{type, data ? std::vector<BYTE>(data, data + size) : std::vector<BYTE>()};
-    auto [it, inserted] = found->values.try_emplace(NameOrDefault(valueName), value);
+    auto [it, inserted] = found->values.try_emplace(*name, value);
     if (!inserted)
         it->second = std::move(value);
     return call->Changed();
@@ -260,11 +340,14 @@ LSTATUS RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYT
 
 LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD size)
 {
+    const std::optional<std::wstring> name = ValueName(valueName);
+    if (!name)
+        return ERROR_INVALID_PARAMETER;
     Call call;
     Key* found = nullptr;
     if (LSTATUS status = call.Own(key, found); status != ERROR_SUCCESS)
         return status;
-    auto it = found->values.find(NameOrDefault(valueName));
+    auto it = found->values.find(*name);
     if (it == found->values.end())
         return ERROR_FILE_NOT_FOUND;
     return CopyValue(it->second, type, data, size);
@@ -272,11 +355,14 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPB
 
 LSTATUS RegDeleteValueW(HKEY key, LPCWSTR valueName)
 {
-    Call call;
+    const std::optional<std::wstring> name = ValueName(valueName);
+    if (!name)
+        return ERROR_INVALID_PARAMETER;
+    Call call(Call::Access::Write);
     Key* found = nullptr;
     if (LSTATUS status = call.Own(key, found); status != ERROR_SUCCESS)
         return status;
-    if (found->values.erase(NameOrDefault(valueName)) == 0)
+    if (found->values.erase(*name) == 0)
         return ERROR_FILE_NOT_FOUND;
     return call->Changed();
 }
@@ -305,7 +391,7 @@ LSTATUS DeleteKeyAt(Call& call, const OpenKey& open, bool subtree)
 
 LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey)
 {
-    Call call;
+    Call call(Call::Access::Write);
     OpenKey open;
     Key* found = nullptr;
     if (LSTATUS status = call.Locate(key, subKey, open, found); status != ERROR_SUCCESS)
@@ -315,7 +401,7 @@ LSTATUS RegDeleteKeyW(HKEY key, LPCWSTR subKey)
 
 LSTATUS RegDeleteTreeW(HKEY key, LPCWSTR subKey)
 {
-    Call call;
+    Call call(Call::Access::Write);
     OpenKey open;
     Key* found = nullptr;
     if (LSTATUS status = call.Locate(key, subKey, open, found); status != ERROR_SUCCESS)
@@ -374,7 +460,7 @@ std::optional<std::wstring> RegistryGetString(HKEY key, const std::wstring& subK
     Call call;
     OpenKey open;
     Key* found = nullptr;
-    if (call.Locate(key, subKey.c_str(), open, found) != ERROR_SUCCESS)
+    if (!IsStorableName(valueName) || call.Locate(key, subKey.c_str(), open, found) != ERROR_SUCCESS)
         return std::nullopt;
     auto it = found->values.find(valueName);
     if (it == found->values.end() || (it->second.type != REG_SZ && it->second.type != REG_EXPAND_SZ))
@@ -401,17 +487,13 @@ LSTATUS RegistrySetString(HKEY key, const std::wstring& subKey, const std::wstri
     return status;
 }
 
-void ReloadRegistry()
-{
-    Registry& registry = Registry::Instance();
-    std::lock_guard<std::recursive_mutex> lock(registry.mutex);
-    registry.Reload();
-}
+void ReloadRegistry() { Registry::Instance().Reload(); }
 
 ScopedRegistryBatch::ScopedRegistryBatch()
 {
-    Call call;
-    ++call->batchDepth;
+    Call call(Call::Access::Write);
+    if (call->batchDepth++ == 0)
+        call->HoldBatchLock();
 }
 
 ScopedRegistryBatch::~ScopedRegistryBatch() { Commit(); }
@@ -422,9 +504,11 @@ bool ScopedRegistryBatch::Commit()
         return true;
     committed_ = true;
     Call call;
-    if (--call->batchDepth > 0 || !call->dirty)
+    if (--call->batchDepth > 0)
         return true;
-    return call->Save() == ERROR_SUCCESS;
+    const bool saved = !call->dirty || call->Save() == ERROR_SUCCESS;
+    call->ReleaseBatchLock();
+    return saved;
 }
 
 }  // namespace platform

@@ -1,11 +1,19 @@
 // The registry: a hierarchical store of keys and typed values under the predefined root keys, kept in
 // the file named by the environment variable VEXA_REGISTRY (see registry_store.h for the file and the
 // default location). Every change is saved at once, through a temporary file renamed over the old one,
-// so a crash while saving leaves the previous content in place.
+// so a crash while saving leaves the previous content in place. Processes share the file: a change is
+// made under a lock of the file's folder on the file as it is then, and saved before the lock is
+// released; a process reads the file again when another one has replaced it.
 //
-// Key and value names compare without regard to ASCII case and keep the case they were created with.
-// Sub-key paths separate their components with '\' (or '/'); empty components are skipped. A handle
-// names its key by path: a handle whose key was deleted answers ERROR_KEY_DELETED.
+// A file that exists and cannot be read (no permission, or a later version of the format) is never
+// written: every call answers ERROR_ACCESS_DENIED until it can be read. A damaged file is kept under a
+// name of its own and what could be read of it is used (registry_store.h).
+//
+// Key and value names compare without regard to ASCII case and keep the case they were created with;
+// a name with a character that is no Unicode scalar value (a surrogate code unit) is refused with
+// ERROR_INVALID_PARAMETER. Sub-key paths separate their components with '\' (or '/'); empty components
+// are skipped. A handle names its key by path: a handle whose key was deleted answers
+// ERROR_KEY_DELETED. The registry is used from one thread (the control's rule for hosts).
 #pragma once
 
 #include <optional>

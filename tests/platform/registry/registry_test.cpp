@@ -7,8 +7,12 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/core/text.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_store.h"
 #include "tests/platform/registry/registry_values.h"
@@ -18,6 +22,7 @@ namespace {
 
 using platform::RegistryGetString;
 using platform::RegistrySetString;
+using platform::registry::Key;
 using registrytest::GetDword;
 using registrytest::SetDword;
 
@@ -200,22 +205,199 @@ TEST_F(Registry, AFailedSaveKeepsTheLastSavedState)
         EXPECT_EQ(entry.path().extension(), ".dat") << "left behind: " << entry.path();
 }
 
-TEST_F(Registry, AFileThatIsNoRegistryIsSetAsideNotOverwritten)
+using platform::registry::ParseOutcome;
+using platform::registry::Tree;
+
+std::string Bytes(const std::filesystem::path& file)
 {
-    {
-        std::ofstream(File()) << "not a registry\n";
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void Write(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// The keys a text keeps, as "HKEY\path=value names".
+std::vector<std::string> KeptValues(const Tree& tree)
+{
+    std::vector<std::string> kept;
+    const Key& users = tree.Root(platform::registry::Hive::Users);
+    for (const auto& [name, key] : users.subkeys)
+        for (const auto& [value, data] : key->values)
+            kept.push_back(platform::Utf8FromWide(name) + "=" + platform::Utf8FromWide(value));
+    return kept;
+}
+
+TEST(RegistryFile, EveryFormOfDamageKeepsWhatReads)
+{
+    using Kept = std::vector<std::string>;
+    const std::string good = "K HKEY_USERS\\A\nV 4 01000000 a\n";
+    const std::string later = "K HKEY_USERS\\B\nV 4 02000000 b\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        ParseOutcome outcome;
+        Kept kept;
+    };
+    const Case cases[] = {
+        {"whole", "VEXA-REGISTRY 2\n" + good + later + "END\n", ParseOutcome::Clean, {"A=a", "B=b"}},
+        {"CR LF lines",
+         "VEXA-REGISTRY 2\r\nK HKEY_USERS\\A\r\nV 4 01000000 a\r\nEND\r\n",
+         ParseOutcome::Clean,
+         {"A=a"}},
+        {"version 1 without end", "VEXA-REGISTRY 1\n" + good, ParseOutcome::Clean, {"A=a"}},
+        {"cut at a line", "VEXA-REGISTRY 2\n" + good, ParseOutcome::Damaged, {"A=a"}},
+        {"cut in a line", "VEXA-REGISTRY 2\n" + good + "K HKEY_USERS\\B\nV 4 0200", ParseOutcome::Damaged, {"A=a"}},
+        {"text after the end", "VEXA-REGISTRY 2\n" + good + "END\n" + later, ParseOutcome::Damaged, {"A=a"}},
+        {"unknown root",
+         "VEXA-REGISTRY 2\nK HKEY_NOWHERE\\A\nV 4 01000000 lost\n" + later + "END\n",
+         ParseOutcome::Damaged,
+         {"B=b"}},
+        {"bad escape",
+         "VEXA-REGISTRY 2\nK HKEY_USERS\\%zz\nV 4 01000000 lost\n" + later + "END\n",
+         ParseOutcome::Damaged,
+         {"B=b"}},
+        {"odd data",
+         "VEXA-REGISTRY 2\n" + good + "V 1 0 odd\n" + later + "END\n",
+         ParseOutcome::Damaged,
+         {"A=a", "B=b"}},
+        {"type too big",
+         "VEXA-REGISTRY 1\n" + good + "V 99999999999 - big\n" + later,
+         ParseOutcome::Damaged,
+         {"A=a", "B=b"}},
+        {"value before any key",
+         "VEXA-REGISTRY 2\nV 4 00000000 orphan\n" + later + "END\n",
+         ParseOutcome::Damaged,
+         {"B=b"}},
+        {"no registry", "not a registry\n" + good, ParseOutcome::Damaged, {}},
+        {"a later version", "VEXA-REGISTRY 3\n" + good + "END\n", ParseOutcome::Foreign, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tree::Parsed parsed = Tree::Parse(c.text);
+        EXPECT_EQ(parsed.outcome, c.outcome);
+        EXPECT_EQ(KeptValues(parsed.tree), c.kept);
+        // What is written reads back whole and the same.
+        const Tree::Parsed again = Tree::Parse(parsed.tree.Serialize());
+        EXPECT_EQ(again.outcome, ParseOutcome::Clean);
+        EXPECT_TRUE(again.tree == parsed.tree);
     }
+}
+
+TEST_F(Registry, EachDamagedFileIsKeptUnderItsOwnNameAndWhatReadsStays)
+{
+    const std::string first = "not a registry\n";
+    Write(File(), first);
     platform::ReloadRegistry();
+    EXPECT_EQ(Bytes(File().string() + ".corrupt"), first);
+    EXPECT_EQ(Tree::Parse(Bytes(File())).outcome, ParseOutcome::Clean);  // the file is whole again
+
+    // A second damage keeps the first copy: a file cut before its end line.
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"Kept", L"v", 7), ERROR_SUCCESS);
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"Zlast", L"v", 8), ERROR_SUCCESS);
+    const std::string whole = Bytes(File());
+    const std::string cut = whole.substr(0, whole.rfind("K HKEY_CURRENT_USER\\Zlast"));
+    Write(File(), cut);
+    platform::ReloadRegistry();
+    EXPECT_EQ(Bytes(File().string() + ".corrupt"), first);
+    EXPECT_EQ(Bytes(File().string() + ".corrupt.2"), cut);
+    EXPECT_EQ(GetDword(HKEY_CURRENT_USER, L"Kept", L"v"), 7u);
+    EXPECT_FALSE(GetDword(HKEY_CURRENT_USER, L"Zlast", L"v"));
+}
+
+TEST_F(Registry, AVersionOneFileReadsAndGetsTheEndLineAtItsNextSave)
+{
+    const std::string old = "VEXA-REGISTRY 1\nK HKEY_CURRENT_USER\\Old\nV 4 05000000 v\n";
+    Write(File(), old);
+    platform::ReloadRegistry();
+    EXPECT_EQ(GetDword(HKEY_CURRENT_USER, L"Old", L"v"), 5u);
+    EXPECT_EQ(Bytes(File()), old);  // reading changes nothing
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"New", L"v", 6), ERROR_SUCCESS);
+    const std::string saved = Bytes(File());
+    EXPECT_EQ(saved.rfind("VEXA-REGISTRY 2\n", 0), 0u);
+    EXPECT_EQ(saved.substr(saved.size() - 4), "END\n");
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt"));
+}
+
+TEST_F(Registry, AFileThatCannotBeReadIsNeverWritten)
+{
+    // A file of a later version is not understood: every call answers the access error.
+    const std::string later = "VEXA-REGISTRY 3\nwhatever a later build writes\n";
+    Write(File(), later);
+    platform::ReloadRegistry();
+    EXPECT_EQ(SetDword(HKEY_CURRENT_USER, L"K", L"v", 1), ERROR_ACCESS_DENIED);
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyW(HKEY_CURRENT_USER, nullptr, &key), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(Bytes(File()), later);
+    EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt"));
+
+    // A file the process may not read. Root reads everything: the check runs under another user.
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"K", L"v", 1), ERROR_ACCESS_DENIED);
+    std::filesystem::remove(File());
     ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"K", L"v", 1), ERROR_SUCCESS);
-    std::ifstream aside(File().string() + ".corrupt");
-    std::string line;
-    ASSERT_TRUE(std::getline(aside, line));
-    EXPECT_EQ(line, "not a registry");
-    // Lines that break the format are refused as a whole.
-    for (const char* text : {"VEXA-REGISTRY 1\nK HKEY_NOWHERE\\A\n", "VEXA-REGISTRY 1\nV 1 00 orphan\n",
-                             "VEXA-REGISTRY 1\nK HKEY_USERS\nV 1 0 odd\n", "VEXA-REGISTRY 1\nK HKEY_USERS\\%zz\n",
-                             "VEXA-REGISTRY 1\nK HKEY_USERS\nV 99999999999 - big\n", "VEXA-REGISTRY 2\n"})
-        EXPECT_FALSE(platform::registry::Tree::Parse(text)) << text;
+    const std::string mine = Bytes(File());
+    std::filesystem::permissions(File(), std::filesystem::perms::none);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool dropped = geteuid() != 0 ||
+                             (setresgid(65534, 65534, 65534) == 0 && setresuid(65534, 65534, 65534) == 0);
+        platform::ReloadRegistry();
+        const bool refused = SetDword(HKEY_CURRENT_USER, L"K", L"v", 2) == ERROR_ACCESS_DENIED &&
+                             !GetDword(HKEY_CURRENT_USER, L"K", L"v");
+        _exit(dropped && refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(Bytes(File()), mine);
+}
+
+TEST_F(Registry, TwoProcessesWritingAtOnceLoseNothing)
+{
+    constexpr int kValues = 40;
+    const auto writeValues = [](const wchar_t* key) {
+        for (int i = 0; i < kValues; ++i)
+            if (SetDword(HKEY_CURRENT_USER, key, (L"v" + std::to_wstring(i)).c_str(), static_cast<DWORD>(i)) !=
+                ERROR_SUCCESS)
+                return false;
+        return true;
+    };
+    ASSERT_EQ(SetDword(HKEY_CURRENT_USER, L"Start", L"v", 1), ERROR_SUCCESS);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(writeValues(L"Child") ? 0 : 1);
+    EXPECT_TRUE(writeValues(L"Parent"));
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    platform::ReloadRegistry();
+    for (const wchar_t* key : {L"Parent", L"Child"})
+        for (int i = 0; i < kValues; ++i)
+            EXPECT_EQ(GetDword(HKEY_CURRENT_USER, key, (L"v" + std::to_wstring(i)).c_str()), DWORD(i))
+                << platform::Utf8FromWide(key) << " " << i;
+}
+
+TEST_F(Registry, NamesThatCannotBeStoredAreRefused)
+{
+    // wchar_t holds UTF-32 here: a surrogate code unit is no character and would be written as U+FFFD,
+    // so that two such names would become one after a reload.
+    const std::wstring lone = L"a\xD800";
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, lone.c_str(), &key), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegOpenKeyW(HKEY_CURRENT_USER, (L"Software\\" + lone).c_str(), &key), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegistrySetString(HKEY_CURRENT_USER, L"Software", L"b\xDC00", L"x"), ERROR_INVALID_PARAMETER);
+    ASSERT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, L"Software", &key), ERROR_SUCCESS);
+    const BYTE data[] = {1};
+    EXPECT_EQ(RegSetValueExW(key, lone.c_str(), 0, REG_BINARY, data, 1), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegQueryValueExW(key, lone.c_str(), nullptr, nullptr, nullptr, nullptr), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(RegDeleteValueW(key, lone.c_str()), ERROR_INVALID_PARAMETER);
+    RegCloseKey(key);
 }
 
 // A writer killed at any moment leaves a file that reads whole, with one of the values it saved.
@@ -248,6 +430,9 @@ TEST_F(Registry, AKilledWriterNeverLeavesAHalfWrittenFile)
 
     platform::ReloadRegistry();
     EXPECT_FALSE(std::filesystem::exists(File().string() + ".corrupt"));
+    // The temporary copy the killed save left is gone.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename(), "registry.dat");
     EXPECT_GE(GetDword(HKEY_CURRENT_USER, L"Counter", L"n").value_or(0), 1u);
     EXPECT_EQ(RegistryGetString(HKEY_CURRENT_USER, L"Bulk", L"v199"), std::wstring(200, L'x'));
 }
