@@ -261,25 +261,20 @@ HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, U
         result = bitmap;
     } else if (type == IMAGE_ICON || type == IMAGE_CURSOR) {
         auto data = module->Find(type == IMAGE_ICON ? ResourceType::Icon : ResourceType::Cursor, id);
-        auto images = data ? DecodeIconResource(*data) : std::nullopt;
-        if (!images || images->empty())
+        // The image is chosen from the headers; only that one is decoded.
+        const auto entries = data ? ReadIconEntries(*data) : std::nullopt;
+        if (!entries)
             return nullptr;
         if (cx == 0 && cy == 0 && !(flags & LR_DEFAULTSIZE)) {
-            cx = (*images)[0].color->Width();
-            cy = (*images)[0].color->Height();
+            cx = entries->front().width;
+            cy = entries->front().height;
         }
         cx = cx ? cx : kDefaultIconSize;
         cy = cy ? cy : kDefaultIconSize;
-        // The image of the wanted width, else the smallest larger one, else the largest.
-        const IconImage* best = nullptr;
-        for (const IconImage& image : *images) {
-            const int w = image.color->Width();
-            auto rank = [cx](int width) { return width == cx ? 0 : width > cx ? 1 : 2; };
-            if (!best || rank(w) < rank(best->color->Width()) ||
-                (rank(w) == rank(best->color->Width()) &&
-                 (rank(w) == 1 ? w < best->color->Width() : w > best->color->Width())))
-                best = &image;
-        }
+        const std::optional<IconImage> chosen = DecodeIconImage(ChooseIconImage(*entries, cx));
+        if (!chosen)
+            return nullptr;
+        const IconImage* best = &*chosen;
         auto planes = std::make_shared<IconPlanes>();
         auto scaledColor = Scaled(*best->color, cx, cy);
         auto scaledMask = Scaled(*best->mask, cx, cy);

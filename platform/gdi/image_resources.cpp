@@ -25,7 +25,7 @@ void WriteU32(std::vector<std::uint8_t>& out, std::uint32_t v)
 
 }  // namespace
 
-std::optional<std::vector<IconImage>> DecodeIconResource(std::span<const std::uint8_t> data)
+std::optional<std::vector<IconEntry>> ReadIconEntries(std::span<const std::uint8_t> data)
 {
     if (data.size() < 2)
         return std::nullopt;
@@ -34,32 +34,78 @@ std::optional<std::vector<IconImage>> DecodeIconResource(std::span<const std::ui
     if (count == 0)
         return std::nullopt;
     std::size_t at = 2;
-    std::vector<IconImage> images;
+    std::uint64_t pixels = 0;
+    std::vector<IconEntry> entries;
     for (std::uint32_t i = 0; i < count; ++i) {
         if (data.size() - at < kImageHeader)
             return std::nullopt;
-        IconImage image;
-        image.hotspotX = static_cast<int>(ReadU16(data, at));
-        image.hotspotY = static_cast<int>(ReadU16(data, at + 2));
+        IconEntry entry;
+        entry.hotspotX = static_cast<int>(ReadU16(data, at));
+        entry.hotspotY = static_cast<int>(ReadU16(data, at + 2));
         const std::uint32_t size = ReadU32(data, at + 4);
         at += kImageHeader;
         if (data.size() - at < size)
             return std::nullopt;
-        auto png = DecodePng(data.subspan(at, size));
+        entry.png = data.subspan(at, size);
         at += size;
-        if (!png)
+        const std::optional<PngSize> png = ReadPngSize(entry.png);
+        if (!png || png->width == 0 || png->height == 0)
             return std::nullopt;
-        const Surface& s = *png->surface;
-        image.color = std::make_shared<Surface>(s.Width(), s.Height(), 32);
-        image.mask = std::make_shared<Surface>(s.Width(), s.Height(), 1);
-        for (int y = 0; y < s.Height(); ++y)
-            for (int x = 0; x < s.Width(); ++x) {
-                const std::uint32_t p = s.Pixel(x, y);
-                const bool transparent = png->hasAlpha && (p >> 24) < 128;
-                image.color->SetPixel(x, y, transparent ? 0u : (p & kRgbMask));
-                image.mask->SetPixel(x, y, transparent ? kRgbMask : 0u);
-            }
-        images.push_back(std::move(image));
+        pixels += static_cast<std::uint64_t>(png->width) * png->height;
+        if (pixels > kMaxIconResourcePixels)
+            return std::nullopt;
+        entry.width = static_cast<int>(png->width);
+        entry.height = static_cast<int>(png->height);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::optional<IconImage> DecodeIconImage(const IconEntry& entry)
+{
+    auto png = DecodePng(entry.png);
+    if (!png || png->surface->Width() != entry.width || png->surface->Height() != entry.height)
+        return std::nullopt;
+    const Surface& s = *png->surface;
+    IconImage image;
+    image.hotspotX = entry.hotspotX;
+    image.hotspotY = entry.hotspotY;
+    image.color = std::make_shared<Surface>(s.Width(), s.Height(), 32);
+    image.mask = std::make_shared<Surface>(s.Width(), s.Height(), 1);
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x) {
+            const std::uint32_t p = s.Pixel(x, y);
+            const bool transparent = png->hasAlpha && (p >> 24) < 128;
+            image.color->SetPixel(x, y, transparent ? 0u : (p & kRgbMask));
+            image.mask->SetPixel(x, y, transparent ? kRgbMask : 0u);
+        }
+    return image;
+}
+
+const IconEntry& ChooseIconImage(const std::vector<IconEntry>& entries, int width)
+{
+    // 0 the wanted width, 1 a wider one (the narrowest first), 2 a narrower one (the widest first).
+    const auto rank = [width](int w) { return w == width ? 0 : w > width ? 1 : 2; };
+    const IconEntry* best = &entries.front();
+    for (const IconEntry& entry : entries) {
+        const int r = rank(entry.width), b = rank(best->width);
+        if (r < b || (r == b && (r == 1 ? entry.width < best->width : entry.width > best->width)))
+            best = &entry;
+    }
+    return *best;
+}
+
+std::optional<std::vector<IconImage>> DecodeIconResource(std::span<const std::uint8_t> data)
+{
+    const auto entries = ReadIconEntries(data);
+    if (!entries)
+        return std::nullopt;
+    std::vector<IconImage> images;
+    for (const IconEntry& entry : *entries) {
+        auto image = DecodeIconImage(entry);
+        if (!image)
+            return std::nullopt;
+        images.push_back(std::move(*image));
     }
     return images;
 }

@@ -150,6 +150,20 @@ std::optional<DecodedPng> DecodePng(std::span<const std::uint8_t> data)
     return result;
 }
 
+std::optional<PngSize> ReadPngSize(std::span<const std::uint8_t> data)
+{
+    // The signature, then the first chunk: its length 13, "IHDR", the width and the height (big-endian).
+    static constexpr std::uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                              0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (data.size() < sizeof kStart + 8 || std::memcmp(data.data(), kStart, sizeof kStart) != 0)
+        return std::nullopt;
+    const auto be32 = [&](std::size_t at) {
+        return std::uint32_t(data[at]) << 24 | std::uint32_t(data[at + 1]) << 16 | std::uint32_t(data[at + 2]) << 8 |
+               data[at + 3];
+    };
+    return PngSize{be32(sizeof kStart), be32(sizeof kStart + 4)};
+}
+
 std::optional<DecodedPng> ReadPng(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);

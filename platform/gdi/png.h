@@ -25,6 +25,13 @@ struct DecodedPng {
 // Nothing for data that is not a PNG, or for an image wider or taller than 16384 pixels or of more than
 // 2^24 pixels.
 std::optional<DecodedPng> DecodePng(std::span<const std::uint8_t> data);
+// The size a PNG's header (its signature and IHDR chunk) gives, read without decoding the image;
+// nothing for data that does not begin as a PNG.
+struct PngSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+std::optional<PngSize> ReadPngSize(std::span<const std::uint8_t> data);
 std::optional<DecodedPng> ReadPng(const std::filesystem::path& path);
 
 // A bitmap handle's pixels as a PNG file.

@@ -174,6 +174,41 @@ TEST(ImageResources, IconDataOfNoImageOrCutShortIsMalformed)
     EXPECT_FALSE(platform::gdi::DecodeIconResource(cut));
 }
 
+// An icon resource is chosen from its images' headers, only the chosen image is decoded, and a resource
+// whose images hold more pixels together than the limit does not load.
+TEST(ImageResources, AnIconDecodesOnlyTheImageItLoads)
+{
+    const Surface small = Picture(16);
+    const Surface large = Picture(32);
+    std::vector<std::uint8_t> data = platform::gdi::EncodeIconResource({{&small, 0, 0}, {&large, 0, 0}});
+    // The 32-pixel image keeps its header and loses its pixel data.
+    const auto entries = platform::gdi::ReadIconEntries(data);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 2u);
+    EXPECT_EQ((*entries)[1].width, 32);
+    const std::size_t broken = static_cast<std::size_t>((*entries)[1].png.data() - data.data()) + 40;
+    std::fill(data.begin() + broken, data.end(), 0);
+
+    platform::gdi::Surface huge(1024, 1024);
+    std::vector<platform::gdi::IconPicture> many(5, {&huge, 0, 0});
+    const std::vector<std::uint8_t> tooMany = platform::gdi::EncodeIconResource(many);
+    EXPECT_FALSE(platform::gdi::ReadIconEntries(tooMany));  // 5 x 2^20 pixels, above 2^22
+
+    vexa::test::TempDir dir;
+    platform::ResourceFileWriter writer;
+    writer.Add(platform::ResourceType::Icon, 1, data);
+    writer.Add(platform::ResourceType::Icon, 2, tooMany);
+    ASSERT_TRUE(writer.WriteTo(dir / "icons.dll"));
+    HMODULE module = LoadLibraryW(platform::WideFromUtf8((dir / "icons.dll").string()).c_str());
+    ASSERT_TRUE(module);
+    HICON icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, 16, 16, 0));
+    EXPECT_TRUE(icon);
+    DestroyIcon(icon);
+    EXPECT_FALSE(LoadImageW(module, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0));  // the broken one
+    EXPECT_FALSE(LoadImageW(module, MAKEINTRESOURCEW(2), IMAGE_ICON, 16, 16, 0));
+    FreeLibrary(module);
+}
+
 TEST_F(ImageModule, BitmapsLoadWithTheirDepth)
 {
     HBITMAP b = LoadBitmapW(module_, MAKEINTRESOURCEW(4042));
