@@ -1,6 +1,7 @@
 #include "resources/library/ResourceLibraryRegistry.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/text.h"
 #include "platform/resources/library.h"
@@ -8,18 +9,29 @@
 namespace {
 
 constexpr wchar_t kSeparator = L'/';
+// Longer than any path the system gives an executable.
+constexpr std::size_t kMaxExecutablePath = 1u << 20;
 
-// The folder of the process's executable with its trailing separator; empty when the path cannot be
-// read whole or has no separator.
+// The folder of the process's executable with its trailing separator, read whatever the path's length;
+// empty when the path cannot be read or has no separator.
 std::wstring GetHostExecutableFolder()
 {
-    wchar_t buffer[260];
-    const DWORD n = GetModuleFileNameW(nullptr, buffer, 260);
-    if (n == 0 || n >= 260)
-        return std::wstring();
-    const std::wstring path(buffer, n);
-    const std::size_t last = path.rfind(kSeparator);
-    return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
+    std::vector<wchar_t> buffer(260);
+    for (;;) {
+        const DWORD size = static_cast<DWORD>(buffer.size());
+        const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), size);
+        if (n == 0)
+            return std::wstring();
+        if (n < size) {
+            const std::wstring path(buffer.data(), n);
+            const std::size_t last = path.rfind(kSeparator);
+            return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
+        }
+        // The path was cut to the buffer: read it again into one twice as large.
+        if (buffer.size() >= kMaxExecutablePath)
+            return std::wstring();
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 // The folder name with a separator appended unless it is empty or already ends with one.
@@ -75,7 +87,12 @@ void ResourceLibraryRegistry::Register(std::uint32_t libraryId, const std::wstri
     if (libraries_.count(libraryId))
         throw LibraryError("This library has already registered. LibraryID=", libraryId);
 
-    const std::wstring root = AppendPathSeparator(folder.empty() ? GetHostExecutableFolder() : folder);
+    // Without a folder the modules are beside the host's executable; when its folder cannot be read
+    // the registration is refused rather than made relative to the current folder.
+    const std::wstring executableFolder = folder.empty() ? GetHostExecutableFolder() : std::wstring();
+    if (folder.empty() && executableFolder.empty())
+        throw LibraryError("The folder of the host's executable cannot be read. LibraryID=", libraryId);
+    const std::wstring root = AppendPathSeparator(folder.empty() ? executableFolder : folder);
     auto languagePath = [&](const std::wstring& language) {
         return IsSingleFolderName(language) ? root + AppendPathSeparator(language) + dllName : std::wstring();
     };

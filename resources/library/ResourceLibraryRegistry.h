@@ -36,11 +36,13 @@ public:
 
     // Registers the library under its id. The module is looked for as folder + preferred + "/" +
     // dllName, and with the fallback flag also as folder + fallback + "/" + dllName and folder +
-    // dllName. An empty folder means the folder of the host's executable; a folder without a trailing
-    // "/" gets one. A language folder name must be a single folder name: one with a separator ("/" or
-    // "\") or the name ".." is not used. Modules that cannot be read are left out.
-    // Raises std::runtime_error when the id is already registered, and when no module could be read
-    // (nothing is registered then, so a corrected call can still succeed).
+    // dllName. An empty folder means the folder of the host's executable (its path read whatever its
+    // length); a folder without a trailing "/" gets one. A language folder name must be a single folder
+    // name: one with a separator ("/" or "\") or the name ".." is not used. Modules that cannot be read
+    // are left out. Raises std::runtime_error when the id is already registered, when the folder is
+    // empty and the executable's folder cannot be read (no module is looked for in the current folder),
+    // and when no module could be read (nothing is registered then, so a corrected call can still
+    // succeed).
     void Register(std::uint32_t libraryId, const std::wstring& dllName, const std::wstring& preferred,
                   const std::wstring& fallback, const std::wstring& folder, bool fallbackEnabled);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "platform/core/text.h"
 #include "platform/resources/resource_file.h"
 #include "resources/library/ResourceLibraryRegistry.h"
@@ -77,6 +80,28 @@ TEST_F(ResourceRegistry, EmptyFolderIsTheExecutablesFolder)
 {
     registry_.Register(10, L"BesideExe.dll", L"beside-exe", L"", L"", false);
     EXPECT_EQ(registry_.LoadString(10, 1), L"found beside the executable");
+}
+
+TEST_F(ResourceRegistry, AnExecutableFolderOfAnyLengthIsReadWhole)
+{
+    // An executable more than 260 characters deep, run from a folder that holds a module of the same
+    // name: the texts come from beside the executable, never from the current folder.
+    std::filesystem::path folder = dir_.path();
+    while (folder.string().size() <= 300)
+        folder /= std::string(60, 'f');
+    std::filesystem::create_directories(folder / "beside-exe");
+    std::filesystem::copy_file(VEXA_EXECUTABLE_FOLDER_PROBE, folder / "probe");
+    std::filesystem::copy_file(VEXA_BESIDE_EXE_MODULE, folder / "beside-exe" / "BesideExe.dll");
+    WriteModule(dir_ / "current" / "beside-exe" / "BesideExe.dll", {{1, L"from the current folder"}});
+
+    const std::string command = "cd '" + (dir_ / "current").string() + "' && '" + (folder / "probe").string() + "'";
+    FILE* probe = popen(command.c_str(), "r");
+    ASSERT_TRUE(probe);
+    char line[256] = {};
+    const bool read = std::fgets(line, sizeof line, probe) != nullptr;
+    EXPECT_EQ(pclose(probe), 0);
+    ASSERT_TRUE(read);
+    EXPECT_STREQ(line, "found beside the executable\n");
 }
 
 TEST_F(ResourceRegistry, LanguageNamesMustBeSingleFolderNames)
