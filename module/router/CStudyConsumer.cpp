@@ -10,6 +10,8 @@ void CStudyConsumer::FinalRelease()
 
 STDMETHODIMP CStudyConsumer::SetStudy(IStudyProvider* study)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     if (m_study)
         m_study->Unsubscribe(this);
     m_study = study;
@@ -23,12 +25,16 @@ STDMETHODIMP CStudyConsumer::SetStudy(IStudyProvider* study)
 
 STDMETHODIMP CStudyConsumer::OnStudyChanged()
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     ValuesChanged(*this);
     return S_OK;
 }
 
 STDMETHODIMP CStudyConsumer::OnStudyValuesChanged()
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     ValuesChanged(*this);
     return S_OK;
 }

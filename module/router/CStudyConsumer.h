@@ -1,11 +1,13 @@
 // The control's listener of one host study: it keeps the host's study object, subscribes to it and
 // relays both of the study's notifications as the signal ValuesChanged. The ladder reads the study's
 // values through GetStudy.
+// A call of its methods from a thread other than the one that created it answers RPC_E_WRONG_THREAD.
 #pragma once
 
 #include <boost/signals2/signal.hpp>
 
 #include "module/router/TRIProviders.h"
+#include "platform/com/apartment.h"
 #include "platform/com/com_object.h"
 #include "platform/com/com_ptr.h"
 
@@ -34,6 +36,7 @@ public:
 
 private:
     CComPtr<IStudyProvider> m_study;
+    platform::ApartmentGuard apartment_;
 };
 
 #pragma GCC visibility pop

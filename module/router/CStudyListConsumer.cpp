@@ -21,6 +21,8 @@ void CStudyListConsumer::FinalRelease()
 
 STDMETHODIMP CStudyListConsumer::SetStudyList(IStudyListProvider* provider)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     std::vector<GUID> all;
     for (const auto& entry : m_studies)
         all.push_back(entry.first);
@@ -40,6 +42,8 @@ STDMETHODIMP CStudyListConsumer::SetStudyList(IStudyListProvider* provider)
 
 STDMETHODIMP CStudyListConsumer::OnStudyListChanged()
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     if (!m_listProvider)
         return E_UNEXPECTED;
     // The provider is held for the whole reading: a listener may replace it meanwhile.

@@ -1,6 +1,7 @@
 // The control's listener of the host's list of studies. It keeps the host's study-list provider and,
 // through its settings part, the study-settings provider; it mirrors the list as one CStudyConsumer per
 // study, ordered by GUID, and signals every study it adds or drops.
+// A call of its methods from a thread other than the one that created it answers RPC_E_WRONG_THREAD.
 #pragma once
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "module/router/CStudyConsumer.h"
 #include "module/router/CStudySettingsConsumer.h"
 #include "ordermodel/SupportUtilities.h"
+#include "platform/com/apartment.h"
 
 // The COM objects are the module's own (they count in its lock count).
 #pragma GCC visibility push(hidden)
@@ -71,6 +73,7 @@ private:
 
     CComPtr<IStudyListProvider> m_listProvider;
     StudyMap m_studies;
+    platform::ApartmentGuard apartment_;
 };
 
 #pragma GCC visibility pop

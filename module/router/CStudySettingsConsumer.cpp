@@ -2,6 +2,8 @@
 
 STDMETHODIMP CStudySettingsConsumer::SetStudySettings(IStudySettingsProvider* provider)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     if (m_settingsProvider)
         m_settingsProvider->Unsubscribe(this);
     m_settingsProvider = provider;
@@ -12,6 +14,8 @@ STDMETHODIMP CStudySettingsConsumer::SetStudySettings(IStudySettingsProvider* pr
 
 STDMETHODIMP CStudySettingsConsumer::OnStudySettingsChanged(GUID study)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     SettingsChanged(study, *this);
     return S_OK;
 }

@@ -5,6 +5,7 @@
 #include <boost/signals2/signal.hpp>
 
 #include "module/router/TRIProviders.h"
+#include "platform/com/apartment.h"
 #include "platform/com/com_ptr.h"
 
 class CStudySettingsConsumer : public IStudySettingsConsumer {
@@ -26,4 +27,5 @@ protected:
 
 private:
     CComPtr<IStudySettingsProvider> m_settingsProvider;
+    platform::ApartmentGuard apartment_;
 };

@@ -39,6 +39,8 @@ bool CTransientSymbolProvider::Attach(const std::weak_ptr<IZMessageSender>& send
 
 STDMETHODIMP CTransientSymbolProvider::Subscribe(ISymbolConsumer* consumer)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     if (!consumer || !consumers_.insert(consumer).second)
         return E_INVALIDARG;
     return S_OK;
@@ -46,11 +48,15 @@ STDMETHODIMP CTransientSymbolProvider::Subscribe(ISymbolConsumer* consumer)
 
 STDMETHODIMP CTransientSymbolProvider::Unsubscribe(ISymbolConsumer* consumer)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     return consumers_.erase(consumer) ? S_OK : E_INVALIDARG;
 }
 
 STDMETHODIMP CTransientSymbolProvider::GetSymbol(SSymbolData* symbol)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     if (!symbol)
         return S_FALSE;
     try {
@@ -63,6 +69,8 @@ STDMETHODIMP CTransientSymbolProvider::GetSymbol(SSymbolData* symbol)
 
 STDMETHODIMP CTransientSymbolProvider::ChangeSymbol(LPCWSTR symbol)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     std::shared_ptr<IZOrderManager> orders = orders_.lock();
     if (!orders)
         return E_UNEXPECTED;

@@ -1,6 +1,7 @@
 // The control's own symbol provider, served to the view's components until the host hands over its
 // providers manager: it reports the view's current instrument, as the hub holds it, to any number of
 // subscribed consumers, and lets a consumer change the view's instrument through the hub.
+// A call of its methods from a thread other than the one that created it answers RPC_E_WRONG_THREAD.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "module/hub/IZMessenger.h"
 #include "module/hub/IZOrderManager.h"
 #include "module/router/TRIProviders.h"
+#include "platform/com/apartment.h"
 #include "platform/com/com_object.h"
 
 #pragma GCC visibility push(hidden)
@@ -47,6 +49,7 @@ private:
     SSymbolData current_;
     std::weak_ptr<IZMessageSender> sender_;
     std::weak_ptr<IZOrderManager> orders_;
+    platform::ApartmentGuard apartment_;
 };
 
 #pragma GCC visibility pop

@@ -32,6 +32,8 @@ void CTransientTRIProvidersManager::SetShellMgr(const std::shared_ptr<ZShellMgr>
 
 STDMETHODIMP CTransientTRIProvidersManager::GetSymbolProvider(ISymbolProvider** provider)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     if (!provider)
         return E_POINTER;
     if (host_)
@@ -59,6 +61,8 @@ STDMETHODIMP CTransientTRIProvidersManager::GetSymbolProvider(ISymbolProvider** 
 
 STDMETHODIMP CTransientTRIProvidersManager::GetStudyListProvider(IStudyListProvider** provider)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     return ForwardStudyRequest(host_.p, provider, [](ITRIProvidersManager* host, IStudyListProvider** out) {
         return host->GetStudyListProvider(out);
     });
@@ -66,6 +70,8 @@ STDMETHODIMP CTransientTRIProvidersManager::GetStudyListProvider(IStudyListProvi
 
 STDMETHODIMP CTransientTRIProvidersManager::GetStudySettingsProvider(IStudySettingsProvider** provider)
 {
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
     return ForwardStudyRequest(host_.p, provider, [](ITRIProvidersManager* host, IStudySettingsProvider** out) {
         return host->GetStudySettingsProvider(out);
     });

@@ -2,12 +2,14 @@
 // the host has handed over its own. Once the host's manager arrives every request goes to it; until then
 // the study requests answer E_NOINTERFACE and the symbol request is served by the control's own
 // CTransientSymbolProvider over the hub.
+// A call of its methods from a thread other than the one that created it answers RPC_E_WRONG_THREAD.
 #pragma once
 
 #include <memory>
 
 #include "module/router/CTransientSymbolProvider.h"
 #include "module/router/TRIProviders.h"
+#include "platform/com/apartment.h"
 #include "platform/com/com_object.h"
 #include "platform/com/com_ptr.h"
 
@@ -39,6 +41,7 @@ private:
     CComPtr<ITRIProvidersManager> host_;
     CComPtr<CTransientSymbolProvider> ownSymbolProvider_;
     std::weak_ptr<ZShellMgr> hub_;
+    platform::ApartmentGuard apartment_;
 };
 
 #pragma GCC visibility pop

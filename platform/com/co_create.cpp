@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <map>
-#include <mutex>
 
 #include "platform/core/text.h"
 #include "platform/registry/registry.h"
@@ -30,7 +29,6 @@ public:
         if (path.empty() || !std::filesystem::path(path).is_absolute())
             return nullptr;
         const std::string file = platform::Utf8FromWide(path);
-        std::lock_guard<std::mutex> lock(mutex_);
         auto it = handles_.find(file);
         if (it != handles_.end())
             return it->second;
@@ -41,7 +39,6 @@ public:
     }
 
 private:
-    std::mutex mutex_;
     std::map<std::string, void*> handles_;
 };
 

@@ -7,7 +7,6 @@
 #include <cwctype>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <stdexcept>
 #include <vector>
 

@@ -2,6 +2,9 @@
 // host's manager arrives, then handing every request to the host.
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "module/router/CStudySubscription.h"
 #include "module/router/CTransientTRIProvidersManager.h"
 #include "module/router/SSymbolData.h"
@@ -103,6 +106,50 @@ TEST_F(Providers, ConsumersSubscribeOnce)
     EXPECT_TRUE(consumer->changes.empty());  // not called back on subscribing
     EXPECT_EQ(provider->Unsubscribe(consumer), S_OK);
     EXPECT_EQ(provider->Unsubscribe(consumer), E_INVALIDARG);
+}
+
+// The host may call only from the thread that created the control's COM objects: a call from another
+// thread is refused before it touches anything.
+TEST_F(Providers, TheHostsCallsFromAnotherThreadAreRefused)
+{
+    CComPtr<ISymbolProvider> provider = OwnProvider();
+    CComObject<CStudyListConsumer>* list = nullptr;
+    ASSERT_EQ(CComObject<CStudyListConsumer>::CreateInstance(&list), S_OK);
+    CComPtr<CStudyListConsumer> heldList(list);
+    CComObject<CStudyConsumer>* study = nullptr;
+    ASSERT_EQ(CComObject<CStudyConsumer>::CreateInstance(&study), S_OK);
+    CComPtr<CStudyConsumer> heldStudy(study);
+    CComPtr<FakeStudyList> hostList = new FakeStudyList;
+    CComPtr<FakeSymbolConsumer> consumer = new FakeSymbolConsumer;
+    CComPtr<ISymbolProvider> symbol;
+    CComPtr<IStudyListProvider> studies;
+    CComPtr<IStudySettingsProvider> settings;
+    SSymbolData data{};
+
+    std::vector<HRESULT> answers;
+    std::thread([&] {
+        answers = {list->SetStudyList(hostList),
+                   list->OnStudyListChanged(),
+                   list->SetStudySettings(nullptr),
+                   list->OnStudySettingsChanged(GUID{}),
+                   study->SetStudy(nullptr),
+                   study->OnStudyChanged(),
+                   study->OnStudyValuesChanged(),
+                   manager->GetSymbolProvider(&symbol),
+                   manager->GetStudyListProvider(&studies),
+                   manager->GetStudySettingsProvider(&settings),
+                   provider->Subscribe(consumer),
+                   provider->Unsubscribe(consumer),
+                   provider->GetSymbol(&data),
+                   provider->ChangeSymbol(L"NQ")};
+    }).join();
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        EXPECT_EQ(answers[i], RPC_E_WRONG_THREAD) << i;
+    EXPECT_TRUE(hostList->calls.empty());
+    EXPECT_TRUE(router.changedSymbols.empty());
+    // The creating thread is served.
+    EXPECT_EQ(provider->Subscribe(consumer), S_OK);
+    EXPECT_EQ(provider->Unsubscribe(consumer), S_OK);
 }
 
 TEST_F(Providers, TheHubsInstrumentReachesEveryConsumerOnce)
