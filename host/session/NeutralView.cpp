@@ -3,22 +3,18 @@
 #include "platform/window/window.h"
 
 namespace vexa::host {
-namespace {
-
-const wchar_t* ViewClass()
+const wchar_t* SessionWindowClass()
 {
     static const wchar_t* name = [] {
         WNDCLASSEXW wc{};
         wc.cbSize = sizeof(wc);
         wc.lpfnWndProc = DefWindowProcW;
-        wc.lpszClassName = L"VexaNeutralView";
+        wc.lpszClassName = L"VexaSessionWindow";
         RegisterClassExW(&wc);
-        return L"VexaNeutralView";
+        return L"VexaSessionWindow";
     }();
     return name;
 }
-
-}  // namespace
 
 NeutralView::~NeutralView()
 {
@@ -28,7 +24,8 @@ NeutralView::~NeutralView()
 
 HWND NeutralView::Create(HWND parent)
 {
-    window_ = CreateWindowExW(0, ViewClass(), L"", WS_CHILD, 0, 0, 300, 400, parent, nullptr, nullptr, nullptr);
+    window_ = CreateWindowExW(0, SessionWindowClass(), L"", WS_CHILD, 0, 0, 300, 400, parent, nullptr, nullptr,
+                              nullptr);
     return window_;
 }
 
@@ -51,7 +48,8 @@ bool NeutralView::SetQuantity(int quantity)
 }
 
 ParentWindow::ParentWindow()
-    : window_(CreateWindowExW(0, ViewClass(), L"", WS_OVERLAPPED, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr))
+    : window_(CreateWindowExW(0, SessionWindowClass(), L"", WS_OVERLAPPED, 0, 0, 640, 480, nullptr, nullptr, nullptr,
+                              nullptr))
 {
 }
 

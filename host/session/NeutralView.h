@@ -117,6 +117,9 @@ private:
     ZOrderDurationFillPolicy durationFillPolicy_;
 };
 
+// The class of the session's windows and of views like it: a plain class of DefWindowProcW.
+const wchar_t* SessionWindowClass();
+
 // A hidden top-level window to be a view's parent, as the host's window is; destroyed with the object.
 class ParentWindow {
 public:

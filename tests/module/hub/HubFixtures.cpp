@@ -127,23 +127,6 @@ bool FakeRouter::Reserved4(const OMOrderStatus& order)
     return false;
 }
 
-namespace {
-
-const wchar_t* RegisteredClass()
-{
-    static const wchar_t* name = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof(wc);
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.lpszClassName = L"HubTestWindow";
-        RegisterClassExW(&wc);
-        return L"HubTestWindow";
-    }();
-    return name;
-}
-
-}  // namespace
-
 FakeView::FakeView() = default;
 
 FakeView::~FakeView()
@@ -157,7 +140,8 @@ HWND FakeView::Create(HWND parent)
     Note("Create");
     if (!createWindow)
         return nullptr;
-    window = CreateWindowExW(0, RegisteredClass(), L"", WS_CHILD, 0, 0, 300, 400, parent, nullptr, nullptr, nullptr);
+    window = CreateWindowExW(0, vexa::host::SessionWindowClass(), L"", WS_CHILD, 0, 0, 300, 400, parent, nullptr,
+                             nullptr, nullptr);
     return window;
 }
 
@@ -184,18 +168,6 @@ void FakeView::GetOrderDurationFillPolicy(ZOrderDurationFillPolicy& out)
 {
     Note("GetOrderDurationFillPolicy");
     out = ZOrderDurationFillPolicy(ZDurationFillPolicyType::DayAllOrNone());
-}
-
-ParentWindow::ParentWindow()
-    : hwnd_(
-          CreateWindowExW(0, RegisteredClass(), L"", WS_OVERLAPPED, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr))
-{
-}
-
-ParentWindow::~ParentWindow()
-{
-    if (IsWindow(hwnd_))
-        DestroyWindow(hwnd_);
 }
 
 Orders::~Orders()

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/session/NeutralView.h"
 #include "module/hub/IZManager.h"
 #include "module/hub/IZShellWindow.h"
 #include "module/hub/ZLogger.h"
@@ -390,15 +391,7 @@ private:
 };
 
 // A top-level window to be the view's parent; destroyed with the object.
-class ParentWindow {
-public:
-    ParentWindow();
-    ~ParentWindow();
-    HWND Get() const { return hwnd_; }
-
-private:
-    HWND hwnd_ = nullptr;
-};
+using ParentWindow = vexa::host::ParentWindow;
 
 // Host order statuses, owned until the builder goes.
 class Orders {

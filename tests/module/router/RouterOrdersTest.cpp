@@ -48,6 +48,21 @@ protected:
         item.request = Request(price, quantity);
         return item;
     }
+    // The request is refused: the host only shows the message box (title 8101 and the text) and the hub's
+    // log has one line for the action.
+    void ExpectRefused(const std::function<bool()>& request, const char* action, std::uint32_t text)
+    {
+        host.ClearCalls();
+        logger->lines.clear();
+        EXPECT_FALSE(request());
+        EXPECT_EQ(Actions(), Calls{"ShowMessageBox"});
+        const auto boxes = Host("ShowMessageBox");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].arguments,
+                  (std::vector<HostValue>{LoadResString(8101), LoadResString(text), btnOK, icnExclamation}));
+        const std::wstring method(action, action + std::strlen(action));
+        EXPECT_EQ(logger->lines, std::vector<std::wstring>{L"DornManager::" + method + L": " + LoadResString(text)});
+    }
     // Host methods called other than the account check that precedes every order request.
     Calls Actions() const
     {
@@ -237,18 +252,7 @@ TEST_F(RouterOrders, NoOrderRequestLeavesForAViewOnlyAccount)
     host.currentAccount->viewOnly = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        host.ClearCalls();
-        logger->lines.clear();
-        EXPECT_FALSE(c.request());
-        EXPECT_EQ(Actions(), Calls{"ShowMessageBox"});
-        const auto box = Host("ShowMessageBox")[0].arguments;
-        EXPECT_EQ(box[0], HostValue(LoadResString(8101)));
-        EXPECT_EQ(box[1], HostValue(LoadResString(8102)));
-        EXPECT_EQ(box[2], HostValue(btnOK));
-        EXPECT_EQ(box[3], HostValue(icnExclamation));
-        ASSERT_EQ(logger->lines.size(), 1u);
-        EXPECT_EQ(logger->lines[0], L"DornManager::" + std::wstring(c.action, c.action + std::strlen(c.action)) +
-                                        L": " + LoadResString(8102));
+        ExpectRefused(c.request, c.action, 8102);
     }
     // The hub's own road: the order is not placed.
     host.ClearCalls();
@@ -339,16 +343,7 @@ TEST_F(RouterOrders, RequestsWithoutAValidPriceOrQuantityNeverReachTheHost)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host.ClearCalls();
-        logger->lines.clear();
-        EXPECT_FALSE(c.request());
-        EXPECT_EQ(HostMethods(), Calls{"ShowMessageBox"});
-        const auto box = Host("ShowMessageBox")[0].arguments;
-        EXPECT_EQ(box[0], HostValue(LoadResString(8101)));
-        EXPECT_EQ(box[1], HostValue(LoadResString(8103)));
-        EXPECT_EQ(logger->lines, (std::vector<std::wstring>{L"DornManager::" +
-                                                            std::wstring(c.action, c.action + std::strlen(c.action)) +
-                                                            L": " + LoadResString(8103)}));
+        ExpectRefused(c.request, c.action, 8103);
     }
     // A market order needs no price; a chain's market order neither.
     host.ClearCalls();
