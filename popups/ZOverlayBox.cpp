@@ -159,8 +159,8 @@ void ZOverlayBox::SetColours(const ColourScheme& scheme)
     closeButton_.SetItemColors(CFlatHoverBtn::ItemColors(&scheme_[eBkgHover], &scheme_[eTextHover], &scheme_[eText],
                                                          &scheme_[eInnerShadowHover]),
                                CFlatHoverBtn::kHot);
-    closeButton_.SetItemColors(CFlatHoverBtn::ItemColors(&scheme_[eBkgPressed], &scheme_[eTextPressed],
-                                                         &scheme_[eText], &scheme_[eInnerShadowPressed]),
+    closeButton_.SetItemColors(CFlatHoverBtn::ItemColors(&scheme_[eBkgPressed], &scheme_[eTextPressed], &scheme_[eText],
+                                                         &scheme_[eInnerShadowPressed]),
                                CFlatHoverBtn::kPressed);
     RemakeBackgroundBrush();
     if (m_hWnd)

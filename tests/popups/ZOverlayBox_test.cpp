@@ -16,8 +16,8 @@ protected:
     bool MakeOwned(ZOverlayBox& b, const wchar_t* title, int width = 150, int height = 100)
     {
         CWnd* ownerWnd = CWnd::FromHandle(owner);
-        const bool made =
-            b.Create(200, 200, width, height, title, kBoxClass, ownerWnd, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0);
+        const bool made = b.Create(200, 200, width, height, title, kBoxClass, ownerWnd,
+                                   WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0);
         platform::PumpMessages();
         return made;
     }
@@ -170,8 +170,8 @@ TEST_F(ZOverlayBoxTest, ColourSchemesSetTheBoxAndTheCloseButtonLooksAndChildCont
     EXPECT_TRUE(button->GetItem(CFlatHoverBtn::kNormal).openLeft);
     EXPECT_FALSE(button->GetItem(CFlatHoverBtn::kNormal).sunken);
 
-    const HWND label = CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 10, 40, 30, 20, box, nullptr,
-                                       nullptr, nullptr);
+    const HWND label = CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 10, 40, 30, 20, box, nullptr, nullptr,
+                                       nullptr);
     ZOverlayBox::ColourScheme scheme = ZOverlayBox::DefaultScheme();
     for (int i = 0; i < ZOverlayBox::eColourCount; ++i)
         scheme[static_cast<std::size_t>(i)] = RGB(10 * i, 100, 200 - i);
@@ -180,7 +180,8 @@ TEST_F(ZOverlayBoxTest, ColourSchemesSetTheBoxAndTheCloseButtonLooksAndChildCont
     EXPECT_EQ(box.GetBackgroundColour(), scheme[ZOverlayBox::eBkg]);
     EXPECT_EQ(box.GetFrameColour(), scheme[ZOverlayBox::eText]);
     using S = ZOverlayBox;
-    expectLook(CFlatHoverBtn::kNormal, {scheme[S::eBkg], scheme[S::eText], scheme[S::eText], scheme[S::eInnerShadowIdle]});
+    expectLook(CFlatHoverBtn::kNormal,
+               {scheme[S::eBkg], scheme[S::eText], scheme[S::eText], scheme[S::eInnerShadowIdle]});
     expectLook(CFlatHoverBtn::kHot,
                {scheme[S::eBkgHover], scheme[S::eTextHover], scheme[S::eText], scheme[S::eInnerShadowHover]});
     expectLook(CFlatHoverBtn::kPressed,
