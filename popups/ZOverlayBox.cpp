@@ -28,12 +28,12 @@ int ScreenLogPixelsY()
     return dpi;
 }
 
-LOGFONTW FontOf(const std::wstring& face, LONG weight, int points)
+LOGFONTW FontOf(const std::wstring& face, LONG weight, int points, int logPixelsY)
 {
     LOGFONTW font{};
     SetLogFontFaceName(font, face);
     font.lfWeight = weight;
-    font.lfHeight = -MulDiv(points, ScreenLogPixelsY(), 72);
+    font.lfHeight = -MulDiv(points, logPixelsY, 72);
     return font;
 }
 
@@ -105,10 +105,11 @@ bool ZOverlayBox::Create(int x, int y, int width, int height, const CString& tit
         SetWindowOpacityPercent(m_hWnd, static_cast<BYTE>(100 - transparency_));
     SetWindowText(title);
 
-    const LOGFONTW captionFont = FontOf(GetOverlayBoxCaptionFontFace(), FW_BOLD, kCaptionPointSize);
+    const int logPixelsY = ScreenLogPixelsY();
+    const LOGFONTW captionFont = FontOf(GetOverlayBoxCaptionFontFace(), FW_BOLD, kCaptionPointSize, logPixelsY);
     captionFont_.DeleteObject();
     captionFont_.CreateFontIndirect(&captionFont);
-    closeButton_.SetFont(FontOf(GetOverlayBoxFontFace(), FW_NORMAL, kCloseButtonPointSize));
+    closeButton_.SetFont(FontOf(GetOverlayBoxFontFace(), FW_NORMAL, kCloseButtonPointSize, logPixelsY));
 
     closeButton_.SetText(CloseButtonText().c_str());
     SIZE preferred{};

@@ -1,29 +1,17 @@
 // Opening the symbol editor against what a plain popup with an edit costs: Show of "ESZ4" over a
 // 400 x 300 parent, pumped until its first frame is painted, then Cancel; the baseline creates, shows,
 // paints and destroys a WS_POPUP of the editor's final size holding a single-line EDIT with the same
-// text. Prints the ratio after the run.
+// text. The binary's main prints the ratio after the run.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/ratio_reporter.h"
+#include "bench/popups/popup_bench_texts.h"
 #include "platform/controls/controls.h"
-#include "platform/core/text.h"
 #include "platform/window/window.h"
 #include "popups/edit/ZPopupEdit.h"
-#include "resources/library/ResourceLibraryRegistry.h"
 
 namespace {
 
 constexpr const wchar_t* kText = L"ESZ4";
-
-void RegisterTexts()
-{
-    static const bool registered = [] {
-        ResourceLibraryRegistry::Instance().Register(VexaResLibraryId, L"VexaRes.dll", L"en", L"en",
-                                                     platform::WideFromUtf8(VEXA_RESOURCE_DIR), true);
-        return true;
-    }();
-    (void)registered;
-}
 
 // A visible top-level window of a class that does the default processing.
 HWND MakeWindow(DWORD style, RECT r, HWND owner)
@@ -43,7 +31,7 @@ HWND MakeWindow(DWORD style, RECT r, HWND owner)
 struct Scene {
     Scene()
     {
-        RegisterTexts();
+        vexa::bench::RegisterPopupTexts();
         parent = MakeWindow(WS_POPUP | WS_VISIBLE, RECT{100, 100, 500, 400}, nullptr);
         editor = ZPopupEdit::CreateForSymbol(parent, L"");
         platform::PumpMessages();
@@ -110,10 +98,3 @@ void BM_PlainPopupWithEdit(benchmark::State& state)
 BENCHMARK(BM_PlainPopupWithEdit);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& r) {
-        r.PrintRatio("BM_ShowSymbolEditor", "BM_PlainPopupWithEdit", 2.0);
-    });
-}

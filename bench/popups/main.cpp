@@ -1,0 +1,10 @@
+// The popups' benchmarks, each against a plain popup of the same picture.
+#include "bench/support/ratio_reporter.h"
+
+int main(int argc, char** argv)
+{
+    return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& r) {
+        r.PrintRatio("BM_ShowSymbolEditor", "BM_PlainPopupWithEdit", 2.0);
+        r.PrintRatio("BM_ShowTabMenu", "BM_PlainPopupOfTheMenusPicture", 5.0);
+    });
+}
