@@ -1,7 +1,5 @@
 #include "popups/ZMenuPopupWnd.h"
 
-#include <memory>
-
 ZMenuPopupWnd::ZMenuPopupWnd(int columnCount, bool destroyOnClose, const std::wstring& title)
     : ZPopupGridWnd(columnCount)
 {
@@ -9,23 +7,13 @@ ZMenuPopupWnd::ZMenuPopupWnd(int columnCount, bool destroyOnClose, const std::ws
     title_ = title;
 }
 
-void ZMenuPopupWnd::CreateGrid(int columnCount)
-{
-    if (grid_)
-        return;
-    grid_ = std::make_shared<ZMenuGrid>(columnCount);
-    ApplyGridStyle();
-}
+void ZMenuPopupWnd::CreateGrid(int columnCount) { MakeGrid<ZMenuGrid>(columnCount); }
 
 void ZMenuPopupWnd::ApplyGridStyle()
 {
-    if (!grid_)
-        return;
-    grid_->SetColorSet(ZGridColorSet(0xE9E9E9, 0x333333, 0xE9E9E9), 0);
-    grid_->SetColorSet(ZGridColorSet(0x858585, 0xFFFFFF, 0x858585), 1);
-    grid_->SetColorSet(ZGridColorSet(0xDDDDDD, 0x333333, 0xA2A2A2), 2);
-    grid_->SetColorSet(ZGridColorSet(0x858585, 0xFFFFFF, 0x858585), 3);
-    grid_->SetColorSet(ZGridColorSet(0x858585, 0xFFFFFF, 0x858585), 4);
+    SetGridColorSets({ZGridColorSet(0xE9E9E9, 0x333333, 0xE9E9E9), ZGridColorSet(0x858585, 0xFFFFFF, 0x858585),
+                      ZGridColorSet(0xDDDDDD, 0x333333, 0xA2A2A2), ZGridColorSet(0x858585, 0xFFFFFF, 0x858585),
+                      ZGridColorSet(0x858585, 0xFFFFFF, 0x858585)});
 }
 
 void ZMenuPopupWnd::Show(int x, int y, HWND ownerWindow)

@@ -120,13 +120,20 @@ void ZPopupGridWnd::SetGridColours(const ColourScheme& scheme, const ZGridColorS
     if (!grid_)
         return;
     SetColours(scheme);
-    grid_->SetColorSet(ZGridColorSet(scheme[eBkg], scheme[eText], scheme[eBkg]), 0);
-    grid_->SetColorSet(ZGridColorSet(scheme[eBkgHover], scheme[eTextHover], scheme[eOutlineHover]), 1);
-    grid_->SetColorSet(ZGridColorSet(scheme[eBkgIdle], scheme[eTextIdle], scheme[eOutlineIdle]), 2);
-    grid_->SetColorSet(ZGridColorSet(scheme[eBkgPressed], scheme[eTextPressed], scheme[eOutlinePressed]), 3);
-    grid_->SetColorSet(set4, 4);
+    SetGridColorSets({ZGridColorSet(scheme[eBkg], scheme[eText], scheme[eBkg]),
+                      ZGridColorSet(scheme[eBkgHover], scheme[eTextHover], scheme[eOutlineHover]),
+                      ZGridColorSet(scheme[eBkgIdle], scheme[eTextIdle], scheme[eOutlineIdle]),
+                      ZGridColorSet(scheme[eBkgPressed], scheme[eTextPressed], scheme[eOutlinePressed]), set4});
     if (HasGridWindow())
         grid_->RedrawWindow(nullptr, nullptr, kRedrawNow);
+}
+
+void ZPopupGridWnd::SetGridColorSets(const GridColorSets& sets)
+{
+    if (!grid_)
+        return;
+    for (int i = 0; i < ZColoredGrid::kColorSetCount; ++i)
+        grid_->SetColorSet(sets[static_cast<std::size_t>(i)], i);
 }
 
 void ZPopupGridWnd::OnCloseRequest()
@@ -144,23 +151,13 @@ void ZPopupGridWnd::OnKillFocus()
         Hide(destroyOnClose_);
 }
 
-void ZPopupGridWnd::CreateGrid(int columnCount)
-{
-    if (grid_)
-        return;
-    grid_ = std::make_shared<ZColoredGrid>(columnCount);
-    ApplyGridStyle();
-}
+void ZPopupGridWnd::CreateGrid(int columnCount) { MakeGrid<ZColoredGrid>(columnCount); }
 
 void ZPopupGridWnd::ApplyGridStyle()
 {
-    if (!grid_)
-        return;
-    grid_->SetColorSet(ZGridColorSet(0xCCCCCC, 0x333333, 0xBCBCB9), 0);
-    grid_->SetColorSet(ZGridColorSet(0xEEEEEE, 0x333333, 0x0066FF), 1);
-    grid_->SetColorSet(ZGridColorSet(0xDDDDDD, 0x333333, 0x0066FF), 2);
-    grid_->SetColorSet(ZGridColorSet(0x999999, 0x333333, 0x0066FF), 3);
-    grid_->SetColorSet(ZGridColorSet(0xFFFFFF, 0x333333, 0x0066FF), 4);
+    SetGridColorSets({ZGridColorSet(0xCCCCCC, 0x333333, 0xBCBCB9), ZGridColorSet(0xEEEEEE, 0x333333, 0x0066FF),
+                      ZGridColorSet(0xDDDDDD, 0x333333, 0x0066FF), ZGridColorSet(0x999999, 0x333333, 0x0066FF),
+                      ZGridColorSet(0xFFFFFF, 0x333333, 0x0066FF)});
 }
 
 void ZPopupGridWnd::ClampToWorkArea(POINT point)

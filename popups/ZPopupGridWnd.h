@@ -10,8 +10,10 @@
 // (the grid is done: posted on its focus loss, sent after a menu grid ran an item).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "controls/ZColoredGrid.h"
 #include "popups/ZOverlayBox.h"
@@ -72,8 +74,22 @@ public:
     const std::wstring& GetTitle() const { return title_; }
 
 protected:
+    using GridColorSets = std::array<ZGridColorSet, ZColoredGrid::kColorSetCount>;
+
     // Whether the grid's window exists.
     bool HasGridWindow() const;
+    // The grid of a derived window's CreateGrid: made once with the column count (and further arguments
+    // of its constructor), then ApplyGridStyle.
+    template <typename Grid, typename... Args>
+    void MakeGrid(int columnCount, Args&&... args)
+    {
+        if (grid_)
+            return;
+        grid_ = std::make_shared<Grid>(columnCount, std::forward<Args>(args)...);
+        ApplyGridStyle();
+    }
+    // Gives the grid the five colour sets in order.
+    void SetGridColorSets(const GridColorSets& sets);
 
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* oldFocus);

@@ -42,13 +42,7 @@ public:
     {
         destroyOnClose_ = destroyOnClose;
     }
-    void CreateGrid(int columnCount) override
-    {
-        if (grid_)
-            return;
-        grid_ = std::make_shared<RecordingGrid>(columnCount, destroyed_);
-        ApplyGridStyle();
-    }
+    void CreateGrid(int columnCount) override { MakeGrid<RecordingGrid>(columnCount, destroyed_); }
 
 private:
     int* destroyed_;
