@@ -22,6 +22,7 @@ public:
 
     // The grid window of the parent; the owner window, when none is set yet, receives the item messages.
     // A window starts without rows and so without items; the items go when the window does.
+    using ZColoredGrid::Create;
     BOOL Create(CWnd* parent, const RECT& rect, HWND owner = nullptr) override;
     // The row of a new item sending message (with reuse, the first row that sends it already): 0
     // without a grid window, -1 when the row cannot be added or styled.

@@ -53,6 +53,7 @@ public:
     // WS_POPUP | WS_CLIPCHILDREN tool window, layered at the box's transparency when the system has
     // layered windows. Then the fonts, the close button and the default colours. False when the window
     // exists already (nothing changes) or cannot be made.
+    using CWnd::Create;
     bool Create(int x, int y, int width, int height, const CString& title, const CString& className, CWnd* owner,
                 DWORD style, DWORD exStyle);
 
