@@ -87,6 +87,7 @@ bool ZOverlayBox::Create(int x, int y, int width, int height, const CString& tit
     if (m_hWnd)
         return false;
     owner_ = owner;
+    ownerWindow_ = CWnd::SafeHandle(owner);
     width_ = width;
     height_ = height;
     RegisterBoxClass(className);
@@ -125,9 +126,9 @@ bool ZOverlayBox::Create(int x, int y, int width, int height, const CString& tit
 
 bool ZOverlayBox::GetAnchorRect(RECT* rect)
 {
-    if (!owner_ || !rect)
+    if (!owner_ || !rect || !::IsWindow(ownerWindow_))
         return false;
-    owner_->GetWindowRect(rect);
+    ::GetWindowRect(ownerWindow_, rect);
     return true;
 }
 

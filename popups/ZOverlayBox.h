@@ -57,7 +57,7 @@ public:
     bool Create(int x, int y, int width, int height, const CString& title, const CString& className, CWnd* owner,
                 DWORD style, DWORD exStyle);
 
-    // The owner's window rectangle; false without an owner.
+    // The owner's window rectangle; false without an owner or once the owner's window is gone.
     virtual bool GetAnchorRect(RECT* rect);
     // Paints the caption and body frames and the title.
     virtual void OnDraw(CDC* dc);
@@ -118,7 +118,8 @@ private:
     CPoint dragOrigin_;
     bool dragging_ = false;
     int transparency_ = kDefaultTransparency;
-    CWnd* owner_ = nullptr;  // not owned
+    CWnd* owner_ = nullptr;       // not owned
+    HWND ownerWindow_ = nullptr;  // the owner's window, read by handle: its object may go first
     CBrush backgroundBrush_;
     CFlatHoverBtn closeButton_;
     CFont captionFont_;

@@ -33,6 +33,10 @@ TEST_F(ZMenuGridTest, ItemsTakeNewRowsOrWithReuseTheFirstRowOfTheirMessage)
     EXPECT_EQ(grid.GetItemMessage(2), 0x1408u);
     EXPECT_EQ(grid.GetItemMessage(4), 0x1409u);
     EXPECT_EQ(grid.GetItemMessage(5), 0u);
+    // Rows that are no items send nothing.
+    grid.ExecuteRow(5);
+    grid.ExecuteRow(-1);
+    EXPECT_TRUE(MenuMessages().empty());
 
     // A grid of no data column cannot style a row.
     ZMenuPopupWnd narrow(1, true, L"");

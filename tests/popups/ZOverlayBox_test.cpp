@@ -43,6 +43,14 @@ TEST_F(ZOverlayBoxTest, AnOwnedBoxIsAnOpaqueToolWindowOfTheGivenStyleAndASecondC
     RECT anchor{};
     ASSERT_TRUE(box.GetAnchorRect(&anchor));
     EXPECT_EQ(anchor, ScreenRect(owner));
+    {
+        // An owner whose window (and with it its temporary object) goes first leaves no anchor.
+        TestWindow shortLived(WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50});
+        ZOverlayBox b;
+        ASSERT_TRUE(b.Create(0, 0, 40, 40, L"", kBoxClass, CWnd::FromHandle(shortLived), WS_POPUP, 0));
+        DestroyWindow(shortLived);
+        EXPECT_FALSE(b.GetAnchorRect(&anchor));
+    }
 
     const HWND first = box;
     EXPECT_FALSE(box.Create(0, 0, 50, 50, L"Other", kBoxClass, nullptr, WS_POPUP, 0));

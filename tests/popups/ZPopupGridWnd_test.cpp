@@ -216,14 +216,17 @@ TEST_F(ZPopupGridWndTest, AGrowingGridKeepsTheRightAndTopEdgesAndALargePopupEnds
     EXPECT_GT(Width(after), Width(before));
     EXPECT_EQ(Height(after), FittedSize(popup).cy);
 
-    // Sixty rows are higher than the work area.
+    // Sixty rows and a row of 300 letters are higher and wider than the work area.
+    std::vector<std::wstring> rows(60, L"Row");
+    rows.push_back(std::wstring(300, L'W'));
     TestPopup large;
-    Open(large, std::vector<std::wstring>(60, L"Row"));
+    Open(large, rows);
     large.Reposition(L"", 600, 500);
     const RECT r = ScreenRect(large);
     EXPECT_GT(Height(r), Height(kPrimaryWork));
+    EXPECT_GT(Width(r), Width(kPrimaryWork));
     EXPECT_EQ(r.bottom, kPrimaryWork.bottom);
-    EXPECT_EQ(r.right, 600);
+    EXPECT_EQ(r.right, kPrimaryWork.right);
 }
 
 TEST_F(ZPopupGridWndTest, WithoutMonitorInformationThePrimaryWorkAreaHolds)
