@@ -273,12 +273,20 @@ SIZE CFlatHoverBtn::ExtentAt(HDC dc, int points) const
 
 void CFlatHoverBtn::RebuildSizeTable()
 {
+    // Only fitting reads the table: it is measured again on its first use after a change.
     sizeTable_.clear();
-    sizeTable_.reserve(kTableLastSize - kTableFirstSize + 1);
-    HDC screen = ::GetDC(nullptr);
-    for (int points = kTableFirstSize; points <= kTableLastSize; ++points)
-        sizeTable_.push_back(ExtentAt(screen, points));
-    ::ReleaseDC(nullptr, screen);
+}
+
+const std::vector<SIZE>& CFlatHoverBtn::SizeTable() const
+{
+    if (sizeTable_.empty()) {
+        sizeTable_.reserve(kTableLastSize - kTableFirstSize + 1);
+        HDC screen = ::GetDC(nullptr);
+        for (int points = kTableFirstSize; points <= kTableLastSize; ++points)
+            sizeTable_.push_back(ExtentAt(screen, points));
+        ::ReleaseDC(nullptr, screen);
+    }
+    return sizeTable_;
 }
 
 int CFlatHoverBtn::GetFittedFontSize()
@@ -294,7 +302,8 @@ int CFlatHoverBtn::GetFittedFontSize(const RECT& rect)
 {
     const RECT content = ContentOf(rect);
     const LONG w = content.right - content.left, h = content.bottom - content.top;
-    if (Fits(sizeTable_.back(), w, h)) {
+    const std::vector<SIZE>& table = SizeTable();
+    if (Fits(table.back(), w, h)) {
         // Past the table: measured live while the text still fits.
         HDC screen = ::GetDC(nullptr);
         int points = kTableLastSize;
@@ -303,8 +312,8 @@ int CFlatHoverBtn::GetFittedFontSize(const RECT& rect)
         ::ReleaseDC(nullptr, screen);
         return points;
     }
-    for (std::size_t i = 0; i < sizeTable_.size(); ++i)
-        if (!Fits(sizeTable_[i], w, h))
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (!Fits(table[i], w, h))
             return i == 0 ? kMinimumFontSize : kTableFirstSize + static_cast<int>(i) - 1;
     return kTableLastSize;
 }

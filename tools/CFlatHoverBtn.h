@@ -113,7 +113,9 @@ private:
     // The font description at a point size on a resolution.
     LOGFONTW FontAt(int points, int logPixelsY) const;
     SIZE ExtentAt(HDC dc, int points) const;
+    // The table goes stale after a change of texts, types or font; SizeTable measures it again.
     void RebuildSizeTable();
+    const std::vector<SIZE>& SizeTable() const;
     void ShowTooltip(POINT screen);
 
     std::vector<Item> items_;
@@ -128,7 +130,7 @@ private:
     CBrush faceBrush_;
     CPen framePen_;
     CPen innerPen_;
-    std::vector<SIZE> sizeTable_;  // the button's text extent at 8 to 39 points
+    mutable std::vector<SIZE> sizeTable_;  // the button's text extent at 8 to 39 points; empty while stale
     bool sameText_ = true;
     UINT rightClickMessage_ = 0;
     std::unique_ptr<TextBalloon> balloon_;  // made on first use

@@ -125,6 +125,10 @@ TEST_F(CFlatHoverBtnTest, AFittedFontHasAFloorOfEightAndGrowsPastTheTable)
     EXPECT_GE(middle, 8);
     EXPECT_LT(middle, large);
     EXPECT_EQ(fitted.GetMinimumFontSize(), 8);
+
+    // After a fit, a longer text fits again, at a smaller size.
+    fitted.SetText(L"Much wider text than before");
+    EXPECT_LT(fitted.GetFittedFontSize(RECT{0, 0, 140, 40}), middle);
 }
 
 TEST_F(CFlatHoverBtnTest, ALockedButtonRepaintsOnceAtTheLastUnlock)
