@@ -1,0 +1,65 @@
+#include "grid/CGreekCell.h"
+
+#include "grid/CellPaint.h"
+#include "grid/IZCellGrid.h"
+#include "platform/gdi/gdi.h"
+#include "platform/text/fonts.h"
+
+namespace {
+
+constexpr int kGreekSlot = 12;
+
+// Half of a sum, a half rounded away from zero.
+int HalfAwayFromZero(int sum) { return sum >= 0 ? (sum + 1) / 2 : -((1 - sum) / 2); }
+
+}  // namespace
+
+void CGreekCell::Reset()
+{
+    CCell::Reset();
+    text_.clear();
+    hotSpotSide_ = kNoHotSpot;
+}
+
+EColorIndexes CGreekCell::GetBackgroundColorIndex(IZCellGrid& grid, int variant) const
+{
+    return IsActive() ? CCell::GetBackgroundColorIndex(grid, variant) : GetColorIndex(eRoleBkgSnake);
+}
+
+SIZE CGreekCell::Measure(IZCellGrid& grid, HDC dc) const
+{
+    HGDIOBJ previous = GetCurrentObject(dc, OBJ_FONT);
+    CellPaint::SelectSlot(dc, grid, kGreekSlot);
+    const SIZE text = CellPaint::TextExtent(dc, L"##########");
+    SelectObject(dc, previous);
+    return GetCellSize(text);
+}
+
+void CGreekCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)
+{
+    CCell::Draw(grid, dc, rect, drawBottomEdge, drawRightEdge);
+    if (text_.empty() || rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    CellPaint::SavedAttributes saved(dc);
+    RECT inner = rect;
+    GetInnerRect(inner);
+    CellPaint::SelectSlot(dc, grid, kGreekSlot);
+    COLORREF colour = CellPaint::Color(grid, GetColorIndex(eRoleTxtSnake));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_CENTER);
+    HFONT underlined = nullptr;
+    if (hotSpotSide_ == kBuyHotSpot || hotSpotSide_ == kSellHotSpot) {
+        colour = CellPaint::Color(grid,
+                                  hotSpotSide_ == kBuyHotSpot ? eTxtHighlightFastClickBuy : eTxtHighlightFastClickSell);
+        underlined = CellPaint::CreateUnderlinedFont(dc);
+        SelectObject(dc, underlined);
+    }
+    SetTextColor(dc, colour);
+    const int height = CellPaint::TextExtent(dc, text_).cy;
+    CellPaint::TextAt(dc, HalfAwayFromZero(inner.left + inner.right),
+                      inner.top + (inner.bottom - inner.top - height) / 2, text_);
+    if (underlined) {
+        CellPaint::SelectSlot(dc, grid, kGreekSlot);
+        DeleteObject(underlined);
+    }
+}

@@ -1,0 +1,34 @@
+// The cell of the greeks column: one option greek of the price level, formatted by the hub, underlined
+// in the fast-click colour of the side whose order cell of this row is the hot spot under the mouse.
+#pragma once
+
+#include <string>
+
+#include "grid/CCell.h"
+
+class CGreekCell : public CCell {
+public:
+    // The order column whose hot spot is under the mouse.
+    static constexpr int kNoHotSpot = 0;
+    static constexpr int kBuyHotSpot = 1;
+    static constexpr int kSellHotSpot = 2;
+
+    using CCell::CCell;
+
+    void Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge) override;
+    // No text, no hot spot.
+    void Reset() override;
+    EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
+
+    // The size that holds "##########" in font 12, with the margins.
+    SIZE Measure(IZCellGrid& grid, HDC dc) const;
+
+    const std::wstring& GetText() const { return text_; }
+    void SetText(const std::wstring& text) { text_ = text; }
+    int GetHotSpotSide() const { return hotSpotSide_; }
+    void SetHotSpotSide(int side) { hotSpotSide_ = side; }
+
+private:
+    int hotSpotSide_ = kNoHotSpot;
+    std::wstring text_;
+};

@@ -1,0 +1,57 @@
+#include "grid/GridTexts.h"
+
+#include "module/router/RouterTexts.h"
+
+namespace GridTexts {
+
+const std::wstring& AskLetter()
+{
+    static RouterText text(151, L"");
+    return text.Get();
+}
+
+const std::wstring& BidLetter()
+{
+    static RouterText text(152, L"");
+    return text.Get();
+}
+
+const std::wstring& SamplePrice()
+{
+    static RouterText text(153, L"");
+    return text.Get();
+}
+
+wchar_t SymbolMarkCode()
+{
+    static RouterText text(154, L"");
+    return ParseSymbolCode(text.Get());
+}
+
+const std::wstring& LetterSizer()
+{
+    static RouterText text(155, L"");
+    return text.Get();
+}
+
+const std::wstring& WatermarkReference()
+{
+    static RouterText text(171, L"");
+    return text.Get();
+}
+
+wchar_t ParseSymbolCode(const std::wstring& text)
+{
+    if (text.empty() || text.size() > 5)
+        return 0;
+    unsigned value = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9')
+            return 0;
+        value = value * 10 + static_cast<unsigned>(c - L'0');
+    }
+    const bool symbol = (value >= 0x20 && value <= 0xFF) || (value >= 0xF020 && value <= 0xF0FF);
+    return symbol ? static_cast<wchar_t>(value) : 0;
+}
+
+}  // namespace GridTexts
