@@ -48,7 +48,7 @@ void CVolumeCell::SetVolume(double value, int kind)
     valueKind_ = kind;
     text_.clear();
     const double v = std::trunc(value + 0.5);
-    if (!(v >= 0.0))
+    if (!std::isfinite(v) || v < 0.0)
         return;
     if (v == 0.0 && kind != kBidTradeVolume && kind != kAskTradeVolume)
         return;
@@ -118,8 +118,8 @@ void CVolumeCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBott
     const int width = e.right - e.left;
     const int height = e.bottom - e.top;
     // Width times value passes 32 bits for large volumes.
-    const std::int64_t length =
-        barValue_ <= barScale_ ? static_cast<std::int64_t>(width) * barValue_ / barScale_ : width;
+    const std::int64_t length = barValue_ <= barScale_ ? static_cast<std::int64_t>(width) * barValue_ / barScale_
+                                                       : width;
     const int barHeight = std::min((height - 1) / 2, height - textResult - 1);
     RECT bar{e.left, e.bottom - barHeight, e.left + static_cast<int>(std::max<std::int64_t>(length, 1)), e.bottom};
     if (centred) {

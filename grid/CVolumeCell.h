@@ -24,7 +24,7 @@ public:
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
 
     // The volume rounded to a whole number, abbreviated to five digits; a plain volume of 0 shows
-    // nothing, a trade volume of 0 shows "0"; a negative volume or one that is no number shows nothing.
+    // nothing, a trade volume of 0 shows "0"; a negative volume or one that is not a finite number shows nothing.
     void SetVolume(double value, int kind);
     void SetBarValue(std::int32_t value) { barValue_ = value; }
     void SetBarScale(std::int32_t scale) { barScale_ = scale; }

@@ -27,9 +27,9 @@ TEST_F(CCellRowTest, EveryGridColumnGetsTheCellOfItsType)
     grid.columns.GetColumn(eDOMBar).enabled = false;
     CCellRow row(grid);
     ASSERT_EQ(row.GetCellCount(), 10);
-    const std::type_info* classes[] = {&typeid(CSellOrderCell), &typeid(CVolumeCell), &typeid(CPriceCell),
+    const std::type_info* classes[] = {&typeid(CSellOrderCell), &typeid(CVolumeCell),   &typeid(CPriceCell),
                                        &typeid(CDomCell),       &typeid(CBuyOrderCell), &typeid(CBarCell),
-                                       &typeid(CDomCell),       &typeid(CBarCell),     &typeid(CAvgPriceCell),
+                                       &typeid(CDomCell),       &typeid(CBarCell),      &typeid(CAvgPriceCell),
                                        &typeid(CGreekCell)};
     for (int column = 0; column < 10; ++column) {
         CCell* cell = row.GetCellAt(column);

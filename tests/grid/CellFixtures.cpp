@@ -46,10 +46,12 @@ TestCellGrid::TestCellGrid(bool smallLayout, int fontPixels) : fontHeight(-fontP
     pens.SetColors(colors);
     brushes.SetColors(colors);
     fonts.Rebuild(vexa::test::SyntheticLogFont(fontPixels), nullptr);
-    if (smallLayout)
+    if (smallLayout) {
+        fontHeight = -12;
         layout = std::make_unique<ZCellLayoutSettings>([this] { return &fontHeight; });
-    else
+    } else {
         layout = std::make_unique<ZCellLayoutDefSettings>();
+    }
 }
 
 void TestCellGrid::SetColor(EColorIndexes index, COLORREF colour)

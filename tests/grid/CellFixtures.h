@@ -29,8 +29,8 @@ RECT BoxOfIndex(const vexa::test::Canvas& canvas, int index);
 
 class TestCellGrid : public IZCellGrid {
 public:
-    // Margins 2 (the ladder's own settings) or 1 with a small font; the fonts are the synthetic face at
-    // that character height.
+    // Margins 2 (the ladder's own settings), or 1 with a small font (a cell font height of 12 pixels);
+    // the fonts are the synthetic face at the character height given.
     explicit TestCellGrid(bool smallLayout = false, int fontPixels = 20);
 
     const ZColorScheme& GetColorTable() const override { return colors; }
