@@ -8,6 +8,7 @@
 
 #include "platform/com/bstr.h"
 #include "platform/com/unknown.h"
+#include "platform/core/colorref.h"
 
 struct ISymbolProvider;
 struct IStudyListProvider;
@@ -102,9 +103,17 @@ protected:
 };
 DEFINE_INTERFACE_IID(IStudyListProvider, "74BD9747-FF27-44F8-969E-19B708CBF82C");
 
+// A study and its values (price levels): the ladder reads them for its study marks and value boxes.
+// The texts come as new BSTRs the caller frees.
 struct IStudyProvider : IUnknown {
-    STDMETHOD(Subscribe)(IStudyConsumer* consumer) = 0;    // 3
-    STDMETHOD(Unsubscribe)(IStudyConsumer* consumer) = 0;  // 4
+    STDMETHOD(Subscribe)(IStudyConsumer* consumer) = 0;                                 // 3
+    STDMETHOD(Unsubscribe)(IStudyConsumer* consumer) = 0;                               // 4
+    STDMETHOD(GetStudyId)(GUID* id) = 0;                                                // 5
+    STDMETHOD(GetName)(BSTR* name) = 0;                                                 // 6
+    STDMETHOD(GetDescriptions)(BSTR* first, BSTR* second) = 0;                          // 7
+    STDMETHOD(GetInstanceNumber)(LONG* number) = 0;                                     // 8
+    STDMETHOD(GetValueCount)(LONG* count) = 0;                                          // 9
+    STDMETHOD(GetValue)(LONG index, double* price, BSTR* label, COLORREF* colour) = 0;  // 10
 
 protected:
     ~IStudyProvider() = default;

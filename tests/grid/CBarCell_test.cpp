@@ -33,10 +33,17 @@ TEST_F(CBarCellTest, ABarIsAtLeastAPixelAndAtMostTheWidth)
         int length;
     };
     const Case cases[] = {
-        {100, 50, 100, 50}, {100, 1, 1000000, 1}, {100, 300, 100, 100}, {100, 0, 100, 0},
-        {100, -5, 100, 0},  {100, 5, 0, 0},       {100, 5, -10, 0},     {0, 5, 10, 0},
+        {100, 50, 100, 50},
+        {100, 1, 1000000, 1},
+        {100, 300, 100, 100},
+        {100, 0, 100, 0},
+        {100, -5, 100, 0},
+        {100, 5, 0, 0},
+        {100, 5, -10, 0},
+        {0, 5, 10, 0},
         // The product of width and size passes 32 bits.
-        {200, 2000000000, kMax, 186}, {1000, kMax, kMax, 1000},
+        {200, 2000000000, kMax, 186},
+        {1000, kMax, kMax, 1000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CBarCell::BarLength(c.width, c.size, c.scale), c.length) << c.width << " " << c.size;
@@ -73,7 +80,9 @@ TEST_F(CBarCellTest, NoBarsWithoutSizesScaleOrRoom)
         int width, height;
     };
     const Case cases[] = {
-        {200, 0, 0, 100, 21}, {0, 10, 10, 100, 21}, {200, -2147483647 - 1, -2147483647 - 1, 100, 21},
+        {200, 0, 0, 100, 21},
+        {0, 10, 10, 100, 21},
+        {200, -2147483647 - 1, -2147483647 - 1, 100, 21},
         {200, 10, 10, 1, 1},
     };
     for (const Case& c : cases) {

@@ -100,8 +100,7 @@ TEST_F(CDomCellTest, TheBestRowsTextsVanishInOppositePhasesOfAWorkUp)
         {CCell::kBestAskRow | CCell::kPrivateWorkUp, eBkgBestAskDom, eTxtBestAskDom, eTxtBidDom},
         {CCell::kBestAskRow | CCell::kPublicWorkUp | CCell::kWorkUpPhase, eBkgBestAskDom, -1, eTxtBidDom},
         {CCell::kBestBidRow | CCell::kPrivateWorkUp, eBkgBestBidDom, eTxtAskDom, -1},
-        {CCell::kBestBidRow | CCell::kPrivateWorkUp | CCell::kWorkUpPhase, eBkgBestBidDom, eTxtAskDom,
-         eTxtBestBidDom},
+        {CCell::kBestBidRow | CCell::kPrivateWorkUp | CCell::kWorkUpPhase, eBkgBestBidDom, eTxtAskDom, eTxtBestBidDom},
         // Off its best row a side never vanishes.
         {CCell::kPrivateWorkUp | CCell::kWorkUpPhase, eBkgDomInMkt, eTxtAskDom, eTxtBidDom},
     };

@@ -36,8 +36,8 @@ TEST_F(CGreekCellTest, TheGreekIsCentredAndTheHotSpotUnderlinesItInTheSidesColou
         cell.SetHotSpotSide(side);
         Paint(canvas);
         EXPECT_EQ(CountIndex(canvas, eTxtSnakeInMkt), 0);
-        const RECT hot =
-            BoxOfIndex(canvas, side == CGreekCell::kBuyHotSpot ? eTxtHighlightFastClickBuy : eTxtHighlightFastClickSell);
+        const RECT hot = BoxOfIndex(canvas, side == CGreekCell::kBuyHotSpot ? eTxtHighlightFastClickBuy
+                                                                            : eTxtHighlightFastClickSell);
         EXPECT_EQ(hot.left <= plain.left, true);
         EXPECT_GT(hot.bottom, plain.bottom);  // the underline
     }

@@ -48,7 +48,7 @@ protected:
 TEST_F(COrderCellTest, TheHoverPriceKeepsTheLastThreeDigitsOfTheHoveredRowsPrice)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"12345", L"345"}, {L"123", L"123"},  {L"-12", L"-12"},        {L"-123", L"-123"},
+        {L"12345", L"345"}, {L"123", L"123"},    {L"-12", L"-12"}, {L"-123", L"-123"},
         {L"-1234", L"234"}, {L"1.2500", L"500"}, {L"", L""},
     };
     CBuyOrderCell cell(grid.Layout(), true);
@@ -96,8 +96,7 @@ TEST_F(COrderCellTest, TheTextColourFollowsTheStateWithItsShade)
         cell.SetMarketPosition(c.position);
         cell.SetActive(c.active);
         cell.SetInEdit(c.inEdit);
-        EXPECT_EQ(cell.GetTextColorIndex(grid, 0), c.expected)
-            << "state " << c.state << " countdown " << c.countdown;
+        EXPECT_EQ(cell.GetTextColorIndex(grid, 0), c.expected) << "state " << c.state << " countdown " << c.countdown;
     }
 }
 
@@ -256,8 +255,8 @@ TEST_F(COrderCellTest, TheOrderBandUnderTheMouseAndThePriceBelowIt)
         EXPECT_FALSE(IsRectEmpty(&price));
         RECT box{2, 2, 76, 36};
         cell.GetIconRect(box);
-        const int bandBottom = std::max<LONG>({2 + cell.GetQuantityAnchor().y, 2 + cell.GetPrimaryIconRect().bottom,
-                                               box.bottom});
+        const int bandBottom = std::max<LONG>(
+            {2 + cell.GetQuantityAnchor().y, 2 + cell.GetPrimaryIconRect().bottom, box.bottom});
         EXPECT_GT(price.top, bandBottom);
         EXPECT_EQ(IndexOf(canvas.At(1, bandBottom - 1)), eBkgBuyInMkt);
         EXPECT_EQ(IndexOf(canvas.At(1, bandBottom)), eBkgOrderHover);

@@ -35,9 +35,9 @@ TEST_F(CVolumeCellTest, VolumesBecomeTextsByKind)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {0, 0, L""},           {0, 1, L"0"},      {0, 2, L"0"},         {0.4, 0, L""},
-        {0.5, 0, L"1"},        {99999.4, 0, L"99999"}, {123456, 0, L"123K"}, {1e12, 0, L"1T"},
-        {-5, 0, L""},          {-5, 1, L""},      {std::nan(""), 1, L""}, {INFINITY, 0, L""},
+        {0, 0, L""},    {0, 1, L"0"},           {0, 2, L"0"},           {0.4, 0, L""},
+        {0.5, 0, L"1"}, {99999.4, 0, L"99999"}, {123456, 0, L"123K"},   {1e12, 0, L"1T"},
+        {-5, 0, L""},   {-5, 1, L""},           {std::nan(""), 1, L""}, {INFINITY, 0, L""},
     };
     for (const Case& c : cases) {
         cell.SetVolume(c.value, c.kind);

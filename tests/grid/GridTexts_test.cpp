@@ -9,9 +9,9 @@ namespace {
 TEST(GridTextsTest, TheSymbolCodeIsADecimalCodeOfASymbolFace)
 {
     const std::pair<const wchar_t*, wchar_t> cases[] = {
-        {L"117", 117},   {L"32", 32},   {L"255", 255}, {L"00117", 117}, {L"61472", 0xF020}, {L"61695", 0xF0FF},
-        {L"31", 0},      {L"256", 0},   {L"61471", 0}, {L"", 0},        {L"1a", 0},         {L"-5", 0},
-        {L" 117", 0},    {L"000117", 0}, {L"99999", 0},
+        {L"117", 117},      {L"32", 32}, {L"255", 255}, {L"00117", 117}, {L"61472", 0xF020},
+        {L"61695", 0xF0FF}, {L"31", 0},  {L"256", 0},   {L"61471", 0},   {L"", 0},
+        {L"1a", 0},         {L"-5", 0},  {L" 117", 0},  {L"000117", 0},  {L"99999", 0},
     };
     for (const auto& [text, code] : cases)
         EXPECT_EQ(GridTexts::ParseSymbolCode(text), code) << text;

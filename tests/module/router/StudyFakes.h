@@ -1,4 +1,5 @@
-// Host study providers for the tests: they record the control's calls and answer what a test sets.
+// Host study providers for the tests: they record the control's calls and answer what a test sets (a
+// study answers its own id, texts and values).
 #pragma once
 
 #include <map>
@@ -51,10 +52,64 @@ public:
         std::erase(subscribers, consumer);
         return S_OK;
     }
+    STDMETHOD(GetStudyId)(GUID* out) override
+    {
+        *out = id;
+        return S_OK;
+    }
+    STDMETHOD(GetName)(BSTR* out) override
+    {
+        *out = platform::BstrFromWide(name);
+        return S_OK;
+    }
+    STDMETHOD(GetDescriptions)(BSTR* first, BSTR* second) override
+    {
+        *first = platform::BstrFromWide(description1);
+        *second = platform::BstrFromWide(description2);
+        return S_OK;
+    }
+    STDMETHOD(GetInstanceNumber)(LONG* out) override
+    {
+        *out = instance;
+        return S_OK;
+    }
+    STDMETHOD(GetValueCount)(LONG* out) override
+    {
+        if (FAILED(valueCountResult))
+            return valueCountResult;
+        *out = valueCount >= 0 ? valueCount : static_cast<LONG>(values.size());
+        return S_OK;
+    }
+    STDMETHOD(GetValue)(LONG index, double* price, BSTR* label, COLORREF* colour) override
+    {
+        if (index < 0 || index >= static_cast<LONG>(values.size()))
+            return E_INVALIDARG;
+        const Value& v = values[static_cast<std::size_t>(index)];
+        *price = v.price;
+        *label = platform::BstrFromWide(v.label);
+        *colour = v.colour;
+        return S_OK;
+    }
+
+    // One value of the study.
+    struct Value {
+        double price;
+        std::wstring label;
+        COLORREF colour;
+    };
 
     HRESULT subscribeResult = S_OK;
     std::vector<IStudyConsumer*> subscribers;
     std::vector<std::wstring> calls;
+    GUID id{};
+    std::wstring name;
+    std::wstring description1;
+    std::wstring description2;
+    LONG instance = 0;
+    std::vector<Value> values;
+    // Counted instead of the values when not negative.
+    LONG valueCount = -1;
+    HRESULT valueCountResult = S_OK;
 };
 
 class FakeStudyList : public FakeUnknown<IStudyListProvider>, public SubscriberLog<IStudyListConsumer> {
@@ -106,8 +161,11 @@ public:
         listed.clear();
         for (std::uint32_t n : numbers) {
             listed.push_back(StudyId(n));
-            if (!studies.contains(n))
-                studies[n] = CComPtr<IStudyProvider>(new FakeStudy);
+            if (!studies.contains(n)) {
+                auto* study = new FakeStudy;
+                study->id = StudyId(n);
+                studies[n] = CComPtr<IStudyProvider>(study);
+            }
         }
     }
     FakeStudy& Study(std::uint32_t n) { return static_cast<FakeStudy&>(*studies.at(n)); }
