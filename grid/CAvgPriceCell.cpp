@@ -37,6 +37,8 @@ void CAvgPriceCell::SetTexts(const std::wstring& upper, const std::wstring& lowe
 
 void CAvgPriceCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)
 {
+    if (!HasArea(rect))
+        return;
     PaintDepthBase(grid, dc, rect, drawBottomEdge, drawRightEdge, empty_);
     if (empty_)
         return;

@@ -38,9 +38,10 @@ int CBarCell::BarLength(int width, std::int32_t size, std::int32_t scale)
 
 void CBarCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)
 {
+    if (!HasArea(rect))
+        return;
     PaintDepthBase(grid, dc, rect, drawBottomEdge, drawRightEdge, empty_);
-    if (empty_ || static_cast<std::int64_t>(askSize_) + bidSize_ == 0 || rect.right <= rect.left ||
-        rect.bottom <= rect.top || scale_ <= 0)
+    if (empty_ || static_cast<std::int64_t>(askSize_) + bidSize_ == 0 || scale_ <= 0)
         return;
     const IZCellLayoutSettingsItf& layout = GetLayoutSettings();
     RECT r = rect;

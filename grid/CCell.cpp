@@ -21,6 +21,8 @@ void Line(HDC dc, HPEN pen, int x0, int y0, int x1, int y1)
 
 void CCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)
 {
+    if (!HasArea(rect))
+        return;
     PaintBase(grid, dc, rect, drawBottomEdge, drawRightEdge, GetBackgroundColorIndex(grid, 0), false);
 }
 

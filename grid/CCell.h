@@ -49,7 +49,8 @@ public:
     virtual ~CCell() = default;
 
     // Paints the whole cell into rect (the ladder passes the cell moved to the origin); the last row
-    // draws no bottom edge, the last column no right edge.
+    // draws no bottom edge, the last column no right edge. A rectangle without width or height paints
+    // nothing, in every kind of cell.
     virtual void Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge);
     // One grid line, kRightEdge or kBottomEdge (the bottom line also carries the marks and the marker).
     virtual void DrawEdge(IZCellGrid& grid, HDC dc, const RECT& rect, int side, EColorIndexes colour);
@@ -111,6 +112,7 @@ protected:
                         bool empty);
     // The right grid line's colour: the best-price frame's where the frame runs down this cell.
     EColorIndexes GetRightEdgeColorIndex() const { return (frame_ & kFrameRight) ? eBestBidAskGridLine : eGridLine; }
+    static bool HasArea(const RECT& rect) { return rect.right > rect.left && rect.bottom > rect.top; }
     // 12 with the small-font settings, else 16.
     int GetIconSize() const { return settings_->IsSmallFont() ? 12 : 16; }
     bool HasMark() const { return upMark_ || downMark_ || lineMark_; }

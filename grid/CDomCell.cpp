@@ -69,6 +69,8 @@ SIZE CDomCell::GetPreferredSize(HDC dc, const IZCellLayoutSettingsItf& layout, c
 
 void CDomCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)
 {
+    if (!HasArea(rect))
+        return;
     PaintDepthBase(grid, dc, rect, drawBottomEdge, drawRightEdge, empty_);
     if (empty_ || static_cast<std::int64_t>(askSize_) + bidSize_ == 0)
         return;

@@ -37,8 +37,10 @@ SIZE CGreekCell::Measure(IZCellGrid& grid, HDC dc) const
 
 void CGreekCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)
 {
+    if (!HasArea(rect))
+        return;
     CCell::Draw(grid, dc, rect, drawBottomEdge, drawRightEdge);
-    if (text_.empty() || rect.right <= rect.left || rect.bottom <= rect.top)
+    if (text_.empty())
         return;
     CellPaint::SavedAttributes saved(dc);
     RECT inner = rect;

@@ -194,6 +194,8 @@ void COrderCell::Layout(IZCellGrid& grid, HDC dc, int width, int height)
 
 void COrderCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)
 {
+    if (!HasArea(rect))
+        return;
     CCell::Draw(grid, dc, rect, drawBottomEdge, drawRightEdge);
     {
         CellPaint::SavedAttributes saved(dc);

@@ -167,6 +167,8 @@ SIZE CPriceCell::GetPreferredSize(HDC dc, const GridFontSet& fonts) const
 
 void CPriceCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)
 {
+    if (!HasArea(rect))
+        return;
     CCell::Draw(grid, dc, rect, drawBottomEdge, drawRightEdge);
     if (IsHovered() || IsActive())
         DrawFrame(grid, dc, rect);

@@ -74,9 +74,9 @@ COLORREF CVolumeCell::BarColor(COLORREF background, COLORREF text)
 
 void CVolumeCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)
 {
-    CCell::Draw(grid, dc, rect, drawBottomEdge, drawRightEdge);
-    if (rect.right <= rect.left || rect.bottom <= rect.top)
+    if (!HasArea(rect))
         return;
+    CCell::Draw(grid, dc, rect, drawBottomEdge, drawRightEdge);
     const bool centred = text_.empty() || barValue_ == 0;
     const COLORREF textColour = CellPaint::Color(grid, GetColorIndex(eRoleTxtSnake));
 

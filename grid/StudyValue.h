@@ -26,3 +26,9 @@ struct StudyValue {
 };
 
 using StudyValues = std::vector<StudyValue>;
+
+// The name a study goes by in the studies menu: its name, then "#" and its instance number unless 0.
+inline std::wstring GetStudyShownName(const std::wstring& name, std::int32_t instanceNumber)
+{
+    return instanceNumber == 0 ? name : name + L"#" + std::to_wstring(instanceNumber);
+}

@@ -101,4 +101,43 @@ TEST_F(CCellRowTest, MoveCellTakesACellOutAndPutsItIntoTheShortenedRow)
     EXPECT_EQ(row.GetCellAt(9), last);
 }
 
+TEST_F(CCellRowTest, CellsWithContentPaintNothingIntoAnEmptyOrInvertedRectangle)
+{
+    grid.AddDefaultColumns();
+    CCellRow row(grid);
+    auto* order = row.GetCellAs<COrderCell>(eBuy);
+    order->GetOrderIds().push_back(L"o");
+    order->SetQuantityText(L"5");
+    order->SetFilledText(L"2");
+    order->SetPrimaryIcon(OrderIcon(3, false, true));
+    order->SetFaded(true);
+    grid.priceTip = L"4125";
+    order->SetHover(grid, true);
+    auto* sell = row.GetCellAs<COrderCell>(eSell);
+    sell->SetWatermark(L"SELL", L"OCO");
+    auto* price = row.GetCellAs<CPriceCell>(ePrice);
+    price->SetPriceText(L"4125.25");
+    price->SetIndicatorFlags(CCell::kBestAskRow | CCell::kBestBidRow);
+    price->SetStudyMarks(StudyValues(2));
+    price->SetVolumeRatio(1.0);
+    price->SetMovementMarks(CPriceCell::kUpperLetter);
+    price->SetHover(grid, true);
+    row.GetCellAs<CDomCell>(eDOM)->SetSizes(5, 7);
+    row.GetCellAs<CBarCell>(eDOMBar)->SetSizes(10, 5, 7);
+    row.GetCellAs<CAvgPriceCell>(eAvgPrice)->SetTexts(L"1", L"2");
+    auto* volume = row.GetCellAs<CVolumeCell>(eVolume);
+    volume->SetVolume(5, 0);
+    volume->SetBarValue(5);
+    volume->SetBarScale(10);
+    row.GetCellAs<CGreekCell>(eLastType)->SetText(L"0.5");
+    const RECT rects[] = {{10, 10, 10, 10}, {10, 10, 4, 4}, {10, 10, 30, 10}, {10, 10, 10, 30}};
+    for (const RECT& r : rects)
+        for (int column = 0; column < row.GetCellCount(); ++column) {
+            vexa::test::Canvas canvas(20, 20, RGB(1, 2, 3));
+            row.GetCellAt(column)->Draw(grid, canvas.dc, r, true, true);
+            const RECT ink = canvas.InkBox(RGB(1, 2, 3));
+            EXPECT_TRUE(IsRectEmpty(&ink)) << column << " " << r.right << " " << r.bottom;
+        }
+}
+
 }  // namespace

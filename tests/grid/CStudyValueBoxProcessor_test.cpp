@@ -79,10 +79,9 @@ TEST_F(CStudyValueBoxProcessorTest, ValuesBeyondTheInsideMarketRoundTowardOrAway
         double key;
     };
     const Case cases[] = {
-        {100.6, 0, true, 100.5},   {100.6, 1, true, 100.5},  {100.6, 2, true, 100.75},
-        {99.9, 0, true, 100.0},    {99.9, 1, true, 100.0},   {99.9, 2, true, 99.75},
-        {100.3, 1, true, 100.25},  {100.3, 2, true, 100.25}, {101.1, 1, true, 101.0},
-        {101.1, 2, true, 101.25},  {100.6, 2, false, 100.5}, {99.9, 2, false, 100.0},
+        {100.6, 0, true, 100.5}, {100.6, 1, true, 100.5},  {100.6, 2, true, 100.75}, {99.9, 0, true, 100.0},
+        {99.9, 1, true, 100.0},  {99.9, 2, true, 99.75},   {100.3, 1, true, 100.25}, {100.3, 2, true, 100.25},
+        {101.1, 1, true, 101.0}, {101.1, 2, true, 101.25}, {100.6, 2, false, 100.5}, {99.9, 2, false, 100.0},
         {100.6, 7, true, 100.5},
     };
     for (const Case& c : cases) {
@@ -240,6 +239,13 @@ TEST_F(CStudyValueBoxProcessorTest, ItGoesWithoutTheAggregatorAndHearsNothingAft
     EXPECT_TRUE(none.GetValuesByPrice().empty());
     EXPECT_EQ(none.GetStudyCount(), 0);
     EXPECT_EQ(none.GetValueBoxMode(StudyId(1)), 0);
+}
+
+TEST(StudyValueTest, AStudyGoesByItsNameAndItsInstanceNumber)
+{
+    EXPECT_EQ(GetStudyShownName(L"MA", 0), L"MA");
+    EXPECT_EQ(GetStudyShownName(L"MA", 3), L"MA#3");
+    EXPECT_EQ(GetStudyShownName(L"%d&", -1), L"%d&#-1");
 }
 
 }  // namespace
