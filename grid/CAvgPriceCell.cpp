@@ -4,6 +4,7 @@
 
 #include "grid/CellPaint.h"
 #include "grid/IZCellGrid.h"
+#include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
 
@@ -47,7 +48,7 @@ void CAvgPriceCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBo
     GetInnerRect(inner);
     CellPaint::SelectSlot(dc, grid, kAveragePriceSlot);
     const int wider = std::max(CellPaint::TextExtent(dc, upperText_).cx, CellPaint::TextExtent(dc, lowerText_).cx);
-    const int x = inner.left + static_cast<int>((inner.right - inner.left - wider) * 0.5);
+    const int x = inner.left + static_cast<int>((platform::RectWidth(inner) - wider) * 0.5);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, CellPaint::Color(grid, eTxtAskDom));
     SetTextAlign(dc, TA_LEFT | TA_TOP);

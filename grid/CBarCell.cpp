@@ -4,6 +4,7 @@
 
 #include "grid/CellPaint.h"
 #include "grid/IZCellGrid.h"
+#include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 
 CBarCell::CBarCell(const IZCellLayoutSettingsItf* settings, bool enabled) : CCell(settings, enabled) { Reset(); }
@@ -47,8 +48,8 @@ void CBarCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomE
     RECT r = rect;
     r.right -= (layout.GetMargin1() + 1) / 2;
     r.bottom -= (layout.GetMargin2() + 1) / 2;
-    const int half = static_cast<int>((r.bottom - r.top - 1) * 0.5);
-    const int width = r.right - r.left;
+    const int half = static_cast<int>((platform::RectHeight(r) - 1) * 0.5);
+    const int width = platform::RectWidth(r);
 
     const RECT ask{r.left, r.top, r.left + BarLength(width, askSize_, scale_), r.top + half};
     // The day's-high mark keeps its second line clear.

@@ -2,6 +2,7 @@
 
 #include "grid/CellPaint.h"
 #include "grid/IZCellGrid.h"
+#include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
 
@@ -59,7 +60,7 @@ void CGreekCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBotto
     SetTextColor(dc, colour);
     const int height = CellPaint::TextExtent(dc, text_).cy;
     CellPaint::TextAt(dc, HalfAwayFromZero(inner.left + inner.right),
-                      inner.top + (inner.bottom - inner.top - height) / 2, text_);
+                      inner.top + (platform::RectHeight(inner) - height) / 2, text_);
     if (underlined) {
         CellPaint::SelectSlot(dc, grid, kGreekSlot);
         DeleteObject(underlined);

@@ -6,6 +6,7 @@
 #include "grid/GridTexts.h"
 #include "grid/IZCellGrid.h"
 #include "grid/OrderIconSet.h"
+#include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
 #include "tools/SupportUtilities.h"
@@ -23,9 +24,6 @@ constexpr int kTwoLineWatermarkSlot = 21;
 constexpr BYTE kFadeAlpha = 127;
 
 bool IsDrawnIcon(const OrderIcon& icon) { return icon.index >= 0 && icon.index < OrderIconSet::kCount; }
-
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
 
 RECT InkBox(HDC dc, const std::wstring& text)
 {
@@ -62,7 +60,7 @@ void COrderCell::GetIconRect(RECT& rect) const
     GetInnerRect(inner);
     rect.left = inner.right + 1 - kIconBox;
     rect.right = inner.right + 1;
-    rect.top = inner.top + std::max((Height(inner) / 2 - kIconBox) / 2, -3);
+    rect.top = inner.top + std::max((platform::RectHeight(inner) / 2 - kIconBox) / 2, -3);
     rect.bottom = rect.top + kIconBox;
 }
 
@@ -133,6 +131,8 @@ EColorIndexes COrderCell::GetSideBackgroundIndex(int sideRole) const
     return GetColorIndex(sideRole);
 }
 
+COLORREF COrderCell::GetTableColor(IZCellGrid& grid, EColorIndexes index) { return CellPaint::Color(grid, index); }
+
 bool COrderCell::IsEmpty() const
 {
     return orderIds_.empty() && quantityText_.empty() && savedQuantityText_.empty() && savedFilledText_.empty() &&
@@ -168,7 +168,7 @@ void COrderCell::Layout(IZCellGrid& grid, HDC dc, int width, int height)
     CellPaint::SelectSlot(dc, grid, strikeOut_ ? kStrikeOutSlot : kQuantitySlot);
     const SIZE quantity = MeasureText(dc, quantityText_);
     const int a = quantity.cy;
-    const int h = Height(upper);
+    const int h = platform::RectHeight(upper);
     const int baseline = std::max(a, h - (h - a) / 2);
     const int gap = std::min(s + 12, width - static_cast<int>(quantity.cx) + 1);
     quantityAnchor_ = POINT{upper.right - gap, upper.top + baseline};
@@ -188,7 +188,7 @@ void COrderCell::Layout(IZCellGrid& grid, HDC dc, int width, int height)
     if (!filledText_.empty()) {
         CellPaint::SelectSlot(dc, grid, kFilledSlot);
         const int a2 = CellPaint::Ascent(dc);
-        filledAnchor_ = POINT{lower.right, lower.bottom - std::max((Height(lower) - a2) / 2 - 1, -3)};
+        filledAnchor_ = POINT{lower.right, lower.bottom - std::max((platform::RectHeight(lower) - a2) / 2 - 1, -3)};
     }
 }
 
@@ -210,7 +210,7 @@ void COrderCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBotto
                 DrawWatermark(grid, dc, inner);
             return;
         }
-        Layout(grid, dc, Width(inner), Height(inner));
+        Layout(grid, dc, platform::RectWidth(inner), platform::RectHeight(inner));
         DrawOrders(grid, dc, rect, inner, drawRightEdge);
     }
     if (faded_)
@@ -231,22 +231,22 @@ void COrderCell::DrawWatermark(IZCellGrid& grid, HDC dc, const RECT& inner)
     if (watermark2_.empty()) {
         CellPaint::SelectSlot(dc, grid, kWatermarkSlot);
         const SIZE extent = CellPaint::TextExtent(dc, watermark1_);
-        CellPaint::TextAt(dc, inner.left + (Width(inner) - extent.cx) / 2, inner.top + (Height(inner) - extent.cy) / 2,
-                          watermark1_);
+        CellPaint::TextAt(dc, inner.left + (platform::RectWidth(inner) - extent.cx) / 2,
+                          inner.top + (platform::RectHeight(inner) - extent.cy) / 2, watermark1_);
         return;
     }
     // Two lines, each centred by the pixels its glyphs cover, spaced by the reference text's ink height.
     CellPaint::SelectSlot(dc, grid, kTwoLineWatermarkSlot);
     const RECT reference = InkBox(dc, GridTexts::WatermarkReference());
-    const int k = Height(reference);
+    const int k = platform::RectHeight(reference);
     const int gap = static_cast<int>(k * 0.25);
-    const int top = inner.top + (Height(inner) - (2 * k + gap)) / 2;
+    const int top = inner.top + (platform::RectHeight(inner) - (2 * k + gap)) / 2;
     const int lineTops[2] = {top, top + k + gap};
     const std::wstring* lines[2] = {&watermark1_, &watermark2_};
     for (int i = 0; i < 2; ++i) {
         const RECT ink = InkBox(dc, *lines[i]);
-        CellPaint::TextAt(dc, inner.left + (Width(inner) - Width(ink)) / 2 - ink.left, lineTops[i] - ink.top,
-                          *lines[i]);
+        CellPaint::TextAt(dc, inner.left + (platform::RectWidth(inner) - platform::RectWidth(ink)) / 2 - ink.left,
+                          lineTops[i] - ink.top, *lines[i]);
     }
 }
 
@@ -299,7 +299,7 @@ void COrderCell::DrawOrders(IZCellGrid& grid, HDC dc, const RECT& rect, const RE
         CellPaint::SelectSlot(dc, grid, kQuantitySlot);
         RECT area{rect.left, bandBottom + 1, rect.right, rect.bottom};
         const int ascent = CellPaint::Ascent(dc);
-        if (ascent > Height(area))
+        if (ascent > platform::RectHeight(area))
             area.top = rect.bottom - ascent;
         CellPaint::DrawCentredLine(dc, hoverText_, area);
     }
@@ -307,8 +307,8 @@ void COrderCell::DrawOrders(IZCellGrid& grid, HDC dc, const RECT& rect, const RE
 
 void COrderCell::Fade(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)
 {
-    const int width = Width(rect);
-    const int height = Height(rect);
+    const int width = platform::RectWidth(rect);
+    const int height = platform::RectHeight(rect);
     if (width <= 0 || height <= 0)
         return;
     HDC memory = CreateCompatibleDC(dc);
@@ -321,41 +321,3 @@ void COrderCell::Fade(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBotto
     DeleteObject(bitmap);
     DeleteDC(memory);
 }
-
-EColorIndexes CSellOrderCell::GetBackgroundColorIndex(IZCellGrid&, int) const
-{
-    return GetSideBackgroundIndex(eRoleBkgSell);
-}
-
-std::unique_ptr<COrderCell> CSellOrderCell::Clone() const
-{
-    std::unique_ptr<CSellOrderCell> copy(new CSellOrderCell(*this));
-    copy->PrepareClone();
-    return copy;
-}
-
-COLORREF CSellOrderCell::GetFastClickColor(IZCellGrid& grid) const
-{
-    return CellPaint::Color(grid, eTxtHighlightFastClickSell);
-}
-
-EColorIndexes CSellOrderCell::GetAlternateBackgroundIndex(IZCellGrid&) const { return GetColorIndex(eRoleBkgSell); }
-
-EColorIndexes CBuyOrderCell::GetBackgroundColorIndex(IZCellGrid&, int) const
-{
-    return GetSideBackgroundIndex(eRoleBkgBuy);
-}
-
-std::unique_ptr<COrderCell> CBuyOrderCell::Clone() const
-{
-    std::unique_ptr<CBuyOrderCell> copy(new CBuyOrderCell(*this));
-    copy->PrepareClone();
-    return copy;
-}
-
-COLORREF CBuyOrderCell::GetFastClickColor(IZCellGrid& grid) const
-{
-    return CellPaint::Color(grid, eTxtHighlightFastClickBuy);
-}
-
-EColorIndexes CBuyOrderCell::GetAlternateBackgroundIndex(IZCellGrid&) const { return GetColorIndex(eRoleBkgBuy); }

@@ -98,6 +98,8 @@ protected:
     void PrepareClone();
     // The background of a sell or buy cell: in edit, active, hovered off the band, or the side's role.
     EColorIndexes GetSideBackgroundIndex(int sideRole) const;
+    // A colour of the ladder's table.
+    static COLORREF GetTableColor(IZCellGrid& grid, EColorIndexes index);
 
 private:
     // Computes the layout results over the inner rectangle's size.
@@ -130,28 +132,25 @@ private:
     RECT hotArea_{};
 };
 
-class CSellOrderCell final : public COrderCell {
+// The cell of one order column, by its side's background role and fast-click colour.
+template <CellColorRole SideRole, EColorIndexes FastClickColor>
+class COrderSideCell final : public COrderCell {
 public:
     using COrderCell::COrderCell;
 
-    EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
-    std::unique_ptr<COrderCell> Clone() const override;
-    COLORREF GetFastClickColor(IZCellGrid& grid) const override;
-    EColorIndexes GetAlternateBackgroundIndex(IZCellGrid& grid) const override;
+    EColorIndexes GetBackgroundColorIndex(IZCellGrid&, int) const override { return GetSideBackgroundIndex(SideRole); }
+    std::unique_ptr<COrderCell> Clone() const override
+    {
+        std::unique_ptr<COrderSideCell> copy(new COrderSideCell(*this));
+        copy->PrepareClone();
+        return copy;
+    }
+    COLORREF GetFastClickColor(IZCellGrid& grid) const override { return GetTableColor(grid, FastClickColor); }
+    EColorIndexes GetAlternateBackgroundIndex(IZCellGrid&) const override { return GetColorIndex(SideRole); }
 
 private:
-    CSellOrderCell(const CSellOrderCell&) = default;
+    COrderSideCell(const COrderSideCell&) = default;
 };
 
-class CBuyOrderCell final : public COrderCell {
-public:
-    using COrderCell::COrderCell;
-
-    EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
-    std::unique_ptr<COrderCell> Clone() const override;
-    COLORREF GetFastClickColor(IZCellGrid& grid) const override;
-    EColorIndexes GetAlternateBackgroundIndex(IZCellGrid& grid) const override;
-
-private:
-    CBuyOrderCell(const CBuyOrderCell&) = default;
-};
+using CSellOrderCell = COrderSideCell<eRoleBkgSell, eTxtHighlightFastClickSell>;
+using CBuyOrderCell = COrderSideCell<eRoleBkgBuy, eTxtHighlightFastClickBuy>;

@@ -10,6 +10,7 @@
 #include "grid/GridFontSet.h"
 #include "grid/GridTexts.h"
 #include "grid/IZCellGrid.h"
+#include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
 #include "platform/window/desktop.h"
@@ -27,9 +28,6 @@ constexpr int kMovementLetterSlot = 10;
 constexpr int kSymbolSlot = 20;
 
 constexpr COLORREF kShadow = 0x737373;
-
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
 
 // Division rounding toward minus infinity.
 int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
@@ -189,9 +187,9 @@ void CPriceCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBotto
     const SIZE extent = CellPaint::TextExtent(dc, priceText_);
     const int cx = extent.cx + metrics.tmOverhang;
     const int a = metrics.tmHeight > 0 ? extent.cy * metrics.tmAscent / metrics.tmHeight : 0;
-    const int x = (Width(t) - letterWidth - cx + 1) / 2;
-    const int y = FloorDiv(Height(t) - a + 1, 2) + a;
-    const POINT letters{t.left + x + cx, t.top + (Height(t) + 1) / 2};
+    const int x = (platform::RectWidth(t) - letterWidth - cx + 1) / 2;
+    const int y = FloorDiv(platform::RectHeight(t) - a + 1, 2) + a;
+    const POINT letters{t.left + x + cx, t.top + (platform::RectHeight(t) + 1) / 2};
 
     // The study mark square sits right of the price on its baseline, cut at the price area's edge and
     // moved to the middle of what is left of it.
@@ -246,7 +244,7 @@ void CPriceCell::DrawFrame(IZCellGrid& grid, HDC dc, const RECT& rect)
 
 RECT CPriceCell::DrawIndicator(IZCellGrid& grid, HDC dc, int cellTop, const RECT& inner)
 {
-    const int unit = GetUnitSize(dc, Height(inner) + 1);
+    const int unit = GetUnitSize(dc, platform::RectHeight(inner) + 1);
     const int width = GetIndicatorWidth(unit);
     const RECT area{inner.left, inner.top, inner.left + width, inner.bottom};
     switch (tradeMarkKind_) {
@@ -277,7 +275,7 @@ void CPriceCell::DrawTriangle(IZCellGrid& grid, HDC dc, int cellTop, const RECT&
         ++base;
     const int centre = inner.left + areaWidth / 2;
     // The vertical centre counts from the top of the cell, not of the inner rectangle.
-    const int middle = cellTop + (Height(inner) + 1) / 2;
+    const int middle = cellTop + (platform::RectHeight(inner) + 1) / 2;
     const int apex = up ? middle - t / 2 : middle + t / 2;
     const int baseY = up ? middle + t / 2 : middle - t / 2;
     POINT points[3] = {{centre, apex}, {centre - base / 2, baseY}, {centre + base / 2, baseY}};
@@ -312,9 +310,10 @@ void CPriceCell::DrawSymbolMark(IZCellGrid& grid, HDC dc, const RECT& area)
     const std::wstring symbol(1, code);
     const SIZE extent = CellPaint::TextExtent(dc, symbol);
     // Drawn only with a pixel to spare on every side.
-    if (extent.cx + 2 > Width(area) || extent.cy + 2 > Height(area))
+    if (extent.cx + 2 > platform::RectWidth(area) || extent.cy + 2 > platform::RectHeight(area))
         return;
-    CellPaint::TextAt(dc, area.left + (Width(area) - extent.cx) / 2, area.top + (Height(area) - extent.cy) / 2, symbol);
+    CellPaint::TextAt(dc, area.left + (platform::RectWidth(area) - extent.cx) / 2,
+                      area.top + (platform::RectHeight(area) - extent.cy) / 2, symbol);
 }
 
 void CPriceCell::DrawVolumeCircle(IZCellGrid& grid, HDC dc, const RECT& inner, int unit, int areaWidth)
@@ -324,7 +323,7 @@ void CPriceCell::DrawVolumeCircle(IZCellGrid& grid, HDC dc, const RECT& inner, i
     if (volumeRatio_ > 1.0)
         volumeRatio_ = 1.0;
     const int radius = static_cast<int>(unit * volumeRatio_ * 0.5);
-    const int height = Height(inner);
+    const int height = platform::RectHeight(inner);
     const int x = inner.left + areaWidth / 2 + areaWidth % 2 - radius;
     const int y = inner.top + height / 2 + height % 2 - radius;
     HPEN pen = grid.GetPenCache().Get(eSnakeOutMktOutline);
@@ -346,12 +345,13 @@ void CPriceCell::DrawMovementMarks(IZCellGrid& grid, HDC dc, const RECT& area)
     CellPaint::SelectSlot(dc, grid, boldT ? kBoldTSlot : kTSlot);
     const SIZE e = CellPaint::TextExtent(dc, FirstCharacter(GridTexts::LetterSizer()));
     SetTextAlign(dc, TA_LEFT | TA_TOP);
-    CellPaint::TextAt(dc, area.left + (Width(area) - e.cx) / 2, area.top + (Height(area) - e.cy) / 2, L"T");
+    CellPaint::TextAt(dc, area.left + (platform::RectWidth(area) - e.cx) / 2,
+                      area.top + (platform::RectHeight(area) - e.cy) / 2, L"T");
 
     CellPaint::SelectSlot(dc, grid, kMovementLetterSlot);
     SetTextAlign(dc, TA_LEFT | TA_BASELINE);
-    const int x = area.left + (Width(area) - e.cx) / 2 + e.cx + Metrics(dc).tmOverhang + 2;
-    const int y = area.top + (Height(area) + 1) / 2;
+    const int x = area.left + (platform::RectWidth(area) - e.cx) / 2 + e.cx + Metrics(dc).tmOverhang + 2;
+    const int y = area.top + (platform::RectHeight(area) + 1) / 2;
     if (movementMarks_ & kUpperLetter)
         CellPaint::TextAt(dc, x, y, FirstCharacter(GridTexts::AskLetter()));
     if (movementMarks_ & kLowerLetter)

@@ -7,6 +7,7 @@
 #include "grid/GridFontSet.h"
 #include "grid/IZCellGrid.h"
 #include "ordermodel/QuantityFormatting.h"
+#include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
 
@@ -86,7 +87,7 @@ void CVolumeCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBott
         CellPaint::SavedAttributes saved(dc);
         RECT inner = rect;
         GetInnerRect(inner);
-        const int innerHeight = inner.bottom - inner.top;
+        const int innerHeight = platform::RectHeight(inner);
         CellPaint::SelectSlot(dc, grid, kVolumeSlot);
         COLORREF colour = textColour;
         if (valueKind_ == kBidTradeVolume)
@@ -115,8 +116,8 @@ void CVolumeCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBott
         return;
     RECT e = rect;
     GetEdgeRect(e);
-    const int width = e.right - e.left;
-    const int height = e.bottom - e.top;
+    const int width = platform::RectWidth(e);
+    const int height = platform::RectHeight(e);
     // Width times value passes 32 bits for large volumes.
     const std::int64_t length = barValue_ <= barScale_ ? static_cast<std::int64_t>(width) * barValue_ / barScale_
                                                        : width;

@@ -14,11 +14,6 @@ using gridtest::CountIndex;
 
 class CBarCellTest : public gridtest::CellTest {
 protected:
-    void Paint(vexa::test::Canvas& canvas)
-    {
-        cell.Draw(grid, canvas.dc, RECT{0, 0, canvas.Width(), canvas.Height()}, true, true);
-    }
-
     gridtest::TestCellGrid grid;
     CBarCell cell{grid.Layout(), true};
 };
@@ -53,7 +48,7 @@ TEST_F(CBarCellTest, TheAskBarRunsAlongTheTopAndTheBidBarAlongTheBottom)
 {
     vexa::test::Canvas canvas(100, 21);
     cell.SetSizes(200, 100, 50);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     // R is the cell less half of each margin: 99 x 20; the bars are (20 - 1) / 2 = 9 rows high.
     const RECT ask = BoxOfIndex(canvas, eMktDirectionDown);
     const RECT bid = BoxOfIndex(canvas, eMktDirectionUp);
@@ -69,7 +64,7 @@ TEST_F(CBarCellTest, TheAskBarRunsAlongTheTopAndTheBidBarAlongTheBottom)
 
     // The day's high: the bid bar one pixel shorter at the bottom.
     cell.SetMarketDownMark(true);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(BoxOfIndex(canvas, eMktDirectionUp).bottom, 19);
 }
 

@@ -57,12 +57,15 @@ TEST_F(CCellRowTest, AColumnOfNoTypeKeepsItsPlaceAndATypeNotShownHasNoCell)
         grid.columns.Add(ZGridColumn{type, true, ZGridColumn::kNoAction});
     CCellRow row(grid);
     ASSERT_EQ(row.GetCellCount(), 10);
-    EXPECT_EQ(typeid(*row.GetCellAt(2)), typeid(CCell));
-    EXPECT_EQ(typeid(*row.GetCellAt(3)), typeid(CBuyOrderCell));
+    const CCell& none = *row.GetCellAt(2);
+    const CCell& buy = *row.GetCellAt(3);
+    const CCell& beyond = *row.GetCellAt(9);
+    EXPECT_EQ(typeid(none), typeid(CCell));
+    EXPECT_EQ(typeid(buy), typeid(CBuyOrderCell));
     EXPECT_EQ(row.GetCell(eBuy), row.GetCellAt(3));
     EXPECT_EQ(row.GetCell(eDOM), row.GetCellAt(4));
     // Columns the layout does not have yet are plain cells; types not shown answer none.
-    EXPECT_EQ(typeid(*row.GetCellAt(9)), typeid(CCell));
+    EXPECT_EQ(typeid(beyond), typeid(CCell));
     EXPECT_EQ(row.GetCell(eAvgPrice), nullptr);
     EXPECT_EQ(row.GetCellAs<CPriceCell>(eVolume), nullptr);
     EXPECT_EQ(row.GetCellAt(10), nullptr);

@@ -17,11 +17,6 @@ using gridtest::IndexOf;
 
 class CDomCellTest : public gridtest::CellTest {
 protected:
-    void Paint(vexa::test::Canvas& canvas)
-    {
-        cell.Draw(grid, canvas.dc, RECT{0, 0, canvas.Width(), canvas.Height()}, true, true);
-    }
-
     gridtest::TestCellGrid grid;
     CDomCell cell{grid.Layout(), true};
 };
@@ -65,7 +60,7 @@ TEST_F(CDomCellTest, TheAskStandsTopRightAndTheBidBottomLeftOnTheirOwnBrush)
 {
     vexa::test::Canvas canvas(80, 40);
     cell.SetSizes(34, 12);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     const RECT ask = BoxOfIndex(canvas, eTxtAskDom);
     const RECT bid = BoxOfIndex(canvas, eTxtBidDom);
     ASSERT_FALSE(IsRectEmpty(&ask));
@@ -82,7 +77,7 @@ TEST_F(CDomCellTest, TheAskStandsTopRightAndTheBidBottomLeftOnTheirOwnBrush)
 
     // Nothing but the background for a level without sizes.
     cell.SetSizes(0, 0);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(CountIndex(canvas, eTxtAskDom) + CountIndex(canvas, eTxtBidDom), 0);
 }
 
@@ -108,7 +103,7 @@ TEST_F(CDomCellTest, TheBestRowsTextsVanishInOppositePhasesOfAWorkUp)
         vexa::test::Canvas canvas(80, 40);
         cell.SetSizes(34, 12);
         cell.SetIndicatorFlags(c.flags);
-        Paint(canvas);
+        gridtest::Paint(cell, grid, canvas);
         EXPECT_EQ(IndexOf(canvas.At(30, 20)), c.background) << c.flags;
         // The upper half holds the ask, the lower half the bid.
         auto shows = [&](int colour, int top, int bottom) {
@@ -131,7 +126,7 @@ TEST_F(CDomCellTest, TheBestRowsTextsVanishInOppositePhasesOfAWorkUp)
     cell.Reset();
     cell.SetIndicatorFlags(CCell::kBestAskRow);
     vexa::test::Canvas canvas(80, 40);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(IndexOf(canvas.At(30, 20)), eBkgDomInMkt);
 }
 

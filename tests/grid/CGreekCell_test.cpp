@@ -14,8 +14,6 @@ using gridtest::CountIndex;
 
 class CGreekCellTest : public gridtest::CellTest {
 protected:
-    void Paint(vexa::test::Canvas& canvas) { cell.Draw(grid, canvas.dc, RECT{0, 0, 80, 24}, true, true); }
-
     gridtest::TestCellGrid grid;
     CGreekCell cell{grid.Layout(), true};
 };
@@ -23,18 +21,18 @@ protected:
 TEST_F(CGreekCellTest, TheGreekIsCentredAndTheHotSpotUnderlinesItInTheSidesColour)
 {
     vexa::test::Canvas canvas(80, 24);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(CountIndex(canvas, eBkgSnakeInMkt) + CountIndex(canvas, eGridLine), 80 * 24);
 
     cell.SetText(L"0.25");
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     const RECT plain = BoxOfIndex(canvas, eTxtSnakeInMkt);
     ASSERT_FALSE(IsRectEmpty(&plain));
     EXPECT_LE(std::abs((plain.left + plain.right) - 78), 2);
 
     for (int side : {CGreekCell::kBuyHotSpot, CGreekCell::kSellHotSpot}) {
         cell.SetHotSpotSide(side);
-        Paint(canvas);
+        gridtest::Paint(cell, grid, canvas);
         EXPECT_EQ(CountIndex(canvas, eTxtSnakeInMkt), 0);
         const RECT hot = BoxOfIndex(canvas, side == CGreekCell::kBuyHotSpot ? eTxtHighlightFastClickBuy
                                                                             : eTxtHighlightFastClickSell);

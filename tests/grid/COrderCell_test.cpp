@@ -19,11 +19,6 @@ using gridtest::IndexOf;
 
 class COrderCellTest : public gridtest::CellTest {
 protected:
-    // The cell painted into a canvas of the cell's size.
-    void Paint(COrderCell& cell, gridtest::TestCellGrid& on, vexa::test::Canvas& canvas)
-    {
-        cell.Draw(on, canvas.dc, RECT{0, 0, canvas.Width(), canvas.Height()}, true, true);
-    }
     // A buy cell holding one working order.
     void Hold(COrderCell& cell, const std::wstring& quantity)
     {
@@ -131,7 +126,7 @@ TEST_F(COrderCellTest, TheQuantityLeavesRoomForTheIconUnlessItIsTooWide)
             vexa::test::Canvas canvas(80, 24);
             CBuyOrderCell cell(on.Layout(), true);
             Hold(cell, quantity);
-            Paint(cell, on, canvas);
+            gridtest::Paint(cell, on, canvas);
             const int w = 80 - 3 * margin;
             const int h = 24 - 3 * margin;
             const int cx = TextWidth(on, 16, quantity);
@@ -165,7 +160,7 @@ TEST_F(COrderCellTest, TheFilledQuantityShowsWithItsLetterAtTheRightOfTheLowerHa
     CBuyOrderCell cell(grid.Layout(), true);
     Hold(cell, L"5");
     cell.SetFilledText(L"3");
-    Paint(cell, grid, canvas);
+    gridtest::Paint(cell, grid, canvas);
     const POINT filled = cell.GetFilledAnchor();
     EXPECT_EQ(filled.x, 80 - 6);
     EXPECT_GT(filled.y, cell.GetQuantityAnchor().y);
@@ -175,7 +170,7 @@ TEST_F(COrderCellTest, TheFilledQuantityShowsWithItsLetterAtTheRightOfTheLowerHa
     EXPECT_EQ(ink.bottom, 2 + filled.y);
     // An empty filled text keeps no anchor.
     cell.SetFilledText(L"");
-    Paint(cell, grid, canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(cell.GetFilledAnchor().x, 0);
     EXPECT_EQ(cell.GetFilledAnchor().y, 0);
 }
@@ -193,7 +188,7 @@ TEST_F(COrderCellTest, AnEmptyCellShowsTheHoverPriceOverTheWatermarkOrTheWaterma
         cell.SetWatermark(L"SELL", L"");
         grid.priceTip = L"4125";
         cell.SetHover(grid, true);
-        Paint(cell, grid, canvas);
+        gridtest::Paint(cell, grid, canvas);
         EXPECT_GT(CountIndex(canvas, eTxtHighlightFastClickSell), 0);
         EXPECT_EQ(CountIndex(canvas, eWatermarkInMkt), 0);
         centred(BoxOfIndex(canvas, eTxtHighlightFastClickSell));
@@ -203,7 +198,7 @@ TEST_F(COrderCellTest, AnEmptyCellShowsTheHoverPriceOverTheWatermarkOrTheWaterma
         vexa::test::Canvas canvas(80, 32);
         CSellOrderCell cell(grid.Layout(), true);
         cell.SetWatermark(L"SELL", L"");
-        Paint(cell, grid, canvas);
+        gridtest::Paint(cell, grid, canvas);
         EXPECT_GT(CountIndex(canvas, eWatermarkInMkt), 0);
         centred(BoxOfIndex(canvas, eWatermarkInMkt));
     }
@@ -212,7 +207,7 @@ TEST_F(COrderCellTest, AnEmptyCellShowsTheHoverPriceOverTheWatermarkOrTheWaterma
         vexa::test::Canvas canvas(80, 32);
         CSellOrderCell cell(grid.Layout(), true);
         cell.SetWatermark(L"SELL", L"OCO");
-        Paint(cell, grid, canvas);
+        gridtest::Paint(cell, grid, canvas);
         std::vector<int> rows;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 80; ++x)
@@ -232,7 +227,7 @@ TEST_F(COrderCellTest, AnEmptyCellShowsTheHoverPriceOverTheWatermarkOrTheWaterma
         vexa::test::Canvas canvas(80, 32);
         CSellOrderCell cell(grid.Layout(), true);
         cell.SetSecondaryIcon(OrderIcon(COrderCell::kWorkingMark, false, false));
-        Paint(cell, grid, canvas);
+        gridtest::Paint(cell, grid, canvas);
         EXPECT_EQ(CountIndex(canvas, eBkgSellInMkt), 79 * 31);
         EXPECT_EQ(CountIndex(canvas, eGridLine), 80 * 32 - 79 * 31);
     }
@@ -248,7 +243,7 @@ TEST_F(COrderCellTest, TheOrderBandUnderTheMouseAndThePriceBelowIt)
         CBuyOrderCell cell(grid.Layout(), true);
         Hold(cell, L"5");
         cell.SetHover(grid, true);
-        Paint(cell, grid, canvas);
+        gridtest::Paint(cell, grid, canvas);
         EXPECT_EQ(IndexOf(canvas.At(1, 1)), eBkgBuyInMkt);
         EXPECT_EQ(IndexOf(canvas.At(1, 36)), eBkgOrderHover);
         const RECT price = BoxOfIndex(canvas, eTxtHighlightFastClickBuy);
@@ -269,7 +264,7 @@ TEST_F(COrderCellTest, TheOrderBandUnderTheMouseAndThePriceBelowIt)
         Hold(cell, L"5");
         cell.SetHover(grid, true);
         cell.SetPointerOverBand(true);
-        Paint(cell, grid, canvas);
+        gridtest::Paint(cell, grid, canvas);
         EXPECT_EQ(IndexOf(canvas.At(1, 1)), eBkgOrderHover);
         EXPECT_EQ(IndexOf(canvas.At(1, 36)), eBkgBuyInMkt);
         EXPECT_EQ(CountIndex(canvas, eTxtHighlightFastClickBuy), 0);
@@ -282,9 +277,9 @@ TEST_F(COrderCellTest, AFadedCellIsBlendedHalfWithItsBackground)
     vexa::test::Canvas faded(80, 24);
     CBuyOrderCell cell(grid.Layout(), true);
     Hold(cell, L"88");
-    Paint(cell, grid, plain);
+    gridtest::Paint(cell, grid, plain);
     cell.SetFaded(true);
-    Paint(cell, grid, faded);
+    gridtest::Paint(cell, grid, faded);
     const RECT ink = BoxOfIndex(plain, eTxtWorkingOrderInMkt);
     ASSERT_FALSE(IsRectEmpty(&ink));
     // A text pixel lies half way between the text's and the background's colours; the background stays.
@@ -310,7 +305,7 @@ TEST_F(COrderCellTest, ResetClearsTheOrdersAndKeepsTheWatermarkAndACopyTakesTheS
     cell.SetHover(grid, true);
 
     vexa::test::Canvas canvas(80, 24);
-    Paint(cell, grid, canvas);
+    gridtest::Paint(cell, grid, canvas);
     std::unique_ptr<COrderCell> copy = cell.Clone();
     EXPECT_NE(dynamic_cast<CBuyOrderCell*>(copy.get()), nullptr);
     EXPECT_EQ(copy->GetQuantityText(), L"5");
@@ -347,7 +342,7 @@ TEST_F(COrderCellTest, IconIndexesWithoutAnIconDrawNothing)
     EXPECT_TRUE(cell.IsEmpty());
     cell.SetQuantityText(L"1");
     cell.SetSecondaryIcon(OrderIcon(OrderIcon::kNone, false, false));
-    Paint(cell, grid, canvas);
+    gridtest::Paint(cell, grid, canvas);
     // Nothing but the background, the grid lines and the quantity.
     const int painted = CountIndex(canvas, eBkgBuyInMkt) + CountIndex(canvas, eGridLine) +
                         CountIndex(canvas, eTxtInTransitOrderInMkt);
@@ -355,7 +350,7 @@ TEST_F(COrderCellTest, IconIndexesWithoutAnIconDrawNothing)
     // Unknown indexes are no icons either.
     cell.SetPrimaryIcon(OrderIcon(57, false, false));
     cell.SetSecondaryIcon(OrderIcon(-4, false, false));
-    Paint(cell, grid, canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(CountIndex(canvas, eBkgBuyInMkt) + CountIndex(canvas, eGridLine) +
                   CountIndex(canvas, eTxtInTransitOrderInMkt),
               80 * 24);

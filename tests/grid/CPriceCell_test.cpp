@@ -19,10 +19,6 @@ using gridtest::IndexOf;
 class CPriceCellTest : public gridtest::CellTest {
 protected:
     CPriceCellTest() { cell.SetPriceText(L"4125.25"); }
-    void Paint(vexa::test::Canvas& canvas)
-    {
-        cell.Draw(grid, canvas.dc, RECT{0, 0, canvas.Width(), canvas.Height()}, true, true);
-    }
     StudyValue Mark(COLORREF colour)
     {
         StudyValue value;
@@ -77,7 +73,7 @@ TEST_F(CPriceCellTest, TheBestPriceLettersTakeTheAskLettersColourUnlessTheBestPr
 {
     vexa::test::Canvas canvas(120, 24);
     cell.SetIndicatorFlags(CCell::kBestAskRow | CCell::kBestBidRow);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_GT(CountIndex(canvas, eTxtNormalBestAskIndicator), 0);
     EXPECT_EQ(CountIndex(canvas, eTxtNormalBestBidIndicator), 0);
     // The bid letter sits one ascent below the ask letter.
@@ -85,10 +81,10 @@ TEST_F(CPriceCellTest, TheBestPriceLettersTakeTheAskLettersColourUnlessTheBestPr
     EXPECT_GT(letters.bottom - letters.top, 10);
 
     cell.SetIndicatorFlags(CCell::kBestBidRow);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_GT(CountIndex(canvas, eTxtNormalBestBidIndicator), 0);
     cell.SetIndicatorFlags(CCell::kBestBidRow | CCell::kMovedBestPrice);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(CountIndex(canvas, eTxtNormalBestBidIndicator), 0);
     EXPECT_GT(CountIndex(canvas, eTxtBestBidPrice), 0);
 }
@@ -98,7 +94,7 @@ TEST_F(CPriceCellTest, TheFlowCircleGrowsWithTheRatioUpToOne)
     auto circle = [&](double ratio) {
         vexa::test::Canvas canvas(120, 24);
         cell.SetVolumeRatio(ratio);
-        Paint(canvas);
+        gridtest::Paint(cell, grid, canvas);
         return std::make_pair(CountIndex(canvas, eSnakeOutMkt) + CountIndex(canvas, eSnakeOutMktOutline),
                               cell.GetVolumeRatio());
     };
@@ -120,7 +116,7 @@ TEST_F(CPriceCellTest, TheTrianglesPointTheFlowsWayOverTheirShadow)
     for (int kind : {CPriceCell::kUpTriangle, CPriceCell::kDownTriangle}) {
         vexa::test::Canvas canvas(120, 24);
         cell.SetTradeMarkKind(kind);
-        Paint(canvas);
+        gridtest::Paint(cell, grid, canvas);
         const int colour = kind == CPriceCell::kUpTriangle ? eMktDirectionUp : eMktDirectionDown;
         const RECT triangle = BoxOfIndex(canvas, colour);
         ASSERT_FALSE(IsRectEmpty(&triangle)) << kind;
@@ -144,7 +140,7 @@ TEST_F(CPriceCellTest, TheSymbolMarkAndTheMovementLettersDrawInTheIndicatorArea)
     vexa::test::Canvas canvas(120, 24);
     cell.SetTradeMarkKind(CPriceCell::kSymbolMark);
     cell.SetPriceText(L"");
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     const RECT symbol = BoxOfIndex(canvas, eTxtPriceInMkt);
     ASSERT_FALSE(IsRectEmpty(&symbol));
     const int areaRight = 2 + CPriceCell::GetIndicatorWidth(15);
@@ -153,10 +149,10 @@ TEST_F(CPriceCellTest, TheSymbolMarkAndTheMovementLettersDrawInTheIndicatorArea)
     cell.SetTradeMarkKind(CPriceCell::kVolumeCircle);
     cell.SetMovementMarks(CPriceCell::kUpperLetter | CPriceCell::kLowerLetter | CPriceCell::kBoldT);
     EXPECT_EQ(cell.GetMovementMarks(), 7);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_GT(CountIndex(canvas, eTxtPriceInMkt), 0);
     cell.SetMovementMarks(0);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(CountIndex(canvas, eTxtPriceInMkt), 0);
 }
 
@@ -165,7 +161,7 @@ TEST_F(CPriceCellTest, TheStudyMarkSitsRightOfThePriceOnItsBaselineAndIsCutAtThe
     cell.SetStudyMarks({Mark(RGB(1, 2, 3))});
     EXPECT_TRUE(cell.HasStudyMarks());
     vexa::test::Canvas canvas(160, 24);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     const RECT mark = cell.GetStudyMarkRect();
     EXPECT_EQ(mark.right - mark.left, cell.GetStudyMarkSize());
     EXPECT_EQ(mark.bottom - mark.top, cell.GetStudyMarkSize());
@@ -181,13 +177,13 @@ TEST_F(CPriceCellTest, TheStudyMarkSitsRightOfThePriceOnItsBaselineAndIsCutAtThe
     // A price wider than its area leaves the square no width.
     cell.SetPriceText(L"1234567890.125");
     vexa::test::Canvas narrow(90, 24);
-    Paint(narrow);
+    gridtest::Paint(cell, grid, narrow);
     EXPECT_EQ(cell.GetStudyMarkSize(), 0);
     EXPECT_TRUE(IsRectEmpty(&cell.GetStudyMarkRect()));
 
     cell.ClearStudyMarks();
     EXPECT_FALSE(cell.HasStudyMarks());
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_TRUE(IsRectEmpty(&cell.GetStudyMarkRect()));
 }
 
@@ -195,7 +191,7 @@ TEST_F(CPriceCellTest, SeveralStudyMarksCycleAndAreFramed)
 {
     cell.SetStudyMarks({Mark(RGB(1, 2, 3)), Mark(RGB(4, 5, 6))});
     vexa::test::Canvas canvas(160, 24);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     const RECT m = cell.GetStudyMarkRect();
     ASSERT_GT(m.right - m.left, 2);
     EXPECT_EQ(IndexOf(canvas.At(m.left, m.bottom - 2)), eTxtPriceInMkt);
@@ -205,13 +201,13 @@ TEST_F(CPriceCellTest, SeveralStudyMarksCycleAndAreFramed)
     EXPECT_EQ(canvas.At(m.left + 1, m.top + 1), RGB(1, 2, 3));
     // Schemes of kind 1 swap the frame's sides.
     grid.colors.kind = 1;
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(IndexOf(canvas.At(m.left, m.bottom - 2)), eGridLine);
     EXPECT_EQ(IndexOf(canvas.At(m.right - 1, m.top + 1)), eTxtPriceInMkt);
 
     cell.NextStudyMark();
     EXPECT_EQ(cell.GetShownStudyMark(), 1);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(canvas.At(m.left + 1, m.top + 1), RGB(4, 5, 6));
     cell.NextStudyMark();
     EXPECT_EQ(cell.GetShownStudyMark(), 0);
@@ -224,26 +220,26 @@ TEST_F(CPriceCellTest, SeveralStudyMarksCycleAndAreFramed)
 TEST_F(CPriceCellTest, TheHoverAndSelectionFramesAndTheFastClickUnderline)
 {
     vexa::test::Canvas canvas(120, 24);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(CountIndex(canvas, eHoverBound) + CountIndex(canvas, eSelBound), 0);
     for (bool flat : {false, true}) {
         grid.flat = flat;
         cell.SetHover(grid, true);
-        Paint(canvas);
+        gridtest::Paint(cell, grid, canvas);
         EXPECT_GT(CountIndex(canvas, eHoverBound), 0) << flat;
         cell.SetHover(grid, false);
         cell.SetActive(true);
-        Paint(canvas);
+        gridtest::Paint(cell, grid, canvas);
         EXPECT_GT(CountIndex(canvas, eSelBound), 0) << flat;
         EXPECT_GT(CountIndex(canvas, eTxtEditInMkt), 0) << flat;
         cell.SetActive(false);
     }
 
     // The underlined price in the side's fast-click colour reaches below the plain price's baseline.
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     const RECT plain = BoxOfIndex(canvas, eTxtPriceInMkt);
     cell.SetFastClickUnderline(CPriceCell::kSellUnderline);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(CountIndex(canvas, eTxtPriceInMkt), 0);
     const RECT underlined = BoxOfIndex(canvas, eTxtHighlightFastClickSell);
     EXPECT_GT(underlined.bottom, plain.bottom);

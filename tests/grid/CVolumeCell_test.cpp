@@ -18,11 +18,6 @@ using gridtest::IndexOf;
 
 class CVolumeCellTest : public gridtest::CellTest {
 protected:
-    void Paint(vexa::test::Canvas& canvas)
-    {
-        cell.Draw(grid, canvas.dc, RECT{0, 0, canvas.Width(), canvas.Height()}, true, true);
-    }
-
     gridtest::TestCellGrid grid;
     CVolumeCell cell{grid.Layout(), true};
 };
@@ -58,7 +53,7 @@ TEST_F(CVolumeCellTest, ATradeVolumeOfZeroShowsInItsSidesColourCentredWithoutABa
     vexa::test::Canvas canvas(80, 30);
     cell.SetVolume(0, CVolumeCell::kBidTradeVolume);
     cell.SetBarScale(100);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     const RECT text = BoxOfIndex(canvas, eTxtAskDom);
     ASSERT_FALSE(IsRectEmpty(&text));
     // Centred in the inner rectangle (2..76 x 2..26).
@@ -67,10 +62,10 @@ TEST_F(CVolumeCellTest, ATradeVolumeOfZeroShowsInItsSidesColourCentredWithoutABa
     EXPECT_EQ(IndexOf(canvas.At(40, 27)), eBkgSnakeInMkt);
 
     cell.SetVolume(12, CVolumeCell::kAskTradeVolume);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_GT(CountIndex(canvas, eTxtBidDom), 0);
     cell.SetVolume(12, CVolumeCell::kPlainVolume);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_GT(CountIndex(canvas, eTxtSnakeInMkt), 0);
 }
 
@@ -95,7 +90,7 @@ TEST_F(CVolumeCellTest, TheBarIsTheBackgroundShiftedTowardTheTextsBrightness)
         cell.SetVolume(0, CVolumeCell::kPlainVolume);
         cell.SetBarValue(50);
         cell.SetBarScale(100);
-        Paint(canvas);
+        gridtest::Paint(cell, grid, canvas);
         // Without a text the bar is centred: half the edge rectangle (79 x 29) long, 39 pixels, 14 rows high.
         EXPECT_EQ(canvas.At(10, 15), c.bar);
         EXPECT_EQ(canvas.At(38, 15), c.bar);
@@ -110,7 +105,7 @@ TEST_F(CVolumeCellTest, TextAndBarShareTheCellAndLongBarsDoNotOverflow)
     cell.SetVolume(77, CVolumeCell::kPlainVolume);
     cell.SetBarValue(2000000000);
     cell.SetBarScale(std::numeric_limits<std::int32_t>::max());
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     const COLORREF bar = CVolumeCell::BarColor(grid.colors.colors[eBkgSnakeInMkt], grid.colors.colors[eTxtSnakeInMkt]);
     // The bar takes the bottom of the edge rectangle, 79 * 2e9 / (2^31 - 1) = 73 pixels long.
     EXPECT_EQ(canvas.At(72, 28), bar);
@@ -124,10 +119,10 @@ TEST_F(CVolumeCellTest, TextAndBarShareTheCellAndLongBarsDoNotOverflow)
     // A value above the scale fills the width; none without a scale.
     cell.SetBarValue(500);
     cell.SetBarScale(100);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_EQ(canvas.At(78, 28), bar);
     cell.SetBarScale(0);
-    Paint(canvas);
+    gridtest::Paint(cell, grid, canvas);
     EXPECT_NE(canvas.At(10, 28), bar);
 }
 

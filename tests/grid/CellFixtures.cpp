@@ -67,6 +67,11 @@ void TestCellGrid::AddDefaultColumns()
         columns.Add(ZGridColumn{static_cast<EColumnType>(type), true, ZGridColumn::kNoAction});
 }
 
+void Paint(CCell& cell, IZCellGrid& grid, vexa::test::Canvas& canvas)
+{
+    cell.Draw(grid, canvas.dc, RECT{0, 0, canvas.Width(), canvas.Height()}, true, true);
+}
+
 CellTest::CellTest() { vexa::test::RegisterEnglishResources(); }
 
 }  // namespace gridtest

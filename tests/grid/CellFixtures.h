@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controls/ZCellLayoutSettings.h"
+#include "grid/CCell.h"
 #include "grid/IZCellGrid.h"
 #include "platform/core/clock.h"
 #include "platform/window/desktop.h"
@@ -60,6 +61,9 @@ public:
     ZGridColumnLayout columns;
     IZShellMgr* hub = nullptr;
 };
+
+// Paints the cell over the whole canvas, with its right and bottom edges.
+void Paint(CCell& cell, IZCellGrid& grid, vexa::test::Canvas& canvas);
 
 // A desktop, the manual clock, the English texts and the module's images for a test of cells.
 class CellTest : public ::testing::Test {
