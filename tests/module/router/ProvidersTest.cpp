@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "module/router/CStudySubscription.h"
+#include "grid/CStudySubscription.h"
 #include "module/router/CTransientTRIProvidersManager.h"
 #include "module/router/SSymbolData.h"
 #include "tests/module/hub/HubFixtures.h"

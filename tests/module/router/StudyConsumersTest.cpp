@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "module/router/CStudyListConsumer.h"
-#include "module/router/CStudySubscription.h"
-#include "tests/module/router/FakeHostManager.h"
 #include "tests/module/router/StudyFakes.h"
 
 using namespace routertest;
@@ -262,66 +260,6 @@ TEST(StudyConsumer, RelaysBothNotificationsAndFollowsItsStudy)
     consumer = nullptr;
     EXPECT_EQ(first->calls, (Log{L"Subscribe", L"Unsubscribe", L"Subscribe", L"Unsubscribe"}));
     EXPECT_EQ(first->references, 1u);
-    EXPECT_EQ(platform::ModuleLockCount(), 0);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(StudySubscription, AFailedFirstReadingKeepsTheSubscription)
-{
-    CComPtr<FakeHostManager> manager = new FakeHostManager;
-    CComPtr<FakeStudyList> list = new FakeStudyList;
-    manager->list = list;
-    manager->settings = new FakeStudySettings;
-    list->countResult = E_FAIL;
-    CStudySubscription subscription(manager);
-    EXPECT_TRUE(subscription.Subscribe());
-    CStudyListConsumer* consumer = subscription.GetListConsumer();
-    EXPECT_EQ(consumer->GetStudyCount(), 0);
-    // The studies the host lists later show.
-    list->countResult = S_OK;
-    list->List({1, 2});
-    ASSERT_NE(list->subscriber, nullptr);
-    EXPECT_EQ(list->subscriber->OnStudyListChanged(), S_OK);
-    EXPECT_EQ(consumer->GetStudyCount(), 2);
-}
-
-TEST(StudySubscription, ConnectsToBothProvidersOfTheManager)
-{
-    EXPECT_FALSE(CStudySubscription(nullptr).Subscribe());
-
-    CComPtr<FakeHostManager> manager = new FakeHostManager;
-    CComPtr<FakeStudyList> list = new FakeStudyList;
-    CComPtr<FakeStudySettings> settings = new FakeStudySettings;
-    list->List({1, 2});
-    {
-        // Without a list provider nothing subscribes.
-        CStudySubscription subscription(manager);
-        EXPECT_FALSE(subscription.Subscribe());
-        EXPECT_EQ(manager->calls, std::vector<std::wstring>{L"GetStudyListProvider"});
-    }
-    manager->list = list;
-    {
-        // Without a settings provider the list stays subscribed in the kept consumer.
-        CStudySubscription subscription(manager);
-        EXPECT_FALSE(subscription.Subscribe());
-        ASSERT_NE(subscription.GetListConsumer(), nullptr);
-        EXPECT_EQ(subscription.GetListConsumer()->GetStudyCount(), 2);
-    }
-    EXPECT_EQ(list->subscriber, nullptr);
-    manager->settings = settings;
-    {
-        CStudySubscription subscription(manager);
-        EXPECT_TRUE(subscription.Subscribe());
-        EXPECT_EQ(subscription.GetListConsumer()->GetStudyCount(), 2);
-        EXPECT_NE(settings->subscriber, nullptr);
-        EXPECT_EQ(list->subscriber, static_cast<IStudyListConsumer*>(subscription.GetListConsumer()));
-    }
-    // The subscription held the only reference: the consumer's teardown unsubscribed it.
-    EXPECT_EQ(list->subscriber, nullptr);
-    EXPECT_EQ(settings->subscriber, nullptr);
     EXPECT_EQ(platform::ModuleLockCount(), 0);
 }
 

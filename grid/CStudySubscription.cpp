@@ -1,4 +1,4 @@
-#include "module/router/CStudySubscription.h"
+#include "grid/CStudySubscription.h"
 
 CStudySubscription::CStudySubscription(ITRIProvidersManager* manager) : m_manager(manager) {}
 
@@ -6,7 +6,11 @@ bool CStudySubscription::Subscribe()
 {
     if (!m_manager)
         return false;
-    return CreateListConsumer() != nullptr;
+    CStudyListConsumer* studies = CreateListConsumer();
+    if (!studies)
+        return false;
+    m_processor = std::make_unique<CStudyValueBoxProcessor>(studies, &m_scaleCompression);
+    return true;
 }
 
 CStudyListConsumer* CStudySubscription::CreateListConsumer()
