@@ -1,0 +1,133 @@
+#include "tests/grid/ZGridFixture.h"
+
+#include "module/site/ZColorScheme.h"
+#include "platform/core/text.h"
+#include "platform/flexgrid/flexgrid.h"
+#include "platform/resources/library.h"
+#include "platform/window/message_queue.h"
+#include "tests/resources/library/support/english_resources.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_window.h"
+
+namespace gridtest {
+
+void AddTradingViewColumns(ZGrid& grid)
+{
+    const ZGridColumn columns[] = {
+        {eSell, true, ZGridColumn::kOrderColumn}, {eVolume, true, ZGridColumn::kNoAction},
+        {ePrice, true, ZGridColumn::kPriceColumn}, {eDOM, true, ZGridColumn::kNoAction},
+        {eDOMBar, false, ZGridColumn::kNoAction}, {eBuy, true, ZGridColumn::kOrderColumn},
+        {eCumDOM, false, ZGridColumn::kNoAction}, {eCumDOMBar, false, ZGridColumn::kNoAction},
+        {eAvgPrice, false, ZGridColumn::kNoAction}, {eLastType, false, ZGridColumn::kNoAction},
+    };
+    for (const ZGridColumn& column : columns)
+        grid.AddColumn(column);
+}
+
+IZGridMode* RecordingMode::OnCellClick(EColumnType type, int row)
+{
+    Note("OnCellClick " + std::to_string(type) + " " + std::to_string(row));
+    return this;
+}
+
+IZGridMode* RecordingMode::ChangeMode(int id)
+{
+    Note("ChangeMode " + std::to_string(id));
+    return this;
+}
+
+IZGridMode* RecordingMode::OnGridChanged()
+{
+    Note("OnGridChanged");
+    return onGridChanged ? onGridChanged() : this;
+}
+
+bool RecordingMode::MoveCurrentRow(int n)
+{
+    Note("MoveCurrentRow " + std::to_string(n));
+    return false;
+}
+
+bool RecordingMode::StepCurrentOrder(int direction, bool wrap)
+{
+    Note("StepCurrentOrder " + std::to_string(direction) + " " + std::to_string(wrap));
+    return false;
+}
+
+void RecordingMode::Highlight(bool on)
+{
+    Note(std::string("Highlight ") + (on ? "1" : "0"));
+    if (onHighlight)
+        onHighlight();
+}
+
+void RecordingMode::BeginDrag(int first, int second, int quantity)
+{
+    Note("BeginDrag " + std::to_string(first) + " " + std::to_string(second) + " " + std::to_string(quantity));
+}
+
+void RecordingMode::SetDragOrderTypes(int first, int second, int quantity)
+{
+    Note("SetDragOrderTypes " + std::to_string(first) + " " + std::to_string(second) + " " + std::to_string(quantity));
+}
+
+void RecordingMode::EndDrag() { Note("EndDrag"); }
+
+void RecordingMode::DragOver(int column, int row)
+{
+    Note("DragOver " + std::to_string(column) + " " + std::to_string(row));
+}
+
+ZGridTest::ZGridTest()
+{
+    vexa::test::RegisterEnglishResources();
+    const std::wstring path = platform::WideFromUtf8((vexa::test::BuildDir() / "resources" / "VexaRes.dll").string());
+    resources_ = LoadLibraryW(path.c_str());
+    EXPECT_TRUE(resources_);
+    previous_ = _AtlBaseModule.SetResourceInstance(resources_);
+    platform::RegisterFlexGrid();
+    parent_ = Make(WS_POPUP | WS_VISIBLE, RECT{50, 50, 650, 650});
+    hub.Init(&router, &view, hubParent.Get(), nullptr);
+    ZColorScheme colours;
+    SetDefaultSchemeColors(colours);
+    grid = std::make_unique<ZGrid>(colours, 0);
+    AddTradingViewColumns(*grid);
+}
+
+ZGridTest::~ZGridTest()
+{
+    grid.reset();
+    platform::UnregisterFlexGrid();
+    _AtlBaseModule.SetResourceInstance(previous_);
+    FreeLibrary(resources_);
+}
+
+void ZGridTest::UseResources(HMODULE module) { _AtlBaseModule.SetResourceInstance(module ? module : resources_); }
+
+bool ZGridTest::Open(int width, int height)
+{
+    if (!grid->Create(parent_))
+        return false;
+    grid->InstallFlexInterceptors();
+    grid->SetCallbacks(nullptr, nullptr, owner.All(), &compression);
+    grid->SetMessageSender(&hub);
+    grid->MoveWindow(0, 0, width, height);
+    grid->ResizeDrawingBitmap();
+    grid->Show(true);
+    Pump();
+    return true;
+}
+
+void ZGridTest::Pump()
+{
+    platform::PumpMessages();
+    UpdateWindow(parent_);
+    if (grid->IsWindow()) {
+        UpdateWindow(grid->GetGridHostWindow());
+        UpdateWindow(grid->GetFlexWindow());
+    }
+}
+
+COLORREF ZGridTest::FlexPixel(int x, int y) const { return vexa::test::ScreenPixel(grid->GetFlexWindow(), x, y); }
+
+}  // namespace gridtest

@@ -1,0 +1,89 @@
+// The real ladder in dialog 26007 of the build tree's resource module over the real flex grid, with a
+// recording owner of its callbacks and the real hub with a fake view; and a mode that records what the
+// ladder asks of it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid/IZGridMode.h"
+#include "grid/ZGrid.h"
+#include "tests/grid/GridFixtures.h"
+#include "tests/platform/window/window_fixture.h"
+
+namespace gridtest {
+
+// The columns of a trading view's ladder, in its grid order.
+void AddTradingViewColumns(ZGrid& grid);
+
+// A mode that notes every operation as "<name> <operation>" in a shared log (and "<name> deleted" when
+// it goes) and answers with its fields; the functions, when set, run inside the operations.
+class RecordingMode : public IZGridMode {
+public:
+    RecordingMode(std::string name, std::vector<std::string>& log, int id = 0)
+        : name_(std::move(name)), log_(log), id_(id)
+    {
+    }
+    ~RecordingMode() override { Note("deleted"); }
+
+    IZGridMode* OnCellClick(EColumnType type, int row) override;
+    IZGridMode* ChangeMode(int id) override;
+    IZGridMode* OnGridChanged() override;
+    int GetModeId() override { return id_; }
+    bool MoveCurrentRow(int n) override;
+    bool StepCurrentOrder(int direction, bool wrap) override;
+    void Highlight(bool on) override;
+    void BeginDrag(int first, int second, int quantity) override;
+    void SetDragOrderTypes(int first, int second, int quantity) override;
+    void EndDrag() override;
+    void DragOver(int column, int row) override;
+
+    // Run inside OnGridChanged; what it answers is the operation's answer (this mode without one).
+    std::function<IZGridMode*()> onGridChanged;
+    // Run inside Highlight.
+    std::function<void()> onHighlight;
+
+private:
+    void Note(const std::string& what) { log_.push_back(name_ + " " + what); }
+
+    std::string name_;
+    std::vector<std::string>& log_;
+    int id_;
+};
+
+// A ladder of the trading view's columns in a visible parent, with dialog 26007 of VexaRes.dll, the
+// flex grid registered, the English texts, a hub with a symbol and a recording owner.
+class ZGridTest : public vexa::test::WindowTest {
+protected:
+    ZGridTest();
+    ~ZGridTest() override;
+
+    // Creates the ladder's window in the parent, runs the rest of the creation sequence (interceptors,
+    // the owner's callbacks, the hub), sizes it to width x height with its drawing bitmap and shows it;
+    // false when the window cannot be made.
+    bool Open(int width = 300, int height = 400);
+    // The messages waiting, then what is invalid painted.
+    void Pump();
+    // The pixel at a client point of the grid's own window, read from the screen.
+    COLORREF FlexPixel(int x, int y) const;
+    // Uses another resource module for the ladder's dialog; null goes back to VexaRes.dll.
+    void UseResources(HMODULE module);
+
+    HWND parent_ = nullptr;
+    ZShellMgr hub;
+    hubtest::FakeRouter router;
+    CompressionView view;
+    hubtest::ParentWindow hubParent;
+    ScaleCompression compression;
+    RecordingGridOwner owner;
+    std::vector<std::string> modeLog;
+    std::unique_ptr<ZGrid> grid;
+
+private:
+    HMODULE resources_ = nullptr;
+    HINSTANCE previous_ = nullptr;
+};
+
+}  // namespace gridtest
