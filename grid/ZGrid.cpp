@@ -22,9 +22,7 @@ ZGrid::TraceHook& ZGrid::Trace()
 }
 
 ZGrid::ZGrid(const ZColorScheme& colours, int initialModeId)
-    : rows_([this] { return MakeRow(); }),
-      colors_(colours),
-      flat_(!CGradientControl::IsGradientMode()),
+    : rows_([this] { return MakeRow(); }), colors_(colours), flat_(!CGradientControl::IsGradientMode()),
       initialModeId_(initialModeId)
 {
     SetDefaultSchemeColors(defaultColors_);
@@ -407,8 +405,8 @@ void ZGrid::KeyUp(int key, int shift)
 
 void ZGrid::OnEditorResized(const RECT& oldRect, const RECT& newRect)
 {
-    const bool inside = newRect.left >= oldRect.left && newRect.top >= oldRect.top &&
-                        newRect.right <= oldRect.right && newRect.bottom <= oldRect.bottom;
+    const bool inside = newRect.left >= oldRect.left && newRect.top >= oldRect.top && newRect.right <= oldRect.right &&
+                        newRect.bottom <= oldRect.bottom;
     if (IsRectEmpty(&newRect) || inside || !grid_)
         return;
     try {

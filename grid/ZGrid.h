@@ -113,6 +113,8 @@ public:
     // Opens the symbol editor with an empty text unless it is open.
     void OpenSymbolEditor();
     bool IsSymbolEditorOpen() const { return editor_ && editor_->IsOpen(); }
+    // Null when the window does not exist or the editor could not be made.
+    ZPopupEdit* GetSymbolEditor() const { return editor_.get(); }
 
     // The price cell's hover frame: the flat button look while set, else the gradient look.
     void SetFlatButtons(bool flat);
@@ -195,9 +197,9 @@ public:
     END_MSG_MAP()
 
     BEGIN_SINK_MAP(ZGrid)
-        SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_KEYDOWN, OnKeyDownText)
-        SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_KEYUP, OnFlexKeyUp)
-        SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_FLEXGRID_DRAWCELL, OnDrawCell)
+    SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_KEYDOWN, OnKeyDownText)
+    SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_KEYUP, OnFlexKeyUp)
+    SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_FLEXGRID_DRAWCELL, OnDrawCell)
     END_SINK_MAP()
 
     // The grid's events.

@@ -17,8 +17,7 @@ constexpr int kBitmapSpare = 5;
 
 std::unique_ptr<ICellRow> ZGrid::MakeRow() { return std::make_unique<BlankRow>(); }
 
-void ZGrid::OnDrawCell(LONG hDC, LONG row, LONG col, LONG left, LONG top, LONG right, LONG bottom,
-                       VARIANT_BOOL* done)
+void ZGrid::OnDrawCell(LONG hDC, LONG row, LONG col, LONG left, LONG top, LONG right, LONG bottom, VARIANT_BOOL* done)
 {
     try {
         const HDC dc = HandleFromValue<HDC>(static_cast<std::uint32_t>(hDC));

@@ -8,8 +8,9 @@ void ZGridModeHolder::Install(IZGridMode* returned)
 {
     if (!returned || returned == current_.get())
         return;
-    const bool replaced = std::any_of(retired_.begin(), retired_.end(),
-                                      [returned](const std::unique_ptr<IZGridMode>& mode) { return mode.get() == returned; });
+    const bool replaced = std::any_of(
+        retired_.begin(), retired_.end(),
+        [returned](const std::unique_ptr<IZGridMode>& mode) { return mode.get() == returned; });
     if (replaced)
         return;
     std::unique_ptr<IZGridMode> previous = std::exchange(current_, std::unique_ptr<IZGridMode>(returned));

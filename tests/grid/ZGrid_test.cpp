@@ -172,3 +172,254 @@ TEST_F(ZGridCreationTest, AGridThatCannotServeTheLadderLeavesNoWindow)
     AddTradingViewColumns(absent);
     EXPECT_FALSE(absent.Create(parent_));
 }
+
+TEST_F(ZGridTest, KeysOpenTheSymbolEditorOrReachTheOwner)
+{
+    ASSERT_TRUE(Open());
+    struct Case {
+        const char* name;
+        std::vector<int> held;
+        int key;
+        bool typing;
+        bool ownerTakesLetters;
+        std::vector<std::string> calls;
+        bool pending;
+    };
+    const Case cases[] = {
+        // A letter the owner does not take opens the editor with it; Enter commits it as the symbol and
+        // the focus comes back to the ladder, which then has the keys released.
+        {"letter", {}, 'Q', true, false, {"OnTypedChar 81 0", "ChangeSymbol Q", "OnKeyUp 13 0", "OnKeyUp 81 0"}, false},
+        {"letter taken", {}, 'Q', true, true, {"OnTypedChar 81 0", "OnKeyDown 81 0", "OnKeyUp 81 0"}, true},
+        {"letter without typing", {}, 'Q', false, false, {"OnKeyDown 81 0", "OnKeyUp 81 0"}, true},
+        // F2 opens it empty: Enter then ends it without a symbol.
+        {"F2", {}, VK_F2, true, false, {"OnKeyUp 13 0", "OnKeyUp 113 0"}, false},
+        {"Shift+2",
+         {VK_SHIFT},
+         '2',
+         true,
+         false,
+         {"OnKeyDown 16 1", "ChangeSymbol @", "OnKeyUp 13 1", "OnKeyUp 50 1", "OnKeyUp 16 0"},
+         true},
+        {"Ctrl+Shift+2",
+         {VK_CONTROL, VK_SHIFT},
+         '2',
+         true,
+         false,
+         {"OnKeyDown 17 2", "OnKeyDown 16 3", "OnKeyDown 50 3", "OnKeyUp 50 3", "OnKeyUp 16 2", "OnKeyUp 17 0"},
+         true},
+        {"F2 without typing", {}, VK_F2, false, false, {"OnKeyDown 113 0", "OnKeyUp 113 0"}, true},
+        // Control alone is no pending key.
+        {"Ctrl", {}, VK_CONTROL, true, false, {"OnKeyDown 17 2", "OnKeyUp 17 0"}, false},
+    };
+    for (const Case& c : cases) {
+        owner.calls.clear();
+        owner.takesTypedChars = c.ownerTakesLetters;
+        grid->SetTypingEnabled(c.typing);
+        SetFocus(grid->GetFlexWindow());
+        for (int key : c.held)
+            input::KeyDown(key);
+        input::KeyDown(c.key);
+        Pump();
+        EXPECT_EQ(grid->IsKeyPending(), c.pending) << c.name;
+        if (grid->IsSymbolEditorOpen()) {
+            input::KeyPress(VK_RETURN);
+            Pump();
+            EXPECT_FALSE(grid->IsSymbolEditorOpen()) << c.name;
+            EXPECT_EQ(GetFocus(), grid->GetFlexWindow()) << c.name;
+        }
+        input::KeyUp(c.key);
+        for (auto key = c.held.rbegin(); key != c.held.rend(); ++key)
+            input::KeyUp(*key);
+        Pump();
+        EXPECT_FALSE(grid->IsKeyPending()) << c.name;
+        EXPECT_EQ(owner.calls, c.calls) << c.name;
+    }
+}
+
+TEST_F(ZGridTest, AnyKeyCodeAndShiftStateReachesTheOwnerUnchanged)
+{
+    ASSERT_TRUE(Open());
+    grid->SetTypingEnabled(false);
+    for (short key : {short(SHRT_MIN), short(-1), short(0), short(SHRT_MAX)})
+        for (short shift : {short(SHRT_MIN), short(-1), short(7), short(SHRT_MAX)}) {
+            owner.calls.clear();
+            short code = key;
+            grid->OnKeyDownText(&code, shift);
+            grid->OnFlexKeyUp(&code, shift);
+            const std::string expected = std::to_string(key) + " " + std::to_string(shift);
+            EXPECT_EQ(owner.calls, (std::vector<std::string>{"OnKeyDown " + expected, "OnKeyUp " + expected}));
+        }
+    owner.calls.clear();
+    grid->OnKeyDownText(nullptr, 0);
+    grid->OnFlexKeyUp(nullptr, 0);
+    EXPECT_TRUE(owner.calls.empty());
+}
+
+TEST_F(ZGridTest, TheEditorCancelledGivesTheFocusBackAndItsGrowthRepaintsTheCellsUnderIt)
+{
+    ASSERT_TRUE(Open());
+    grid->OpenSymbolEditor();
+    ASSERT_TRUE(grid->IsSymbolEditorOpen());
+    input::KeyPress(VK_ESCAPE);
+    Pump();
+    EXPECT_FALSE(grid->IsSymbolEditorOpen());
+    EXPECT_EQ(GetFocus(), grid->GetFlexWindow());
+    EXPECT_EQ(owner.calls, (std::vector<std::string>{"OnKeyUp 27 0"}));
+
+    // Rectangles in screen pixels over the grid's cells: rows of 16 pixels.
+    POINT origin{0, 0};
+    ClientToScreen(grid->GetFlexWindow(), &origin);
+    const auto screen = [&](int left, int top, int right, int bottom) {
+        return RECT{origin.x + left, origin.y + top, origin.x + right, origin.y + bottom};
+    };
+    const auto dirty = [&] {
+        RECT update{};
+        const bool any = GetUpdateRect(grid->GetFlexWindow(), &update, FALSE);
+        Pump();
+        return any ? update : RECT{};
+    };
+    ZPopupEdit& editor = *grid->GetSymbolEditor();
+    const RECT old = screen(10, 20, 60, 40);
+    for (const RECT& unchanged : {RECT{}, screen(60, 40, 10, 20), screen(12, 22, 58, 38), old}) {
+        editor.ResizeSignal()(old, unchanged);
+        const RECT none = dirty();
+        EXPECT_TRUE(IsRectEmpty(&none)) << unchanged.left << " " << unchanged.top << " " << none.left << " " << none.top
+                                        << " " << none.right << " " << none.bottom;
+    }
+    // Growing to rows 1 to 4: those rows are refreshed with the row above and the column on the left.
+    editor.ResizeSignal()(old, screen(10, 20, 60, 70));
+    const RECT update = dirty();
+    EXPECT_EQ(update.top, 0);
+    EXPECT_EQ(update.bottom, 5 * 16);
+    // Reaching beyond the cells: nothing to refresh.
+    editor.ResizeSignal()(old, screen(10, 20, 60, 2000));
+    const RECT beyond = dirty();
+    EXPECT_TRUE(IsRectEmpty(&beyond));
+}
+
+TEST_F(ZGridTest, ANewSizeMovesTheGridCancelsTheEditorAndLetsTheModeAnswer)
+{
+    ASSERT_TRUE(Open(300, 400));
+    RecordingMode* first = new RecordingMode("first", modeLog);
+    grid->Modes().Install(first);
+    RecordingMode* next = new RecordingMode("next", modeLog);
+    first->onGridChanged = [next] { return next; };
+    grid->OpenSymbolEditor();
+    ASSERT_TRUE(grid->IsSymbolEditorOpen());
+
+    grid->MoveWindow(0, 0, 250, 161);
+    RECT host{};
+    GetWindowRect(grid->GetGridHostWindow(), &host);
+    MapWindowPoints(nullptr, grid->m_hWnd, reinterpret_cast<POINT*>(&host), 2);
+    EXPECT_EQ(host.left, 0);
+    EXPECT_EQ(host.top, 0);
+    EXPECT_EQ(host.right, 250);
+    EXPECT_EQ(host.bottom, 161);
+    // The grid's window fills the host inside its border.
+    RECT flex{};
+    GetClientRect(grid->GetFlexWindow(), &flex);
+    EXPECT_EQ(flex.right, 248);
+    EXPECT_EQ(flex.bottom, 159);
+    EXPECT_FALSE(grid->IsSymbolEditorOpen());
+    EXPECT_EQ(grid->GetMode(), next);
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"first OnGridChanged", "first deleted"}));
+}
+
+TEST_F(ZGridTest, TheFrameIsDrawnOnTheHostsBorderInTheGridLineOrTheFrameColours)
+{
+    ASSERT_TRUE(Open(200, 161));
+    const HWND host = grid->GetGridHostWindow();
+    const auto border = [&](int x, int y) {
+        RECT r{};
+        GetWindowRect(host, &r);
+        return platform::DesktopPixel(r.left + x, r.top + y);
+    };
+    const auto repaint = [&] {
+        RedrawWindow(host, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        Pump();
+    };
+    const COLORREF gridLine = grid->GetColorTable().colors[eGridLine];
+    repaint();
+    for (const POINT p : {POINT{0, 0}, POINT{199, 0}, POINT{0, 80}, POINT{199, 80}, POINT{100, 160}})
+        EXPECT_EQ(border(p.x, p.y), gridLine) << p.x << "," << p.y;
+
+    grid->SetFrameTopColor(RGB(255, 0, 0));
+    grid->SetFrameBottomColor(RGB(0, 0, 255));
+    grid->InstallFlexInterceptors();  // installing again keeps the frame
+    repaint();
+    EXPECT_EQ(border(100, 0), RGB(255, 0, 0));
+    EXPECT_EQ(border(0, 0), RGB(255, 0, 0));  // the top line runs over the side edges' first pixel
+    EXPECT_EQ(border(100, 160), RGB(0, 0, 255));
+    EXPECT_EQ(border(0, 80), gridLine);
+    EXPECT_EQ(border(199, 80), gridLine);
+
+    grid->ResetFrameColors();
+    repaint();
+    EXPECT_EQ(border(100, 0), gridLine);
+    EXPECT_EQ(border(100, 160), gridLine);
+}
+
+TEST_F(ZGridTest, TheHubIsSubscribedOnceAndLeftWhenTakenAway)
+{
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(hub.Subscribe(grid.get()));  // already there
+    EXPECT_EQ(grid->GetPriceScale()->GetSource(), &hub);
+    // New callbacks make a new scale that reads the same hub; missing callbacks are stubs.
+    grid->SetCallbacks(nullptr, nullptr, ZGridCallbacks{}, &compression);
+    EXPECT_EQ(grid->GetPriceScale()->GetSource(), &hub);
+    EXPECT_EQ(grid->GetScaleCompression(), &compression);
+    short key = 'Q';
+    grid->OnKeyDownText(&key, 0);
+    EXPECT_TRUE(grid->IsSymbolEditorOpen());
+    EXPECT_TRUE(owner.calls.empty());
+
+    grid->SetMessageSender(nullptr);
+    EXPECT_EQ(grid->GetDataSource(), nullptr);
+    EXPECT_EQ(grid->GetPriceScale()->GetSource(), nullptr);
+    EXPECT_TRUE(hub.Unsubscribe(grid.get()));
+    EXPECT_TRUE(hub.Subscribe(grid.get()));  // it was no longer subscribed
+    hub.Unsubscribe(grid.get());
+}
+
+TEST_F(ZGridTest, TheGridCallsNoSinkOnceTheLadderWindowIsGone)
+{
+    ASSERT_TRUE(Open());
+    CComPtr<IVSFlexGrid> control(grid->GetFlexGrid().GetInterfacePtr());
+    EXPECT_TRUE(grid->IsAdvised());
+    grid->DestroyWindow();
+    EXPECT_FALSE(grid->IsAdvised());
+    LONG rows = 0;
+    EXPECT_EQ(control->get_Rows(&rows), S_OK);  // the control itself answers on
+    grid.reset();
+    EXPECT_EQ(control->get_Rows(&rows), S_OK);
+}
+
+TEST_F(ZGridTest, PrintWithoutADeviceContextDrawsNothing)
+{
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(SendMessageW(grid->m_hWnd, WM_PRINTCLIENT, 0, 0), 0);
+    EXPECT_TRUE(IsWindow(grid->m_hWnd));
+}
+
+TEST_F(ZGridTest, OrdersOnASideNeedAPriceAndThatSide)
+{
+    hubtest::Orders orders;
+    ZSymbolInfo symbol;
+    symbol.Symbol = L"ES";
+    symbol.TickSize = 0.25;
+    hub.OnSymbolInfo(symbol);
+    grid->SetMessageSender(&hub);
+    EXPECT_FALSE(grid->HasOrdersOnSide(0));
+    hub.OnOrderEvent(*hubtest::Orders::List({&orders.Make(L"b", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 100.0)}));
+    EXPECT_TRUE(grid->HasOrdersOnSide(0));
+    EXPECT_TRUE(grid->HasOrdersOnSide(OM_ORDER_SIDE_BUY));
+    EXPECT_FALSE(grid->HasOrdersOnSide(OM_ORDER_SIDE_SELL));
+
+    ZOrderStatus unpriced;
+    EXPECT_FALSE(ZGrid::IsOrderOnSide(0, unpriced));
+    unpriced.price = 99.0;  // a price but no status: no side
+    EXPECT_TRUE(ZGrid::IsOrderOnSide(0, unpriced));
+    EXPECT_FALSE(ZGrid::IsOrderOnSide(OM_ORDER_SIDE_BUY, unpriced));
+    grid->SetMessageSender(nullptr);
+    EXPECT_FALSE(grid->HasOrdersOnSide(0));
+}
