@@ -86,6 +86,17 @@ void ZGrid::ReplayHub()
 
 void ZGrid::RefreshFromHub() {}
 
+void ZGrid::ResizeRows(int rows)
+{
+    if (rows < 0)
+        return;
+    grid_.PutRows(rows);
+    if (rows > 0)
+        grid_.PutRowHeight(-1, grid_.GetRowHeight(0));
+    rows_.Resize(rows, false);
+    rowCount_ = rows;
+}
+
 bool ZGrid::IsColumnHidden(EColumnType type) const
 {
     const int column = GetColumnIndex(type);
@@ -431,10 +442,9 @@ void ZGrid::OnEditorClosed(const RECT&, const std::wstring& text, bool)
 
 RECT ZGrid::CellRect(int column, int row) const
 {
-    const auto pixels = [this](LONG twips) { return static_cast<LONG>(twips / twipsPerPixel_); };
     const LONG left = grid_.GetCell(cellLeft, row, column), top = grid_.GetCell(cellTop, row, column);
     const LONG width = grid_.GetCell(cellWidth, row, column), height = grid_.GetCell(cellHeight, row, column);
-    return RECT{pixels(left), pixels(top), pixels(left + width), pixels(top + height)};
+    return RECT{Pixels(left), Pixels(top), Pixels(left + width), Pixels(top + height)};
 }
 
 void ZGrid::GetCellScreenRect(RECT& rect, int column, int row) const

@@ -182,6 +182,12 @@ public:
 
     // The cell's rectangle in screen pixels.
     void GetCellScreenRect(RECT& rect, int column, int row) const;
+    // Gives the grid that many rows, each as high as row 0, and the row store as many rows (new and
+    // surplus rows at the bottom); nothing for a negative count.
+    void ResizeRows(int rows);
+    // Grid sizes: twips to pixels (truncated) and pixels to twips.
+    int Pixels(LONG twips) const { return static_cast<int>(twips / twipsPerPixel_); }
+    LONG Twips(int pixels) const { return static_cast<LONG>(pixels * twipsPerPixel_); }
     // A new bitmap for the memory DC, large enough for the largest cell (with 5 pixels to spare); run
     // after every change of the row heights or column widths.
     void ResizeDrawingBitmap();

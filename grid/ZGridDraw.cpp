@@ -33,12 +33,11 @@ void ZGrid::ResizeDrawingBitmap()
 {
     if (!memoryDC_ || !grid_)
         return;
-    const auto pixels = [this](LONG twips) { return static_cast<int>(twips / twipsPerPixel_); };
     int width = 0, height = 0;
     for (LONG column = 0, columns = grid_.GetCols(); column < columns; ++column)
-        width = std::max(width, pixels(grid_.GetColWidth(column)));
+        width = std::max(width, Pixels(grid_.GetColWidth(column)));
     for (LONG row = 0, rows = grid_.GetRows(); row < rows; ++row)
-        height = std::max(height, pixels(grid_.GetRowHeight(row)));
+        height = std::max(height, Pixels(grid_.GetRowHeight(row)));
     ReleaseDrawingBitmap();
     const HWND flex = GetFlexWindow();
     const HDC flexDC = ::GetDC(flex);

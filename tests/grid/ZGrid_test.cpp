@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "module/hub/ZFormatter.h"
+#include "ordermodel/OrderPricing.h"
 #include "platform/core/text.h"
 #include "platform/flexgrid/flexgrid.h"
 #include "platform/resources/dialog_template.h"
@@ -422,4 +424,60 @@ TEST_F(ZGridTest, OrdersOnASideNeedAPriceAndThatSide)
     EXPECT_FALSE(ZGrid::IsOrderOnSide(OM_ORDER_SIDE_BUY, unpriced));
     grid->SetMessageSender(nullptr);
     EXPECT_FALSE(grid->HasOrdersOnSide(0));
+}
+
+namespace {
+
+// Writes a price with the scale parts it was given.
+class ScaleFormatter : public ZFormatter {
+public:
+    std::wstring FormatPrice(double price, std::uint16_t low, std::uint16_t high) override
+    {
+        return std::to_wstring(static_cast<int>(price * 100)) + L"/" + std::to_wstring(low) + L"/" +
+               std::to_wstring(high);
+    }
+    std::wstring FormatFloatingValue(double, std::uint8_t, std::int32_t, std::int32_t) override { return {}; }
+    std::wstring FormatOTE(double) override { return {}; }
+    std::wstring GetDateFormat() override { return {}; }
+    double UnformatPrice(const std::wstring&, std::uint16_t, std::uint16_t) override { return 0.0; }
+};
+
+}  // namespace
+
+TEST_F(ZGridTest, PriceTextsStepsAndVolumesComeFromTheHubAndTheCompression)
+{
+    EXPECT_EQ(grid->FormatPrice(100.0), L"");
+    EXPECT_FALSE(grid->IsPriceOnStep(100.5));
+    EXPECT_TRUE(grid->GetVolumeMap().volumes.empty());
+    EXPECT_FALSE(IsPrice(grid->GetTickSize()));
+
+    grid->SetCallbacks(nullptr, nullptr, owner.All(), &compression);
+    grid->SetMessageSender(&hub);
+    EXPECT_EQ(grid->FormatPrice(100.0), L"");  // no formatter yet
+    hub.SetFormatter(new ScaleFormatter);
+    grid->SetPriceScaleParts(2, 7);
+    EXPECT_EQ(grid->FormatPrice(100.25), L"10025/2/7");
+
+    view.ratio = 2;
+    view.compressionOn = true;
+    ZSymbolInfo symbol;
+    symbol.Symbol = L"ES";
+    symbol.TickSize = 0.25;
+    hub.OnSymbolInfo(symbol);
+    grid->GetPriceScale()->Refresh();
+    EXPECT_EQ(grid->GetTickSize(), 0.25);
+    EXPECT_EQ(grid->GetStep(), 0.5);
+    // Positions of 0.5: 99.0 is position 198, every third position is a watermark row.
+    EXPECT_TRUE(grid->IsPriceOnStep(99.0));
+    EXPECT_TRUE(grid->IsPriceOnStep(99.4));  // the position at or below
+    EXPECT_FALSE(grid->IsPriceOnStep(99.5));
+    EXPECT_FALSE(grid->IsPriceOnStep(OM_NO_PRICE));
+
+    ZVolumeMap volumes;
+    volumes.volumes[99.25] = {3, 4};
+    volumes.volumes[99.5] = {1, 1};
+    hub.OnVolumeData(volumes, true, false);
+    const ZVolumeMap& aggregated = grid->GetVolumeMap();
+    ASSERT_EQ(aggregated.volumes.size(), 1u);  // both in the bucket at or above 99.25
+    EXPECT_EQ(aggregated.volumes.begin()->first, 99.5);
 }
