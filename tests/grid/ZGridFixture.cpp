@@ -90,6 +90,7 @@ ZGridTest::ZGridTest()
     hub.Init(&router, &view, hubParent.Get(), nullptr);
     ZColorScheme colours;
     SetDefaultSchemeColors(colours);
+    ZGrid::Trace() = [this](int level, const char* text) { traces.push_back(std::to_string(level) + " " + text); };
     grid = std::make_unique<ZGrid>(colours, 0);
     AddTradingViewColumns(*grid);
 }
@@ -97,7 +98,9 @@ ZGridTest::ZGridTest()
 ZGridTest::~ZGridTest()
 {
     grid.reset();
+    ZGrid::Trace() = [](int, const char*) {};
     platform::UnregisterFlexGrid();
+    platform::FlexGridSwitches() = {};
     _AtlBaseModule.SetResourceInstance(previous_);
     FreeLibrary(resources_);
 }

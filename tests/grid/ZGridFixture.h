@@ -54,7 +54,8 @@ private:
 };
 
 // A ladder of the trading view's columns in a visible parent, with dialog 26007 of VexaRes.dll, the
-// flex grid registered, the English texts, a hub with a symbol and a recording owner.
+// flex grid registered, the English texts, a hub and a recording owner; the ladder's traces are kept and
+// the grid's test switches go back to their defaults at the end.
 class ZGridTest : public vexa::test::WindowTest {
 protected:
     ZGridTest();
@@ -79,6 +80,8 @@ protected:
     ScaleCompression compression;
     RecordingGridOwner owner;
     std::vector<std::string> modeLog;
+    // The ladder's traces as "<level> <text>".
+    std::vector<std::string> traces;
     std::unique_ptr<ZGrid> grid;
 
 private:

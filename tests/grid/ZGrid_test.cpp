@@ -86,21 +86,7 @@ std::wstring WindowText(HWND hwnd)
 
 }  // namespace
 
-class ZGridCreationTest : public ZGridTest {
-protected:
-    ZGridCreationTest()
-    {
-        ZGrid::Trace() = [this](int level, const char* text) { traces.push_back(std::to_string(level) + " " + text); };
-    }
-    ~ZGridCreationTest() override
-    {
-        ZGrid::Trace() = [](int, const char*) {};
-        platform::FlexGridSwitches() = {};
-    }
-    std::vector<std::string> traces;
-};
-
-TEST_F(ZGridCreationTest, TheDialogHostsTheGridWithItsRowsAtSixteenPixelsAndTheLadderTitle)
+TEST_F(ZGridTest, TheDialogHostsTheGridWithItsRowsAtSixteenPixelsAndTheLadderTitle)
 {
     ASSERT_TRUE(grid->Create(parent_));
     EXPECT_TRUE(traces.empty());
@@ -130,7 +116,7 @@ TEST_F(ZGridCreationTest, TheDialogHostsTheGridWithItsRowsAtSixteenPixelsAndTheL
     EXPECT_FALSE(grid->IsSymbolEditorOpen());
 }
 
-TEST_F(ZGridCreationTest, AGridThatCannotServeTheLadderLeavesNoWindow)
+TEST_F(ZGridTest, AGridThatCannotServeTheLadderLeavesNoWindow)
 {
     // A control of the grid's class without its interface.
     ATL::AtlAxRegisterControl(CLSID_VSFlexGrid,
