@@ -1,6 +1,7 @@
 #include "grid/CGreekCell.h"
 
 #include "grid/CellPaint.h"
+#include "grid/GridFontSet.h"
 #include "grid/IZCellGrid.h"
 #include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
@@ -27,13 +28,16 @@ EColorIndexes CGreekCell::GetBackgroundColorIndex(IZCellGrid& grid, int variant)
     return IsActive() ? CCell::GetBackgroundColorIndex(grid, variant) : GetColorIndex(eRoleBkgSnake);
 }
 
-SIZE CGreekCell::Measure(IZCellGrid& grid, HDC dc) const
+SIZE CGreekCell::Measure(IZCellGrid& grid, HDC dc) const { return Measure(dc, GetLayoutSettings(), grid.GetFontSet()); }
+
+SIZE CGreekCell::Measure(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts)
 {
     HGDIOBJ previous = GetCurrentObject(dc, OBJ_FONT);
-    CellPaint::SelectSlot(dc, grid, kGreekSlot);
+    if (HFONT font = fonts.GetFont(kGreekSlot))
+        SelectObject(dc, font);
     const SIZE text = CellPaint::TextExtent(dc, L"##########");
     SelectObject(dc, previous);
-    return GetCellSize(text);
+    return GetCellSize(layout, text);
 }
 
 void CGreekCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge)

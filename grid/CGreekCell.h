@@ -6,6 +6,8 @@
 
 #include "grid/CCell.h"
 
+class GridFontSet;
+
 class CGreekCell : public CCell {
 public:
     // The order column whose hot spot is under the mouse.
@@ -22,6 +24,8 @@ public:
 
     // The size that holds "##########" in font 12, with the margins.
     SIZE Measure(IZCellGrid& grid, HDC dc) const;
+    // The same for any layout and font set (the ladder measures font sizes it does not show yet).
+    static SIZE Measure(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts);
 
     const std::wstring& GetText() const { return text_; }
     void SetText(const std::wstring& text) { text_ = text; }
