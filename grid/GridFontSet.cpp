@@ -113,8 +113,9 @@ void GridFontSet::Rebuild(const LOGFONTW& base, HWND window)
 void GridFontSet::Rebuild(HWND window)
 {
     window_ = window;
+    const int dpi = GetDpi();
     for (int slot : kCreationOrder)
-        CreateScaledFont(slot);
+        CreateScaledFont(slot, dpi);
 }
 
 int GridFontSet::GetDpi() const
@@ -128,7 +129,9 @@ int GridFontSet::GetDpi() const
     return dpi;
 }
 
-LOGFONTW GridFontSet::ScaledFont(int slot) const
+LOGFONTW GridFontSet::ScaledFont(int slot) const { return ScaledFont(slot, GetDpi()); }
+
+LOGFONTW GridFontSet::ScaledFont(int slot, int dpi) const
 {
     LOGFONTW font = base_;
     if (!IsSlot(slot))
@@ -138,7 +141,6 @@ LOGFONTW GridFontSet::ScaledFont(int slot) const
         SetLogFontFaceName(font, GetWingdingsFontFace());
         font.lfCharSet = DEFAULT_CHARSET;
     }
-    const int dpi = GetDpi();
     int height = Truncated(static_cast<double>(base_.lfHeight) * entry.ratio);
     // Heights are negative: a larger number is a smaller font.
     const int minHeight = BoundHeight(entry.min, dpi), maxHeight = BoundHeight(entry.max, dpi);
@@ -153,9 +155,9 @@ LOGFONTW GridFontSet::ScaledFont(int slot) const
     return font;
 }
 
-void GridFontSet::CreateScaledFont(int slot)
+void GridFontSet::CreateScaledFont(int slot, int dpi)
 {
-    const LOGFONTW font = ScaledFont(slot);
+    const LOGFONTW font = ScaledFont(slot, dpi);
     HFONT& handle = fonts_[static_cast<std::size_t>(slot)];
     if (handle)
         DeleteObject(handle);

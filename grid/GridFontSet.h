@@ -59,7 +59,9 @@ public:
     static std::vector<Entry> DefaultEntries();
 
 private:
-    void CreateScaledFont(int slot);
+    // At the resolution given (read once for all the slots a rebuild makes).
+    LOGFONTW ScaledFont(int slot, int dpi) const;
+    void CreateScaledFont(int slot, int dpi);
     void DeleteFonts();
 
     std::vector<Entry> entries_;
