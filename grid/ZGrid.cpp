@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "grid/CCellRow.h"
+#include "grid/CPriceCell.h"
+#include "grid/CStudyValueBoxProcessor.h"
 #include "grid/ScaleCompression.h"
 #include "module/hub/ZFormatter.h"
 #include "ordermodel/OrderPricing.h"
@@ -28,6 +31,7 @@ ZGrid::ZGrid(const ZColorScheme& colours, int initialModeId)
     SetDefaultSchemeColors(defaultColors_);
     pens_.SetColors(colors_);
     brushes_.SetColors(colors_);
+    BuildRowHeightTable(fonts_.GetBaseFont());
 }
 
 ZGrid::~ZGrid()
@@ -85,6 +89,29 @@ void ZGrid::ReplayHub()
 }
 
 void ZGrid::RefreshFromHub() {}
+
+void ZGrid::SetStudyValueBoxProcessor(CStudyValueBoxProcessor* processor)
+{
+    studyConnection_.disconnect();
+    studyProcessor_ = processor;
+    if (processor)
+        studyConnection_ = processor->ValuesChanged.connect([this] { OnStudyValuesChanged(); });
+}
+
+void ZGrid::OnStudyValuesChanged() {}
+
+void ZGrid::MarkTradePriceCell(const ZDOMDataEx& snapshot)
+{
+    if (!snapshot.settlement || !IsPrice(snapshot.lastTradePrice))
+        return;
+    const int row = mapping_.RowOfPriceAtOrBelow(snapshot.lastTradePrice);
+    if (row < 0 || row >= rows_.Count())
+        return;
+    if (auto* cell = rows_.As<CCellRow>(row).GetCellAs<CPriceCell>(ePrice)) {
+        cell->SetTradeMarkKind(CPriceCell::kSymbolMark);
+        Invalidate(row, GetColumnIndex(ePrice), 1, 1);
+    }
+}
 
 void ZGrid::ResizeRows(int rows)
 {

@@ -27,6 +27,7 @@
 #include "grid/GDIObjects.h"
 #include "grid/GDITable.h"
 #include "grid/GridFontSet.h"
+#include "grid/IZCellGrid.h"
 #include "grid/ZGridCallbacks.h"
 #include "grid/ZGridColumn.h"
 #include "grid/ZGridMarketPrices.h"
@@ -43,11 +44,17 @@
 #include "popups/edit/ZPopupEdit.h"
 #include "tools/CGradientControl.h"
 
+// Module-local: the ladder holds the study processor, which holds the module's own COM objects.
+#pragma GCC visibility push(hidden)
+
+class CStudyValueBoxProcessor;
+
 class ZGrid : public CAxDialogImpl<ZGrid, CWindow>,
               public IDispEventImpl<26021, ZGrid, &DIID__IVSFlexGridEvents, &LIBID_VSFlex7L, 1, 0, CComTypeInfoHolder>,
               public IZMessenger,
               public CGradientControl,
-              public ZDatamoduleUser<ZDatamodule> {
+              public ZDatamoduleUser<ZDatamodule>,
+              public IZCellGrid {
 public:
     enum { IDD = 26007 };
     static constexpr int kGridItem = 26021;
@@ -55,9 +62,9 @@ public:
     static constexpr const wchar_t* kWindowText = L"Trelvo::ZGrid";
     // The height every row starts with, in pixels.
     static constexpr double kInitialRowHeight = 16.0;
+    // The logical column types, 0 to 9.
+    static constexpr int kColumnTypes = 10;
 
-    using PenCache = GDITable<CGDIPenEx, ZColorScheme, EColorIndexes>;
-    using BrushCache = GDITable<CGDIBrush, ZColorScheme, EColorIndexes>;
     // Where the ladder's traces go (level, text); the default hook writes nothing.
     using TraceHook = std::function<void(int level, const char* text)>;
     static TraceHook& Trace();
@@ -118,7 +125,6 @@ public:
 
     // The price cell's hover frame: the flat button look while set, else the gradient look.
     void SetFlatButtons(bool flat);
-    bool IsFlatButtons() const { return flatButtons_; }
     // The cells are drawn without gradients.
     bool IsFlat() const { return flat_; }
     HWND OnGradientModeChanged(bool gradient) override;
@@ -168,17 +174,63 @@ public:
     bool IsKeyPending() const { return keyPending_; }
     void SetTypingEnabled(bool enabled) { typingEnabled_ = enabled; }
     bool IsTypingEnabled() const { return typingEnabled_; }
-    const ZColorScheme& GetColorTable() const { return colors_; }
     const ZColorScheme& GetDefaultColorTable() const { return defaultColors_; }
-    PenCache& GetPens() { return pens_; }
-    BrushCache& GetBrushes() { return brushes_; }
     GridFontSet& GetFontSet() { return fonts_; }
-    IZCellLayoutSettingsItf& GetCellLayoutSettings() { return *cellLayout_; }
     // The symbol's two scale parts, which the price texts are formatted with.
     void SetPriceScaleParts(std::uint16_t low, std::uint16_t high);
 
     // Refreshes every row from the hub.
     void RefreshFromHub();
+    // Takes the study value-box processor's values from now on (null: none); the processor outlives
+    // its connection.
+    void SetStudyValueBoxProcessor(CStudyValueBoxProcessor* processor);
+    CStudyValueBoxProcessor* GetStudyValueBoxProcessor() const { return studyProcessor_; }
+    // With the snapshot's last trade marked (a settlement price), its row's price cell shows the symbol
+    // mark.
+    void MarkTradePriceCell(const ZDOMDataEx& snapshot);
+
+    // The ladder as its cells see it.
+    const ZColorScheme& GetColorTable() const override { return colors_; }
+    ZGridPenCache& GetPenCache() override { return pens_; }
+    ZGridBrushCache& GetBrushCache() override { return brushes_; }
+    const GridFontSet& GetFontSet() const override { return fonts_; }
+    const IZCellLayoutSettingsItf& GetCellLayoutSettings() const override { return *cellLayout_; }
+    bool IsFlatButtons() const override { return flatButtons_; }
+    const std::wstring& GetPriceTipText() const override { return hotSpotText_; }
+    const ZGridColumnLayout& GetColumnLayout() const override { return columns_; }
+    IZShellMgr* GetHub() const override { return source_; }
+
+    // Fonts and fitting. The base font with the width's font size (from the font-size matcher; nothing
+    // without one) becomes the ladder's fonts, and with a width every row gets the measured height and
+    // every visible column its measured width (on a change of the fonts or with force), the price column
+    // what is left of the width.
+    void ApplyFontAndFit(const LOGFONTW& font, int width, bool force);
+    // The height of a row in the fonts: the sample text with the margins, or a visible cell's preferred
+    // height when that is larger.
+    int MeasureRowHeight(HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout) const;
+    // 0 for a hidden column or a type outside 0..9.
+    int MeasureColumnWidth(EColumnType type, HDC dc, const GridFontSet& fonts,
+                           const IZCellLayoutSettingsItf& layout) const;
+    // The visible columns' widths and the closing grid line.
+    int GetPreferredWidth(HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout) const;
+    static SIZE MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts);
+    static SIZE MeasureBarCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts);
+    static SIZE MeasureAvgPriceCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts);
+    // The row height of every whole point size from the smallest to the largest of the base font's
+    // slot, with the base font at that size.
+    void BuildRowHeightTable(const LOGFONTW& base);
+    const std::vector<int>& GetRowHeightTable() const { return rowHeights_; }
+    // Measured afresh, or the table's height for the font's point size (0 outside the table).
+    int GetRowHeightForFont(const LOGFONTW& font, bool measure) const;
+    int GetMinFontSize() const;
+    int GetMaxFontSize() const;
+    // How many digits of the volume sample fit the volume column at each size of the volume font;
+    // nothing while the volume column is hidden.
+    void BuildVolumeFitTable(const LOGFONTW& base);
+    const std::vector<int>& GetVolumeFitTable() const { return volumeFits_; }
+    // Makes the volume font as large as still fits a volume of as many digits; nothing when the digit
+    // count is the one fitted last or there is no table.
+    void FitVolumeFont(int largestVolume);
 
     // The cell's rectangle in screen pixels.
     void GetCellScreenRect(RECT& rect, int column, int row) const;
@@ -242,6 +294,15 @@ private:
     void ReleaseDrawingBitmap();
     void ReleaseDrawingSurface();
     std::unique_ptr<ICellRow> MakeRow();
+    // The preferred size of a column type's cell: for the row height or for the column width.
+    SIZE CellSize(EColumnType type, HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout,
+                  bool forRowHeight) const;
+    // LOGPIXELSY of the grid's window.
+    int FlexDpi() const;
+    // Whether hot tracking shows the cell hot; nothing tracks the mouse over the cells yet.
+    bool IsHotCell(int row, int column) const { return false; }
+    void OnStudyValuesChanged();
+    class WindowDC;
 
     IVSFlexGridPtr grid_;
     HWND hostWindow_ = nullptr;
@@ -252,8 +313,8 @@ private:
     ZGridRowMapping mapping_{market_, rows_};
     ZColorScheme defaultColors_;
     ZColorScheme colors_;
-    PenCache pens_;
-    BrushCache brushes_;
+    ZGridPenCache pens_;
+    ZGridBrushCache brushes_;
     GridFontSet fonts_;
     COLORREF frameTop_ = CLR_INVALID;
     COLORREF frameBottom_ = CLR_INVALID;
@@ -286,4 +347,14 @@ private:
     std::unique_ptr<IZCellLayoutSettingsItf> cellLayout_ = std::make_unique<ZCellLayoutDefSettings>();
     // Every how many scale positions a watermark row comes.
     int watermarkStep_ = 3;
+    // The hot spot's price as the price column shows it.
+    std::wstring hotSpotText_;
+    CStudyValueBoxProcessor* studyProcessor_ = nullptr;
+    boost::signals2::scoped_connection studyConnection_;
+    std::vector<int> rowHeights_;
+    std::vector<int> volumeFits_;
+    // The digit count the volume font was last fitted for; 0 for none.
+    int volumeFitDigits_ = 0;
 };
+
+#pragma GCC visibility pop

@@ -1,21 +1,16 @@
 // The ladder's owner draw: every cell paints into the memory DC at the origin and is copied onto the
 // grid's DC.
+#include "grid/CCellRow.h"
 #include "grid/ZGrid.h"
 
 namespace {
-
-// A row that shows no price and has no cells.
-class BlankRow : public ICellRow {
-public:
-    double GetPrice() const override { return OM_NO_PRICE; }
-};
 
 // Room the drawing bitmap keeps beyond the largest cell.
 constexpr int kBitmapSpare = 5;
 
 }  // namespace
 
-std::unique_ptr<ICellRow> ZGrid::MakeRow() { return std::make_unique<BlankRow>(); }
+std::unique_ptr<ICellRow> ZGrid::MakeRow() { return std::make_unique<CCellRow>(*this); }
 
 void ZGrid::OnDrawCell(LONG hDC, LONG row, LONG col, LONG left, LONG top, LONG right, LONG bottom, VARIANT_BOOL* done)
 {
@@ -27,7 +22,26 @@ void ZGrid::OnDrawCell(LONG hDC, LONG row, LONG col, LONG left, LONG top, LONG r
     }
 }
 
-bool ZGrid::PaintCell(HDC, int, int, const RECT&) { return false; }
+bool ZGrid::PaintCell(HDC dc, int row, int column, const RECT& rect)
+{
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (row < 0 || row >= rows_.Count() || !memoryBitmap_ || width <= 0 || height <= 0)
+        return false;
+    CCell* cell = rows_.As<CCellRow>(row).GetCellAt(column);
+    if (!cell)
+        return false;
+    // A cell larger than the bitmap (a layout the bitmap has not followed yet) gets a larger one.
+    if (width > bitmapSize_.cx || height > bitmapSize_.cy) {
+        ResizeDrawingBitmap();
+        if (width > bitmapSize_.cx || height > bitmapSize_.cy)
+            return false;
+    }
+    cell->SetHover(*this, IsHotCell(row, column));
+    const RECT local{0, 0, width, height};
+    cell->Draw(*this, memoryDC_, local, row < rowCount_ - 1, column < ColumnCount() - 1);
+    BitBlt(dc, rect.left, rect.top, width, height, memoryDC_, 0, 0, SRCCOPY);
+    return true;
+}
 
 void ZGrid::ResizeDrawingBitmap()
 {

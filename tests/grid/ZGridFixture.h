@@ -13,6 +13,9 @@
 #include "tests/grid/GridFixtures.h"
 #include "tests/platform/window/window_fixture.h"
 
+// Module-local, as the ladder it holds.
+#pragma GCC visibility push(hidden)
+
 namespace gridtest {
 
 // The columns of a trading view's ladder, in its grid order.
@@ -90,3 +93,5 @@ private:
 };
 
 }  // namespace gridtest
+
+#pragma GCC visibility pop

@@ -15,6 +15,9 @@
 #include "tests/support/test_window.h"
 
 using namespace gridtest;
+
+// Module-local, as the ladder the tests hold.
+#pragma GCC visibility push(hidden)
 namespace input = platform::input;
 
 namespace {
@@ -467,3 +470,5 @@ TEST_F(ZGridTest, PriceTextsStepsAndVolumesComeFromTheHubAndTheCompression)
     ASSERT_EQ(aggregated.volumes.size(), 1u);  // both in the bucket at or above 99.25
     EXPECT_EQ(aggregated.volumes.begin()->first, 99.5);
 }
+
+#pragma GCC visibility pop

@@ -1,0 +1,322 @@
+// The ladder's fonts and fitting: the row height and the column widths in the current fonts, the row
+// height of every point size, and the volume font that fits the largest volume.
+#include <algorithm>
+#include <cmath>
+
+#include "grid/CCellRow.h"
+#include "grid/CDomCell.h"
+#include "grid/CGreekCell.h"
+#include "grid/CPriceCell.h"
+#include "grid/CVolumeCell.h"
+#include "grid/ZGrid.h"
+#include "platform/text/fonts.h"
+#include "resources/library/ResourceLibraryRegistry.h"
+#include "tools/SupportUtilities.h"
+
+namespace {
+
+constexpr std::uint32_t kVolumeFitText = 161;
+constexpr std::uint32_t kRowHeightText = 162;
+constexpr std::uint32_t kOrderInkText = 171;
+
+// Font slots the measuring uses.
+constexpr int kRowSlot = 0;
+constexpr int kBarSlot = 11;
+constexpr int kVolumeSlot = 12;
+constexpr int kOrderQuantitySlot = 16;
+constexpr int kOrderFilledSlot = 17;
+constexpr int kOrderLabelSlot = 19;
+constexpr int kOrderInkSlot = 21;
+
+// The font selected for the scope.
+class SelectedFont {
+public:
+    SelectedFont(HDC dc, HFONT font) : dc_(dc), previous_(font ? SelectObject(dc, font) : nullptr) {}
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+    ~SelectedFont()
+    {
+        if (previous_)
+            SelectObject(dc_, previous_);
+    }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+SIZE Extent(HDC dc, const std::wstring& text)
+{
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+int ScreenDpi()
+{
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+int WholePoints(float points) { return static_cast<int>(std::trunc(points)); }
+
+int DecimalDigits(int value)
+{
+    int digits = 1;
+    for (long long v = std::llabs(static_cast<long long>(value)); v >= 10; v /= 10)
+        ++digits;
+    return digits;
+}
+
+}  // namespace
+
+// A DC of the ladder's window, or of the screen before the window exists.
+class ZGrid::WindowDC {
+public:
+    explicit WindowDC(HWND window) : window_(::IsWindow(window) ? window : nullptr), dc_(::GetDC(window_)) {}
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    ~WindowDC() { ::ReleaseDC(window_, dc_); }
+    operator HDC() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+void ZGrid::ApplyFontAndFit(const LOGFONTW& font, int width, bool force)
+{
+    LOGFONTW base = font;
+    if (width != 0) {
+        if (!matcher_)
+            return;
+        const int points = static_cast<int>(matcher_->FindFontSizeForWidth(static_cast<unsigned int>(width)));
+        base.lfHeight = -MulDiv(points, FlexDpi(), 72);
+    }
+    const bool changed = !fonts_.SameFont(base);
+    if (changed)
+        fonts_.Rebuild(base, m_hWnd);
+    if (width != 0 && grid_) {
+        WindowDC dc(m_hWnd);
+        const bool measure = force || changed;
+        if (measure)
+            grid_.PutRowHeight(-1, Twips(MeasureRowHeight(dc, fonts_, *cellLayout_)));
+        int total = 0;
+        const int columns = std::min<int>(ColumnCount(), grid_.GetCols());
+        const int price = GetColumnIndex(ePrice);
+        for (int column = 0; column < columns; ++column) {
+            if (column == price || grid_.GetColHidden(column))
+                continue;
+            int w = 0;
+            if (measure) {
+                w = MeasureColumnWidth(GetColumnType(column), dc, fonts_, *cellLayout_);
+                grid_.PutColWidth(column, Twips(w));
+            } else {
+                w = Pixels(grid_.GetColWidth(column));
+            }
+            total += w;
+        }
+        // What is left goes to the price column, never less than nothing.
+        if (price >= 0)
+            grid_.PutColWidth(price, Twips(std::max(width - total - 1, 0)));
+        InvalidateAll();
+    }
+    if (changed)
+        BuildVolumeFitTable(base);
+}
+
+int ZGrid::MeasureRowHeight(HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout) const
+{
+    int height = 0;
+    {
+        SelectedFont selected(dc, fonts.GetFont(kRowSlot));
+        height = Extent(dc, LoadResString(kRowHeightText)).cy + 2 * layout.GetMargin4();
+    }
+    for (int column = 0; column < std::min(ColumnCount(), kColumnTypes); ++column)
+        if (!grid_ || !grid_.GetColHidden(column))
+            height = std::max(height, static_cast<int>(CellSize(GetColumnType(column), dc, fonts, layout, true).cy));
+    return height;
+}
+
+int ZGrid::MeasureColumnWidth(EColumnType type, HDC dc, const GridFontSet& fonts,
+                              const IZCellLayoutSettingsItf& layout) const
+{
+    if (type < 0 || type >= kColumnTypes || IsColumnHidden(type))
+        return 0;
+    return CellSize(type, dc, fonts, layout, false).cx;
+}
+
+int ZGrid::GetPreferredWidth(HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout) const
+{
+    int width = 1;
+    for (int type = 0; type < kColumnTypes; ++type)
+        width += MeasureColumnWidth(static_cast<EColumnType>(type), dc, fonts, layout);
+    return width;
+}
+
+SIZE ZGrid::CellSize(EColumnType type, HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout,
+                     bool forRowHeight) const
+{
+    switch (type) {
+    case eSell:
+    case eBuy:
+        return MeasureOrderCell(dc, layout, fonts);
+    case eVolume:
+        return CVolumeCell::GetPreferredSize(layout, fonts, dc);
+    case ePrice:
+        return CPriceCell(&layout, true).GetPreferredSize(dc, fonts);
+    case eDOM:
+        return CDomCell::GetPreferredSize(dc, layout, fonts);
+    case eCumDOM:
+        return forRowHeight ? CDomCell::GetPreferredSize(dc, layout, fonts) : MeasureBarCell(dc, layout, fonts);
+    case eDOMBar:
+    case eCumDOMBar:
+        return MeasureBarCell(dc, layout, fonts);
+    case eAvgPrice:
+        return MeasureAvgPriceCell(dc, layout, fonts);
+    case eLastType:
+        return CGreekCell::Measure(dc, layout, fonts);
+    default:
+        return SIZE{};
+    }
+}
+
+SIZE ZGrid::MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts)
+{
+    int widest = 0, ascent = 0;
+    {
+        SelectedFont selected(dc, fonts.GetFont(kOrderLabelSlot));
+        for (const std::wstring& label : GetColumnWidthSampleLabels()) {
+            const SIZE measured = CCell::MeasureText(dc, label);
+            widest = std::max(widest, static_cast<int>(measured.cx));
+            ascent = std::max(ascent, static_cast<int>(measured.cy));
+        }
+    }
+    int w1 = 0, h1 = 0;
+    {
+        SelectedFont selected(dc, fonts.GetFont(kOrderInkSlot));
+        const std::wstring ink = LoadResString(kOrderInkText);
+        const RECT box = MeasureTextInkExtents(dc, ink.c_str(), static_cast<int>(ink.size()));
+        const int h = box.bottom - box.top, w = box.right - box.left;
+        const int quarter = static_cast<int>(h * 0.25);
+        w1 = std::max(widest, w);
+        h1 = std::max(ascent, 3 * quarter + 2 * h);
+    }
+    int w3 = 0, a3 = 0;
+    {
+        SelectedFont selected(dc, fonts.GetFont(kOrderQuantitySlot));
+        const SIZE measured = CCell::MeasureText(dc, L"999");
+        const int icon = layout.IsSmallFont() ? 12 : 16;
+        a3 = std::max({static_cast<int>(measured.cy), icon, 12});
+        w3 = measured.cx + 12 + icon - 1;
+    }
+    SIZE filled{};
+    {
+        SelectedFont selected(dc, fonts.GetFont(kOrderFilledSlot));
+        filled = CCell::MeasureText(dc, L"9999F");
+    }
+    const SIZE content{std::max({static_cast<int>(filled.cx), w3, w1}),
+                       std::max(h1, layout.GetMargin4() + static_cast<int>(filled.cy) + a3)};
+    SIZE size = CCell::GetCellSize(layout, content);
+    size.cy -= 4;
+    return size;
+}
+
+SIZE ZGrid::MeasureBarCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts)
+{
+    SelectedFont selected(dc, fonts.GetFont(kBarSlot));
+    return CCell::GetCellSize(layout, Extent(dc, L"######"));
+}
+
+SIZE ZGrid::MeasureAvgPriceCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts)
+{
+    return MeasureBarCell(dc, layout, fonts);
+}
+
+void ZGrid::BuildRowHeightTable(const LOGFONTW& base)
+{
+    rowHeights_.clear();
+    const int dpi = ScreenDpi();
+    WindowDC dc(m_hWnd);
+    GridFontSet measured(fonts_);
+    const HWND window = IsWindow() ? m_hWnd : fonts_.GetWindow();
+    for (int points = GetMinFontSize(); points <= GetMaxFontSize(); ++points) {
+        LOGFONTW font = base;
+        font.lfHeight = -MulDiv(points, dpi, 72);
+        measured.Rebuild(font, window);
+        rowHeights_.push_back(MeasureRowHeight(dc, measured, *cellLayout_));
+    }
+}
+
+int ZGrid::GetRowHeightForFont(const LOGFONTW& font, bool measure) const
+{
+    if (measure) {
+        GridFontSet measured(fonts_);
+        measured.Rebuild(font, fonts_.GetWindow());
+        WindowDC dc(m_hWnd);
+        return MeasureRowHeight(dc, measured, *cellLayout_);
+    }
+    const int index = -MulDiv(font.lfHeight, 72, fonts_.GetDpi()) - GetMinFontSize();
+    return index >= 0 && index < static_cast<int>(rowHeights_.size()) ? rowHeights_[static_cast<std::size_t>(index)]
+                                                                      : 0;
+}
+
+int ZGrid::GetMinFontSize() const { return WholePoints(fonts_.GetRatios()[kRowSlot].min); }
+
+int ZGrid::GetMaxFontSize() const { return WholePoints(fonts_.GetRatios()[kRowSlot].max); }
+
+void ZGrid::BuildVolumeFitTable(const LOGFONTW& base)
+{
+    const int column = GetColumnIndex(eVolume);
+    if (column < 0 || IsColumnHidden(eVolume))
+        return;
+    volumeFitDigits_ = 0;
+    volumeFits_.clear();
+    const int width = grid_ ? Pixels(grid_.GetColWidth(column)) : 0;
+    const int dpi = ScreenDpi();
+    const std::wstring text = LoadResString(kVolumeFitText);
+    WindowDC dc(m_hWnd);
+    const int first = WholePoints(fonts_.GetRatios()[kVolumeSlot].min);
+    const int last = std::max(first, fonts_.PointSizeOf(kVolumeSlot, base));
+    for (int points = first; points <= last; ++points) {
+        LOGFONTW font = base;
+        font.lfHeight = -MulDiv(points, dpi, 72);
+        const HFONT handle = CreateFontIndirectW(&font);
+        int fit = 0;
+        {
+            SelectedFont selected(dc, handle);
+            SIZE size{};
+            GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), width, &fit, nullptr, &size);
+        }
+        DeleteObject(handle);
+        volumeFits_.push_back(fit);
+    }
+}
+
+void ZGrid::FitVolumeFont(int largestVolume)
+{
+    const int digits = DecimalDigits(largestVolume);
+    if (volumeFits_.empty() || digits == volumeFitDigits_)
+        return;
+    volumeFitDigits_ = digits;
+    // The first size that no longer fits; the fits fall as the sizes grow.
+    const auto firstTooSmall = std::partition_point(volumeFits_.begin(), volumeFits_.end(),
+                                                    [digits](int fit) { return fit >= digits; });
+    const int index = static_cast<int>(firstTooSmall - volumeFits_.begin());
+    const int first = WholePoints(fonts_.GetRatios()[kVolumeSlot].min);
+    LOGFONTW font{};
+    GetObjectW(fonts_.GetFont(kVolumeSlot), sizeof(font), &font);
+    font.lfHeight = -MulDiv(index == 0 ? first : first + index - 1, FlexDpi(), 72);
+    fonts_.SetFont(kVolumeSlot, font);
+}
+
+int ZGrid::FlexDpi() const
+{
+    const HWND flex = GetFlexWindow();
+    const HDC dc = ::GetDC(flex);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ::ReleaseDC(flex, dc);
+    return dpi;
+}
