@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "grid/CCellRow.h"
+#include "grid/CPriceCell.h"
+#include "grid/CStudyValueBoxProcessor.h"
 #include "module/hub/ZFormatter.h"
 #include "ordermodel/OrderPricing.h"
 #include "platform/core/text.h"
@@ -469,6 +472,63 @@ TEST_F(ZGridTest, PriceTextsStepsAndVolumesComeFromTheHubAndTheCompression)
     const ZVolumeMap& aggregated = grid->GetVolumeMap();
     ASSERT_EQ(aggregated.volumes.size(), 1u);  // both in the bucket at or above 99.25
     EXPECT_EQ(aggregated.volumes.begin()->first, 99.5);
+}
+
+TEST_F(ZGridTest, TheLooksRepaintEveryCellAndTheStudyValuesStayConnectedUntilReplaced)
+{
+    ASSERT_TRUE(Open(300, 200));
+    const auto allDirty = [&] {
+        RECT update{}, client{};
+        GetUpdateRect(grid->GetFlexWindow(), &update, FALSE);
+        GetClientRect(grid->GetFlexWindow(), &client);
+        Pump();
+        return EqualRect(&update, &client) != FALSE;
+    };
+    grid->SetFlatButtons(true);
+    EXPECT_TRUE(grid->IsFlatButtons());
+    EXPECT_TRUE(allDirty());
+    CGradientControl::SetGradientMode(false);
+    EXPECT_TRUE(grid->IsFlat());
+    CGradientControl::SetGradientMode(true);
+    EXPECT_FALSE(grid->IsFlat());
+    EXPECT_TRUE(allDirty());
+
+    CStudyValueBoxProcessor first(nullptr, &compression), second(nullptr, &compression);
+    grid->SetStudyValueBoxProcessor(&first);
+    EXPECT_EQ(first.ValuesChanged.num_slots(), 1u);
+    grid->SetStudyValueBoxProcessor(&second);
+    EXPECT_EQ(first.ValuesChanged.num_slots(), 0u);
+    EXPECT_EQ(second.ValuesChanged.num_slots(), 1u);
+    second.ValuesChanged();
+    grid.reset();
+    EXPECT_EQ(second.ValuesChanged.num_slots(), 0u);
+}
+
+TEST_F(ZGridTest, ATradeAtTheSettlementPriceMarksItsRowsPriceCell)
+{
+    ASSERT_TRUE(Open());
+    ZSymbolInfo symbol;
+    symbol.Symbol = L"ES";
+    symbol.TickSize = 0.25;
+    hub.OnSymbolInfo(symbol);
+    grid->GetPriceScale()->Refresh();
+    for (int row = 0; row < grid->GetRowCount(); ++row)
+        grid->GetRows().As<CCellRow>(row).GetCellAs<CPriceCell>(ePrice)->SetPrice(100.0 - 0.25 * row);
+    const auto mark = [&](int row) {
+        return grid->GetRows().As<CCellRow>(row).GetCellAs<CPriceCell>(ePrice)->GetTradeMarkKind();
+    };
+    ZDOMDataEx snapshot;
+    snapshot.lastTradePrice = 99.6;
+    grid->MarkTradePriceCell(snapshot);  // not the settlement
+    EXPECT_EQ(mark(2), CPriceCell::kVolumeCircle);
+    snapshot.settlement = true;
+    grid->MarkTradePriceCell(snapshot);
+    EXPECT_EQ(mark(2), CPriceCell::kSymbolMark);  // 99.5, the row at or below
+    EXPECT_EQ(mark(1), CPriceCell::kVolumeCircle);
+    snapshot.lastTradePrice = 200.0;  // above every row
+    grid->MarkTradePriceCell(snapshot);
+    snapshot.lastTradePrice = OM_NO_PRICE;
+    grid->MarkTradePriceCell(snapshot);
 }
 
 #pragma GCC visibility pop
