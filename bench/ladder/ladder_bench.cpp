@@ -1,0 +1,297 @@
+// A full repaint of a 60-row ladder with 7 visible columns, every cell filled through its own setters
+// (prices, depth and its bars, volumes, an order in each order column every fourth row), against the
+// same primitives drawn on one memory DC of the grid's size and copied once: each cell's background,
+// its two grid lines, its texts in the same fonts and the order icons. Only the paint is timed: the
+// ladder side invalidates the grid's window and paints it at once (UpdateWindow); nothing is composed
+// onto the screen. Prints the ratio after the run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/ratio_reporter.h"
+#include "grid/CBarCell.h"
+#include "grid/CCellRow.h"
+#include "grid/CDomCell.h"
+#include "grid/COrderCell.h"
+#include "grid/CPriceCell.h"
+#include "grid/CVolumeCell.h"
+#include "grid/OrderIconSet.h"
+#include "grid/ScaleCompression.h"
+#include "grid/ZGrid.h"
+#include "module/site/ZColorScheme.h"
+#include "platform/core/text.h"
+#include "platform/flexgrid/flexgrid.h"
+#include "platform/mfc/app.h"
+#include "platform/resources/library.h"
+#include "platform/text/fonts.h"
+#include "platform/window/window.h"
+#include "resources/library/ResourceLibraryRegistry.h"
+
+namespace {
+
+constexpr int kRows = 60;
+constexpr int kWidth = 400;
+// The columns the ladder hides: 7 of its 10 stay.
+constexpr EColumnType kHidden[] = {eCumDOMBar, eAvgPrice, eLastType};
+
+// The view's font fitting, answering one size for every width.
+class FixedSizeMatcher : public IFontSizeMatcher<unsigned int> {
+public:
+    unsigned int GetWidthForFont(const LOGFONTW&, bool) override { return kWidth; }
+    unsigned int FindFontSizeForWidth(unsigned int) override { return 9; }
+    unsigned int FindFontSizeForHeight(unsigned int) override { return 9; }
+    unsigned int FindFontSizeForSize(const SIZE&) override { return 9; }
+    unsigned int GetMinWidth() override { return 0; }
+    unsigned int GetMaxWidth() override { return kWidth; }
+    bool IsValid() override { return true; }
+};
+
+HWND MakeWindow(RECT r)
+{
+    static const ATOM atom = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = ::DefWindowProcW;
+        wc.lpszClassName = L"VexaLadderBench";
+        return RegisterClassW(&wc);
+    }();
+    (void)atom;
+    return CreateWindowExW(0, L"VexaLadderBench", L"", WS_POPUP | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                           r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+}
+
+// The resource module of the build tree: the ladder's dialog, its texts and its icons.
+HMODULE Resources()
+{
+    static const HMODULE module = [] {
+        ResourceLibraryRegistry::Instance().Register(VexaResLibraryId, L"VexaRes.dll", L"en", L"en",
+                                                     platform::WideFromUtf8(VEXA_RESOURCE_DIR), true);
+        const HMODULE loaded =
+            LoadLibraryW(platform::WideFromUtf8(std::string(VEXA_RESOURCE_DIR) + "/VexaRes.dll").c_str());
+        _AtlBaseModule.SetResourceInstance(loaded);
+        AfxSetResourceHandle(loaded);
+        platform::RegisterFlexGrid();
+        return loaded;
+    }();
+    return module;
+}
+
+// A ladder of 60 filled rows, laid out and painted once.
+struct Ladder {
+    Ladder()
+    {
+        Resources();
+        parent = MakeWindow(RECT{0, 0, kWidth + 20, 1400});
+        ZColorScheme colours;
+        SetDefaultSchemeColors(colours);
+        grid = std::make_unique<ZGrid>(colours, 0);
+        const ZGridColumn columns[] = {
+            {eSell, true, ZGridColumn::kOrderColumn}, {eVolume, true, ZGridColumn::kNoAction},
+            {ePrice, true, ZGridColumn::kPriceColumn}, {eDOM, true, ZGridColumn::kNoAction},
+            {eDOMBar, false, ZGridColumn::kNoAction}, {eBuy, true, ZGridColumn::kOrderColumn},
+            {eCumDOM, false, ZGridColumn::kNoAction}, {eCumDOMBar, false, ZGridColumn::kNoAction},
+            {eAvgPrice, false, ZGridColumn::kNoAction}, {eLastType, false, ZGridColumn::kNoAction},
+        };
+        for (const ZGridColumn& column : columns)
+            grid->AddColumn(column);
+        if (!grid->Create(parent))
+            return;
+        grid->InstallFlexInterceptors();
+        grid->SetCallbacks(&matcher, nullptr, ZGridCallbacks{}, &compression);
+        grid->ResizeRows(kRows);
+        for (EColumnType type : kHidden)
+            grid->GetFlexGrid().PutColHidden(grid->GetColumnIndex(type), true);
+        grid->ApplyFontAndFit(grid->GetFontSet().GetBaseFont(), kWidth, true);
+        const int rowHeight = grid->Pixels(grid->GetFlexGrid().GetRowHeight(0));
+        // The rows, their closing line and the host's border.
+        const int height = kRows * rowHeight + 1 + 2;
+        MoveWindow(parent, 0, 0, kWidth + 2, height, TRUE);
+        grid->MoveWindow(0, 0, kWidth + 2, height);
+        grid->ResizeDrawingBitmap();
+        grid->Show(true);
+        Fill();
+        platform::PumpMessages();
+        UpdateWindow(grid->GetFlexWindow());
+    }
+    ~Ladder()
+    {
+        grid.reset();
+        DestroyWindow(parent);
+        platform::PumpMessages();
+    }
+    // Made, with every row in view and its cells painted by the ladder (a cell the grid draws itself
+    // shows the window colour).
+    bool IsReady() const
+    {
+        if (!grid || !grid->IsWindow() || grid->GetFlexGrid().GetBottomRow() != kRows - 1)
+            return false;
+        const HWND flex = grid->GetFlexWindow();
+        const HDC dc = GetDC(flex);
+        const COLORREF pixel = GetPixel(dc, 5, 5);
+        ReleaseDC(flex, dc);
+        return pixel != GetSysColor(COLOR_WINDOW);
+    }
+
+    void Fill()
+    {
+        for (int row = 0; row < kRows; ++row) {
+            CCellRow& cells = grid->GetRows().As<CCellRow>(row);
+            const double price = 5000.0 - 0.25 * row;
+            auto* priceCell = cells.GetCellAs<CPriceCell>(ePrice);
+            priceCell->SetPrice(price);
+            priceCell->SetPriceText(std::to_wstring(static_cast<int>(price)) + L"." +
+                                    std::to_wstring(static_cast<int>(price * 100) % 100));
+            priceCell->SetMarketPosition(row < kRows / 2 ? CCell::kAboveMarket : CCell::kBelowMarket);
+            const std::int32_t ask = row < kRows / 2 ? 10 + row * 37 : 0, bid = row < kRows / 2 ? 0 : 20 + row * 29;
+            cells.GetCellAs<CDomCell>(eDOM)->SetSizes(bid, ask);
+            cells.GetCellAs<CDomCell>(eCumDOM)->SetSizes(bid * 3, ask * 3);
+            cells.GetCellAs<CBarCell>(eDOMBar)->SetSizes(2500, ask, bid);
+            cells.GetCellAs<CVolumeCell>(eVolume)->SetVolume(100.0 + row * 13, CVolumeCell::kPlainVolume);
+            if (row % 4 == 1)
+                for (EColumnType side : {eBuy, eSell}) {
+                    auto* order = cells.GetCellAs<COrderCell>(side);
+                    order->GetOrderIds().push_back(L"order" + std::to_wstring(row));
+                    order->SetQuantityText(std::to_wstring(row));
+                    order->SetOrderState(COrderCell::kWorking);
+                    order->SetPrimaryIcon(OrderIcon(side == eBuy ? 0 : 1, false, false));
+                }
+        }
+    }
+
+    FixedSizeMatcher matcher;
+    ScaleCompression compression;
+    HWND parent = nullptr;
+    std::unique_ptr<ZGrid> grid;
+};
+
+void BM_LadderFullFrame(benchmark::State& state)
+{
+    Ladder ladder;
+    if (!ladder.IsReady()) {
+        state.SkipWithError("the ladder window could not be made or does not paint its cells");
+        return;
+    }
+    const HWND flex = ladder.grid->GetFlexWindow();
+    for (auto _ : state) {
+        InvalidateRect(flex, nullptr, FALSE);
+        UpdateWindow(flex);
+    }
+}
+BENCHMARK(BM_LadderFullFrame)->Unit(benchmark::kMicrosecond);
+
+// What one cell of the ladder draws, taken from the filled ladder.
+struct Primitive {
+    RECT rect;
+    COLORREF background;
+    std::wstring text;
+    HFONT font;
+    COLORREF textColour;
+    HICON icon;
+};
+
+void BM_SamePrimitivesOnOneDC(benchmark::State& state)
+{
+    Ladder ladder;
+    if (!ladder.IsReady()) {
+        state.SkipWithError("the ladder window could not be made or does not paint its cells");
+        return;
+    }
+    ZGrid& grid = *ladder.grid;
+    const HWND flex = grid.GetFlexWindow();
+    RECT client{};
+    GetClientRect(flex, &client);
+    const ZColorScheme& colours = grid.GetColorTable();
+    const GridFontSet& fonts = grid.GetFontSet();
+    const OrderIconSet& icons = OrderIconSet::Get(0);
+    std::vector<Primitive> cells;
+    for (int row = 0; row < kRows; ++row) {
+        CCellRow& cellRow = grid.GetRows().As<CCellRow>(row);
+        for (int column = 0; column < grid.ColumnCount(); ++column) {
+            if (grid.GetFlexGrid().GetColHidden(column))
+                continue;
+            RECT rect{};
+            grid.GetCellScreenRect(rect, column, row);
+            MapWindowPoints(nullptr, flex, reinterpret_cast<POINT*>(&rect), 2);
+            CCell& cell = *cellRow.GetCellAt(column);
+            Primitive p{rect, colours.colors[cell.GetBackgroundColorIndex(grid, 0)], L"", fonts.GetFont(0),
+                        colours.colors[cell.GetTextColorIndex(grid, 0)], nullptr};
+            switch (grid.GetColumnType(column)) {
+            case ePrice:
+                p.text = static_cast<CPriceCell&>(cell).GetPriceText();
+                break;
+            case eDOM:
+            case eCumDOM: {
+                const auto& dom = static_cast<CDomCell&>(cell);
+                p.text = dom.GetAskText() + dom.GetBidText();
+                p.font = fonts.GetFont(11);
+                break;
+            }
+            case eVolume:
+                p.text = static_cast<CVolumeCell&>(cell).GetText();
+                p.font = fonts.GetFont(12);
+                break;
+            case eBuy:
+            case eSell: {
+                const auto& order = static_cast<COrderCell&>(cell);
+                p.text = order.GetQuantityText();
+                p.font = fonts.GetFont(16);
+                if (!order.GetOrderIds().empty())
+                    p.icon = icons.GetIcon(order.GetPrimaryIcon().index);
+                break;
+            }
+            default:
+                break;
+            }
+            cells.push_back(p);
+        }
+    }
+    const HDC screen = GetDC(flex);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+    const HPEN line = CreatePen(PS_SOLID, 0, colours.colors[eGridLine]);
+    const HGDIOBJ previousPen = SelectObject(memory, line);
+    SetBkMode(memory, TRANSPARENT);
+    std::vector<HBRUSH> brushes;
+    for (const Primitive& p : cells)
+        brushes.push_back(CreateSolidBrush(p.background));
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const Primitive& p = cells[i];
+            FillRect(memory, &p.rect, brushes[i]);
+            MoveToEx(memory, p.rect.right - 1, p.rect.top, nullptr);
+            LineTo(memory, p.rect.right - 1, p.rect.bottom);
+            MoveToEx(memory, p.rect.left, p.rect.bottom - 1, nullptr);
+            LineTo(memory, p.rect.right, p.rect.bottom - 1);
+            if (!p.text.empty()) {
+                SelectObject(memory, p.font);
+                SetTextColor(memory, p.textColour);
+                RECT area = p.rect;
+                DrawTextW(memory, p.text.c_str(), static_cast<int>(p.text.size()), &area,
+                          DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            }
+            if (p.icon)
+                DrawIconEx(memory, p.rect.left + 2, p.rect.top + 1, p.icon, 16, 16, 0, nullptr, DI_NORMAL);
+        }
+        BitBlt(screen, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    }
+    for (HBRUSH brush : brushes)
+        DeleteObject(brush);
+    SelectObject(memory, previousPen);
+    DeleteObject(line);
+    SelectObject(memory, previousBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(flex, screen);
+}
+BENCHMARK(BM_SamePrimitivesOnOneDC)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& r) {
+        r.PrintRatio("BM_LadderFullFrame", "BM_SamePrimitivesOnOneDC", 2.0);
+    });
+}
