@@ -309,6 +309,8 @@ private:
     std::unique_ptr<FlexRefreshBatcher> batcher_;
     int rowCount_ = 0;
     ZGridMarketPrices market_;
+    // Every cell is made with these settings and keeps a pointer to them: they outlive the rows.
+    std::unique_ptr<IZCellLayoutSettingsItf> cellLayout_ = std::make_unique<ZCellLayoutDefSettings>();
     CCellRowStore rows_;
     ZGridRowMapping mapping_{market_, rows_};
     ZColorScheme defaultColors_;
@@ -344,7 +346,6 @@ private:
     CInterceptorEx hostInterceptor_;
     CInterceptorEx flexInterceptor_;
     int initialModeId_;
-    std::unique_ptr<IZCellLayoutSettingsItf> cellLayout_ = std::make_unique<ZCellLayoutDefSettings>();
     // Every how many scale positions a watermark row comes.
     int watermarkStep_ = 3;
     // The hot spot's price as the price column shows it.

@@ -67,8 +67,8 @@ HMODULE Resources()
     static const HMODULE module = [] {
         ResourceLibraryRegistry::Instance().Register(VexaResLibraryId, L"VexaRes.dll", L"en", L"en",
                                                      platform::WideFromUtf8(VEXA_RESOURCE_DIR), true);
-        const HMODULE loaded =
-            LoadLibraryW(platform::WideFromUtf8(std::string(VEXA_RESOURCE_DIR) + "/VexaRes.dll").c_str());
+        const HMODULE loaded = LoadLibraryW(
+            platform::WideFromUtf8(std::string(VEXA_RESOURCE_DIR) + "/VexaRes.dll").c_str());
         _AtlBaseModule.SetResourceInstance(loaded);
         AfxSetResourceHandle(loaded);
         platform::RegisterFlexGrid();
@@ -87,10 +87,10 @@ struct Ladder {
         SetDefaultSchemeColors(colours);
         grid = std::make_unique<ZGrid>(colours, 0);
         const ZGridColumn columns[] = {
-            {eSell, true, ZGridColumn::kOrderColumn}, {eVolume, true, ZGridColumn::kNoAction},
-            {ePrice, true, ZGridColumn::kPriceColumn}, {eDOM, true, ZGridColumn::kNoAction},
-            {eDOMBar, false, ZGridColumn::kNoAction}, {eBuy, true, ZGridColumn::kOrderColumn},
-            {eCumDOM, false, ZGridColumn::kNoAction}, {eCumDOMBar, false, ZGridColumn::kNoAction},
+            {eSell, true, ZGridColumn::kOrderColumn},   {eVolume, true, ZGridColumn::kNoAction},
+            {ePrice, true, ZGridColumn::kPriceColumn},  {eDOM, true, ZGridColumn::kNoAction},
+            {eDOMBar, false, ZGridColumn::kNoAction},   {eBuy, true, ZGridColumn::kOrderColumn},
+            {eCumDOM, false, ZGridColumn::kNoAction},   {eCumDOMBar, false, ZGridColumn::kNoAction},
             {eAvgPrice, false, ZGridColumn::kNoAction}, {eLastType, false, ZGridColumn::kNoAction},
         };
         for (const ZGridColumn& column : columns)
@@ -214,8 +214,12 @@ void BM_SamePrimitivesOnOneDC(benchmark::State& state)
             grid.GetCellScreenRect(rect, column, row);
             MapWindowPoints(nullptr, flex, reinterpret_cast<POINT*>(&rect), 2);
             CCell& cell = *cellRow.GetCellAt(column);
-            Primitive p{rect, colours.colors[cell.GetBackgroundColorIndex(grid, 0)], L"", fonts.GetFont(0),
-                        colours.colors[cell.GetTextColorIndex(grid, 0)], nullptr};
+            Primitive p{rect,
+                        colours.colors[cell.GetBackgroundColorIndex(grid, 0)],
+                        L"",
+                        fonts.GetFont(0),
+                        colours.colors[cell.GetTextColorIndex(grid, 0)],
+                        nullptr};
             switch (grid.GetColumnType(column)) {
             case ePrice:
                 p.text = static_cast<CPriceCell&>(cell).GetPriceText();

@@ -531,4 +531,25 @@ TEST_F(ZGridTest, ATradeAtTheSettlementPriceMarksItsRowsPriceCell)
     grid->MarkTradePriceCell(snapshot);
 }
 
+TEST_F(ZGridTest, AFailedGridCallEndsTheHandlerThatMadeItAndNothingElse)
+{
+    ASSERT_TRUE(Open());
+    // A grid of fewer columns than the ladder refuses the refresh of the ladder's last columns.
+    grid->GetFlexGrid().PutCols(5);
+    EXPECT_THROW(grid->InvalidateAll(), _com_error);
+
+    RecordingMode* mode = new RecordingMode("mode", modeLog);
+    grid->Modes().Install(mode);
+    mode->onGridChanged = [&]() -> IZGridMode* {
+        grid->InvalidateAll();
+        return nullptr;
+    };
+    grid->MoveWindow(0, 0, 280, 300);  // WM_SIZE ends with the refused refresh
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode OnGridChanged"}));
+    EXPECT_EQ(grid->GetMode(), mode);
+    CGradientControl::SetGradientMode(false);  // its repaint is refused too
+    CGradientControl::SetGradientMode(true);
+    EXPECT_TRUE(IsWindow(grid->m_hWnd));
+}
+
 #pragma GCC visibility pop
