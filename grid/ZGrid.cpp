@@ -390,24 +390,17 @@ LRESULT ZGrid::OnHostNcPaint(BOOL& handled)
 
 // The grid's events.
 
-void ZGrid::OnKeyDownText(short* keyCode, short shift)
-{
-    AFX_MAINTAIN_STATE2 state(AfxGetStaticModuleState());
-    if (!keyCode)
-        return;
-    try {
-        KeyDown(*keyCode, shift);
-    } catch (const _com_error&) {
-    }
-}
+void ZGrid::OnKeyDownText(short* keyCode, short shift) { OnKeyEvent(keyCode, shift, &ZGrid::KeyDown); }
 
-void ZGrid::OnFlexKeyUp(short* keyCode, short shift)
+void ZGrid::OnFlexKeyUp(short* keyCode, short shift) { OnKeyEvent(keyCode, shift, &ZGrid::KeyUp); }
+
+void ZGrid::OnKeyEvent(const short* keyCode, short shift, void (ZGrid::*work)(int key, int shift))
 {
     AFX_MAINTAIN_STATE2 state(AfxGetStaticModuleState());
     if (!keyCode)
         return;
     try {
-        KeyUp(*keyCode, shift);
+        (this->*work)(*keyCode, shift);
     } catch (const _com_error&) {
     }
 }

@@ -279,6 +279,8 @@ private:
     bool InitDialog();
     bool Refuse(const char* text);
     void ReplayHub();
+    // A key event's work with the key code passed on by value, under the control module's state.
+    void OnKeyEvent(const short* keyCode, short shift, void (ZGrid::*work)(int key, int shift));
     void KeyDown(int key, int shift);
     void KeyUp(int key, int shift);
     // The symbol editor's signals.

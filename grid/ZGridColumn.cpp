@@ -1,5 +1,22 @@
 #include "grid/ZGridColumn.h"
 
+const std::array<ZGridColumn, 10>& TradingViewColumns()
+{
+    static const std::array<ZGridColumn, 10> columns = {{
+        {eSell, true, ZGridColumn::kOrderColumn},
+        {eVolume, true, ZGridColumn::kNoAction},
+        {ePrice, true, ZGridColumn::kPriceColumn},
+        {eDOM, true, ZGridColumn::kNoAction},
+        {eDOMBar, false, ZGridColumn::kNoAction},
+        {eBuy, true, ZGridColumn::kOrderColumn},
+        {eCumDOM, false, ZGridColumn::kNoAction},
+        {eCumDOMBar, false, ZGridColumn::kNoAction},
+        {eAvgPrice, false, ZGridColumn::kNoAction},
+        {eLastType, false, ZGridColumn::kNoAction},
+    }};
+    return columns;
+}
+
 ZGridColumnLayout::ZGridColumnLayout()
 {
     columns_.reserve(kTypes);

@@ -24,6 +24,11 @@ struct ZGridColumn {
     std::int32_t actionKind = kNoAction;
 };
 
+// The ten columns of a trading view's ladder in its grid order, as the view adds them before it makes the
+// ladder's window: the order columns and the price column act on a click, the optional columns start
+// disabled.
+const std::array<ZGridColumn, 10>& TradingViewColumns();
+
 class ZGridColumnLayout {
 public:
     ZGridColumnLayout();

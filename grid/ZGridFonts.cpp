@@ -9,11 +9,14 @@
 #include "grid/CPriceCell.h"
 #include "grid/CVolumeCell.h"
 #include "grid/ZGrid.h"
+#include "platform/controls/control_support.h"
 #include "platform/text/fonts.h"
 #include "resources/library/ResourceLibraryRegistry.h"
 #include "tools/SupportUtilities.h"
 
 namespace {
+
+using platform::controls::Selected;
 
 constexpr std::uint32_t kVolumeFitText = 161;
 constexpr std::uint32_t kRowHeightText = 162;
@@ -27,23 +30,6 @@ constexpr int kOrderQuantitySlot = 16;
 constexpr int kOrderFilledSlot = 17;
 constexpr int kOrderLabelSlot = 19;
 constexpr int kOrderInkSlot = 21;
-
-// The font selected for the scope.
-class SelectedFont {
-public:
-    SelectedFont(HDC dc, HFONT font) : dc_(dc), previous_(font ? SelectObject(dc, font) : nullptr) {}
-    SelectedFont(const SelectedFont&) = delete;
-    SelectedFont& operator=(const SelectedFont&) = delete;
-    ~SelectedFont()
-    {
-        if (previous_)
-            SelectObject(dc_, previous_);
-    }
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
 
 SIZE Extent(HDC dc, const std::wstring& text)
 {
@@ -131,7 +117,7 @@ int ZGrid::MeasureRowHeight(HDC dc, const GridFontSet& fonts, const IZCellLayout
 {
     int height = 0;
     {
-        SelectedFont selected(dc, fonts.GetFont(kRowSlot));
+        Selected selected(dc, fonts.GetFont(kRowSlot));
         height = Extent(dc, LoadResString(kRowHeightText)).cy + 2 * layout.GetMargin4();
     }
     for (int column = 0; column < std::min(ColumnCount(), kColumnTypes); ++column)
@@ -187,7 +173,7 @@ SIZE ZGrid::MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, cons
 {
     int widest = 0, ascent = 0;
     {
-        SelectedFont selected(dc, fonts.GetFont(kOrderLabelSlot));
+        Selected selected(dc, fonts.GetFont(kOrderLabelSlot));
         for (const std::wstring& label : GetColumnWidthSampleLabels()) {
             const SIZE measured = CCell::MeasureText(dc, label);
             widest = std::max(widest, static_cast<int>(measured.cx));
@@ -196,7 +182,7 @@ SIZE ZGrid::MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, cons
     }
     int w1 = 0, h1 = 0;
     {
-        SelectedFont selected(dc, fonts.GetFont(kOrderInkSlot));
+        Selected selected(dc, fonts.GetFont(kOrderInkSlot));
         const std::wstring ink = LoadResString(kOrderInkText);
         const RECT box = MeasureTextInkExtents(dc, ink.c_str(), static_cast<int>(ink.size()));
         const int h = box.bottom - box.top, w = box.right - box.left;
@@ -206,7 +192,7 @@ SIZE ZGrid::MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, cons
     }
     int w3 = 0, a3 = 0;
     {
-        SelectedFont selected(dc, fonts.GetFont(kOrderQuantitySlot));
+        Selected selected(dc, fonts.GetFont(kOrderQuantitySlot));
         const SIZE measured = CCell::MeasureText(dc, L"999");
         const int icon = layout.IsSmallFont() ? 12 : 16;
         a3 = std::max({static_cast<int>(measured.cy), icon, 12});
@@ -214,7 +200,7 @@ SIZE ZGrid::MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, cons
     }
     SIZE filled{};
     {
-        SelectedFont selected(dc, fonts.GetFont(kOrderFilledSlot));
+        Selected selected(dc, fonts.GetFont(kOrderFilledSlot));
         filled = CCell::MeasureText(dc, L"9999F");
     }
     const SIZE content{std::max({static_cast<int>(filled.cx), w3, w1}),
@@ -226,7 +212,7 @@ SIZE ZGrid::MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, cons
 
 SIZE ZGrid::MeasureBarCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts)
 {
-    SelectedFont selected(dc, fonts.GetFont(kBarSlot));
+    Selected selected(dc, fonts.GetFont(kBarSlot));
     return CCell::GetCellSize(layout, Extent(dc, L"######"));
 }
 
@@ -286,7 +272,7 @@ void ZGrid::BuildVolumeFitTable(const LOGFONTW& base)
         const HFONT handle = CreateFontIndirectW(&font);
         int fit = 0;
         {
-            SelectedFont selected(dc, handle);
+            Selected selected(dc, handle);
             SIZE size{};
             GetTextExtentExPointW(dc, text.c_str(), static_cast<int>(text.size()), width, &fit, nullptr, &size);
         }

@@ -13,14 +13,7 @@ namespace gridtest {
 
 void AddTradingViewColumns(ZGrid& grid)
 {
-    const ZGridColumn columns[] = {
-        {eSell, true, ZGridColumn::kOrderColumn},   {eVolume, true, ZGridColumn::kNoAction},
-        {ePrice, true, ZGridColumn::kPriceColumn},  {eDOM, true, ZGridColumn::kNoAction},
-        {eDOMBar, false, ZGridColumn::kNoAction},   {eBuy, true, ZGridColumn::kOrderColumn},
-        {eCumDOM, false, ZGridColumn::kNoAction},   {eCumDOMBar, false, ZGridColumn::kNoAction},
-        {eAvgPrice, false, ZGridColumn::kNoAction}, {eLastType, false, ZGridColumn::kNoAction},
-    };
-    for (const ZGridColumn& column : columns)
+    for (const ZGridColumn& column : TradingViewColumns())
         grid.AddColumn(column);
 }
 

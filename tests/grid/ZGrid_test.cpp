@@ -13,6 +13,7 @@
 #include "platform/resources/library.h"
 #include "platform/window/input.h"
 #include "tests/grid/ZGridFixture.h"
+#include "tests/module/router/FakeUnknown.h"
 #include "tests/platform/controls/dialog_items.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_window.h"
@@ -26,30 +27,7 @@ namespace input = platform::input;
 namespace {
 
 // An object of the grid's class id that answers nothing but IUnknown.
-class PlainControl final : public IUnknown {
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = iid == IID_IUnknown ? static_cast<IUnknown*>(this) : nullptr;
-        if (!*object)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const ULONG left = --refs_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-private:
-    ULONG refs_ = 0;
-};
+using PlainControl = routertest::FakeUnknown<IUnknown>;
 
 // A resource module whose dialog 26007 holds a grid of that many columns.
 class LadderDialogModule {
