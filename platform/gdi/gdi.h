@@ -232,3 +232,16 @@ DWORD GetSysColor(int index);
 // A stock brush of the colour (never to be deleted); null for an unknown index.
 HBRUSH GetSysColorBrush(int index);
 BOOL SetSysColors(int count, const INT* indexes, const COLORREF* colors);
+
+namespace platform {
+
+// Switches for tests of the callers' failure roads.
+struct GdiTestSwitches {
+    // When n > 0, the n-th CreateFontIndirectW call from now fails (answers null, makes no object); the
+    // count runs down with every call and the switch is off again after the failure. CreateFontW goes
+    // through CreateFontIndirectW and counts with it.
+    int failFontCreationAt = 0;
+};
+GdiTestSwitches& GdiSwitches();
+
+}  // namespace platform

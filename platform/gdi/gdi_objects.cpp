@@ -360,9 +360,30 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
     }
 }
 
+namespace platform {
+
+GdiTestSwitches& GdiSwitches()
+{
+    static GdiTestSwitches switches;
+    return switches;
+}
+
+}  // namespace platform
+
+namespace {
+
+// Counts a font creation down on the test switch: true for the one that is to fail.
+bool FontCreationFails()
+{
+    int& countdown = platform::GdiSwitches().failFontCreationAt;
+    return countdown > 0 && --countdown == 0;
+}
+
+}  // namespace
+
 HFONT CreateFontIndirectW(const LOGFONTW* font)
 {
-    if (!font)
+    if (FontCreationFails() || !font)
         return nullptr;
     auto f = std::make_shared<FontObject>();
     f->logfont = *font;
