@@ -6,5 +6,6 @@ int main(int argc, char** argv)
     return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& r) {
         r.PrintRatio("BM_ShowSymbolEditor", "BM_PlainPopupWithEdit", 2.0);
         r.PrintRatio("BM_ShowTabMenu", "BM_PlainPopupOfTheMenusPicture", 5.0);
+        r.PrintRatio("BM_PaintTabStrip", "BM_PlainPaintOfTheTabStripsPicture", 2.0);
     });
 }
