@@ -54,6 +54,8 @@ int TextWidth(HDC dc, const std::wstring& text)
 // A point size as a font height at the resolution: -MulDiv(trunc(points * 10), dpi, 720).
 int PointHeight(double points, int logPixelsY) { return -MulDiv(static_cast<int>(points * 10), logPixelsY, 720); }
 
+int ScreenLogPixelsY() { return ::GetDeviceCaps(MeasuringDC(), LOGPIXELSY); }
+
 int OutlineMetrics(HDC dc, OUTLINETEXTMETRICW& metrics)
 {
     metrics = OUTLINETEXTMETRICW{};
@@ -64,7 +66,10 @@ int OutlineMetrics(HDC dc, OUTLINETEXTMETRICW& metrics)
 
 int ShrinkFontHeight(int height) { return height < 1 ? height + 2 : height - 2; }
 
-ZTabButton::ZTabButton(const ZTabStyle* style) : style_(style), thermometer_(std::make_unique<ZTabThermometer>()) {}
+ZTabButton::ZTabButton(const ZTabStyle* style)
+    : style_(style), logPixelsY_(ScreenLogPixelsY()), thermometer_(std::make_unique<ZTabThermometer>())
+{
+}
 
 ZTabButton::~ZTabButton() { ReleaseFonts(); }
 
@@ -90,9 +95,8 @@ HFONT ZTabButton::MakeFont(const LOGFONTW& font, bool active, bool small) const
     SetLogFontFaceName(made, GetTabButtonFontFace());
     const double factor = active ? style_->activeFontFactor : style_->inactiveFontFactor;
     int h = static_cast<int>(made.lfHeight * factor);
-    const int logPixelsY = ::GetDeviceCaps(MeasuringDC(), LOGPIXELSY);
-    const int minH = PointHeight(active ? activeMinPoints_ : inactiveMinPoints_, logPixelsY);
-    const int maxH = PointHeight(active ? activeMaxPoints_ : inactiveMaxPoints_, logPixelsY);
+    const int minH = PointHeight(active ? activeMinPoints_ : inactiveMinPoints_, logPixelsY_);
+    const int maxH = PointHeight(active ? activeMaxPoints_ : inactiveMaxPoints_, logPixelsY_);
     if (minH != 0 && minH < h)
         h = minH;
     if (maxH != 0 && maxH > h)
@@ -112,6 +116,7 @@ void ZTabButton::SetFont(const LOGFONTW& font)
     inactiveMaxPoints_ = style_->inactiveMaxPoints;
     activeMinPoints_ = style_->activeMinPoints;
     activeMaxPoints_ = style_->activeMaxPoints;
+    logPixelsY_ = ScreenLogPixelsY();
     const MeasuringDC dc;
     for (int i = 0; i < kFontSlotCount; ++i) {
         FontSlot& slot = fonts_[static_cast<std::size_t>(i)];

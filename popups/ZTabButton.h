@@ -45,7 +45,7 @@ public:
     // then the metrics (see the top of the file for a failure).
     void SetFont(const LOGFONTW& font);
     // One font of the set: face text 256, the base height scaled by the kind's factor and held within
-    // the kind's point bounds, two units nearer zero for the small fonts, bold for the active fonts of a
+    // the kind's point bounds (at the screen's resolution when the fonts were last made), two units nearer zero for the small fonts, bold for the active fonts of a
     // bold style.
     HFONT MakeFont(const LOGFONTW& font, bool active, bool small) const;
     // The paddings, the minimum text width and the tab heights, from the active normal font.
@@ -88,6 +88,7 @@ private:
     double inactiveMaxPoints_ = 0;
     double activeMinPoints_ = 0;
     double activeMaxPoints_ = 0;
+    int logPixelsY_;  // the screen's, read when the fonts are made
     std::array<FontSlot, kFontSlotCount> fonts_{};
     std::unique_ptr<ZTabThermometer> thermometer_;
     LOGFONTW baseFont_{};  // the font of the last SetFont, for the two-line captions' fonts
