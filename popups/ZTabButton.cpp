@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/control_support.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
 #include "popups/TabPixelRuns.h"
@@ -9,26 +10,11 @@
 
 namespace {
 
+using platform::controls::Selected;
+
 constexpr UINT kCaptionFormat = DT_END_ELLIPSIS | DT_SINGLELINE | DT_BOTTOM;  // 0x8028
 constexpr int kClippedRightInset = 4;
 constexpr LONG kProbeHeight = -400;
-
-// Selects an object into a DC for a scope; a null object selects nothing.
-class ScopedSelection {
-public:
-    ScopedSelection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? ::SelectObject(dc, object) : nullptr) {}
-    ~ScopedSelection()
-    {
-        if (previous_)
-            ::SelectObject(dc_, previous_);
-    }
-    ScopedSelection(const ScopedSelection&) = delete;
-    ScopedSelection& operator=(const ScopedSelection&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
 
 // A memory DC compatible with the screen, for a scope: fonts are made and measured for the screen
 // without a DC on the screen itself, which would compose the desktop.
@@ -123,7 +109,7 @@ void ZTabButton::SetFont(const LOGFONTW& font)
         slot.font = MakeFont(font, i == kActiveNormal || i == kActiveSmall, i >= kActiveSmall);
         if (!slot.font)
             return;
-        const ScopedSelection selected(dc, slot.font);
+        const Selected selected(dc, slot.font);
         TEXTMETRICW metrics{};
         ::GetTextMetricsW(dc, &metrics);
         slot.averageCharWidth = metrics.tmAveCharWidth;
@@ -161,7 +147,7 @@ RECT ZTabButton::Measure(POINT& pen, bool active, const ZTabItem& item) const
     int textWidth = 0;
     {
         const MeasuringDC dc;
-        const ScopedSelection selected(dc, DrawingFont(active, small));
+        const Selected selected(dc, DrawingFont(active, small));
         textWidth = TextWidth(dc, item.text1);
         if (small)
             textWidth = std::max(textWidth, TextWidth(dc, item.text2));
@@ -203,7 +189,7 @@ void ZTabButton::Draw(HDC dc, const ZTabItem& item, const Colours& colours, bool
     {
         const COLORREF previousText = ::SetTextColor(dc, colours[active ? 1 : 0]);
         const int previousMode = ::SetBkMode(dc, TRANSPARENT);
-        const ScopedSelection selected(dc, DrawingFont(active, small));
+        const Selected selected(dc, DrawingFont(active, small));
         const int textLeft = clipped ? r.left + s.thermometerGap : r.left + leftArea_;
         const int textRight = clipped ? r.right - kClippedRightInset : r.right - rightPad_;
         if (!small) {
