@@ -177,6 +177,13 @@ HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT deviceOrigin, std::o
     return Contexts().Add(std::move(dc));
 }
 
+HDC CreateScreenDC()
+{
+    HDC dc = CreateSurfaceDC(ScreenSurface(), POINT{0, 0}, std::nullopt);
+    FindDC(dc)->MarkScreen();
+    return dc;
+}
+
 }  // namespace platform::gdi
 
 using namespace platform;
@@ -193,9 +200,7 @@ HDC CreateDCW(LPCWSTR driver, LPCWSTR, LPCWSTR, const void*)
 {
     if (!driver || std::wcscmp(driver, L"DISPLAY") != 0)
         return nullptr;
-    HDC dc = CreateSurfaceDC(ScreenSurface(), POINT{0, 0}, std::nullopt);
-    FindDC(dc)->MarkScreen();
-    return dc;
+    return CreateScreenDC();
 }
 
 BOOL DeleteDC(HDC dc)

@@ -123,5 +123,7 @@ std::size_t LiveDCCount();
 // A DC drawing on a surface: the window layer makes window DCs and the screen DC with it. The default
 // objects are selected; delete it with DeleteDC.
 HDC CreateSurfaceDC(std::shared_ptr<Surface> surface, POINT deviceOrigin, std::optional<Region> systemClip);
+// A DC on the whole screen surface; it brings the desktop up to date only when it draws or is read.
+HDC CreateScreenDC();
 
 }  // namespace platform::gdi

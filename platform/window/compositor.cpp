@@ -49,6 +49,7 @@ struct State {
     std::map<HWND, Seen> seen;
     Region dirty;
     RECT screen{};
+    unsigned compositions = 0;
     bool installed = false;
 };
 
@@ -201,12 +202,9 @@ void AddDirty(State& s, const RECT& r)
 
 void InvalidateDesktop(const RECT& screen) { AddDirty(Get(), screen); }
 
-void ComposeDesktop()
+void FitScreenToMonitors()
 {
-    State& s = Get();
-    WindowSystem& ws = WindowSystem::Get();
-    // The screen surface spans the monitors (from the origin: monitors left of or above the primary one
-    // are not composed).
+    // From the origin: monitors left of or above the primary one are not composed.
     const RECT monitors = VirtualScreen();
     if (monitors.right > 0 && monitors.bottom > 0 &&
         (gdi::Screen().width != monitors.right || gdi::Screen().height != monitors.bottom)) {
@@ -215,6 +213,13 @@ void ComposeDesktop()
         settings.height = monitors.bottom;
         gdi::SetScreen(settings);
     }
+}
+
+void ComposeDesktop()
+{
+    State& s = Get();
+    WindowSystem& ws = WindowSystem::Get();
+    FitScreenToMonitors();
     std::shared_ptr<Surface> screen = gdi::ScreenSurface();
     const RECT bounds = screen->Bounds();
     if (bounds != s.screen) {
@@ -254,9 +259,14 @@ void ComposeDesktop()
 
     const Region area = s.dirty.Intersect(Region(bounds));
     s.dirty.Clear();
+    if (area.IsEmpty())
+        return;
+    ++s.compositions;
     for (const RECT& r : area.Rects())
         ComposeArea(s, *screen, r, order);
 }
+
+unsigned DesktopCompositionCount() { return Get().compositions; }
 
 COLORREF DesktopPixel(int x, int y)
 {

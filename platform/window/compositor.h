@@ -1,7 +1,8 @@
 // The desktop compositor: the surfaces of the visible top-level windows laid over the desktop's colour in
 // z-order on the screen surface, each cut to its window region, layered windows blended by their
 // colour key, constant alpha or per-pixel alpha. Composition is lazy: it runs before the screen is drawn
-// on or read (a screen DC, a capture, a picture, the image lists' drag image), and it composes again
+// on or read (a screen DC's drawing or reading, a capture, a picture, the image lists' drag image, never
+// the making of a screen DC or measuring through it), and it composes again
 // only where something changed (a window DC was used, a window moved, was shown, hidden, raised, shaped
 // or re-layered), so what was drawn on the screen elsewhere (a drag band, the drag image) stays until
 // a change covers it, as on a desktop without composition.
@@ -35,6 +36,9 @@ namespace platform {
 
 // Brings the screen surface up to date now.
 void ComposeDesktop();
+// Sizes the screen surface to span the monitors (composition does it too; a screen DC does it when it is
+// made, so that it measures the screen without composing).
+void FitScreenToMonitors();
 // Marks an area of the screen (screen coordinates) to be composed again.
 void InvalidateDesktop(const RECT& screen);
 // A composed desktop pixel, as a screen capture reads it.
@@ -45,6 +49,8 @@ bool WriteDesktopPng(const std::filesystem::path& path);
 bool WriteWindowPng(HWND hwnd, const std::filesystem::path& path);
 // How many times UpdateLayeredWindow changed a window's picture.
 unsigned LayeredUpdateCount(HWND hwnd);
+// How many compositions found something changed and redrew a part of the screen.
+unsigned DesktopCompositionCount();
 
 namespace compositor {
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/gdi/device_context.h"
-#include "platform/gdi/screen.h"
 #include "platform/text/fonts.h"
 #include "platform/window/compositor.h"
 #include "platform/window/desktop.h"
@@ -18,11 +17,10 @@ namespace {
 
 HDC ScreenDC()
 {
-    // A screen DC reads and draws the composed desktop.
-    HDC dc = gdi::CreateSurfaceDC(gdi::ScreenSurface(), POINT{0, 0}, std::nullopt);
-    gdi::FindDC(dc)->MarkScreen();
-    ComposeDesktop();
-    return dc;
+    // A screen DC reads and draws the composed desktop, composing it when it does (measuring through it
+    // composes nothing); it spans the monitors from the start.
+    FitScreenToMonitors();
+    return gdi::CreateScreenDC();
 }
 
 bool IsLockedOut(WindowSystem& ws, HWND hwnd)

@@ -4,6 +4,7 @@
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/png.h"
 #include "platform/gdi/screen.h"
+#include "platform/text/fonts.h"
 #include "platform/window/compositor.h"
 #include "platform/window/window_dc.h"
 #include "tests/platform/gdi/canvas.h"
@@ -267,6 +268,48 @@ TEST_F(WindowDcTest, ScreenCaptureReadsTheDesktopWithTheTopByteZero)
     InvertRect(screen, &band);
     EXPECT_EQ(platform::DesktopPixel(1, 1), GetSysColor(COLOR_DESKTOP));
     ReleaseDC(nullptr, screen);
+}
+
+TEST_F(WindowDcTest, AScreenDcReadsTheDesktopAsItIsAtEachRead)
+{
+    const HWND w = Make(WS_POPUP | WS_VISIBLE, RECT{200, 200, 220, 220});
+    platform::PumpMessages();
+    Paint(w, kRed);
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetPixel(screen, 210, 210), kRed);
+    Paint(w, kGreen);
+    EXPECT_EQ(GetPixel(screen, 210, 210), kGreen) << "the window changed after the DC's first read";
+    SetWindowPos(w, nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    vexa::test::Canvas capture(20, 20);
+    BitBlt(capture.dc, 0, 0, 20, 20, screen, 300, 300, SRCCOPY);
+    EXPECT_EQ(capture.At(10, 10), kGreen) << "a capture after the window moved";
+    EXPECT_EQ(GetPixel(screen, 210, 210), GetSysColor(COLOR_DESKTOP)) << "where the window was";
+    ReleaseDC(nullptr, screen);
+}
+
+TEST_F(WindowDcTest, MeasuringThroughTheScreenDcComposesNothing)
+{
+    const HWND w = Make(WS_POPUP | WS_VISIBLE, RECT{200, 200, 220, 220});
+    platform::PumpMessages();
+    Paint(w, kRed);  // leaves the window's area to be composed
+    const unsigned before = platform::DesktopCompositionCount();
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 96);
+    HGDIOBJ oldFont = SelectObject(screen, GetStockObject(DEFAULT_GUI_FONT));
+    SIZE extent{};
+    EXPECT_TRUE(GetTextExtentPoint32W(screen, L"Measure", 7, &extent));
+    TEXTMETRICW metrics{};
+    EXPECT_TRUE(GetTextMetricsW(screen, &metrics));
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+    EXPECT_TRUE(bitmap);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    SelectObject(screen, oldFont);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(platform::DesktopCompositionCount(), before);
+    EXPECT_EQ(platform::DesktopPixel(210, 210), kRed) << "reading composes";
+    EXPECT_EQ(platform::DesktopCompositionCount(), before + 1);
 }
 
 TEST_F(WindowDcTest, PicturesOfTheDesktopAndOfAWindowReadBack)
