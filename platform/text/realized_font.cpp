@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -114,29 +115,49 @@ FT_Library Library()
     return library;
 }
 
-// Font files are read once and shared by every size made from them.
-std::shared_ptr<const std::vector<FT_Byte>> FileBytes(const std::string& path)
+std::size_t openedFaces = 0;
+
+// A font file's face, opened once for the process: every size realized from it is a size object of this
+// face, so a new size neither reads the file nor parses its tables again. The bytes outlive the face.
+struct OpenedFace {
+    std::vector<FT_Byte> bytes;
+    FT_Face face = nullptr;
+    OpenedFace() = default;
+    OpenedFace(const OpenedFace&) = delete;
+    OpenedFace& operator=(const OpenedFace&) = delete;
+    ~OpenedFace()
+    {
+        if (face)
+            FT_Done_Face(face);
+    }
+};
+
+std::shared_ptr<OpenedFace> OpenFace(const FaceLocation& location)
 {
-    static std::map<std::string, std::shared_ptr<const std::vector<FT_Byte>>> files;
-    auto& slot = files[path];
+    static std::map<std::pair<std::string, int>, std::shared_ptr<OpenedFace>> faces;
+    auto& slot = faces[{location.file, location.index}];
     if (!slot) {
-        std::ifstream in(path, std::ios::binary);
-        auto bytes = std::make_shared<std::vector<FT_Byte>>(std::istreambuf_iterator<char>(in),
-                                                            std::istreambuf_iterator<char>());
-        if (bytes->empty())
-            throw std::runtime_error("cannot read the font file " + path);
-        slot = bytes;
+        auto opened = std::make_shared<OpenedFace>();
+        std::ifstream in(location.file, std::ios::binary);
+        opened->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (opened->bytes.empty())
+            throw std::runtime_error("cannot read the font file " + location.file);
+        if (FT_New_Memory_Face(Library(), opened->bytes.data(), static_cast<FT_Long>(opened->bytes.size()),
+                               location.index, &opened->face) != 0)
+            throw std::runtime_error("FreeType cannot open " + location.file);
+        ++openedFaces;
+        slot = std::move(opened);
     }
     return slot;
 }
 
 class FreeTypeFont : public RealizedFont {
 public:
-    FreeTypeFont(const LOGFONTW& lf, const FaceLocation& location) : RealizedFont(lf), bytes_(FileBytes(location.file))
+    FreeTypeFont(const LOGFONTW& lf, const FaceLocation& location)
+        : RealizedFont(lf), opened_(OpenFace(location)), face_(opened_->face)
     {
-        if (FT_New_Memory_Face(Library(), bytes_->data(), static_cast<FT_Long>(bytes_->size()), location.index,
-                               &face_) != 0)
-            throw std::runtime_error("FreeType cannot open " + location.file);
+        if (FT_New_Size(face_, &size_) != 0 || FT_Activate_Size(size_) != 0)
+            throw std::runtime_error("FreeType cannot size " + location.file);
         const int weight = lf.lfWeight > 0 ? lf.lfWeight : FW_NORMAL;
         emboldenSynthetically_ = weight >= FW_SEMIBOLD && !location.bold;
         obliqueSynthetically_ = lf.lfItalic && !location.italic;
@@ -247,8 +268,8 @@ public:
 
     ~FreeTypeFont() override
     {
-        if (face_)
-            FT_Done_Face(face_);
+        if (size_)
+            FT_Done_Size(size_);
     }
 
 protected:
@@ -263,7 +284,9 @@ protected:
             if (stand != c)
                 return FallbackFont().GlyphFor(stand, antialiased);
         }
-        if (FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | (aa ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO)) != 0)
+        // The face is shared by its sizes: this font's size is made the face's own before the glyph loads.
+        if (FT_Activate_Size(size_) != 0 ||
+            FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT | (aa ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO)) != 0)
             return g;
         FT_GlyphSlot slot = face_->glyph;
         if (emboldenSynthetically_)
@@ -343,8 +366,9 @@ private:
         return *fallback_;
     }
 
-    std::shared_ptr<const std::vector<FT_Byte>> bytes_;
+    std::shared_ptr<OpenedFace> opened_;
     FT_Face face_ = nullptr;
+    FT_Size size_ = nullptr;
     std::shared_ptr<RealizedFont> fallback_;
     SymbolFace symbolFace_ = SymbolFace::None;
     bool symbolCharmap_ = false;
@@ -388,6 +412,8 @@ const Glyph& RealizedFont::GlyphFor(char32_t c, bool antialiased)
     }
     return **slot;
 }
+
+std::size_t OpenedFaceCount() { return openedFaces; }
 
 std::shared_ptr<RealizedFont> RealizeFont(const LOGFONTW& logfont)
 {

@@ -1,6 +1,7 @@
 // RealizedFont: a LOGFONTW made real: a face at a pixel size, its metrics with Windows' rules and signs,
 // and a cache of rasterised glyphs (each glyph is rasterised once per font and mode). Fonts are realized
-// once per distinct LOGFONTW and kept for the process (RealizeFont), so drawing never re-opens a face.
+// once per distinct LOGFONTW and kept for the process (RealizeFont), so drawing never re-opens a face; the
+// sizes of a face share one opened font file.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +67,9 @@ private:
 
 // The realized font of a LOGFONTW (made on first use, then shared).
 std::shared_ptr<RealizedFont> RealizeFont(const LOGFONTW& logfont);
+// How many font files were read and opened as faces: once per file and face for the process, however
+// many sizes and styles are realized from them.
+std::size_t OpenedFaceCount();
 
 // The face name of the synthetic test face: fixed numbers, no font file. Its em is |lfHeight| pixels for a
 // negative height (a positive height is the cell height, as usual); ascent = round(0.8 em), descent =

@@ -185,6 +185,49 @@ TEST(TextDrawing, RepeatedDrawsNeverRasteriseAgain)
     EXPECT_EQ(font->RasterisedCount(), after);
 }
 
+TEST(TextDrawing, TheSizesOfAFaceOpenItsFileOnce)
+{
+    TextCanvas small(L"Tahoma", -11);
+    const TEXTMETRICW smallMetrics = small.Metrics();
+    const std::size_t opened = platform::text::OpenedFaceCount();
+    TextCanvas large(L"Tahoma", -37);
+    TextCanvas cell(L"Tahoma", 41);
+    EXPECT_GT(large.Metrics().tmHeight, smallMetrics.tmHeight);
+    EXPECT_EQ(cell.Metrics().tmHeight, 41);
+    EXPECT_EQ(platform::text::OpenedFaceCount(), opened);
+}
+
+TEST(TextDrawing, SizesSharingAFaceDrawEachAtItsOwnSize)
+{
+    // Characters a font first draws after a larger size of its face has drawn come out as an equal font
+    // (one differing only in its output precision) draws them.
+    TextCanvas first(L"Tahoma", -13);
+    const SIZE x = first.Extent(L"x");
+    TextCanvas large(L"Tahoma", -31);
+    TextOutW(large.dc, 0, 0, L"Wide", 4);
+    TextOutW(first.dc, 2, 2, L"Wage", 4);
+    const SIZE wage = first.Extent(L"Wage");
+    EXPECT_LT(wage.cx, large.Extent(L"Wage").cx);
+
+    LOGFONTW lf{};
+    GetObjectW(first.font, sizeof lf, &lf);
+    lf.lfOutPrecision = OUT_TT_PRECIS;
+    Canvas second(200, 60);
+    HFONT font = CreateFontIndirectW(&lf);
+    HGDIOBJ old = SelectObject(second.dc, font);
+    SetBkMode(second.dc, TRANSPARENT);
+    TextOutW(second.dc, 2, 2, L"Wage", 4);
+    SIZE secondWage{}, secondX{};
+    GetTextExtentPoint32W(second.dc, L"Wage", 4, &secondWage);
+    GetTextExtentPoint32W(second.dc, L"x", 1, &secondX);
+    EXPECT_EQ(secondWage, wage);
+    EXPECT_EQ(secondX, x);
+    EXPECT_TRUE(second.Words() == first.Words()) << "the two fonts draw the same pixels";
+    EXPECT_NE(first.InkBox(kWhite), (RECT{0, 0, 0, 0}));
+    SelectObject(second.dc, old);
+    DeleteObject(font);
+}
+
 RECT SymbolInk(const wchar_t* face, const wchar_t* text)
 {
     Canvas c(60, 40);
