@@ -1,6 +1,8 @@
 // The drawing layer against the memory operations it should cost about as much as: FillRect of a 400 x
 // 1000 surface against memset, BitBlt SRCCOPY against memcpy, and a ladder's text load (60 rows x 9
-// cells x 6 glyphs at 12 px) with a warm glyph cache. Prints the ratios after the run.
+// cells x 6 glyphs at 12 px) with a warm glyph cache. A screen DC made to measure (GetDC(nullptr),
+// GetDeviceCaps, ReleaseDC) while a window paints against a memory DC made for the same. Prints the
+// ratios after the run.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,6 +11,7 @@
 #include "bench/support/ratio_reporter.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -106,6 +109,39 @@ void BM_LadderText(benchmark::State& state)
 }
 BENCHMARK(BM_LadderText)->Unit(benchmark::kMicrosecond);
 
+// A screen DC taken to measure while a window's DC is open, as a paint that measures through the screen
+// does: the desktop has a change to compose all the while.
+void BM_ScreenDcCaps(benchmark::State& state)
+{
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+    wc.lpszClassName = L"VexaScreenDcBench";
+    RegisterClassW(&wc);  // a class already there stays
+    const HWND window = CreateWindowExW(0, L"VexaScreenDcBench", L"", WS_POPUP | WS_VISIBLE, 100, 100, 600, 400,
+                                        nullptr, nullptr, nullptr, nullptr);
+    platform::PumpMessages();
+    HDC painting = GetDC(window);
+    for (auto _ : state) {
+        HDC screen = GetDC(nullptr);
+        benchmark::DoNotOptimize(GetDeviceCaps(screen, LOGPIXELSY));
+        ReleaseDC(nullptr, screen);
+    }
+    ReleaseDC(window, painting);
+    DestroyWindow(window);
+}
+BENCHMARK(BM_ScreenDcCaps);
+
+void BM_MemoryDcCaps(benchmark::State& state)
+{
+    for (auto _ : state) {
+        HDC memory = CreateCompatibleDC(nullptr);
+        benchmark::DoNotOptimize(GetDeviceCaps(memory, LOGPIXELSY));
+        DeleteDC(memory);
+    }
+}
+BENCHMARK(BM_MemoryDcCaps);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -114,5 +150,6 @@ int main(int argc, char** argv)
         times.PrintRatio("BM_FillRect", "BM_Memset", 2.0);
         times.PrintRatio("BM_BitBlt", "BM_Memcpy", 2.0);
         times.PrintMilliseconds("ladder text, warm cache", "BM_LadderText", 1.0);
+        times.PrintRatio("BM_ScreenDcCaps", "BM_MemoryDcCaps", 3.0);
     });
 }
