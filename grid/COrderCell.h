@@ -19,6 +19,8 @@ public:
     static constexpr int kFilled = 2;
     static constexpr int kRejected = 3;
     static constexpr int kCancelled = 4;
+    // A parked order: the cell keeps its icons through the highlight filter.
+    static constexpr int kParked = 5;
     // The secondary icons the ladder sets: working orders, the highlight filter.
     static constexpr int kWorkingMark = 29;
     static constexpr int kFilterMark = 30;

@@ -40,6 +40,48 @@ const std::wstring& WatermarkReference()
     return text.Get();
 }
 
+const std::wstring& BuyWatermark()
+{
+    static RouterText text(158, L"");
+    return text.Get();
+}
+
+const std::wstring& SellWatermark()
+{
+    static RouterText text(159, L"");
+    return text.Get();
+}
+
+const std::wstring& StopLimitWatermark()
+{
+    static RouterText text(160, L"");
+    return text.Get();
+}
+
+const std::wstring& AggressiveLimitText()
+{
+    static RouterText text(174, L"");
+    return text.Get();
+}
+
+const std::wstring& PassiveLimitText()
+{
+    static RouterText text(156, L"");
+    return text.Get();
+}
+
+const std::wstring& NotAvailableText()
+{
+    static RouterText text(205, L"");
+    return text.Get();
+}
+
+const std::wstring& OcoCaption()
+{
+    static RouterText text(172, L"");
+    return text.Get();
+}
+
 wchar_t ParseSymbolCode(const std::wstring& text)
 {
     if (text.empty() || text.size() > 5)

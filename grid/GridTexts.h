@@ -18,6 +18,17 @@ wchar_t SymbolMarkCode();
 const std::wstring& LetterSizer();
 // The reference text whose ink height spaces the two lines of an order cell's watermark (171).
 const std::wstring& WatermarkReference();
+// The watermarks of empty order cells: buy (158), sell (159), and stop-limit in both columns (160).
+const std::wstring& BuyWatermark();
+const std::wstring& SellWatermark();
+const std::wstring& StopLimitWatermark();
+// The limit watermarks of the aggressive flags 1 (174) and 2 (156), and the name of an order type the
+// enablements do not allow (205).
+const std::wstring& AggressiveLimitText();
+const std::wstring& PassiveLimitText();
+const std::wstring& NotAvailableText();
+// The caption the order columns show while the hub collects an OCO chain (172).
+const std::wstring& OcoCaption();
 
 // The code a text writes: decimal digits only, naming a character of a symbol face (32 to 255, or the
 // same codes in the range U+F020 to U+F0FF); 0 for anything else.

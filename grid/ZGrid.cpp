@@ -4,6 +4,7 @@
 
 #include "grid/CCellRow.h"
 #include "grid/CPriceCell.h"
+#include "grid/CStudyValueBoxBalloon.h"
 #include "grid/CStudyValueBoxProcessor.h"
 #include "grid/ScaleCompression.h"
 #include "module/hub/ZFormatter.h"
@@ -43,6 +44,8 @@ ZGrid::~ZGrid()
     editorResized_.disconnect();
     editorClosed_.disconnect();
     editor_.reset();
+    transactionBalloon_.reset();
+    studyBalloon_.reset();
     ReleaseDrawingSurface();
 }
 
@@ -78,8 +81,11 @@ void ZGrid::SetMessageSender(IZShellMgr* hub)
     if (!hub)
         return;
     hub->Subscribe(this);
+    UpdateOrderTypeTexts();
     if (grid_)
         ReplayHub();
+    transactionBalloon_.reset();
+    studyBalloon_.reset();
 }
 
 void ZGrid::ReplayHub()
@@ -88,8 +94,6 @@ void ZGrid::ReplayHub()
     RefreshFromHub();
 }
 
-void ZGrid::RefreshFromHub() {}
-
 void ZGrid::SetStudyValueBoxProcessor(CStudyValueBoxProcessor* processor)
 {
     studyConnection_.disconnect();
@@ -97,8 +101,6 @@ void ZGrid::SetStudyValueBoxProcessor(CStudyValueBoxProcessor* processor)
     if (processor)
         studyConnection_ = processor->ValuesChanged.connect([this] { OnStudyValuesChanged(); });
 }
-
-void ZGrid::OnStudyValuesChanged() {}
 
 void ZGrid::MarkTradePriceCell(const ZDOMDataEx& snapshot)
 {
@@ -132,7 +134,7 @@ bool ZGrid::IsColumnHidden(EColumnType type) const
 
 void ZGrid::Invalidate(int row, int column, int rowCount, int columnCount)
 {
-    if (batcher_)
+    if (batcher_ && !comparingLooks_)
         batcher_->MarkDirty(row, column, rowCount, columnCount);
 }
 

@@ -12,15 +12,20 @@
 // ladder catches it and ends there, so none crosses a window procedure or reaches the host.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/signals2/connection.hpp>
 
 #include "controls/ZCellLayoutSettings.h"
 #include "controls/ZDatamoduleUser.h"
+#include "grid/CCellRow.h"
 #include "grid/CCellRowStore.h"
 #include "grid/CInterceptor.h"
 #include "grid/FlexRefreshBatcher.h"
@@ -28,16 +33,23 @@
 #include "grid/GDITable.h"
 #include "grid/GridFontSet.h"
 #include "grid/IZCellGrid.h"
+#include "grid/WorkUpTimer.h"
+#include "grid/ZGridBarScale.h"
 #include "grid/ZGridCallbacks.h"
 #include "grid/ZGridColumn.h"
 #include "grid/ZGridMarketPrices.h"
 #include "grid/ZGridModeHolder.h"
+#include "grid/ZGridOrderFilter.h"
 #include "grid/ZGridRowMapping.h"
+#include "grid/ZGridRowSettings.h"
 #include "module/hub/IFontSizeMatcher.h"
 #include "module/hub/IZMessenger.h"
 #include "module/hub/IZShellMgr.h"
 #include "module/hub/IZShellObject.h"
+#include "module/site/IZTransactionBalloon.h"
 #include "module/site/ZColorScheme.h"
+#include "module/typelib/VexaAxRecords.h"
+#include "ordermodel/OrderIcon.h"
 #include "platform/atl/atl.h"
 #include "platform/flexgrid/flexgrid.h"
 #include "platform/flexgrid/flexgrid_ptr.h"
@@ -47,11 +59,15 @@
 // Module-local: the ladder holds the study processor, which holds the module's own COM objects.
 #pragma GCC visibility push(hidden)
 
+class COrderCell;
+class CStudyValueBoxBalloon;
 class CStudyValueBoxProcessor;
+class IStudyValueBoxBalloon;
 
 class ZGrid : public CAxDialogImpl<ZGrid, CWindow>,
               public IDispEventImpl<26021, ZGrid, &DIID__IVSFlexGridEvents, &LIBID_VSFlex7L, 1, 0, CComTypeInfoHolder>,
               public IZMessenger,
+              public WorkUpTimer,
               public CGradientControl,
               public ZDatamoduleUser<ZDatamodule>,
               public IZCellGrid {
@@ -189,6 +205,135 @@ public:
     // mark.
     void MarkTradePriceCell(const ZDOMDataEx& snapshot);
 
+    // Market data. The hub's broadcasts; each handler that changes cells runs in one refresh batch, and
+    // a failed grid call ends it there. A handler repaints only the cells whose look it changed.
+    void OnOrders(const std::list<ZOrderStatus>& orders) override;
+    void OnDomData(const ZDOMDataEx& depth) override;
+    // Nothing unless apply is set.
+    void OnVolumeData(const ZVolumeMap& volumes, bool apply, bool updateTotal) override;
+    void OnSymbolInfo(const ZSymbolInfo& symbol) override;
+    void OnAccountChanged(int accountId) override;
+    void OnPositionDetails(const AccountPositionDetails& details, const std::vector<double>& values) override;
+    void OnOrderOptionsEnablements(const IOrderOptionsEnablements& enablements) override;
+    // A lost connection re-centres the ladder.
+    void OnConnectionState(const COrderRoutingConnectionState& state) override;
+    // (low, high).
+    void OnPriceRange(const std::pair<double, double>& range) override;
+    void OnWorkUp(const ZWorkUp& workUp) override;
+    void OnOptionProvidersChanged(int flags) override;
+    void OnOptionValuesChanged() override;
+    // The greeks consumer's values: each record's greek, formatted by the hub, in the greeks cell of the
+    // row of its price; nothing while the greeks column is hidden, for no records or without an array.
+    void OnGreeks(int count, const SGreeksData* records);
+    double GetBestBid() const { return market_.bestBid; }
+    double GetBestAsk() const { return market_.bestAsk; }
+    double GetLastTradePrice() const { return market_.lastTradePrice; }
+    // The keys of the local chain's orders that were reported or requested cancelled; a batch that
+    // reports one cancelled removes it once the mode has seen the batch.
+    std::set<std::wstring>& GetCancelledChainOrders() { return cancelledChainOrders_; }
+    const ZWorkUp& GetWorkUp() const { return workUp_; }
+    // The study processor's values as the price cells' study marks, cycled every second where a price
+    // has several.
+    void RefreshStudyMarks();
+    // The three prices the option providers' theoretical values mark in the price column.
+    void UpdateMarketMovementPrices();
+    const std::array<double, 3>& GetMarketMovementPrices() const { return movementPrices_; }
+    void SetMarketMovementIndicationVisible(bool visible);
+    bool IsMarketMovementIndicationVisible() const { return movementMarksVisible_; }
+    // Made on first use: the transaction balloon over the grid host window (null without a hub and a
+    // shell that has a site), the study value box.
+    IZTransactionBalloon* GetTransactionBalloon();
+    IStudyValueBoxBalloon* GetStudyValueBoxBalloon();
+    // Sets or clears the indicator flags of every cell of the row; repaints nothing.
+    void SetRowCellFlags(int row, std::uint32_t mask, bool on);
+
+    // Row filling. The rows first..last (inside the ladder) are emptied and take the prices of the
+    // scale downward from the top price; without a top price only the market positions follow.
+    void FillRowsFromPrice(int first, int last, double topPrice);
+    void UpdateMarketPositions();
+    // The depth columns, the best rows, the flow and trade marks and the best-price frame from a
+    // snapshot; the flow values are read from the snapshot before compression.
+    void ApplyDom(const ZDOMDataEx& snapshot, const ZDOMDataEx& uncompressed);
+    // Nothing while the volume column is hidden.
+    void ApplyVolumes(const ZVolumeMap& volumes);
+    // Moves the order's display out of the cell of its previous price into the cell of its price.
+    void UpdateOrder(const ZOrderStatus& order);
+    // The state, icons and texts of a cell for one order: with aggregate the quantities of every order
+    // the cell lists, else the order's own; a text that is not empty replaces the working quantity.
+    void UpdateOrderCell(COrderCell& cell, const ZOrderStatus& order, bool aggregate, bool highlight,
+                         const std::wstring& text);
+    // The cell again from the orders it still lists (keys the hub no longer knows drop out); reset,
+    // keeping its market position, when none is left.
+    void RefreshOrderCell(COrderCell& cell);
+    void UpdateWatermarks();
+    // The names of the order types the stop and limit watermarks show.
+    void UpdateOrderTypeTexts();
+    void RedrawBestPriceFrame();
+    ZGridRowSettings& GetRowSettings() { return rowSettings_; }
+    struct OrderTypeTexts {
+        std::wstring stop;
+        std::wstring limit;
+        std::wstring aggressive;
+        std::wstring passive;
+    };
+    const OrderTypeTexts& GetOrderTypeTexts() const { return orderTypeTexts_; }
+    // The key of the order a modify drag moves; its tip hides when the order ends.
+    void SetDraggedOrderKey(const std::wstring& key) { draggedOrderKey_ = key; }
+    // The prices whose order cells fade out, and the (price, column) pairs whose transient icon returns.
+    const std::set<double>& GetOrderCellBlinks() const { return orderBlinks_; }
+    const std::map<std::pair<double, int>, DWORD>& GetOrderIconExpiries() const { return iconExpiries_; }
+
+    // Timers of the dialog window.
+    static constexpr UINT_PTR kDragScrollTimer = 1;
+    static constexpr UINT_PTR kBestPriceBlinkTimer = 2;
+    static constexpr UINT_PTR kIconExpiryTimer = 3;
+    static constexpr UINT_PTR kOrderBlinkTimer = 4;
+    static constexpr UINT_PTR kStudyMarkTimer = 5;
+    bool IsTimerRunning(UINT_PTR id) const;
+    // Arms the drag auto-scroll unless it runs.
+    void SetTimerDragScroll();
+    // Blinks the best-price cells from the first of 9 ticks, at once.
+    void StartBestPriceBlink();
+    // The work-up flashing: the marks of the work-up row in the phase of the shared timer.
+    void Tick() override;
+
+    // Re-centring and row marks. Every row rebuilt and filled again: with centre around the market's
+    // centre, else from the price the top row shows.
+    void RecenterOnMarket(bool centre);
+    // The rows from that row to the bottom made again empty; nothing outside the rows.
+    void RebuildRowsFrom(int row);
+    // The day's range as marks: a down mark on the high's row, an up mark on the row above the low's;
+    // (low, high).
+    void MarkPriceRange(const std::pair<double, double>& range);
+    void ClearPriceRangeMarks();
+    // The line between the best-ask row and the best-bid row when they are neighbours.
+    void UpdateMarketLine();
+    // Both bar scales from the visible rows; true when neither changed.
+    bool UpdateBarScales();
+    static std::int32_t RoundBarScale(std::int32_t n) { return ZGridBarScale::Round(n); }
+    // False when the scale changed (its column is repainted).
+    bool SetDomBarScale(std::int32_t scale);
+    bool SetCumDomBarScale(std::int32_t scale);
+    std::int32_t GetDomBarScale() const { return domBarScale_.Get(); }
+    std::int32_t GetCumDomBarScale() const { return cumDomBarScale_.Get(); }
+    // No bar scales, held from now.
+    void ResetBarScales();
+    // The row price a marker of that kind (1 at or above, 2 at or below) stands on; no price otherwise.
+    double DisplayPriceForMarker(double price, int kind) const;
+    void UpdateAveragePriceMark(const AccountPositionDetails& position, bool redraw);
+    void MarkAveragePriceRow(double price, int kind);
+    // The row of the average-price marker; kNoRow when none.
+    static constexpr int kNoRow = -2147483647 - 1;
+    int GetMarkedAveragePriceRow() const { return averagePriceRow_; }
+    double GetLowerMarketBound() const { return lowerMarketBound_; }
+    double GetUpperMarketBound() const { return upperMarketBound_; }
+
+    // The order columns' highlight filter, and the shell's calls of it.
+    ZGridOrderFilter& GetOrderFilter() { return filter_; }
+    void RefreshOrderFilter();
+    void SetOrderFilter(const std::wstring& group);
+    void ClearOrderFilter();
+
     // The ladder as its cells see it.
     const ZColorScheme& GetColorTable() const override { return colors_; }
     ZGridPenCache& GetPenCache() override { return pens_; }
@@ -251,6 +396,7 @@ public:
         MESSAGE_HANDLER(WM_SIZE, OnSize)
         MESSAGE_HANDLER(WM_PRINTCLIENT, OnPrintClient)
         MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
+        MESSAGE_HANDLER(WM_TIMER, OnTimer)
         MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
     END_MSG_MAP()
 
@@ -305,6 +451,7 @@ private:
     bool IsHotCell(int row, int column) const { return false; }
     void OnStudyValuesChanged();
     class WindowDC;
+    class LookComparison;
 
     IVSFlexGridPtr grid_;
     HWND hostWindow_ = nullptr;
@@ -358,6 +505,115 @@ private:
     std::vector<int> volumeFits_;
     // The digit count the volume font was last fitted for; 0 for none.
     int volumeFitDigits_ = 0;
+
+    // Market data, rows and timers.
+    LRESULT OnTimer(UINT, WPARAM wParam, LPARAM, BOOL& handled);
+    // Runs the work in one refresh batch; a failed grid call ends it there.
+    template <class Work>
+    void InBatch(Work&& work)
+    {
+        try {
+            RefreshBatch batch(*this);
+            work();
+        } catch (const _com_error&) {
+        }
+    }
+    // The current mode's answer to a change of the ladder's data, installed.
+    void ReevaluateMode();
+    CCellRow& RowAt(int row) { return rows_.As<CCellRow>(row); }
+    bool IsRow(int row) const { return row >= 0 && row < rows_.Count(); }
+    // The cell of the type in the row as its class; null outside the rows or for a type not shown.
+    template <class Cell>
+    Cell* CellOf(int row, EColumnType type)
+    {
+        return IsRow(row) ? RowAt(row).GetCellAs<Cell>(type) : nullptr;
+    }
+    void Invalidate(int row, EColumnType type);
+    void InvalidateRow(int row) { Invalidate(row, 0, 1, ColumnCount()); }
+    void InvalidateColumn(EColumnType type);
+    void SetBestAsk(double price);
+    void SetBestBid(double price);
+    void TakeBestPrices(const ZDOMDataEx& snapshot);
+    void UpdateBestPriceBlink();
+    void ApplyWorkUpMarks(bool invalidate);
+    void ClearWorkUpMarks(double price);
+    void ApplyMarketMovementMarks();
+    void WriteSizes(const ZDOMDataEx& snapshot, const ZDOMDataEx& uncompressed);
+    void WriteFlowMarks(const ZDOMDataEx& uncompressed);
+    void UpdateBestPriceFrame();
+    void ClearBestPriceFrame();
+    void PutOrder(COrderCell& cell, const ZOrderStatus& order);
+    // A cell reset that keeps the cell's market position.
+    static void ResetKeepingPosition(CCell& cell);
+    // The key's row and column of an order's cell: its display price and its side's column.
+    double DisplayPriceOf(const ZOrderStatus& order) const;
+    static EColumnType OrderColumnOf(const ZOrderStatus& order);
+    // The order-type icon of an active order: greyed in transit for a chain member or a cancel, tinted
+    // with highlight when working.
+    static OrderIcon ActiveOrderIcon(const ZOrderStatus& order, bool highlight);
+    void AddOrderCellBlink(double price);
+    void ArmTimer(UINT_PTR id, UINT period);
+    void StopTimer(UINT_PTR id);
+    void OnBestPriceBlinkTimer();
+    void OnIconExpiryTimer();
+    void OnOrderBlinkTimer();
+    void OnStudyMarkTimer();
+    void OnDragScrollTimer();
+    // The visible rows as the grid reports them, cut to the rows; false when none is.
+    bool VisibleRows(int& first, int& last) const;
+
+    // Steps of the mouse road and the tips: the hover tracker, the tooltip, the depth and order tips, the
+    // study box, the hot spot, the current cell and the drag. Nothing hovers, is current or drags yet.
+    void ResetHover() {}
+    void FollowHover(const ZOrderStatus&) {}
+    void ReevaluateHover() {}
+    void RefreshMouseTooltip() {}
+    void UpdateDomTip() {}
+    void HideOrderTip() {}
+    void RefreshStudyBox() {}
+    void MarkHotSpotRow(double, int) {}
+    void SelectCell(int, int) {}
+    bool IsDragging() const { return false; }
+    void RepeatDragOver() {}
+
+    ZGridRowSettings rowSettings_;
+    std::set<std::wstring> cancelledChainOrders_;
+    ZWorkUp workUp_;
+    bool movementMarksVisible_ = false;
+    std::array<double, 3> movementPrices_{OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE};
+    // Where the mouse points at an order cell's hot spot: the price as the price column shows it and
+    // the side.
+    double hotSpotPrice_ = OM_NO_PRICE;
+    int hotSpotSide_ = 0;
+    std::unique_ptr<IZTransactionBalloon> transactionBalloon_;
+    std::unique_ptr<CStudyValueBoxBalloon> studyBalloon_;
+    OrderTypeTexts orderTypeTexts_;
+    std::wstring draggedOrderKey_;
+    ZGridBarScale domBarScale_;
+    ZGridBarScale cumDomBarScale_;
+    // The largest sizes of the snapshot being written.
+    std::int32_t largestDomSize_ = 0;
+    std::int32_t largestCumDomSize_ = 0;
+    // The cells (row, grid column) whose frame flags the last best-price frame set.
+    std::vector<std::pair<int, int>> frameCells_;
+    std::set<double> orderBlinks_;
+    std::map<std::pair<double, int>, DWORD> iconExpiries_;
+    std::array<bool, 6> timers_{};
+    // The best-price blink: its tick, whether each side blinks and whether its row carries the mark.
+    int blinkTick_ = 0;
+    bool askBlink_ = false;
+    bool bidBlink_ = false;
+    bool askMark_ = false;
+    bool bidMark_ = false;
+    // Whether the snapshot being taken changed each best price.
+    bool askChanged_ = false;
+    bool bidChanged_ = false;
+    double lowerMarketBound_ = OM_NO_PRICE;
+    double upperMarketBound_ = OM_NO_PRICE;
+    int averagePriceRow_ = kNoRow;
+    ZGridOrderFilter filter_{*this};
+    // While set, handlers note no repaints: the cells whose look changed are repainted at the end.
+    bool comparingLooks_ = false;
 };
 
 #pragma GCC visibility pop

@@ -1,0 +1,100 @@
+// What a ladder cell draws, captured as a value: the state every cell shares and the content of its
+// kind. Two captures of one cell compare equal when the cell paints the same pixels, so work that
+// resets cells and writes them again repaints only the cells it really changed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "ordermodel/OrderIcon.h"
+
+class CCell;
+class CCellRowStore;
+
+struct ZGridCellLook {
+    struct Common {
+        std::uint32_t indicators = 0;
+        std::uint32_t frame = 0;
+        int position = 0;
+        bool active = false;
+        bool hover = false;
+        bool kindFlag = false;
+        bool upMark = false;
+        bool downMark = false;
+        bool lineMark = false;
+        int marker = 0;
+        bool operator==(const Common&) const = default;
+    };
+    struct Price {
+        double price = 0.0;
+        std::wstring text;
+        bool bold = false;
+        bool blink = false;
+        int tradeMark = 0;
+        double ratio = 0.0;
+        bool limitPrice = false;
+        int underline = 0;
+        int movementMarks = 0;
+        std::size_t studyMarks = 0;
+        int shownStudyMark = 0;
+        bool operator==(const Price&) const = default;
+    };
+    struct Order {
+        OrderIcon primary;
+        OrderIcon secondary;
+        std::wstring quantity;
+        std::wstring filled;
+        bool hasOrders = false;
+        bool strikeOut = false;
+        std::wstring watermark1;
+        std::wstring watermark2;
+        int countdown = 0;
+        int state = 0;
+        bool inEdit = false;
+        bool faded = false;
+        std::wstring hoverText;
+        bool pointerOverBand = false;
+        bool operator==(const Order&) const = default;
+    };
+    // Depth and bar cells: the sizes; bar cells also the scale.
+    struct Sizes {
+        bool empty = true;
+        std::int32_t bid = 0;
+        std::int32_t ask = 0;
+        std::int32_t scale = 0;
+        bool operator==(const Sizes&) const = default;
+    };
+    // Average-price, volume and greek cells: their texts and numbers.
+    struct Texts {
+        bool empty = true;
+        std::wstring first;
+        std::wstring second;
+        std::int32_t value = 0;
+        std::int32_t scale = 0;
+        int kind = 0;
+        bool operator==(const Texts&) const = default;
+    };
+
+    Common common;
+    std::variant<std::monostate, Price, Order, Sizes, Texts> content;
+
+    bool operator==(const ZGridCellLook&) const = default;
+
+    static ZGridCellLook Of(const CCell& cell);
+};
+
+// The looks of every cell of a row store, taken at construction; Changed lists the cells (row, grid
+// column) whose look differs now. Rows added or removed since count as changed.
+class ZGridCellLooks {
+public:
+    explicit ZGridCellLooks(const CCellRowStore& rows);
+
+    std::vector<std::pair<int, int>> Changed() const;
+
+private:
+    const CCellRowStore& rows_;
+    std::vector<std::vector<ZGridCellLook>> looks_;
+};
