@@ -17,7 +17,8 @@ std::int32_t ZGridBarScale::Round(std::int32_t n)
     const std::int64_t p = power / 10;
     const std::int64_t q = n / p;
     static constexpr std::int64_t kSteps[] = {10, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90, 100};
-    const std::int64_t step = *std::find_if(std::begin(kSteps), std::end(kSteps), [q](std::int64_t s) { return s >= q; });
+    const std::int64_t step = *std::find_if(std::begin(kSteps), std::end(kSteps),
+                                            [q](std::int64_t s) { return s >= q; });
     return static_cast<std::int32_t>(std::min<std::int64_t>(p * step, std::numeric_limits<std::int32_t>::max()));
 }
 

@@ -12,23 +12,23 @@
 ZGridCellLook ZGridCellLook::Of(const CCell& cell)
 {
     ZGridCellLook look;
-    look.common = Common{cell.GetIndicatorFlags(), cell.GetFrameFlags(), cell.GetMarketPosition(),
-                         cell.IsActive(),          cell.IsHovered(),     cell.GetKindFlag(),
+    look.common = Common{cell.GetIndicatorFlags(), cell.GetFrameFlags(),     cell.GetMarketPosition(),
+                         cell.IsActive(),          cell.IsHovered(),         cell.GetKindFlag(),
                          cell.HasMarketUpMark(),   cell.HasMarketDownMark(), cell.HasMarketLineMark(),
                          cell.GetMarker()};
     if (const auto* price = dynamic_cast<const CPriceCell*>(&cell)) {
-        look.content = Price{price->GetPrice(),          price->GetPriceText(),
-                             price->IsBold(),            price->IsBlinking(),
-                             price->GetTradeMarkKind(),  price->GetVolumeRatio(),
-                             price->IsLimitPrice(),      price->GetFastClickUnderline(),
-                             price->GetMovementMarks(),  price->GetStudyMarks().size(),
+        look.content = Price{price->GetPrice(),         price->GetPriceText(),
+                             price->IsBold(),           price->IsBlinking(),
+                             price->GetTradeMarkKind(), price->GetVolumeRatio(),
+                             price->IsLimitPrice(),     price->GetFastClickUnderline(),
+                             price->GetMovementMarks(), price->GetStudyMarks().size(),
                              price->GetShownStudyMark()};
     } else if (const auto* order = dynamic_cast<const COrderCell*>(&cell)) {
-        look.content = Order{order->GetPrimaryIcon(),   order->GetSecondaryIcon(), order->GetQuantityText(),
-                             order->GetFilledText(),    !order->GetOrderIds().empty(), order->IsStrikeOut(),
-                             order->GetWatermark1(),    order->GetWatermark2(),   order->GetCountdown(),
-                             order->GetOrderState(),    order->IsInEdit(),        order->IsFaded(),
-                             order->GetHoverText(),     order->IsPointerOverBand()};
+        look.content = Order{
+            order->GetPrimaryIcon(),       order->GetSecondaryIcon(), order->GetQuantityText(), order->GetFilledText(),
+            !order->GetOrderIds().empty(), order->IsStrikeOut(),      order->GetWatermark1(),   order->GetWatermark2(),
+            order->GetCountdown(),         order->GetOrderState(),    order->IsInEdit(),        order->IsFaded(),
+            order->GetHoverText(),         order->IsPointerOverBand()};
     } else if (const auto* dom = dynamic_cast<const CDomCell*>(&cell)) {
         look.content = Sizes{dom->IsEmpty(), dom->GetBidSize(), dom->GetAskSize(), 0};
     } else if (const auto* bar = dynamic_cast<const CBarCell*>(&cell)) {
@@ -36,12 +36,8 @@ ZGridCellLook ZGridCellLook::Of(const CCell& cell)
     } else if (const auto* average = dynamic_cast<const CAvgPriceCell*>(&cell)) {
         look.content = Texts{average->IsEmpty(), average->GetUpperText(), average->GetLowerText(), 0, 0, 0};
     } else if (const auto* volume = dynamic_cast<const CVolumeCell*>(&cell)) {
-        look.content = Texts{false,
-                             volume->GetText(),
-                             L"",
-                             volume->GetBarValue(),
-                             volume->GetBarScale(),
-                             volume->GetValueKind()};
+        look.content = Texts{
+            false, volume->GetText(), L"", volume->GetBarValue(), volume->GetBarScale(), volume->GetValueKind()};
     } else if (const auto* greek = dynamic_cast<const CGreekCell*>(&cell)) {
         look.content = Texts{false, greek->GetText(), L"", 0, 0, greek->GetHotSpotSide()};
     }

@@ -95,8 +95,8 @@ void ZGrid::OnOrders(const std::list<ZOrderStatus>& orders)
 void ZGrid::OnDomData(const ZDOMDataEx& depth)
 {
     InBatch([&] {
-        const ZDOMDataEx& snapshot =
-            compression_ && compression_->IsActive() ? compression_->AggregateDom(depth) : depth;
+        const ZDOMDataEx& snapshot = compression_ && compression_->IsActive() ? compression_->AggregateDom(depth)
+                                                                              : depth;
         TakeBestPrices(snapshot);
         PriceScale* scale = GetPriceScale();
         if (scale && scale->UpdateFromDom(snapshot)) {

@@ -6,8 +6,8 @@
 #include "grid/CDomCell.h"
 #include "grid/CPriceCell.h"
 #include "grid/ZGrid.h"
-#include "platform/core/clock.h"
 #include "ordermodel/OrderPricing.h"
+#include "platform/core/clock.h"
 
 namespace {
 

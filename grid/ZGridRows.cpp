@@ -14,10 +14,10 @@
 #include "grid/GridTexts.h"
 #include "grid/ScaleCompression.h"
 #include "grid/ZGrid.h"
-#include "platform/core/clock.h"
 #include "grid/ZGridCellLook.h"
 #include "ordermodel/OrderPricing.h"
 #include "ordermodel/QuantityFormatting.h"
+#include "platform/core/clock.h"
 
 namespace {
 
@@ -184,8 +184,9 @@ void ZGrid::UpdateMarketPositions()
     const ZGridMarketPrices& m = market_;
     for (int row = 0; row < rows_.Count(); ++row) {
         const int c = ClassifyPriceAgainstMarket(rows_.At(row).GetPrice(), m.lastTradePrice, m.bestBid, m.bestAsk);
-        const int position = c <= ePriceAtAsk ? CCell::kAboveMarket : c >= ePriceAtBid ? CCell::kBelowMarket
-                                                                                       : CCell::kInMarket;
+        const int position = c <= ePriceAtAsk   ? CCell::kAboveMarket
+                             : c >= ePriceAtBid ? CCell::kBelowMarket
+                                                : CCell::kInMarket;
         CCellRow& cells = RowAt(row);
         for (int column = 0; column < cells.GetCellCount(); ++column) {
             CCell& cell = *cells.GetCellAt(column);
@@ -731,8 +732,8 @@ void ZGrid::UpdateOrderTypeTexts()
     if (!source_)
         return;
     const IOrderOptionsEnablements& enablements = source_->GetOrderOptionsEnablements();
-    const eZStopAction stop =
-        FindEnabledStopAction(GetStopActionFallbackTable(), enablements, rowSettings_.defaultStopAction);
+    const eZStopAction stop = FindEnabledStopAction(GetStopActionFallbackTable(), enablements,
+                                                    rowSettings_.defaultStopAction);
     orderTypeTexts_.stop = ZOrderType(stop).GetDisplayName();
     if (orderTypeTexts_.stop.empty())
         orderTypeTexts_.stop = GridTexts::NotAvailableText();

@@ -3,8 +3,8 @@
 #include "grid/COrderCell.h"
 #include "grid/CPriceCell.h"
 #include "grid/ZGrid.h"
-#include "platform/core/clock.h"
 #include "ordermodel/OrderPricing.h"
+#include "platform/core/clock.h"
 
 namespace {
 

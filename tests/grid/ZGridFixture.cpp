@@ -127,3 +127,70 @@ void ZGridTest::Pump()
 COLORREF ZGridTest::FlexPixel(int x, int y) const { return vexa::test::ScreenPixel(grid->GetFlexWindow(), x, y); }
 
 }  // namespace gridtest
+
+namespace gridtest {
+
+bool ZGridTest::OpenRows(int rows, int width, int height)
+{
+    if (!Open(width, height))
+        return false;
+    grid->ResizeRows(rows);
+    grid->ResizeDrawingBitmap();
+    Pump();
+    return true;
+}
+
+void ZGridTest::SendSymbol(double tick, double lastPrice)
+{
+    ZSymbolInfo symbol;
+    symbol.Symbol = L"ES";
+    symbol.TickSize = tick;
+    symbol.LastPrice = lastPrice;
+    hub.OnSymbolInfo(symbol);
+}
+
+void ZGridTest::SendDepth(const std::vector<std::tuple<double, int, int>>& levels, double lastTrade)
+{
+    hubtest::DepthUpdate update;
+    for (const auto& [price, bid, ask] : levels)
+        update.Level(price, bid, ask);
+    update.LastTrade(lastTrade);
+    hub.OnDomData(update.update);
+}
+
+void ZGridTest::SendOrders(std::initializer_list<OMOrderStatus*> statuses)
+{
+    hub.OnOrderEvent(*hubtest::Orders::List(statuses));
+}
+
+std::vector<double> ZGridTest::RowPrices() const
+{
+    std::vector<double> prices;
+    for (int row = 0; row < grid->GetRows().Count(); ++row)
+        prices.push_back(grid->GetRows().At(row).GetPrice());
+    return prices;
+}
+
+std::vector<std::pair<int, int>> ZGridTest::PaintedCells(const std::function<void()>& change)
+{
+    Pump();
+    change();
+    const HWND flex = grid->GetFlexWindow();
+    const HRGN update = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(flex, update, FALSE);
+    std::vector<std::pair<int, int>> cells;
+    const LONG top = grid->GetFlexGrid().GetTopRow(), bottom = grid->GetFlexGrid().GetBottomRow();
+    for (LONG row = top; row <= bottom; ++row)
+        for (int column = 0; column < grid->ColumnCount(); ++column) {
+            RECT rect{};
+            grid->GetCellScreenRect(rect, column, row);
+            MapWindowPoints(nullptr, flex, reinterpret_cast<POINT*>(&rect), 2);
+            if (!IsRectEmpty(&rect) && RectInRegion(update, &rect))
+                cells.emplace_back(row, column);
+        }
+    DeleteObject(update);
+    Pump();
+    return cells;
+}
+
+}  // namespace gridtest

@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "grid/CCellRow.h"
 #include "grid/IZGridMode.h"
 #include "grid/ZGrid.h"
 #include "tests/grid/GridFixtures.h"
@@ -75,6 +77,26 @@ protected:
     // Uses another resource module for the ladder's dialog; null goes back to VexaRes.dll.
     void UseResources(HMODULE module);
 
+    // Opens the ladder and gives it that many rows.
+    bool OpenRows(int rows, int width = 300, int height = 400);
+    // The instrument "ES" with its tick and last price, through the hub (the ladder re-centres on it).
+    void SendSymbol(double tick = 0.25, double lastPrice = 100.0);
+    // A depth event of (price, bid, ask) levels, through the hub.
+    void SendDepth(const std::vector<std::tuple<double, int, int>>& levels, double lastTrade = OM_NO_PRICE);
+    // Order events of host statuses (made with orders), through the hub.
+    void SendOrders(std::initializer_list<OMOrderStatus*> statuses);
+    // The cell of the type in the row, which the trading view's columns always have.
+    template <class Cell>
+    Cell& CellAt(int row, EColumnType type)
+    {
+        return *grid->GetRows().As<CCellRow>(row).GetCellAs<Cell>(type);
+    }
+    int RowOf(double price) const { return grid->GetRows().FindRowByPrice(price); }
+    // The prices of the rows, top first.
+    std::vector<double> RowPrices() const;
+    // The cells the grid repaints after the call: (row, grid column) of each cell it draws.
+    std::vector<std::pair<int, int>> PaintedCells(const std::function<void()>& change);
+
     HWND parent_ = nullptr;
     ZShellMgr hub;
     hubtest::FakeRouter router;
@@ -82,6 +104,7 @@ protected:
     hubtest::ParentWindow hubParent;
     ScaleCompression compression;
     RecordingGridOwner owner;
+    hubtest::Orders orders;
     std::vector<std::string> modeLog;
     // The ladder's traces as "<level> <text>".
     std::vector<std::string> traces;
