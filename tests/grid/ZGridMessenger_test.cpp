@@ -85,8 +85,8 @@ protected:
 
 TEST_F(ZGridMessengerTest, ASymbolCentresTheRowsOnItsLastPrice)
 {
-    EXPECT_EQ(RowPrices(), (std::vector<double>{101.25, 101.0, 100.75, 100.5, 100.25, 100.0, 99.75, 99.5, 99.25,
-                                                99.0, 98.75}));
+    EXPECT_EQ(RowPrices(),
+              (std::vector<double>{101.25, 101.0, 100.75, 100.5, 100.25, 100.0, 99.75, 99.5, 99.25, 99.0, 98.75}));
     EXPECT_EQ(grid->GetLastTradePrice(), 100.0);
     EXPECT_EQ(grid->GetUpperMarketBound(), 100.25);
     EXPECT_EQ(grid->GetLowerMarketBound(), 99.75);
@@ -221,8 +221,8 @@ TEST_F(ZGridMessengerTest, ABatchOfInactiveOrdersLetsTheModeHighlightUnlessItIsM
     owner.calls.clear();
     grid->OnOrders({Record(filled)});
     EXPECT_EQ(grid->GetMode(), next);
-    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode OnGridChanged", "mode Highlight 0", "next Highlight 0",
-                                                 "mode deleted"}));
+    EXPECT_EQ(modeLog,
+              (std::vector<std::string>{"mode OnGridChanged", "mode Highlight 0", "next Highlight 0", "mode deleted"}));
     EXPECT_NE(std::find(owner.calls.begin(), owner.calls.end(), "OnGridStateChanged 1"), owner.calls.end());
 }
 
@@ -301,8 +301,8 @@ TEST_F(ZGridMessengerTest, TwoLaddersShareOneWorkUpTimer)
 TEST_F(ZGridMessengerTest, MovementMarksPlaceTheOptionValuesOnTheirNearestRows)
 {
     OptionProviders providers;
-    providers.values[2] = {100.1, 0};   // nearest 100.0
-    providers.values[1] = {99.5, 2};    // slot 2: the bold T
+    providers.values[2] = {100.1, 0};    // nearest 100.0
+    providers.values[1] = {99.5, 2};     // slot 2: the bold T
     providers.values[28] = {100.0, -1};  // no slot: kept nowhere
     hub.SetOptionProviders(&providers, &providers);
     EXPECT_EQ(Price(5).GetMovementMarks(), 0);  // not shown
@@ -417,8 +417,8 @@ TEST_F(ZGridMessengerTest, ARefreshFromTheHubRefillsOrdersDepthVolumesRangeAndPo
     EXPECT_EQ(CellAt<COrderCell>(7, eBuy).GetQuantityText(), L"3");
     EXPECT_EQ(CellAt<CDomCell>(4, eDOM).GetAskSize(), 7);
     EXPECT_EQ(CellAt<CVolumeCell>(5, eVolume).GetText(), L"9");
-    EXPECT_TRUE(Price(1).HasMarketDownMark());  // the high 101.0
-    EXPECT_TRUE(Price(8).HasMarketUpMark());    // the row above the low 99.0
+    EXPECT_TRUE(Price(1).HasMarketDownMark());            // the high 101.0
+    EXPECT_TRUE(Price(8).HasMarketUpMark());              // the row above the low 99.0
     EXPECT_EQ(Price(6).GetMarker(), CCell::kLongMarker);  // 99.6 at or above: 99.75
     EXPECT_EQ(grid->GetMarkedAveragePriceRow(), 6);
 }
