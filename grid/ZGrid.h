@@ -534,7 +534,7 @@ private:
     void SetBestAsk(double price);
     void SetBestBid(double price);
     void TakeBestPrices(const ZDOMDataEx& snapshot);
-    void UpdateBestPriceBlink();
+    void UpdateBestPriceBlink(bool askChanged, bool bidChanged);
     void ApplyWorkUpMarks(bool invalidate);
     void ClearWorkUpMarks(double price);
     void ApplyMarketMovementMarks();
@@ -605,7 +605,7 @@ private:
     bool bidBlink_ = false;
     bool askMark_ = false;
     bool bidMark_ = false;
-    // Whether the snapshot being taken changed each best price.
+    // Whether the last snapshot taken moved each best price, until the depth is applied.
     bool askChanged_ = false;
     bool bidChanged_ = false;
     double lowerMarketBound_ = OM_NO_PRICE;

@@ -153,25 +153,25 @@ void ZGrid::SetBestBid(double price)
     }
 }
 
-void ZGrid::UpdateBestPriceBlink()
+void ZGrid::UpdateBestPriceBlink(bool askChanged, bool bidChanged)
 {
     const ZGridMarketPrices& m = market_;
     const bool bothAsks = IsPrice(m.bestAsk) && IsPrice(m.previousBestAsk);
     const bool bothBids = IsPrice(m.bestBid) && IsPrice(m.previousBestBid);
     // A move counts in the snapshot that made it, so a blink starts once per move.
-    const bool askUp = askChanged_ && bothAsks && m.bestAsk > m.previousBestAsk;
-    const bool askDown = askChanged_ && bothAsks && m.bestAsk < m.previousBestAsk;
-    const bool bidDown = bidChanged_ && bothBids && m.bestBid < m.previousBestBid;
-    const bool bidUp = bidChanged_ && bothBids && m.bestBid > m.previousBestBid;
+    const bool askUp = askChanged && bothAsks && m.bestAsk > m.previousBestAsk;
+    const bool askDown = askChanged && bothAsks && m.bestAsk < m.previousBestAsk;
+    const bool bidDown = bidChanged && bothBids && m.bestBid < m.previousBestBid;
+    const bool bidUp = bidChanged && bothBids && m.bestBid > m.previousBestBid;
     const auto stopBlinking = [this](int row) {
         if (auto* cell = CellOf<CPriceCell>(row, ePrice)) {
             cell->SetBlink(false);
             Invalidate(row, ePrice);
         }
     };
-    if (askChanged_ && bothAsks)
+    if (askChanged && bothAsks)
         stopBlinking(mapping_.RowOfPriceAtOrAbove(m.previousBestAsk));
-    if (bidChanged_ && bothBids)
+    if (bidChanged && bothBids)
         stopBlinking(mapping_.RowOfPriceAtOrBelow(m.previousBestBid));
     if (askUp || askDown)
         askBlink_ = askMark_ = askUp;

@@ -3,6 +3,7 @@
 // cells.
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "grid/CAvgPriceCell.h"
 #include "grid/CBarCell.h"
@@ -204,6 +205,8 @@ void ZGrid::ApplyDom(const ZDOMDataEx& snapshot, const ZDOMDataEx& uncompressed)
 {
     RefreshBatch batch(*this);
     LookComparison looks(*this);
+    // Whether the snapshot the best prices were last taken from moved them; this application uses it up.
+    const bool askChanged = std::exchange(askChanged_, false), bidChanged = std::exchange(bidChanged_, false);
     ClearBestPriceFrame();
     for (int row = 0; row < rows_.Count(); ++row) {
         const auto clear = [&](EColumnType type, auto* cell) {
@@ -248,7 +251,7 @@ void ZGrid::ApplyDom(const ZDOMDataEx& snapshot, const ZDOMDataEx& uncompressed)
     if (workUpState == 1 || workUpState == 2)
         ApplyWorkUpMarks(false);
     if (rowSettings_.highlightLastTrade)
-        UpdateBestPriceBlink();
+        UpdateBestPriceBlink(askChanged, bidChanged);
     MarkTradePriceCell(snapshot);
     if (IsPrice(market_.bestAsk) || IsPrice(market_.bestBid))
         UpdateBestPriceFrame();

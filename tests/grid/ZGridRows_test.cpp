@@ -53,7 +53,7 @@ TEST_F(ZGridRowsTest, AnOrderCellShowsEachOrderStateWithItsIconsTextsAndShade)
         std::wstring filled;
         bool strikeOut;
         int shade;
-        bool fades;       // in the order-cell blink list
+        bool fades;        // in the order-cell blink list
         bool iconReturns;  // in the order-icon expiry list
     };
     const OrderIcon greyed(2, true, false);
@@ -70,8 +70,7 @@ TEST_F(ZGridRowsTest, AnOrderCellShowsEachOrderStateWithItsIconsTextsAndShade)
         {OM_O_STAT_CANCELLED, COrderCell::kInTransit, kNone, kNone, L"", L"", false, 0, true, false},
         {OM_O_STAT_FILLED, COrderCell::kFilled, OrderIcon(28, false, false), kNone, L"2", L"", false, 2, true, false},
         {OM_O_STAT_PARKED, COrderCell::kParked, kNone, kNone, L"", L"", false, 0, true, false},
-        {OM_O_STAT_BUSTED, COrderCell::kCancelled, OrderIcon(25, false, false), kNone, L"3", L"", true, 2, true,
-         false},
+        {OM_O_STAT_BUSTED, COrderCell::kCancelled, OrderIcon(25, false, false), kNone, L"3", L"", true, 2, true, false},
     };
     double price = 102.0;
     for (const Case& c : cases) {
@@ -188,8 +187,9 @@ TEST_F(ZGridRowsTest, WatermarksFillEveryThirdScalePositionByMode)
     grid->UpdateWatermarks();
     EXPECT_EQ(Buy(99.75).GetWatermark1(), grid->GetOrderTypeTexts().stop);
     EXPECT_EQ(Sell(99.75).GetWatermark1(), GridTexts::AggressiveLimitText());
-    EXPECT_NE(std::find(owner.calls.begin(), owner.calls.end(), "GetClickOrderTypes 99.75 100 -2.14748e+09 -2.14748e+09"),
-              owner.calls.end());
+    EXPECT_NE(
+        std::find(owner.calls.begin(), owner.calls.end(), "GetClickOrderTypes 99.75 100 -2.14748e+09 -2.14748e+09"),
+        owner.calls.end());
     grid->GetRowSettings().stopLimitOverride = true;
     grid->UpdateWatermarks();
     EXPECT_EQ(Sell(99.75).GetWatermark1(), GridTexts::StopLimitWatermark());
@@ -277,8 +277,8 @@ TEST_F(ZGridRowsTest, FlowValuesSizeThePriceCirclesAndPointTheLastTradeMark)
 
 TEST_F(ZGridRowsTest, AChangedSizeRepaintsOnlyItsLevelsCellsAndTheSameSnapshotNothing)
 {
-    const std::vector<std::tuple<double, int, int>> depth = {
-        {100.75, 0, 9}, {100.5, 0, 4}, {100.25, 0, 7}, {100.0, 6, 0}, {99.75, 3, 0}, {99.5, 8, 0}};
+    const std::vector<std::tuple<double, int, int>> depth = {{100.75, 0, 9}, {100.5, 0, 4}, {100.25, 0, 7},
+                                                             {100.0, 6, 0},  {99.75, 3, 0}, {99.5, 8, 0}};
     SendDepth(depth);
     EXPECT_TRUE(PaintedCells([&] { SendDepth(depth); }).empty());
     auto changed = depth;
