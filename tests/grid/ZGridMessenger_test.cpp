@@ -12,7 +12,13 @@
 #include "grid/CStudyValueBoxBalloon.h"
 #include "grid/CStudyValueBoxProcessor.h"
 #include "grid/CVolumeCell.h"
+#include "host/SimulatedMarket.h"
+#include "host/TestHost.h"
+#include "host/session/NeutralView.h"
+#include "host/session/VexaControlForwarder.h"
 #include "module/hub/IZOptionProviders.h"
+#include "module/router/DornManager.h"
+#include "module/site/DornSiteService.h"
 #include "ordermodel/OrderPricing.h"
 #include "platform/window/message_queue.h"
 #include "tests/grid/ZGridFixture.h"
@@ -55,13 +61,13 @@ public:
 
 class ZGridMessengerTest : public ZGridTest {
 protected:
+    CPriceCell& Price(int row) { return CellAt<CPriceCell>(row, ePrice); }
     // 11 rows from 101.25 down to 98.75 around the last price 100.
     void SetUp() override
     {
         ASSERT_TRUE(OpenRows(11));
         SendSymbol();
     }
-    CPriceCell& Price(int row) { return CellAt<CPriceCell>(row, ePrice); }
     std::uint32_t Flags(int row) { return Price(row).GetIndicatorFlags(); }
     // A mode of that id, installed.
     RecordingMode& InstallMode(int id = 0)
@@ -421,4 +427,67 @@ TEST_F(ZGridMessengerTest, ARefreshFromTheHubRefillsOrdersDepthVolumesRangeAndPo
     EXPECT_TRUE(Price(8).HasMarketUpMark());              // the row above the low 99.0
     EXPECT_EQ(Price(6).GetMarker(), CCell::kLongMarker);  // 99.6 at or above: 99.75
     EXPECT_EQ(grid->GetMarkedAveragePriceRow(), 6);
+}
+
+namespace {
+
+// The ladder over a hub that a router connects with the test host and its simulated market, the host's
+// calls reaching the router through its control face.
+class ZGridMessengerHostTest : public ZGridTest {
+protected:
+    ZGridMessengerHostTest()
+    {
+        host.currentAccount = vexa::host::HostAccount{};
+        host.market = &market;
+        host.control = &control;
+        host.confirmInsideOrderCalls = true;
+        site.Init(host.Unknown());
+        hostRouter.SetSite(&site);
+        const RECT rect{0, 0, 300, 400};
+        session.Init(&hostRouter, &neutral, hostParent.Get(), &rect);
+        hostRouter.Attach(&session, &neutral);
+    }
+    ~ZGridMessengerHostTest() override { grid.reset(); }
+    CPriceCell& Price(int row) { return CellAt<CPriceCell>(row, ePrice); }
+
+    vexa::host::TestHost host;
+    vexa::host::SimulatedMarket market;
+    DornSiteService site;
+    DornManager hostRouter{0};
+    hubtest::ParentWindow hostParent;
+    vexa::host::NeutralView neutral;
+    ZShellMgr session;
+    vexa::host::VexaControlForwarder control{hostRouter};
+};
+
+}  // namespace
+
+TEST_F(ZGridMessengerHostTest, TheHostsDepthAndOrdersReachTheLadderCells)
+{
+    ASSERT_TRUE(OpenRows(21));
+    grid->SetMessageSender(&session);
+    market.DeliverSymbol(control);
+    market.Deliver(control);
+    // Bid 4325 and ask 4325.25, five levels of 10 on each side, centred.
+    const int bidRow = RowOf(4325.0);
+    ASSERT_GE(bidRow, 1);
+    EXPECT_EQ(grid->GetBestBid(), 4325.0);
+    EXPECT_EQ(CellAt<CDomCell>(bidRow, eDOM).GetBidSize(), 10);
+    EXPECT_EQ(CellAt<CDomCell>(bidRow - 1, eDOM).GetAskSize(), 10);
+    EXPECT_EQ(Price(bidRow).GetIndicatorFlags() & CCell::kBestBidRow, CCell::kBestBidRow);
+
+    ZOrderRequest request;
+    request.price = 4324.0;
+    request.quantity = 3;
+    ASSERT_TRUE(session.PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, request, 0, 0));
+    const COrderCell& cell = CellAt<COrderCell>(RowOf(4324.0), eBuy);
+    EXPECT_EQ(cell.GetQuantityText(), L"3");
+    EXPECT_EQ(cell.GetOrderIds().size(), 1u);
+
+    // The market falls through the order: it fills, and the depth follows.
+    market.Move(-6);
+    market.Deliver(control);
+    EXPECT_EQ(cell.GetOrderState(), COrderCell::kFilled);
+    EXPECT_TRUE(cell.GetOrderIds().empty());
+    EXPECT_EQ(grid->GetBestBid(), 4323.5);
 }
