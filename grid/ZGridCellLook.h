@@ -9,10 +9,12 @@
 #include <variant>
 #include <vector>
 
+#include "module/typelib/VexaAxEnums.h"
 #include "ordermodel/OrderIcon.h"
 
 class CCell;
 class CCellRowStore;
+class ZGridColumnLayout;
 
 struct ZGridCellLook {
     struct Common {
@@ -83,18 +85,21 @@ struct ZGridCellLook {
 
     bool operator==(const ZGridCellLook&) const = default;
 
-    static ZGridCellLook Of(const CCell& cell);
+    // The look of a cell of a grid column of that type (the class the row makes for the type).
+    static ZGridCellLook Of(const CCell& cell, EColumnType type);
 };
 
 // The looks of every cell of a row store, taken at construction; Changed lists the cells (row, grid
 // column) whose look differs now. Rows added or removed since count as changed.
 class ZGridCellLooks {
 public:
-    explicit ZGridCellLooks(const CCellRowStore& rows);
+    // Cell i of a row is the cell of grid column i, of the class its type asks for.
+    ZGridCellLooks(const CCellRowStore& rows, const ZGridColumnLayout& columns);
 
     std::vector<std::pair<int, int>> Changed() const;
 
 private:
     const CCellRowStore& rows_;
+    const ZGridColumnLayout& columns_;
     std::vector<std::vector<ZGridCellLook>> looks_;
 };

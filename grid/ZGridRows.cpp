@@ -2,7 +2,7 @@
 // marks and frame, the traded volumes, the orders in the order columns and the watermarks of empty order
 // cells.
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <utility>
 
 #include "grid/CAvgPriceCell.h"
@@ -69,7 +69,7 @@ public:
     {
         if (grid.comparingLooks_)
             return;
-        looks_.emplace(grid.rows_);
+        looks_ = std::make_unique<ZGridCellLooks>(grid.rows_, grid.columns_);
         grid.comparingLooks_ = true;
     }
     LookComparison(const LookComparison&) = delete;
@@ -91,7 +91,7 @@ public:
 
 private:
     ZGrid& grid_;
-    std::optional<ZGridCellLooks> looks_;
+    std::unique_ptr<ZGridCellLooks> looks_;
 };
 
 void ZGrid::Invalidate(int row, EColumnType type)
@@ -316,17 +316,21 @@ void ZGrid::WriteSizes(const ZDOMDataEx& snapshot, const ZDOMDataEx& uncompresse
 
 void ZGrid::WriteFlowMarks(const ZDOMDataEx& uncompressed)
 {
-    std::optional<std::pair<double, double>> largest, second;  // {flow value, price}
+    // The prices of the largest and the second largest flow value; no price while there is none.
+    double largest = 0.0, second = 0.0, largestPrice = OM_NO_PRICE, secondPrice = OM_NO_PRICE;
     const bool compressed = compression_ && compression_->IsActive();
     for (const auto& [price, entry] : uncompressed.levels) {
         const double flow = entry.weight;
         if (flow == 0.0)
             continue;
-        if (!largest || flow >= largest->first) {
+        if (!IsPrice(largestPrice) || flow >= largest) {
             second = largest;
-            largest = std::pair(flow, price);
-        } else if (!second || flow > second->first) {
-            second = std::pair(flow, price);
+            secondPrice = largestPrice;
+            largest = flow;
+            largestPrice = price;
+        } else if (!IsPrice(secondPrice) || flow > second) {
+            second = flow;
+            secondPrice = price;
         }
         if (compressed || !rowSettings_.marketFlowVisible)
             continue;
@@ -338,9 +342,9 @@ void ZGrid::WriteFlowMarks(const ZDOMDataEx& uncompressed)
     }
     const int row = mapping_.PriceToRow(market_.lastTradePrice);
     auto* cell = CellOf<CPriceCell>(row, ePrice);
-    if (!cell || !largest || !second || ComparePrices(largest->second, second->second) == 0)
+    if (!cell || !IsPrice(largestPrice) || !IsPrice(secondPrice) || ComparePrices(largestPrice, secondPrice) == 0)
         return;
-    cell->SetTradeMarkKind(largest->second > second->second ? CPriceCell::kUpTriangle : CPriceCell::kDownTriangle);
+    cell->SetTradeMarkKind(largestPrice > secondPrice ? CPriceCell::kUpTriangle : CPriceCell::kDownTriangle);
     Invalidate(row, ePrice);
 }
 

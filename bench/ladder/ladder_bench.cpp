@@ -4,8 +4,12 @@
 // its two grid lines, its texts in the same fonts and the order icons. Only the paint is timed: the
 // ladder side invalidates the grid's window and paints it at once (UpdateWindow); nothing is composed
 // onto the screen. Prints the ratio after the run.
+//
+// And a ladder fed by the hub: one depth snapshot that changes one level's size, with the paint it
+// causes, against the full-frame repaint of the same ladder.
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +24,9 @@
 #include "grid/OrderIconSet.h"
 #include "grid/ScaleCompression.h"
 #include "grid/ZGrid.h"
+#include "host/session/NeutralView.h"
+#include "module/hub/ZShellMgr.h"
+#include "module/router/DornManager.h"
 #include "module/site/ZColorScheme.h"
 #include "platform/core/text.h"
 #include "platform/flexgrid/flexgrid.h"
@@ -284,11 +291,117 @@ void BM_SamePrimitivesOnOneDC(benchmark::State& state)
 }
 BENCHMARK(BM_SamePrimitivesOnOneDC)->Unit(benchmark::kMicrosecond);
 
+// The same ladder fed by the hub: an instrument of tick 0.25 and a depth of one level per row, asks
+// above 5000 and bids at and below it, laid out and painted once.
+struct DepthLadder {
+    DepthLadder()
+    {
+        Resources();
+        parent = MakeWindow(RECT{0, 0, kWidth + 20, 1400});
+        const RECT rect{0, 0, 10, 10};
+        hub.Init(&router, &view, parent, &rect);
+        router.Attach(&hub, &view);
+        ZColorScheme colours;
+        SetDefaultSchemeColors(colours);
+        grid = std::make_unique<ZGrid>(colours, 0);
+        for (const ZGridColumn& column : TradingViewColumns())
+            grid->AddColumn(column);
+        if (!grid->Create(parent))
+            return;
+        grid->InstallFlexInterceptors();
+        grid->SetCallbacks(&matcher, nullptr, ZGridCallbacks{}, &compression);
+        grid->ResizeRows(kRows);
+        for (EColumnType type : kHidden)
+            grid->GetFlexGrid().PutColHidden(grid->GetColumnIndex(type), true);
+        grid->ApplyFontAndFit(grid->GetFontSet().GetBaseFont(), kWidth, true);
+        const int rowHeight = grid->Pixels(grid->GetFlexGrid().GetRowHeight(0));
+        const int height = kRows * rowHeight + 1 + 2;
+        MoveWindow(parent, 0, 0, kWidth + 2, height, TRUE);
+        grid->MoveWindow(0, 0, kWidth + 2, height);
+        grid->ResizeDrawingBitmap();
+        grid->Show(true);
+        grid->SetMessageSender(&hub);
+        ZSymbolInfo symbol;
+        symbol.Symbol = L"ES";
+        symbol.TickSize = 0.25;
+        symbol.LastPrice = 5000.0;
+        hub.OnSymbolInfo(symbol);
+        for (int i = 0; i < kRows / 2; ++i) {
+            Level(5000.25 + 0.25 * i, 0, 10 + i * 37);
+            Level(5000.0 - 0.25 * i, 20 + i * 29, 0);
+        }
+        hub.OnDomData(update);
+        platform::PumpMessages();
+        UpdateWindow(grid->GetFlexWindow());
+    }
+    ~DepthLadder()
+    {
+        grid.reset();
+        DestroyWindow(parent);
+        platform::PumpMessages();
+    }
+    void Level(double price, std::int32_t bid, std::int32_t ask)
+    {
+        ZDOMLevel& level = levels.emplace_back();
+        level.price = price;
+        level.bidQuantity = bid;
+        level.askQuantity = ask;
+        level.lastTradeHere = false;
+        update.levels.push_back(&level);
+    }
+    bool IsReady() const { return grid && grid->IsWindow() && grid->GetBestAsk() == 5000.25; }
+
+    FixedSizeMatcher matcher;
+    ScaleCompression compression;
+    HWND parent = nullptr;
+    DornManager router{0};
+    vexa::host::NeutralView view;
+    ZShellMgr hub;
+    std::deque<ZDOMLevel> levels;
+    ZDOMUpdate update;
+    std::unique_ptr<ZGrid> grid;
+};
+
+void BM_LadderOneDepthLevel(benchmark::State& state)
+{
+    DepthLadder ladder;
+    if (!ladder.IsReady()) {
+        state.SkipWithError("the ladder window could not be made or took no depth");
+        return;
+    }
+    const HWND flex = ladder.grid->GetFlexWindow();
+    // The third best ask goes from 84 to 85 and back.
+    ZDOMLevel& level = ladder.levels[4];
+    for (auto _ : state) {
+        level.askQuantity ^= 1;
+        ladder.hub.OnDomData(ladder.update);
+        UpdateWindow(flex);
+    }
+}
+BENCHMARK(BM_LadderOneDepthLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_LadderDepthFullFrame(benchmark::State& state)
+{
+    DepthLadder ladder;
+    if (!ladder.IsReady()) {
+        state.SkipWithError("the ladder window could not be made or took no depth");
+        return;
+    }
+    const HWND flex = ladder.grid->GetFlexWindow();
+    for (auto _ : state) {
+        InvalidateRect(flex, nullptr, FALSE);
+        UpdateWindow(flex);
+    }
+}
+BENCHMARK(BM_LadderDepthFullFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& r) {
         r.PrintRatio("BM_LadderFullFrame", "BM_SamePrimitivesOnOneDC", 2.0);
+        r.PrintRatio("BM_LadderOneDepthLevel", "BM_LadderDepthFullFrame", 0.25);
+        r.PrintMilliseconds("BM_LadderOneDepthLevel", "BM_LadderOneDepthLevel", 16);
     });
 }

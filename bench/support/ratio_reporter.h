@@ -44,9 +44,9 @@ public:
         const double a = Nanoseconds(what);
         const double b = Nanoseconds(base);
         if (a > 0 && b > 0)
-            std::printf("%s / %s = %5.2f (target at most %.1f)\n", what.c_str(), base.c_str(), a / b, target);
+            std::printf("%s / %s = %5.2f (target at most %g)\n", what.c_str(), base.c_str(), a / b, target);
         else
-            std::printf("%s / %s = not measured (target at most %.1f)\n", what.c_str(), base.c_str(), target);
+            std::printf("%s / %s = not measured (target at most %g)\n", what.c_str(), base.c_str(), target);
     }
     // Prints how many items a benchmark handles in a second (an item per iteration unless it says more)
     // against its target.

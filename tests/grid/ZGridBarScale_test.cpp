@@ -8,9 +8,8 @@
 TEST(ZGridBarScaleTest, RoundingKeepsSmallValuesAndPowersOfTenAndGoesUpToTheNextStep)
 {
     const std::pair<std::int32_t, std::int32_t> cases[] = {
-        {-5, 0},    {0, 0},     {7, 7},       {10, 10},        {11, 20},          {12, 20},
-        {100, 100}, {105, 100}, {347, 400},   {9100, 10000},   {2450, 2500},      {7600, 8000},
-        {1000000, 1000000},     {2147483647, 2147483647},
+        {-5, 0},    {0, 0},     {7, 7},        {10, 10},     {11, 20},     {12, 20},           {100, 100},
+        {105, 100}, {347, 400}, {9100, 10000}, {2450, 2500}, {7600, 8000}, {1000000, 1000000}, {2147483647, 2147483647},
     };
     for (const auto& [n, rounded] : cases)
         EXPECT_EQ(ZGridBarScale::Round(n), rounded) << n;

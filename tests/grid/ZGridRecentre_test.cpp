@@ -46,7 +46,7 @@ protected:
 TEST_F(ZGridRecentreTest, ARecentreRefillsAroundTheMarketOrWhereTheTopRowWas)
 {
     SendDepth({{102.5, 0, 1}, {102.0, 1, 0}});  // the market moves away from the rows
-    EXPECT_EQ(RowPrices().front(), 101.25);  // a snapshot alone does not move the rows
+    EXPECT_EQ(RowPrices().front(), 101.25);     // a snapshot alone does not move the rows
     grid->RecenterOnMarket(false);
     EXPECT_EQ(RowPrices().front(), 101.25);
     EXPECT_EQ(CellAt<CDomCell>(0, eDOM).GetBidSize(), 0);
@@ -80,7 +80,7 @@ TEST_F(ZGridRecentreTest, RebuildingRowsDropsTheFadingEntriesBelowThemAndKeepsTh
 
 TEST_F(ZGridRecentreTest, TheDayRangeMarksTheHighsRowAndTheRowAboveTheLow)
 {
-    grid->MarkPriceRange({99.1, 100.6});  // (low, high)
+    grid->MarkPriceRange({99.1, 100.6});                // (low, high)
     EXPECT_TRUE(RowHas(3, &CCell::HasMarketDownMark));  // 100.5, at or below the high
     EXPECT_TRUE(RowHas(7, &CCell::HasMarketUpMark));    // above 99.25, the row at or above the low
     EXPECT_FALSE(Row(8).GetCellAt(0)->HasMarketUpMark());
