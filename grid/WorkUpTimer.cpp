@@ -23,8 +23,12 @@ int WorkUpTimer::GetRunningCount() { return static_cast<int>(Running().size()); 
 WorkUpTimer::~WorkUpTimer()
 {
     // The derived part is gone: leave the list without the last tick.
-    if (!running_)
-        return;
+    if (running_)
+        Leave();
+}
+
+void WorkUpTimer::Leave()
+{
     running_ = false;
     Running().remove(this);
     if (Running().empty() && sharedTimer)
@@ -49,10 +53,7 @@ void WorkUpTimer::Stop()
 {
     if (!running_)
         return;
-    running_ = false;
-    Running().remove(this);
-    if (Running().empty() && sharedTimer)
-        KillTimer(nullptr, std::exchange(sharedTimer, 0));
+    Leave();
     phase_ = 0;
     count_ = 0;
     Tick();

@@ -39,6 +39,8 @@ public:
     static int GetRunningCount();
 
 private:
+    // Out of the list; the last running instance kills the shared timer.
+    void Leave();
     static void CALLBACK OnSharedTimer(HWND, UINT, UINT_PTR, DWORD);
     static std::list<WorkUpTimer*>& Running();
 

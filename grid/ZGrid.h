@@ -531,6 +531,9 @@ private:
     void Invalidate(int row, EColumnType type);
     void InvalidateRow(int row) { Invalidate(row, 0, 1, ColumnCount()); }
     void InvalidateColumn(EColumnType type);
+    // Stores a best price of one side; true when it moved (the old one becomes the previous price, or
+    // no price when the new one is none).
+    static bool MoveBestPrice(double price, double& best, double& previous);
     void SetBestAsk(double price);
     void SetBestBid(double price);
     void TakeBestPrices(const ZDOMDataEx& snapshot);

@@ -127,13 +127,18 @@ void ZGrid::TakeBestPrices(const ZDOMDataEx& snapshot)
     SetBestBid(bid);
 }
 
+bool ZGrid::MoveBestPrice(double price, double& best, double& previous)
+{
+    if (ComparePrices(price, best) == 0)
+        return false;
+    previous = IsPrice(price) ? best : OM_NO_PRICE;
+    best = price;
+    return true;
+}
+
 void ZGrid::SetBestAsk(double price)
 {
-    askChanged_ = ComparePrices(price, market_.bestAsk) != 0;
-    if (askChanged_) {
-        market_.previousBestAsk = IsPrice(price) ? market_.bestAsk : OM_NO_PRICE;
-        market_.bestAsk = price;
-    }
+    askChanged_ = MoveBestPrice(price, market_.bestAsk, market_.previousBestAsk);
     if (studyProcessor_) {
         studyProcessor_->SetBestAsk(price);
         RefreshStudyBox();
@@ -142,11 +147,7 @@ void ZGrid::SetBestAsk(double price)
 
 void ZGrid::SetBestBid(double price)
 {
-    bidChanged_ = ComparePrices(price, market_.bestBid) != 0;
-    if (bidChanged_) {
-        market_.previousBestBid = IsPrice(price) ? market_.bestBid : OM_NO_PRICE;
-        market_.bestBid = price;
-    }
+    bidChanged_ = MoveBestPrice(price, market_.bestBid, market_.previousBestBid);
     if (studyProcessor_) {
         studyProcessor_->SetBestBid(price);
         RefreshStudyBox();

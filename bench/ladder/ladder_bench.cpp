@@ -84,9 +84,10 @@ HMODULE Resources()
     return module;
 }
 
-// A ladder of 60 filled rows, laid out and painted once.
-struct Ladder {
-    Ladder()
+// The ladder's window of 60 rows with 7 visible columns, laid out and shown; no window when it cannot
+// be made.
+struct LadderWindow {
+    LadderWindow()
     {
         Resources();
         parent = MakeWindow(RECT{0, 0, kWidth + 20, 1400});
@@ -110,21 +111,39 @@ struct Ladder {
         grid->MoveWindow(0, 0, kWidth + 2, height);
         grid->ResizeDrawingBitmap();
         grid->Show(true);
-        Fill();
-        platform::PumpMessages();
-        UpdateWindow(grid->GetFlexWindow());
     }
-    ~Ladder()
+    ~LadderWindow()
     {
         grid.reset();
         DestroyWindow(parent);
         platform::PumpMessages();
     }
+    void Paint()
+    {
+        platform::PumpMessages();
+        UpdateWindow(grid->GetFlexWindow());
+    }
+
+    FixedSizeMatcher matcher;
+    ScaleCompression compression;
+    HWND parent = nullptr;
+    std::unique_ptr<ZGrid> grid;
+};
+
+// A ladder of 60 filled rows, painted once.
+struct Ladder : LadderWindow {
+    Ladder()
+    {
+        if (!grid->IsWindow())
+            return;
+        Fill();
+        Paint();
+    }
     // Made, with every row in view and its cells painted by the ladder (a cell the grid draws itself
     // shows the window colour).
     bool IsReady() const
     {
-        if (!grid || !grid->IsWindow() || grid->GetFlexGrid().GetBottomRow() != kRows - 1)
+        if (!grid->IsWindow() || grid->GetFlexGrid().GetBottomRow() != kRows - 1)
             return false;
         const HWND flex = grid->GetFlexWindow();
         const HDC dc = GetDC(flex);
@@ -158,11 +177,6 @@ struct Ladder {
                 }
         }
     }
-
-    FixedSizeMatcher matcher;
-    ScaleCompression compression;
-    HWND parent = nullptr;
-    std::unique_ptr<ZGrid> grid;
 };
 
 void BM_LadderFullFrame(benchmark::State& state)
@@ -293,33 +307,14 @@ BENCHMARK(BM_SamePrimitivesOnOneDC)->Unit(benchmark::kMicrosecond);
 
 // The same ladder fed by the hub: an instrument of tick 0.25 and a depth of one level per row, asks
 // above 5000 and bids at and below it, laid out and painted once.
-struct DepthLadder {
+struct DepthLadder : LadderWindow {
     DepthLadder()
     {
-        Resources();
-        parent = MakeWindow(RECT{0, 0, kWidth + 20, 1400});
+        if (!grid->IsWindow())
+            return;
         const RECT rect{0, 0, 10, 10};
         hub.Init(&router, &view, parent, &rect);
         router.Attach(&hub, &view);
-        ZColorScheme colours;
-        SetDefaultSchemeColors(colours);
-        grid = std::make_unique<ZGrid>(colours, 0);
-        for (const ZGridColumn& column : TradingViewColumns())
-            grid->AddColumn(column);
-        if (!grid->Create(parent))
-            return;
-        grid->InstallFlexInterceptors();
-        grid->SetCallbacks(&matcher, nullptr, ZGridCallbacks{}, &compression);
-        grid->ResizeRows(kRows);
-        for (EColumnType type : kHidden)
-            grid->GetFlexGrid().PutColHidden(grid->GetColumnIndex(type), true);
-        grid->ApplyFontAndFit(grid->GetFontSet().GetBaseFont(), kWidth, true);
-        const int rowHeight = grid->Pixels(grid->GetFlexGrid().GetRowHeight(0));
-        const int height = kRows * rowHeight + 1 + 2;
-        MoveWindow(parent, 0, 0, kWidth + 2, height, TRUE);
-        grid->MoveWindow(0, 0, kWidth + 2, height);
-        grid->ResizeDrawingBitmap();
-        grid->Show(true);
         grid->SetMessageSender(&hub);
         ZSymbolInfo symbol;
         symbol.Symbol = L"ES";
@@ -331,15 +326,10 @@ struct DepthLadder {
             Level(5000.0 - 0.25 * i, 20 + i * 29, 0);
         }
         hub.OnDomData(update);
-        platform::PumpMessages();
-        UpdateWindow(grid->GetFlexWindow());
+        Paint();
     }
-    ~DepthLadder()
-    {
-        grid.reset();
-        DestroyWindow(parent);
-        platform::PumpMessages();
-    }
+    // The ladder leaves the hub before the hub goes.
+    ~DepthLadder() { grid.reset(); }
     void Level(double price, std::int32_t bid, std::int32_t ask)
     {
         ZDOMLevel& level = levels.emplace_back();
@@ -349,17 +339,13 @@ struct DepthLadder {
         level.lastTradeHere = false;
         update.levels.push_back(&level);
     }
-    bool IsReady() const { return grid && grid->IsWindow() && grid->GetBestAsk() == 5000.25; }
+    bool IsReady() const { return grid->IsWindow() && grid->GetBestAsk() == 5000.25; }
 
-    FixedSizeMatcher matcher;
-    ScaleCompression compression;
-    HWND parent = nullptr;
     DornManager router{0};
     vexa::host::NeutralView view;
     ZShellMgr hub;
     std::deque<ZDOMLevel> levels;
     ZDOMUpdate update;
-    std::unique_ptr<ZGrid> grid;
 };
 
 void BM_LadderOneDepthLevel(benchmark::State& state)

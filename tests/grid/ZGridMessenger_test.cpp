@@ -232,6 +232,21 @@ TEST_F(ZGridMessengerTest, ABatchOfInactiveOrdersLetsTheModeHighlightUnlessItIsM
     EXPECT_NE(std::find(owner.calls.begin(), owner.calls.end(), "OnGridStateChanged 1"), owner.calls.end());
 }
 
+TEST_F(ZGridMessengerTest, OrdersWithoutAStatusOrAPlaceOrderOrAPriceChangeNoCell)
+{
+    OMOrderStatus bare;  // no place order: no side, no size
+    bare.OStat = OM_O_STAT_IN_ORDER_BOOK;
+    ZOrderStatus noStatus;
+    noStatus.price = 100.0;
+    ZOrderStatus noPlaceOrder{&bare, 100.0, 100.0, 0};
+    ZOrderStatus noPrice{&bare, OM_NO_PRICE, OM_NO_PRICE, 0};
+    grid->OnOrders({noStatus, noPlaceOrder, noPrice});
+    // Without a side the order goes to the sell column, with nothing to show but its quantity 0.
+    EXPECT_TRUE(CellAt<COrderCell>(5, eBuy).IsEmpty());
+    EXPECT_EQ(CellAt<COrderCell>(5, eSell).GetQuantityText(), L"0");
+    EXPECT_EQ(CellAt<COrderCell>(5, eSell).GetPrimaryIcon(), OrderIcon());
+}
+
 TEST_F(ZGridMessengerTest, VolumesNeedTheirFirstFlagAndAConnectedStateChangesNothing)
 {
     grid->GetRowSettings().tradeVolumeMode = Z_TV_NUMERIC;
