@@ -115,7 +115,9 @@ public:
     // ladder does not show.
     bool IsColumnHidden(EColumnType type) const;
 
-    // Refresh requests: the cells are painted again, at once or when the outermost batch ends.
+    // Refresh requests: the cells are painted again, at once or when the outermost batch ends. While a
+    // depth or volume update runs, requests are held back and the cells whose look it changed are
+    // painted instead: a repaint for a reason outside the cells belongs after that update.
     void Invalidate(int row, int column, int rowCount, int columnCount);
     // Every cell of every row.
     void InvalidateAll();
