@@ -54,6 +54,7 @@ public:
 
     // Only while the combo has no window.
     void SetFontScale(const FontScale& scale);
+    const FontScale& GetFontScale() const { return fontScale_; }
     static int GetArrowAreaWidth();
     static int GetFrameHeight();
 
