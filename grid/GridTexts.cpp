@@ -1,6 +1,9 @@
 #include "grid/GridTexts.h"
 
+#include <optional>
+
 #include "module/router/RouterTexts.h"
+#include "ordermodel/OMTexts.h"
 
 namespace GridTexts {
 
@@ -80,6 +83,68 @@ const std::wstring& OcoCaption()
 {
     static RouterText text(172, L"");
     return text.Get();
+}
+
+const std::wstring& SymbolEditorCaption()
+{
+    static RouterText text(157, L"");
+    return text.Get();
+}
+
+const std::wstring& VolumeFitSample()
+{
+    static RouterText text(161, L"");
+    return text.Get();
+}
+
+const std::wstring& RowHeightSample()
+{
+    static RouterText text(162, L"");
+    return text.Get();
+}
+
+const std::wstring& StudiesMenuTitle()
+{
+    static RouterText text(163, L"");
+    return text.Get();
+}
+
+const std::wstring& AllStudiesCommandFormat()
+{
+    static RouterText text(164, L"");
+    return text.Get();
+}
+
+const std::wstring& ValueBoxMenuFormat()
+{
+    static RouterText text(165, L"");
+    return text.Get();
+}
+
+const std::wstring& StudyCommandFormat()
+{
+    static RouterText text(166, L"");
+    return text.Get();
+}
+
+const std::wstring& StudyCommand2Format()
+{
+    static RouterText text(167, L"");
+    return text.Get();
+}
+
+const std::wstring& ValueBoxModeText(int mode)
+{
+    static RouterText texts[] = {{168, L""}, {169, L""}, {170, L""}};
+    static const std::wstring none;
+    return mode >= 0 && mode < 3 ? texts[mode].Get() : none;
+}
+
+std::wstring FormatWithArgument(const std::wstring& format, const std::wstring& argument)
+{
+    const std::optional<boost::wformat> parsed = ParseOMFormat(format);
+    std::optional<std::wstring> text = parsed ? ApplyOMFormat(*parsed, {argument}) : std::nullopt;
+    return text ? *text : argument;
 }
 
 wchar_t ParseSymbolCode(const std::wstring& text)

@@ -30,6 +30,27 @@ const std::wstring& NotAvailableText();
 // The caption the order columns show while the hub collects an OCO chain (172).
 const std::wstring& OcoCaption();
 
+// The caption of the symbol editor (157).
+const std::wstring& SymbolEditorCaption();
+// The sample whose digits are fitted into the volume column (161) and the one whose height is the least
+// row height (162).
+const std::wstring& VolumeFitSample();
+const std::wstring& RowHeightSample();
+
+// The studies menu: its title (163); the formats of the all-studies command with the number of studies
+// (164), of the value-box submenu (165) and of the two study commands (166, 167) with the study's name;
+// the value-box modes 0 to 2 (168 to 170; empty for another mode).
+const std::wstring& StudiesMenuTitle();
+const std::wstring& AllStudiesCommandFormat();
+const std::wstring& ValueBoxMenuFormat();
+const std::wstring& StudyCommandFormat();
+const std::wstring& StudyCommand2Format();
+const std::wstring& ValueBoxModeText(int mode);
+
+// A translated format filled with its one argument. A format that does not take exactly one argument
+// gives the argument alone; the argument is never read as a format.
+std::wstring FormatWithArgument(const std::wstring& format, const std::wstring& argument);
+
 // The code a text writes: decimal digits only, naming a character of a symbol face (32 to 255, or the
 // same codes in the range U+F020 to U+F0FF); 0 for anything else.
 wchar_t ParseSymbolCode(const std::wstring& text);

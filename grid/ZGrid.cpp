@@ -6,16 +6,15 @@
 #include "grid/CPriceCell.h"
 #include "grid/CStudyValueBoxBalloon.h"
 #include "grid/CStudyValueBoxProcessor.h"
+#include "grid/GridTexts.h"
 #include "grid/ScaleCompression.h"
 #include "module/hub/ZFormatter.h"
 #include "ordermodel/OrderPricing.h"
 #include "platform/mfc/app.h"
-#include "resources/library/ResourceLibraryRegistry.h"
 
 namespace {
 
 constexpr int kTraceLevel = 4;
-constexpr std::uint32_t kEditorCaptionText = 157;
 
 }  // namespace
 
@@ -294,7 +293,7 @@ bool ZGrid::InitDialog()
     if (source_)
         ReplayHub();
 
-    editor_ = ZPopupEdit::CreateForSymbol(hostWindow_, LoadResString(kEditorCaptionText));
+    editor_ = ZPopupEdit::CreateForSymbol(hostWindow_, GridTexts::SymbolEditorCaption());
     if (editor_) {
         editorResized_ = editor_->ResizeSignal().connect(
             [this](const RECT& oldRect, const RECT& newRect) { OnEditorResized(oldRect, newRect); });

@@ -8,6 +8,7 @@
 #include "grid/CGreekCell.h"
 #include "grid/CPriceCell.h"
 #include "grid/CVolumeCell.h"
+#include "grid/GridTexts.h"
 #include "grid/ZGrid.h"
 #include "platform/controls/control_support.h"
 #include "platform/text/fonts.h"
@@ -17,10 +18,6 @@
 namespace {
 
 using platform::controls::Selected;
-
-constexpr std::uint32_t kVolumeFitText = 161;
-constexpr std::uint32_t kRowHeightText = 162;
-constexpr std::uint32_t kOrderInkText = 171;
 
 // Font slots the measuring uses.
 constexpr int kRowSlot = 0;
@@ -118,7 +115,7 @@ int ZGrid::MeasureRowHeight(HDC dc, const GridFontSet& fonts, const IZCellLayout
     int height = 0;
     {
         Selected selected(dc, fonts.GetFont(kRowSlot));
-        height = Extent(dc, LoadResString(kRowHeightText)).cy + 2 * layout.GetMargin4();
+        height = Extent(dc, GridTexts::RowHeightSample()).cy + 2 * layout.GetMargin4();
     }
     for (int column = 0; column < std::min(ColumnCount(), kColumnTypes); ++column)
         if (!grid_ || !grid_.GetColHidden(column))
@@ -183,7 +180,7 @@ SIZE ZGrid::MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, cons
     int w1 = 0, h1 = 0;
     {
         Selected selected(dc, fonts.GetFont(kOrderInkSlot));
-        const std::wstring ink = LoadResString(kOrderInkText);
+        const std::wstring& ink = GridTexts::WatermarkReference();
         const RECT box = MeasureTextInkExtents(dc, ink.c_str(), static_cast<int>(ink.size()));
         const int h = box.bottom - box.top, w = box.right - box.left;
         const int quarter = static_cast<int>(h * 0.25);
@@ -262,7 +259,7 @@ void ZGrid::BuildVolumeFitTable(const LOGFONTW& base)
     volumeFits_.clear();
     const int width = grid_ ? Pixels(grid_.GetColWidth(column)) : 0;
     const int dpi = ScreenDpi();
-    const std::wstring text = LoadResString(kVolumeFitText);
+    const std::wstring& text = GridTexts::VolumeFitSample();
     WindowDC dc(m_hWnd);
     const int first = WholePoints(fonts_.GetRatios()[kVolumeSlot].min);
     const int last = std::max(first, fonts_.PointSizeOf(kVolumeSlot, base));
