@@ -11,6 +11,7 @@
 #include "module/hub/ZFormatter.h"
 #include "ordermodel/OrderPricing.h"
 #include "platform/mfc/app.h"
+#include "tools/CMenuCmdReceiver.h"
 
 namespace {
 
@@ -32,10 +33,12 @@ ZGrid::ZGrid(const ZColorScheme& colours, int initialModeId)
     pens_.SetColors(colors_);
     brushes_.SetColors(colors_);
     BuildRowHeightTable(fonts_.GetBaseFont());
+    CreateGreeksConsumer();
 }
 
 ZGrid::~ZGrid()
 {
+    ReleaseGreeksConsumer();
     if (IsWindow())
         DestroyWindow();
     if (source_)

@@ -27,6 +27,7 @@
 #include "controls/ZDatamoduleUser.h"
 #include "grid/CCellRow.h"
 #include "grid/CCellRowStore.h"
+#include "grid/CGreeksConsumerImpl.h"
 #include "grid/CInterceptor.h"
 #include "grid/FlexRefreshBatcher.h"
 #include "grid/GDIObjects.h"
@@ -42,6 +43,7 @@
 #include "grid/ZGridOrderFilter.h"
 #include "grid/ZGridRowMapping.h"
 #include "grid/ZGridRowSettings.h"
+#include "grid/ZGridStudiesMenu.h"
 #include "module/hub/IFontSizeMatcher.h"
 #include "module/hub/IZMessenger.h"
 #include "module/hub/IZShellMgr.h"
@@ -59,6 +61,7 @@
 // Module-local: the ladder holds the study processor, which holds the module's own COM objects.
 #pragma GCC visibility push(hidden)
 
+class CMenuCmdReceiver;
 class COrderCell;
 class CStudyValueBoxBalloon;
 class CStudyValueBoxProcessor;
@@ -336,6 +339,24 @@ public:
     void SetOrderFilter(const std::wstring& group);
     void ClearOrderFilter();
 
+    // The greeks column (ZGridGreeks.cpp). The consumer that a producer of greeks feeds lives as long as
+    // the ladder and hands each delivery to OnGreeks. The shell's switch marks the ladder subscribed
+    // (requesting nothing) or drops the subscription.
+    IGreeksConsumer* GetGreeksConsumer() const;
+    void SetGreeksSubscribed(bool subscribed);
+    bool IsGreeksSubscribed() const { return greeksSubscribed_; }
+    // When subscribed and with a hub, the hub stops feeding the consumer; the ladder is unsubscribed.
+    void UnsubscribeGreeks();
+
+    // The studies menu (ZGridStudiesMenu.cpp). Shows the menu of the cell's studies at the cursor and
+    // returns when it closes; nothing for a cell without study marks, without a study processor or
+    // when the ladder has no window. The chosen command arrives afterwards as OnStudyMenuCommand.
+    void ShowContextMenu(int column, int row);
+    // The cell's studies; empty without study marks or a study processor.
+    std::shared_ptr<const StudyMenuList> BuildStudyMenuItems(int column, int row);
+    // Runs the command of the id on the list of the last menu built.
+    void OnStudyMenuCommand(unsigned id);
+
     // The ladder as its cells see it.
     const ZColorScheme& GetColorTable() const override { return colors_; }
     ZGridPenCache& GetPenCache() override { return pens_; }
@@ -452,6 +473,9 @@ private:
     // Whether hot tracking shows the cell hot; nothing tracks the mouse over the cells yet.
     bool IsHotCell(int row, int column) const { return false; }
     void OnStudyValuesChanged();
+    void CreateGreeksConsumer();
+    // Empties the consumer's callback, drops the subscription and lets the consumer go.
+    void ReleaseGreeksConsumer();
     class WindowDC;
     class LookComparison;
 
@@ -619,6 +643,11 @@ private:
     ZGridOrderFilter filter_{*this};
     // While set, handlers note no repaints: the cells whose look changed are repainted at the end.
     bool comparingLooks_ = false;
+    CComPtr<CGreeksConsumerImpl> greeksConsumer_;
+    bool greeksSubscribed_ = false;
+    // The studies menu's command receiver, made on first use, and the list of the last menu.
+    std::unique_ptr<CMenuCmdReceiver> menuReceiver_;
+    std::shared_ptr<const StudyMenuList> studyMenu_;
 };
 
 #pragma GCC visibility pop
