@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/CCellRow.h"
 #include "grid/CGreekCell.h"
-#include "grid/CPriceCell.h"
 #include "module/hub/IZOptionProviders.h"
 #include "platform/com/com_ptr.h"
 #include "tests/grid/ZGridFixture.h"
@@ -37,13 +35,12 @@ public:
 
 class ZGridGreeksTest : public ZGridTest {
 protected:
-    ZGridGreeksTest()
+    // 11 rows from 101.25 down to 98.75 around the last price 100.
+    void SetUp() override
     {
         hub.SetOptionProviders(nullptr, &greeks);
-        EXPECT_TRUE(Open());
-        // Rows 0 to 9 show 105.0 down to 100.5.
-        for (int row = 0; row < 10; ++row)
-            Cell<CPriceCell>(row, ePrice)->SetPrice(105.0 - 0.5 * row);
+        ASSERT_TRUE(OpenRows(11));
+        SendSymbol();
     }
     ~ZGridGreeksTest() override
     {
@@ -51,12 +48,7 @@ protected:
         hub.SetOptionProviders(nullptr, nullptr);
     }
 
-    template <class Kind>
-    Kind* Cell(int row, EColumnType type)
-    {
-        return grid->GetRows().As<CCellRow>(row).GetCellAs<Kind>(type);
-    }
-    const std::wstring& Greek(int row) { return Cell<CGreekCell>(row, eLastType)->GetText(); }
+    const std::wstring& Greek(int row) { return CellAt<CGreekCell>(row, eLastType).GetText(); }
     void ShowGreeksColumn(bool show) { grid->GetFlexGrid().PutColHidden(grid->GetColumnIndex(eLastType), !show); }
 
     RecordingGreeks greeks;
@@ -66,21 +58,21 @@ TEST_F(ZGridGreeksTest, TheConsumerFillsTheGreeksCellsOfThePricesOnTheLadder)
 {
     IGreeksConsumer* consumer = grid->GetGreeksConsumer();
     ASSERT_TRUE(consumer);
-    SGreeksData records[] = {{104.0, 0.5}, {99.0, 0.25}, {OM_NO_PRICE, 1.0}, {100.5, -0.125}};
+    SGreeksData records[] = {{100.0, 0.5}, {97.0, 0.25}, {OM_NO_PRICE, 1.0}, {98.75, -0.125}};
     ShowGreeksColumn(false);
     EXPECT_EQ(consumer->UpdateGreeks(4, records), S_OK);
-    EXPECT_TRUE(Greek(2).empty()) << "a hidden column takes nothing";
+    EXPECT_TRUE(Greek(5).empty()) << "a hidden column takes nothing";
 
     ShowGreeksColumn(true);
     EXPECT_EQ(consumer->UpdateGreeks(4, records), S_OK);
-    EXPECT_EQ(Greek(2), L"g0.500000");
-    EXPECT_EQ(Greek(9), L"g-0.125000");
-    for (int row : {0, 1, 3, 8})
+    EXPECT_EQ(Greek(5), L"g0.500000");
+    EXPECT_EQ(Greek(10), L"g-0.125000");
+    for (int row : {0, 4, 6, 9})
         EXPECT_TRUE(Greek(row).empty()) << row;
 
     EXPECT_EQ(consumer->UpdateGreeks(1, nullptr), E_POINTER);
     EXPECT_EQ(consumer->UpdateGreeks(-3, records), E_INVALIDARG);
-    EXPECT_EQ(Greek(2), L"g0.500000");
+    EXPECT_EQ(Greek(5), L"g0.500000");
 }
 
 TEST_F(ZGridGreeksTest, TheSwitchRequestsNothingAndSwitchingOffOrTheLadderGoingUnsubscribes)

@@ -1,6 +1,7 @@
-// The ladder's studies menu over the real study processor with host study fakes, chosen through the
-// menu loop's hook: the entries of a cell's studies, their ids and check marks, the all-studies count,
-// the commands each entry runs, a command that meets a rebuilt list, and the menus that are not shown.
+// The ladder's studies menu over the real study processor with host study fakes, whose values reach the
+// price cells as study marks through the hub-fed ladder, chosen through the menu loop's hook: the
+// entries of a cell's studies, their ids and check marks, the all-studies count, the commands each entry
+// runs, a command that meets a rebuilt list, and the menus that are not shown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,18 +61,31 @@ POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bo
 
 class ZGridStudiesMenuTest : public ZGridTest {
 protected:
-    ZGridStudiesMenuTest()
+    // 11 rows from 101.25 down to 98.75. The host's studies: RSI #2 (1), VWAP (2) and MACD (3) mark
+    // 100.00 (row 5), MACD twice; MACD alone marks 99.00 (row 9); ATR (4) marks nothing.
+    void SetUp() override
     {
+        ASSERT_TRUE(OpenRows(11));
+        SendSymbol();
         CComObject<CStudyListConsumer>* created = nullptr;
         CComObject<CStudyListConsumer>::CreateInstance(&created);
         studies = created;
         studies->SetStudySettings(settings);
         list->List({1, 2, 3, 4});
+        const wchar_t* names[] = {L"RSI", L"VWAP", L"MACD", L"ATR"};
+        for (std::uint32_t n = 1; n <= 4; ++n)
+            list->Study(n).name = names[n - 1];
+        list->Study(1).instance = 2;
+        list->Study(1).values = {{100.0, L"a", 0x0000FF}};
+        list->Study(2).values = {{100.0, L"b", 0x00FF00}};
+        list->Study(3).values = {{100.0, L"c", 0xFF0000}, {100.0, L"d", 0xFF0000}, {99.0, L"e", 0xFF0000}};
         studies->SetStudyList(list);
         processor = std::make_unique<CStudyValueBoxProcessor>(studies, &compression);
-        EXPECT_TRUE(Open());
         grid->SetStudyValueBoxProcessor(processor.get());
+        processor->ValuesChanged();
         price = grid->GetColumnIndex(ePrice);
+        ASSERT_EQ(RowOf(100.0), 5);
+        ASSERT_EQ(RowOf(99.0), 9);
         list->calls.clear();
     }
     ~ZGridStudiesMenuTest() override
@@ -79,19 +93,6 @@ protected:
         grid.reset();
         processor.reset();
         studies = nullptr;
-    }
-
-    static StudyValue Mark(std::uint32_t study, const wchar_t* name, std::int32_t instance = 0)
-    {
-        StudyValue mark;
-        mark.studyId = StudyId(study);
-        mark.studyName = name;
-        mark.instanceNumber = instance;
-        return mark;
-    }
-    void SetMarks(int row, const StudyValues& marks)
-    {
-        grid->GetRows().As<CCellRow>(row).GetCellAs<CPriceCell>(ePrice)->SetStudyMarks(marks);
     }
 
     // Shows the menu of the cell and, while it is open, reads it and clicks the item at the position
@@ -139,8 +140,8 @@ protected:
 TEST_F(ZGridStudiesMenuTest, EachDistinctStudyOfTheCellGetsItsEntriesInIdOrderWithItsModeChecked)
 {
     settings->modes = {{1, 0}, {2, 2}, {3, 1}};
-    SetMarks(4, {Mark(3, L"MACD"), Mark(1, L"RSI", 2), Mark(3, L"MACD"), Mark(2, L"VWAP")});
-    ASSERT_TRUE(ShowAndChoose(price, 4, -1));
+    ASSERT_EQ(CellAt<CPriceCell>(5, ePrice).GetStudyMarks().size(), 4u);
+    ASSERT_TRUE(ShowAndChoose(price, 5, -1));
 
     // The title, then per study two commands, the value-box submenu and a separator, then all studies.
     ASSERT_EQ(shown.size(), 1u + 3 * 4 + 1);
@@ -168,42 +169,39 @@ TEST_F(ZGridStudiesMenuTest, EachDistinctStudyOfTheCellGetsItsEntriesInIdOrderWi
     platform::PumpMessages();
     EXPECT_TRUE(list->calls.empty()) << "dismissed";
 
-    const auto built = grid->BuildStudyMenuItems(price, 4);
+    const auto built = grid->BuildStudyMenuItems(price, 5);
     ASSERT_EQ(built->size(), 3u);
     EXPECT_EQ(built->back().back().commandId, 1039u);
 }
 
 TEST_F(ZGridStudiesMenuTest, TheEntriesRunTheStudyCommandsTheModesAndTheAllStudiesCommand)
 {
-    SetMarks(4, {Mark(2, L"VWAP"), Mark(1, L"RSI")});
-    // Positions: 0 title, 1-4 RSI, 5-8 VWAP, 9 all studies.
-    ASSERT_TRUE(ShowAndChoose(price, 4, 5));
+    // Positions: 0 title, 1-4 RSI, 5-8 VWAP, 9-12 MACD, 13 all studies.
+    ASSERT_TRUE(ShowAndChoose(price, 5, 5));
     platform::PumpMessages();
-    ASSERT_TRUE(ShowAndChoose(price, 4, 2));
+    ASSERT_TRUE(ShowAndChoose(price, 5, 2));
     platform::PumpMessages();
-    ASSERT_TRUE(ShowAndChoose(price, 4, 9));
+    ASSERT_TRUE(ShowAndChoose(price, 5, 13));
     platform::PumpMessages();
     EXPECT_EQ(list->calls, (std::vector<std::wstring>{L"Command1 2", L"Command2 1", L"ListCommand"}));
 
     int changes = 0;
     const auto counted = processor->ValuesChanged.connect([&] { ++changes; });
-    ASSERT_TRUE(ShowAndChoose(price, 4, 7, 2));
+    ASSERT_TRUE(ShowAndChoose(price, 5, 7, 2));
     platform::PumpMessages();
     EXPECT_EQ(settings->modes[2], 2) << "VWAP's third mode";
     EXPECT_EQ(changes, 1) << "the value boxes are refreshed";
-    ASSERT_TRUE(ShowAndChoose(price, 4, 3, 1));
+    ASSERT_TRUE(ShowAndChoose(price, 5, 3, 1));
     platform::PumpMessages();
     EXPECT_EQ(settings->modes[1], 1);
-    ASSERT_TRUE(ShowAndChoose(price, 4, -1));
+    ASSERT_TRUE(ShowAndChoose(price, 5, -1));
     EXPECT_TRUE(shown[7].submenu[2].checked) << "the host's mode, read again";
 }
 
 TEST_F(ZGridStudiesMenuTest, ACommandThatArrivesAfterTheListWasRebuiltActsOnTheNewList)
 {
-    SetMarks(4, {Mark(1, L"RSI")});
-    SetMarks(6, {Mark(3, L"MACD")});
-    ASSERT_TRUE(ShowAndChoose(price, 4, 1));  // RSI's first command, 1025, waits in the queue
-    ASSERT_TRUE(ShowAndChoose(price, 6, -1));  // the next menu rebuilds the list before its loop runs it
+    ASSERT_TRUE(ShowAndChoose(price, 5, 1));   // RSI's first command, 1025, waits in the queue
+    ASSERT_TRUE(ShowAndChoose(price, 9, -1));  // the next menu rebuilds the list before its loop runs it
     platform::PumpMessages();
     EXPECT_EQ(list->calls, std::vector<std::wstring>{L"Command1 3"});
 
@@ -216,11 +214,10 @@ TEST_F(ZGridStudiesMenuTest, NoMenuWithoutMarksAProcessorOrAReceiverWindow)
 {
     EXPECT_FALSE(ShowAndChoose(price, 4, -1)) << "no study marks";
     EXPECT_TRUE(grid->BuildStudyMenuItems(price, 4)->empty());
-    SetMarks(4, {Mark(1, L"RSI")});
-    EXPECT_FALSE(ShowAndChoose(grid->GetColumnIndex(eDOM), 4, -1)) << "not a price cell";
+    EXPECT_FALSE(ShowAndChoose(grid->GetColumnIndex(eDOM), 5, -1)) << "not a price cell";
     EXPECT_FALSE(ShowAndChoose(price, -1, -1));
     EXPECT_FALSE(ShowAndChoose(price, grid->GetRows().Count(), -1));
-    EXPECT_FALSE(ShowAndChoose(-1, 4, -1));
+    EXPECT_FALSE(ShowAndChoose(-1, 5, -1));
 
     // A receiver that cannot be made shows nothing; the next menu makes it.
     static HHOOK refusing = nullptr;
@@ -230,13 +227,13 @@ TEST_F(ZGridStudiesMenuTest, NoMenuWithoutMarksAProcessorOrAReceiverWindow)
             return code == HCBT_CREATEWND ? 1 : CallNextHookEx(refusing, code, wParam, lParam);
         },
         nullptr, 0);
-    EXPECT_FALSE(ShowAndChoose(price, 4, -1));
+    EXPECT_FALSE(ShowAndChoose(price, 5, -1));
     UnhookWindowsHookEx(refusing);
-    EXPECT_TRUE(ShowAndChoose(price, 4, -1));
+    EXPECT_TRUE(ShowAndChoose(price, 5, -1));
 
     grid->SetStudyValueBoxProcessor(nullptr);
-    EXPECT_FALSE(ShowAndChoose(price, 4, -1)) << "no study processor";
-    EXPECT_TRUE(grid->BuildStudyMenuItems(price, 4)->empty());
+    EXPECT_FALSE(ShowAndChoose(price, 5, -1)) << "no study processor";
+    EXPECT_TRUE(grid->BuildStudyMenuItems(price, 5)->empty());
     grid->OnStudyMenuCommand(35544);
     EXPECT_TRUE(list->calls.empty());
 }
