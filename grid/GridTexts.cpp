@@ -1,5 +1,6 @@
 #include "grid/GridTexts.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "module/router/RouterTexts.h"
@@ -7,137 +8,73 @@
 
 namespace GridTexts {
 
-const std::wstring& AskLetter()
+namespace {
+
+// The text of the id: one function-local static per id, loaded on its first use and kept.
+template <std::uint32_t id>
+const std::wstring& Text()
 {
-    static RouterText text(151, L"");
+    static RouterText text(id, L"");
     return text.Get();
 }
 
-const std::wstring& BidLetter()
-{
-    static RouterText text(152, L"");
-    return text.Get();
-}
+}  // namespace
 
-const std::wstring& SamplePrice()
-{
-    static RouterText text(153, L"");
-    return text.Get();
-}
+const std::wstring& AskLetter() { return Text<151>(); }
 
-wchar_t SymbolMarkCode()
-{
-    static RouterText text(154, L"");
-    return ParseSymbolCode(text.Get());
-}
+const std::wstring& BidLetter() { return Text<152>(); }
 
-const std::wstring& LetterSizer()
-{
-    static RouterText text(155, L"");
-    return text.Get();
-}
+const std::wstring& SamplePrice() { return Text<153>(); }
 
-const std::wstring& WatermarkReference()
-{
-    static RouterText text(171, L"");
-    return text.Get();
-}
+wchar_t SymbolMarkCode() { return ParseSymbolCode(Text<154>()); }
 
-const std::wstring& BuyWatermark()
-{
-    static RouterText text(158, L"");
-    return text.Get();
-}
+const std::wstring& LetterSizer() { return Text<155>(); }
 
-const std::wstring& SellWatermark()
-{
-    static RouterText text(159, L"");
-    return text.Get();
-}
+const std::wstring& WatermarkReference() { return Text<171>(); }
 
-const std::wstring& StopLimitWatermark()
-{
-    static RouterText text(160, L"");
-    return text.Get();
-}
+const std::wstring& BuyWatermark() { return Text<158>(); }
 
-const std::wstring& AggressiveLimitText()
-{
-    static RouterText text(174, L"");
-    return text.Get();
-}
+const std::wstring& SellWatermark() { return Text<159>(); }
 
-const std::wstring& PassiveLimitText()
-{
-    static RouterText text(156, L"");
-    return text.Get();
-}
+const std::wstring& StopLimitWatermark() { return Text<160>(); }
 
-const std::wstring& NotAvailableText()
-{
-    static RouterText text(205, L"");
-    return text.Get();
-}
+const std::wstring& AggressiveLimitText() { return Text<174>(); }
 
-const std::wstring& OcoCaption()
-{
-    static RouterText text(172, L"");
-    return text.Get();
-}
+const std::wstring& PassiveLimitText() { return Text<156>(); }
 
-const std::wstring& SymbolEditorCaption()
-{
-    static RouterText text(157, L"");
-    return text.Get();
-}
+const std::wstring& NotAvailableText() { return Text<205>(); }
 
-const std::wstring& VolumeFitSample()
-{
-    static RouterText text(161, L"");
-    return text.Get();
-}
+const std::wstring& OcoCaption() { return Text<172>(); }
 
-const std::wstring& RowHeightSample()
-{
-    static RouterText text(162, L"");
-    return text.Get();
-}
+const std::wstring& SymbolEditorCaption() { return Text<157>(); }
 
-const std::wstring& StudiesMenuTitle()
-{
-    static RouterText text(163, L"");
-    return text.Get();
-}
+const std::wstring& VolumeFitSample() { return Text<161>(); }
 
-const std::wstring& AllStudiesCommandFormat()
-{
-    static RouterText text(164, L"");
-    return text.Get();
-}
+const std::wstring& RowHeightSample() { return Text<162>(); }
 
-const std::wstring& ValueBoxMenuFormat()
-{
-    static RouterText text(165, L"");
-    return text.Get();
-}
+const std::wstring& StudiesMenuTitle() { return Text<163>(); }
 
-const std::wstring& StudyCommandFormat()
-{
-    static RouterText text(166, L"");
-    return text.Get();
-}
+const std::wstring& AllStudiesCommandFormat() { return Text<164>(); }
 
-const std::wstring& StudyCommand2Format()
-{
-    static RouterText text(167, L"");
-    return text.Get();
-}
+const std::wstring& ValueBoxMenuFormat() { return Text<165>(); }
+
+const std::wstring& StudyCommandFormat() { return Text<166>(); }
+
+const std::wstring& StudyCommand2Format() { return Text<167>(); }
 
 const std::wstring& ValueBoxModeText(int mode)
 {
-    static RouterText texts[] = {{168, L""}, {169, L""}, {170, L""}};
     static const std::wstring none;
-    return mode >= 0 && mode < 3 ? texts[mode].Get() : none;
+    switch (mode) {
+    case 0:
+        return Text<168>();
+    case 1:
+        return Text<169>();
+    case 2:
+        return Text<170>();
+    default:
+        return none;
+    }
 }
 
 std::wstring FormatWithArgument(const std::wstring& format, const std::wstring& argument)
