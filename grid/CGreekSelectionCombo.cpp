@@ -56,8 +56,7 @@ SIZE CGreekSelectionCombo::GetPreferredSize(const LOGFONTW* font)
         previous = SelectObject(dc, measuring);
     }
     SIZE sample{};
-    GetTextExtentPoint32W(dc, kEmptySample, static_cast<int>(std::char_traits<wchar_t>::length(kEmptySample)),
-                          &sample);
+    GetTextExtentPoint32W(dc, kEmptySample, static_cast<int>(std::char_traits<wchar_t>::length(kEmptySample)), &sample);
     if (measuring) {
         SelectObject(dc, previous);
         DeleteObject(measuring);

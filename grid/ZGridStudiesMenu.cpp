@@ -107,8 +107,7 @@ void ZGrid::ShowContextMenu(int column, int row)
             POINT cursor{};
             GetCursorPos(&cursor);
             titled.PrepareItems(cursor, FALSE);
-            TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, cursor.x, cursor.y, 0, menuReceiver_->m_hWnd,
-                           nullptr);
+            TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, cursor.x, cursor.y, 0, menuReceiver_->m_hWnd, nullptr);
         }
     }
     DestroyMenu(menu);

@@ -20,9 +20,8 @@ protected:
     }
     void Listen()
     {
-        consumer->SetCallback([this](int count, const SGreeksData* records) {
-            deliveries.emplace_back(records, records + count);
-        });
+        consumer->SetCallback(
+            [this](int count, const SGreeksData* records) { deliveries.emplace_back(records, records + count); });
     }
 
     CComPtr<CGreeksConsumerImpl> consumer;
