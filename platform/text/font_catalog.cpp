@@ -12,6 +12,18 @@
 
 #include "platform/core/text.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEXA_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VEXA_LEAK_CHECKED 1
+#endif
+#if defined(VEXA_LEAK_CHECKED)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform::text {
 namespace {
 
@@ -45,6 +57,19 @@ constexpr FaceAlias kAliases[] = {
     {L"Courier New", "Liberation Mono"},
 };
 
+// Keeps what is allocated while it lives out of the leak checker's reports (nothing without one).
+struct LeakCheckPause {
+#if defined(VEXA_LEAK_CHECKED)
+    LeakCheckPause() { __lsan_disable(); }
+    ~LeakCheckPause() { __lsan_enable(); }
+#else
+    LeakCheckPause() {}
+    ~LeakCheckPause() {}
+#endif
+    LeakCheckPause(const LeakCheckPause&) = delete;
+    LeakCheckPause& operator=(const LeakCheckPause&) = delete;
+};
+
 FcConfig* Config()
 {
     static FcConfig* config = [] {
@@ -53,8 +78,14 @@ FcConfig* Config()
         FcConfig* c = FcConfigCreate();
         if (!c)
             throw std::runtime_error("fontconfig could not create a configuration");
-        for (const std::string& file : ConfiguredFontFiles())
-            FcConfigAppFontAddFile(c, reinterpret_cast<const FcChar8*>(file.c_str()));
+        {
+            // fontconfig links a pattern to its elements by an offset, not a pointer, so a leak check
+            // made while the configuration lives (a fuzzer checks after every input) takes the scanned
+            // faces for leaks. They are freed with the configuration at exit.
+            LeakCheckPause pause;
+            for (const std::string& file : ConfiguredFontFiles())
+                FcConfigAppFontAddFile(c, reinterpret_cast<const FcChar8*>(file.c_str()));
+        }
         // Released at exit so that leak checkers see fontconfig's caches freed.
         std::atexit([] {
             FcConfigDestroy(Config());
