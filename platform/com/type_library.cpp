@@ -137,7 +137,7 @@ bool ParseLcid(const std::wstring& text, LCID& lcid)
 {
     const bool hex = text.size() > 2 && text[0] == L'0' && (text[1] == L'x' || text[1] == L'X');
     const std::wstring digits = hex ? text.substr(2) : text;
-    if (digits.empty() || digits.size() > 8 ||
+    if (digits.empty() || digits.size() > (hex ? 8u : 10u) ||
         digits.find_first_not_of(hex ? L"0123456789abcdefABCDEF" : L"0123456789") != std::wstring::npos)
         return false;
     const unsigned long long v = std::stoull(digits, nullptr, hex ? 16 : 10);

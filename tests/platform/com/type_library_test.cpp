@@ -116,4 +116,26 @@ TEST(TypeLibraryDescription, NamesTheLineOfAnError)
     EXPECT_EQ(LoadTypeLib(L"/nonexistent.tld", &none), TYPE_E_CANTLOADLIBRARY);
 }
 
+TEST(TypeLibraryDescription, ReadsEveryThirtyTwoBitLocaleInHexAndDecimal)
+{
+    struct Case {
+        const wchar_t* locale;
+        bool read;
+        LCID lcid;
+    } cases[] = {
+        {L"0x409ddddd", true, 0x409ddddd}, {L"1084087773", true, 0x409ddddd}, {L"4294967295", true, 0xFFFFFFFF},
+        {L"0xFFFFFFFF", true, 0xFFFFFFFF}, {L"4294967296", false, 0},         {L"0x100000000", false, 0},
+        {L"12345678901", false, 0},
+    };
+    for (const auto& c : cases) {
+        platform::TypeLibraryDescription d;
+        const std::wstring text = std::wstring(L"library L {4F81141F-17DB-4F8F-8CCD-3360F28DC55C} 1.2 ") + c.locale +
+                                  L" win32";
+        EXPECT_EQ(platform::ParseTypeLibraryDescription(text, d), c.read) << platform::Utf8FromWide(c.locale);
+        if (c.read) {
+            EXPECT_EQ(d.lcid, c.lcid) << platform::Utf8FromWide(c.locale);
+        }
+    }
+}
+
 }  // namespace
