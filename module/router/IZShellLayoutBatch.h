@@ -14,7 +14,7 @@ public:
     // While set, the shell's layout routine returns at once.
     virtual bool IsLayoutSuspended() const = 0;
     virtual void SetLayoutSuspended(bool suspended) = 0;
-    // Re-fits the view's fonts (outside a batch also asks for a new layout).
+    // Re-measures the view's font tables unless a batch runs; it never lays the view out.
     virtual void OnSettingsChanged() = 0;
     // The shell's window, null before it is created.
     virtual HWND GetShellWindow() const = 0;

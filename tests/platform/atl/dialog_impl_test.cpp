@@ -213,6 +213,60 @@ TEST_F(AtlDialogTest, AnAxDialogHostsTheRegisteredControlWithItsInitData)
     EXPECT_EQ(second.m_hWnd, nullptr);
 }
 
+// A dialog that makes a hosting dialog inside its own WM_INITDIALOG and, when asked, destroys itself
+// there, as a view does when a part of it cannot be made.
+class Outer : public CDialogImpl<Outer> {
+public:
+    enum { IDD = kDialog };
+    bool destroyInInit = false;
+    Hosting inner;
+    HWND innerWindow = nullptr;
+    BEGIN_MSG_MAP(Outer)
+        MESSAGE_HANDLER(WM_INITDIALOG, OnInitDialog)
+    END_MSG_MAP()
+    LRESULT OnInitDialog(UINT, WPARAM, LPARAM, BOOL&)
+    {
+        innerWindow = inner.Create(m_hWnd);
+        if (destroyInInit)
+            DestroyWindow();
+        return FALSE;
+    }
+};
+
+TEST_F(AtlDialogTest, DialogsMadeInsideWmInitDialogAndADialogThatDestroysItselfThere)
+{
+    CLSID clsid{};
+    ASSERT_EQ(CLSIDFromString(kGridClass, &clsid), S_OK);
+    HWND controlWindow = nullptr;
+    AtlAxRegisterControl(clsid, [&](HWND host, std::span<const std::uint8_t>, CComPtr<IUnknown>& object) {
+        controlWindow = CreateWindowExW(0, WC_STATICW, L"grid", WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, host, nullptr,
+                                        nullptr, nullptr);
+        object = new TestGrid(10);
+        return controlWindow != nullptr;
+    });
+    const HWND parent = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 400, 300});
+    Outer outer;
+    ASSERT_TRUE(outer.Create(parent));
+    ASSERT_TRUE(outer.innerWindow);
+    EXPECT_EQ(GetParent(outer.innerWindow), outer.m_hWnd);
+    // The focus given to the hosting dialog ends on the hosted control's own window.
+    outer.ShowWindow(SW_SHOW);
+    ShowWindow(outer.innerWindow, SW_SHOW);
+    SetFocus(outer.innerWindow);
+    EXPECT_EQ(GetFocus(), controlWindow);
+    outer.DestroyWindow();
+    EXPECT_FALSE(IsWindow(outer.innerWindow));
+
+    Outer refused;
+    refused.destroyInInit = true;
+    EXPECT_EQ(refused.Create(parent), nullptr);
+    EXPECT_EQ(refused.m_hWnd, nullptr);
+    EXPECT_EQ(refused.inner.m_hWnd, nullptr);
+    // A message to no window answers 0.
+    EXPECT_EQ(SendMessageW(nullptr, WM_USER, 1, 2), 0);
+    EXPECT_EQ(SendMessageW(refused.innerWindow, WM_GETDLGCODE, 0, 0), 0);
+}
+
 // A window object over a button wrapper, subclassing an existing button.
 class ShowButton : public CWindowImpl<ShowButton, ATLControls::CButton> {
 public:
