@@ -16,29 +16,49 @@ const wchar_t* Entry(const std::array<const wchar_t*, N>& table, int index, cons
 
 const wchar_t* ButtonName(int button)
 {
-    static constexpr std::array<const wchar_t*, 27> names{
-        L"BuyMkt",        L"SellMkt",     L"BuyLmt",       L"SellLmt",      L"BuyBid",
-        L"SellBid",       L"BuyOffer",    L"SellOffer",    L"BuyStp",       L"SellStp",
-        L"BuyAggrLmt",    L"BuyAggrOffer", L"BuyPassLmt",  L"BuyPassBid",   L"BuyPassOffer",
-        L"SellAggrLmt",   L"SellAggrBid", L"SellPassLmt",  L"SellPassBid",  L"SellPassOffer",
-        L"Cancel buys",   L"Cancel sells", L"Cancel all",  L"Cancel all global",
-        L"Cancel all global and liquidate all positions", L"quantity", L"Default order size link"};
+    static constexpr std::array<const wchar_t*, 27> names{L"BuyMkt",
+                                                          L"SellMkt",
+                                                          L"BuyLmt",
+                                                          L"SellLmt",
+                                                          L"BuyBid",
+                                                          L"SellBid",
+                                                          L"BuyOffer",
+                                                          L"SellOffer",
+                                                          L"BuyStp",
+                                                          L"SellStp",
+                                                          L"BuyAggrLmt",
+                                                          L"BuyAggrOffer",
+                                                          L"BuyPassLmt",
+                                                          L"BuyPassBid",
+                                                          L"BuyPassOffer",
+                                                          L"SellAggrLmt",
+                                                          L"SellAggrBid",
+                                                          L"SellPassLmt",
+                                                          L"SellPassBid",
+                                                          L"SellPassOffer",
+                                                          L"Cancel buys",
+                                                          L"Cancel sells",
+                                                          L"Cancel all",
+                                                          L"Cancel all global",
+                                                          L"Cancel all global and liquidate all positions",
+                                                          L"quantity",
+                                                          L"Default order size link"};
     return Entry(names, button, L"<err>");
 }
 
 const wchar_t* HeadsUpName(int code)
 {
     static constexpr std::array<const wchar_t*, 16> names{
-        L"BuyMkt", L"SellMkt",    L"BuyBid",     L"SellOffer",  L"BuyLmt", L"SellLmt",    L"BuyLmtGTC",  L"SellLmtGTC",
-        L"BuyStp", L"SellStp",    L"BuyStpGTC",  L"SellStpGTC", L"BuyStl", L"SellStl",    L"BuyStlGTC",  L"SellStlGTC"};
+        L"BuyMkt", L"SellMkt", L"BuyBid",    L"SellOffer",  L"BuyLmt", L"SellLmt", L"BuyLmtGTC", L"SellLmtGTC",
+        L"BuyStp", L"SellStp", L"BuyStpGTC", L"SellStpGTC", L"BuyStl", L"SellStl", L"BuyStlGTC", L"SellStlGTC"};
     return Entry(names, code, L"<err>");
 }
 
 const wchar_t* ReasonText(int reason)
 {
-    static constexpr std::array<const wchar_t*, 5> texts{
-        L"being modified by price scale dragging", L"leaving modify mode", L"being canceled by right click",
-        L"droped out", L"being canceled by delete key press"};
+    static constexpr std::array<const wchar_t*, 5> texts{L"being modified by price scale dragging",
+                                                         L"leaving modify mode", L"being canceled by right click",
+                                                         L"droped out", L"being canceled by delete key press"};
     return Entry(texts, reason, L"<err>");
 }
 
@@ -86,8 +106,8 @@ std::wstring PriceQty(const std::wstring& priceText, bool hasPrice, int quantity
 std::wstring ModifierKeys()
 {
     std::wstring names;
-    for (const auto& [key, name] : {std::pair{VK_CONTROL, L"CTRL"}, std::pair{VK_MENU, L"ALT"},
-                                    std::pair{VK_SHIFT, L"SHIFT"}})
+    for (const auto& [key, name] :
+         {std::pair{VK_CONTROL, L"CTRL"}, std::pair{VK_MENU, L"ALT"}, std::pair{VK_SHIFT, L"SHIFT"}})
         if (GetKeyState(key) < 0)
             names += (names.empty() ? L"" : L", ") + std::wstring(name);
     return names.empty() ? std::wstring() : L" with " + names + L" pressed";

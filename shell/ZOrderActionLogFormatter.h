@@ -65,8 +65,8 @@ public:
     }
     std::wstring LogButtonHit(int button)
     {
-        const bool priced = button == 2 || button == 3 || button == 8 || button == 9 || button == 10 ||
-                            button == 12 || button == 15 || button == 17;
+        const bool priced = button == 2 || button == 3 || button == 8 || button == 9 || button == 10 || button == 12 ||
+                            button == 15 || button == 17;
         return std::wstring(L"Order placement : hit on ") + orderlog::ButtonName(button) + L" button" +
                FormatPriceQty(priced ? Self().GetLogCurrentRowPrice() : orderlog::kNoPrice, HubQuantity());
     }

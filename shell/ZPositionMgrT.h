@@ -78,8 +78,8 @@ public:
                     width = Scaled(width);
                 if (plateau > 0) {
                     // Signed, so that a narrower width after the run spreads it downward.
-                    const std::int64_t step =
-                        (static_cast<std::int64_t>(width) - previous) / static_cast<std::int64_t>(plateau + 1);
+                    const std::int64_t step = (static_cast<std::int64_t>(width) - previous) /
+                                              static_cast<std::int64_t>(plateau + 1);
                     for (unsigned int i = 1; i <= plateau; ++i)
                         widths.push_back(
                             Unsigned(static_cast<std::int64_t>(previous) + static_cast<std::int64_t>(i) * step));

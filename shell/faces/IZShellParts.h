@@ -19,8 +19,8 @@ class IZShellParts {
 public:
     virtual ~IZShellParts() = default;
     virtual std::unique_ptr<IZTrelvoCtrlPanel> CreateCtrlPanel(const ZTrelvoCtrlPanelCallbacks& callbacks) = 0;
-    virtual std::unique_ptr<IZPositionInformationRow>
-    CreatePositionRow(int oteMode, IZPositionInformationControlOperations* operations, bool centre) = 0;
+    virtual std::unique_ptr<IZPositionInformationRow> CreatePositionRow(
+        int oteMode, IZPositionInformationControlOperations* operations, bool centre) = 0;
     virtual std::unique_ptr<IZTabControlRow> CreateTabRow() = 0;
     // The menu hands every chosen entry to placeOrder.
     virtual std::unique_ptr<IZgMenu> CreateRadialMenu(std::function<void(const PlaceOrderInfo&)> placeOrder) = 0;
