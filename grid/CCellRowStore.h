@@ -37,6 +37,11 @@ public:
     {
         return static_cast<Row&>(At(row));
     }
+    template <class Row>
+    const Row& As(int row) const
+    {
+        return static_cast<const Row&>(At(row));
+    }
 
     // The first row that shows the price (within the price tolerance), or -1; -1 for no price.
     int FindRowByPrice(double price) const;

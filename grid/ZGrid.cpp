@@ -12,6 +12,7 @@
 #include "ordermodel/OrderPricing.h"
 #include "platform/mfc/app.h"
 #include "tools/CMenuCmdReceiver.h"
+#include "tools/TextBalloon.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ ZGrid::~ZGrid()
     editor_.reset();
     transactionBalloon_.reset();
     studyBalloon_.reset();
+    tooltip_.reset();
     ReleaseDrawingSurface();
 }
 
@@ -57,7 +59,24 @@ void ZGrid::InstallFlexInterceptors()
         return;
     hostInterceptor_.SetHandler(WM_NCPAINT,
                                 [this](UINT, WPARAM, LPARAM, BOOL& handled) { return OnHostNcPaint(handled); });
+    hostInterceptor_.SetHandler(WM_NCMOUSEMOVE, [this](UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+        return OnFlexNcMouseMove(lParam, handled);
+    });
+    hostInterceptor_.SetHandler(WM_NCLBUTTONDOWN, [this](UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+        return OnFlexNcLButtonDown(lParam, handled);
+    });
     hostInterceptor_.Attach(hostWindow_, true);
+    flexInterceptor_.SetHandler(WM_LBUTTONDBLCLK, [this](UINT, WPARAM, LPARAM lParam, BOOL& handled) {
+        return OnFlexDblClick(lParam, handled);
+    });
+    flexInterceptor_.SetHandler(WM_MOUSEHOVER,
+                                [this](UINT, WPARAM, LPARAM, BOOL& handled) { return OnFlexMouseHover(handled); });
+    flexInterceptor_.SetHandler(WM_MOUSELEAVE, [this](UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+        return OnMouseLeave(message, wParam, lParam, handled);
+    });
+    flexInterceptor_.SetHandler(WM_KILLFOCUS, [this](UINT message, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+        return OnKillFocus(message, wParam, lParam, handled);
+    });
     if (const HWND flex = GetFlexWindow())
         flexInterceptor_.Attach(flex, false);
 }
@@ -71,6 +90,11 @@ void ZGrid::SetCallbacks(IFontSizeMatcher<unsigned int>* matcher, IZShellObject*
     compression_ = compression;
     mapping_.ResetScale(compression);
     GetPriceScale()->SetSource(source_);
+    if (!tooltip_ && IsWindow()) {
+        auto tooltip = std::make_unique<TextBalloonW>();
+        if (tooltip->Create(m_hWnd))
+            tooltip_ = std::move(tooltip);
+    }
 }
 
 void ZGrid::SetMessageSender(IZShellMgr* hub)

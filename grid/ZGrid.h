@@ -23,6 +23,7 @@
 
 #include <boost/signals2/connection.hpp>
 
+#include "controls/IZWnd.h"
 #include "controls/ZCellLayoutSettings.h"
 #include "controls/ZDatamoduleUser.h"
 #include "grid/CCellRow.h"
@@ -34,10 +35,13 @@
 #include "grid/GDITable.h"
 #include "grid/GridFontSet.h"
 #include "grid/IZCellGrid.h"
+#include "grid/IZGrid.h"
+#include "grid/IZGridDragController.h"
 #include "grid/WorkUpTimer.h"
 #include "grid/ZGridBarScale.h"
 #include "grid/ZGridCallbacks.h"
 #include "grid/ZGridColumn.h"
+#include "grid/ZGridHoverTracker.h"
 #include "grid/ZGridMarketPrices.h"
 #include "grid/ZGridModeHolder.h"
 #include "grid/ZGridOrderFilter.h"
@@ -66,6 +70,7 @@ class COrderCell;
 class CStudyValueBoxBalloon;
 class CStudyValueBoxProcessor;
 class IStudyValueBoxBalloon;
+class TextBalloonW;
 
 class ZGrid : public CAxDialogImpl<ZGrid, CWindow>,
               public IDispEventImpl<26021, ZGrid, &DIID__IVSFlexGridEvents, &LIBID_VSFlex7L, 1, 0, CComTypeInfoHolder>,
@@ -73,7 +78,10 @@ class ZGrid : public CAxDialogImpl<ZGrid, CWindow>,
               public WorkUpTimer,
               public CGradientControl,
               public ZDatamoduleUser<ZDatamodule>,
-              public IZCellGrid {
+              public IZCellGrid,
+              public IZGrid,
+              public IZGridDragController,
+              public IZWnd {
 public:
     enum { IDD = 26007 };
     static constexpr int kGridItem = 26021;
@@ -96,7 +104,7 @@ public:
     ZGrid& operator=(const ZGrid&) = delete;
 
     // Connection, in the order of the creation sequence.
-    void AddColumn(const ZGridColumn& column) { columns_.Add(column); }
+    void AddColumn(const ZGridColumn& column) override { columns_.Add(column); }
     // Registers the window interceptors: before the bordered grid host (non-client input and the frame)
     // and after the grid's own window; a repeated call keeps one registration on each.
     void InstallFlexInterceptors();
@@ -113,7 +121,6 @@ public:
     int GetColumnIndex(EColumnType type) const { return columns_.GetColumnIndex(type); }
     ZGridColumn& GetColumn(int column) { return columns_.GetColumn(column); }
     bool IsColumnEnabled(int column) const { return columns_.IsColumnEnabled(column); }
-    bool MoveColumn(int from, int to) { return columns_.MoveColumn(from, to); }
     // Whether the grid hides the column of that type; false before the grid exists or for a type the
     // ladder does not show.
     bool IsColumnHidden(EColumnType type) const;
@@ -176,12 +183,12 @@ public:
     double GetStep() const;
 
     // Accessors of the other parts of the ladder.
-    int GetRowCount() const { return rowCount_; }
+    int GetRowCount() const override { return rowCount_; }
     CCellRowStore& GetRows() { return rows_; }
     const IVSFlexGridPtr& GetFlexGrid() const { return grid_; }
     HWND GetGridHostWindow() const { return hostWindow_; }
     // The grid's own window, the first child of the host.
-    HWND GetFlexWindow() const;
+    HWND GetFlexWindow() const override;
     HDC GetMemoryDC() const { return memoryDC_; }
     IZShellMgr* GetDataSource() const { return source_; }
     const ZGridCallbacks& GetCallbacks() const { return callbacks_; }
@@ -193,9 +200,9 @@ public:
     ZGridMarketPrices& GetMarketPrices() { return market_; }
     double GetTwipsPerPixel() const { return twipsPerPixel_; }
     bool IsKeyPending() const { return keyPending_; }
-    void SetTypingEnabled(bool enabled) { typingEnabled_ = enabled; }
-    bool IsTypingEnabled() const { return typingEnabled_; }
-    const ZColorScheme& GetDefaultColorTable() const { return defaultColors_; }
+    void SetTypingEnabled(bool enabled) override { typingEnabled_ = enabled; }
+    bool IsTypingEnabled() const override { return typingEnabled_; }
+    const ZColorScheme& GetDefaultColorTable() const override { return defaultColors_; }
     GridFontSet& GetFontSet() { return fonts_; }
     // The symbol's two scale parts, which the price texts are formatted with.
     void SetPriceScaleParts(std::uint16_t low, std::uint16_t high);
@@ -400,8 +407,6 @@ public:
     // count is the one fitted last or there is no table.
     void FitVolumeFont(int largestVolume);
 
-    // The cell's rectangle in screen pixels.
-    void GetCellScreenRect(RECT& rect, int column, int row) const;
     // Gives the grid that many rows, each as high as row 0, and the row store as many rows (new and
     // surplus rows at the bottom); nothing for a negative count.
     void ResizeRows(int rows);
@@ -412,6 +417,158 @@ public:
     // after every change of the row heights or column widths.
     void ResizeDrawingBitmap();
 
+    // The trading view's interface. The operations that move or refill rows switch the mode's highlight
+    // off first and on again at their end while no highlight batch is open.
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    void GetMinMaxSize(SIZE& min, SIZE& max, bool tenRows) override;
+    int GetModeId() override;
+    bool SetMode(int id) override;
+    double GetCurrentRowPrice() const override;
+    double GetRowPrice(int row) const override;
+    void GetMouseCell(int& column, int& row) const override;
+    void GetCurrentCell(int& column, int& row) const override;
+    void GetCellScreenRect(RECT& rect, int column, int row) const override;
+    void GetCellIconScreenRect(RECT& rect, int column, int row) const override;
+    bool GetCellKindFlag(int column, int row) const override;
+    void GetCurrentCellOrders(std::list<std::wstring>& orders) const override;
+    bool MoveCurrentRow(int n) override;
+    bool StepCurrentOrder(int direction, bool wrap) override;
+    int FindRowOfOrder(const std::wstring& orderId, const EColumnType& column) const override;
+    void SetQuantity(int quantity, const std::wstring& text) override;
+    void SetFontRatios(const std::vector<GridFontSet::Entry>& ratios) override;
+    const std::vector<GridFontSet::Entry>& GetFontRatios() const override { return fonts_.GetRatios(); }
+    bool ApplyFont(const LOGFONTW& font) override;
+    const LOGFONTW& GetFont() const override { return fonts_.GetBaseFont(); }
+    bool UpdateOrderColumnsOrder() override;
+    bool IsBuyColumnFirst() const override { return buyColumnFirst_; }
+    void GetColumnTypes(std::vector<int>& types) const override;
+    void SetColumnTypes(const std::vector<int>& types) override;
+    void SetRowCount(int rows) override;
+    void SelectRowByPrice(double price) override;
+    void SelectCell(int row, int column) override;
+    void ScrollToPrice(double price) override;
+    void ScrollToPriceAtBottom(double price) override;
+    double GetTopPrice() const override;
+    double GetBottomPrice() const override;
+    void Redraw() override;
+    int GetCurrentColumn() const override { return currentColumn_; }
+    void ShowColumn(EColumnType type, bool show) override;
+    bool IsDomTipShown() const override;
+    void HideHover() override;
+    void HideDomTip() override;
+    void ShowOrderTip(int column, int row, bool hideInstead) override;
+    void HideOrderTip() override;
+    bool IsOrderTipShown() const override;
+    void ShowStudyBox(int column, int row, bool hideInstead) override;
+    void HideStudyBox() override;
+    bool IsStudyBoxShown() const override;
+    void RefreshStudyBox() override;
+    void CenterRow(int row) override;
+    void SetFixedRowOffset(int offset) override;
+    int GetFixedRowOffset() const override { return fixedRowOffset_; }
+    void GetRowsAroundOffset(int& above, int& below) const override;
+    bool IsDragging() const override { return dragging_; }
+    void SetBatchRefresh(bool on) override;
+    void SetRowHeight(int row, int pixels) override;
+    int GetRowHeight(int row) const override;
+    int GetColumnWidth(int column) const override;
+    int GetWidthForRowHeight(int pixels) override;
+    void MoveColumn(int from, int to) override;
+    void SetWatermarksMode(eZGridWatermarksMode mode) override;
+    void SetShowVolumeFlag(bool show) override { showVolume_ = show; }
+    bool GetShowVolumeFlag() const override { return showVolume_; }
+    void SetDefaultStopAction(eZStopAction action) override;
+    void SetColorTable(const ZColorScheme& colours) override;
+    void MoveTo(RECT rect, bool forceFit) override;
+    void SetDisplayTradeVolumeMode(eZDisplayTradeVolumeMode mode) override;
+    void SetVolumeForLastTradeDisplayMode(eZVolumeForLastTradeDisplayMode mode) override;
+    void SetMarketFlowVisible(bool visible) override;
+    int GetModeIdAtMouseDown() const override { return modeAtMouseDown_; }
+    // The current mode's id; 0 without a mode.
+    int CurrentModeId() const;
+    int GetScaleDistance(int row, double price) const override;
+    void SetHighlightLastTrade(bool on) override { rowSettings_.highlightLastTrade = on; }
+    bool GetCellEnabledAt(int row, int column) const override;
+    int GetRowMarketPosition(int row) const override;
+    void SetShowLastTradeVolume(bool show) override;
+    bool IsCellFreeForDrop(int row, int column, int flags) const override;
+
+    // The order keys of the order cell at (column, row) of eBuy or eSell; empty for any other cell.
+    void GetCellOrders(std::list<std::wstring>& orders, int column, int row) const;
+    // The current cell, which the modes keep: grid column index and row, -1 for none.
+    int CurrentColumn() const { return currentColumn_; }
+    int CurrentRow() const { return currentRow_; }
+    void SetCurrentColumn(int column) { currentColumn_ = column; }
+    void SetCurrentRow(int row) { currentRow_ = row; }
+    // The column a press stores before it asks for the drag-new-order mode; -1 when none.
+    int GetPendingColumn() const { return pendingColumn_; }
+    void SetPendingColumn(int column) { pendingColumn_ = column; }
+    // Whether the cell lies in 0..row count - 1 and 0..column count - 1.
+    bool IsInside(int column, int row) const;
+    int GetQuantity() const { return quantity_; }
+    const std::wstring& GetQuantityText() const { return quantityText_; }
+    int GetHighlightDepth() const { return highlightDepth_; }
+    // The mode's highlight off, and on again while no highlight batch is open.
+    void HighlightOff();
+    void HighlightOn();
+
+    // The ladder's face as an element of the view's control tree.
+    SIZE GetPreferredSize(const LOGFONTW* font) override;
+    void SetFont(const LOGFONTW& font) override { ApplyFont(font); }
+    // The view moves the ladder through MoveTo.
+    void Move(const RECT&) override {}
+    using IZWnd::SetParent;
+
+    // The drag controller.
+    void StartDrag(int column, int row) override;
+    void DragOver(int column, int row) override;
+    void Drop(int column, int row) override;
+    void CancelDrag() override;
+    // The dragged order types or quantity of a running drag changed.
+    void SetDragOrderTypes(const ZOrderType& first, const ZOrderType& second, int quantity);
+
+    // Hover, for the modes and the view: the tracker's updates frozen while suspended; the hovered row
+    // moved by n rows after a scroll; the hover put on the order cell of a price; the tracked cell and
+    // its orders.
+    void ResetHover();
+    void SuspendHover(bool suspend);
+    void ShiftHoverRow(int n);
+    void SetHoveredOrderPrice(double price, bool buyColumn, bool flag);
+    bool IsCellHovered(int row, int column) const;
+    void GetHoveredCellOrders(std::list<std::wstring>& orders, int row, int column) const;
+    ZGridHoverTracker& GetHoverTracker() { return hover_; }
+    // Whether the cursor lies in the cell, or on a price cell's study mark.
+    bool IsCursorInCell(int column, int row) const;
+    bool IsCursorOnCellMarker(int column, int row) const;
+    bool HasStudyValues(int row) const;
+    bool GetStudyMarkScreenRect(RECT& rect, int row) const;
+    double GetHotSpotPrice() const { return hotSpotPrice_; }
+    int GetHotSpotSide() const { return hotSpotSide_; }
+    // 2 when the cell shows hot under the mouse, 1 when another cell of its row does, else 0.
+    int IsActionCellUnderMouse(int column, int row) const;
+    // The cell of the grid under a point in twips of the grid's client area: the first visible column
+    // (row) whose span holds the point, both ends counted; -1 beyond the last.
+    int ColumnOfX(double x) const;
+    int RowOfY(double y) const;
+    // Hover tracking on the grid's window without a position: armed for hover and leave, or the hover
+    // cancelled.
+    void TrackHover(bool arm);
+    bool IsLeaveTrackingArmed() const { return leaveArmed_; }
+    // The order cell at the grid column and row; null for any other cell.
+    COrderCell* OrderCellAt(int row, int column);
+    // Whether the mouse is on the order cell's hot spot: the owner's hot-spot answer, else the cell's
+    // hot area on the screen (one pixel wider and higher); never for an empty cell.
+    bool IsOrderCellHot(int row, int column, const COrderCell& cell) const;
+    // The owner's hot spot under the mouse, marked on the price and greeks cells of its row.
+    void UpdateHotSpotPrice();
+    // Made by SetCallbacks; null before.
+    TextBalloonW* GetTooltipBalloon() const { return tooltip_.get(); }
+    const std::wstring& GetOrderTipId() const { return orderTipId_; }
+    bool IsDisabledClickPending() const { return disabledClickPending_; }
+    const RECT& GetDragStartRect() const { return dragStart_; }
+    void SetDragging(bool dragging) { dragging_ = dragging; }
+
     BEGIN_MSG_MAP(ZGrid)
         COMMAND_ID_HANDLER(IDOK, OnCloseCommand)
         COMMAND_ID_HANDLER(IDCANCEL, OnCloseCommand)
@@ -421,18 +578,29 @@ public:
         MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBackground)
         MESSAGE_HANDLER(WM_TIMER, OnTimer)
         MESSAGE_HANDLER(WM_DESTROY, OnDestroy)
+        MESSAGE_HANDLER(WM_MOUSEWHEEL, OnMouseWheel)
+        MESSAGE_HANDLER(WM_MOUSELEAVE, OnMouseLeave)
+        MESSAGE_HANDLER(WM_KILLFOCUS, OnKillFocus)
+        MESSAGE_HANDLER(WM_SETFOCUS, OnSetFocus)
     END_MSG_MAP()
 
     BEGIN_SINK_MAP(ZGrid)
     SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_KEYDOWN, OnKeyDownText)
     SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_KEYUP, OnFlexKeyUp)
     SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_FLEXGRID_DRAWCELL, OnDrawCell)
+    SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_MOUSEDOWN, OnFlexMouseDown)
+    SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_MOUSEMOVE, OnFlexMouseMove)
+    SINK_ENTRY_EX(kGridItem, DIID__IVSFlexGridEvents, DISPID_MOUSEUP, OnFlexMouseUp)
     END_SINK_MAP()
 
     // The grid's events.
     void OnKeyDownText(short* keyCode, short shift);
     void OnFlexKeyUp(short* keyCode, short shift);
     void OnDrawCell(LONG hDC, LONG row, LONG col, LONG left, LONG top, LONG right, LONG bottom, VARIANT_BOOL* done);
+    // The mouse over the grid, the point in twips of its client area.
+    void OnFlexMouseDown(short button, short shift, float x, float y);
+    void OnFlexMouseMove(short button, short shift, float x, float y);
+    void OnFlexMouseUp(short button, short shift, float x, float y);
 
 private:
     LRESULT OnCloseCommand(WORD, WORD, HWND, BOOL&) { return 0; }
@@ -441,6 +609,34 @@ private:
     LRESULT OnPrintClient(UINT, WPARAM wParam, LPARAM, BOOL&);
     LRESULT OnEraseBackground(UINT, WPARAM, LPARAM, BOOL&) { return 1; }
     LRESULT OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled);
+    LRESULT OnMouseWheel(UINT, WPARAM wParam, LPARAM, BOOL&);
+    LRESULT OnMouseLeave(UINT, WPARAM, LPARAM, BOOL&);
+    LRESULT OnKillFocus(UINT, WPARAM, LPARAM, BOOL&);
+    LRESULT OnSetFocus(UINT, WPARAM, LPARAM, BOOL&);
+    // The grid window's messages after its own procedure, and the host's non-client mouse before it.
+    LRESULT OnFlexDblClick(LPARAM lParam, BOOL& handled);
+    LRESULT OnFlexMouseHover(BOOL& handled);
+    LRESULT OnFlexNcMouseMove(LPARAM lParam, BOOL& handled);
+    LRESULT OnFlexNcLButtonDown(LPARAM lParam, BOOL& handled);
+    // The mouse road's steps.
+    void MouseDown(int button, double x, double y);
+    void MouseMove(int button, double x, double y);
+    void MouseUp(int button);
+    // Moves a press on the hot hovered order to the order's row, scrolling once when it is off the
+    // ladder; the pressed row when it stays off.
+    int KeepPriceUnderCursor(int column, int row);
+    void ArmDragStart();
+    void UpdateHover();
+    void ClearHoverRow(int row);
+    void HoverReset();
+    // The tips of the cell under the mouse when the cursor rests.
+    void ShowDomTip(int column, int row);
+    void ShowOrderTipAt(int column, int row, bool underCursor);
+    void ShowStudyBoxAt(int column, int row, bool onMark);
+    // Twips of the grid to its cell; false outside the cells.
+    void CellOfPoint(double x, double y, int& column, int& row) const;
+    // The mode's answer to a press or a selection, installed; true when another mode became current.
+    bool ClickMode(EColumnType type, int row);
     // The frame around the grid, on the host's WM_NCPAINT.
     LRESULT OnHostNcPaint(BOOL& handled);
 
@@ -470,13 +666,25 @@ private:
                   bool forRowHeight) const;
     // LOGPIXELSY of the grid's window.
     int FlexDpi() const;
-    // Whether hot tracking shows the cell hot; nothing tracks the mouse over the cells yet.
-    bool IsHotCell(int row, int column) const { return false; }
+    // Whether the cell shows hot: only while the mouse's leaving is tracked.
+    bool IsHotCell(int row, int column) const { return leaveArmed_ && IsActionCellUnderMouse(column, row) == 2; }
     void OnStudyValuesChanged();
     void CreateGreeksConsumer();
     // Empties the consumer's callback, drops the subscription and lets the consumer go.
     void ReleaseGreeksConsumer();
-    class WindowDC;
+    // A DC of the ladder's window, or of the screen before the window exists.
+    class WindowDC {
+    public:
+        explicit WindowDC(HWND window) : window_(::IsWindow(window) ? window : nullptr), dc_(::GetDC(window_)) {}
+        WindowDC(const WindowDC&) = delete;
+        WindowDC& operator=(const WindowDC&) = delete;
+        ~WindowDC() { ::ReleaseDC(window_, dc_); }
+        operator HDC() const { return dc_; }
+
+    private:
+        HWND window_;
+        HDC dc_;
+    };
     class LookComparison;
 
     IVSFlexGridPtr grid_;
@@ -534,6 +742,14 @@ private:
 
     // Market data, rows and timers.
     LRESULT OnTimer(UINT, WPARAM wParam, LPARAM, BOOL& handled);
+    // Row 0 shows the point's price from now on; nothing when it does already.
+    void ScrollTo(const ScalePoint& top);
+    // The height rows get: row 0's while it exists, else the measured one; at least 1.
+    int FitRowHeight() const;
+    // The visible columns fitted again to the window's width.
+    void RefitColumns();
+    // The depth and volume columns again from the hub; the volumes cleared without one.
+    void RefillDepthAndVolumes();
     // Runs the work in one refresh batch; a failed grid call ends it there.
     template <class Work>
     void InBatch(Work&& work)
@@ -591,19 +807,14 @@ private:
     // The visible rows as the grid reports them, cut to the rows; false when none is.
     bool VisibleRows(int& first, int& last) const;
 
-    // Steps of the mouse road and the tips: the hover tracker, the tooltip, the depth and order tips, the
-    // study box, the hot spot, the current cell and the drag. Nothing hovers, is current or drags yet.
-    void ResetHover() {}
-    void FollowHover(const ZOrderStatus&) {}
-    void ReevaluateHover() {}
-    void RefreshMouseTooltip() {}
-    void UpdateDomTip() {}
-    void HideOrderTip() {}
-    void RefreshStudyBox() {}
-    void MarkHotSpotRow(double, int) {}
-    void SelectCell(int, int) {}
-    bool IsDragging() const { return false; }
-    void RepeatDragOver() {}
+    // Steps of the mouse road and the tips that the market data runs: the hover tracker follows an
+    // order or the moved rows, the depth tip follows its cell, the hot-spot marks sit on the row of a
+    // price (side 0 clears them), and the drag auto-scroll repeats a drag move.
+    void FollowHover(const ZOrderStatus& order);
+    void ReevaluateHover();
+    void UpdateDomTip();
+    void MarkHotSpotRow(double price, int side);
+    void RepeatDragOver();
 
     ZGridRowSettings rowSettings_;
     std::set<std::wstring> cancelledChainOrders_;
@@ -648,6 +859,31 @@ private:
     // The studies menu's command receiver, made on first use, and the list of the last menu.
     std::unique_ptr<CMenuCmdReceiver> menuReceiver_;
     std::shared_ptr<const StudyMenuList> studyMenu_;
+
+    // The trading view's settings and the mouse road.
+    int highlightDepth_ = 0;
+    int quantity_ = 0;
+    std::wstring quantityText_;
+    int fixedRowOffset_ = 2;
+    bool buyColumnFirst_ = false;
+    bool showVolume_ = true;
+    int modeAtMouseDown_ = 0;
+    int currentColumn_ = -1;
+    int currentRow_ = -1;
+    int pendingColumn_ = -1;
+    bool disabledClickPending_ = false;
+    bool dragging_ = false;
+    // Twips of the grid's client area; empty while no drag is armed.
+    RECT dragStart_{};
+    int lastHoverRow_ = -1;
+    int lastHoverColumn_ = -1;
+    bool leaveArmed_ = false;
+    ZGridHoverTracker hover_{*this};
+    std::unique_ptr<TextBalloonW> tooltip_;
+    int domTipRow_ = -1;
+    int domTipColumn_ = -1;
+    std::wstring orderTipId_;
+    friend class ZGridHoverTracker;
 };
 
 #pragma GCC visibility pop

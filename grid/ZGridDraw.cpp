@@ -1,6 +1,7 @@
 // The ladder's owner draw: every cell paints into the memory DC at the origin and is copied onto the
 // grid's DC.
 #include "grid/CCellRow.h"
+#include "grid/COrderCell.h"
 #include "grid/ZGrid.h"
 
 namespace {
@@ -37,8 +38,12 @@ bool ZGrid::PaintCell(HDC dc, int row, int column, const RECT& rect)
             return false;
     }
     cell->SetHover(*this, IsHotCell(row, column));
+    // The hovered order cell is drawn from the tracker's copy, which keeps the hovered orders.
+    CCell* drawn = cell;
+    if (hover_.IsTracked(row, column) && hover_.GetCopy())
+        drawn = hover_.GetCopy();
     const RECT local{0, 0, width, height};
-    cell->Draw(*this, memoryDC_, local, row < rowCount_ - 1, column < ColumnCount() - 1);
+    drawn->Draw(*this, memoryDC_, local, row < rowCount_ - 1, column < ColumnCount() - 1);
     BitBlt(dc, rect.left, rect.top, width, height, memoryDC_, 0, 0, SRCCOPY);
     return true;
 }

@@ -55,20 +55,6 @@ int DecimalDigits(int value)
 
 }  // namespace
 
-// A DC of the ladder's window, or of the screen before the window exists.
-class ZGrid::WindowDC {
-public:
-    explicit WindowDC(HWND window) : window_(::IsWindow(window) ? window : nullptr), dc_(::GetDC(window_)) {}
-    WindowDC(const WindowDC&) = delete;
-    WindowDC& operator=(const WindowDC&) = delete;
-    ~WindowDC() { ::ReleaseDC(window_, dc_); }
-    operator HDC() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
 void ZGrid::ApplyFontAndFit(const LOGFONTW& font, int width, bool force)
 {
     LOGFONTW base = font;

@@ -512,7 +512,7 @@ void ZGrid::UpdateOrder(const ZOrderStatus& order)
         }
     }
     FollowHover(order);
-    RefreshMouseTooltip();
+    UpdateHotSpotPrice();
     UpdateMarketPositions();
 }
 

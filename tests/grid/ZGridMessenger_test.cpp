@@ -264,8 +264,9 @@ TEST_F(ZGridMessengerTest, VolumesNeedTheirFirstFlagAndAConnectedStateChangesNot
     grid->OnConnectionState(state);
     EXPECT_TRUE(modeLog.empty());
     state.connected = false;
-    grid->OnConnectionState(state);  // re-centred
-    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode Highlight 1"}));
+    grid->OnConnectionState(state);  // re-centred, the centre row's price cell selected
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode Highlight 0", "mode OnCellClick 2 5", "mode Highlight 1",
+                                                 "mode Highlight 1"}));
 }
 
 TEST_F(ZGridMessengerTest, AWorkUpFlashesWithThePhaseRestartsOnItsSecondStateAndEndsAtOnce)

@@ -160,18 +160,25 @@ TEST_F(ZGridTest, KeysOpenTheSymbolEditorOrReachTheOwner)
     const Case cases[] = {
         // A letter the owner does not take opens the editor with it; Enter commits it as the symbol and
         // the focus comes back to the ladder, which then has the keys released.
-        {"letter", {}, 'Q', true, false, {"OnTypedChar 81 0", "ChangeSymbol Q", "OnKeyUp 13 0", "OnKeyUp 81 0"}, false},
+        {"letter",
+         {},
+         'Q',
+         true,
+         false,
+         {"OnTypedChar 81 0", "OnFocusLost", "ChangeSymbol Q", "OnKeyUp 13 0", "OnKeyUp 81 0"},
+         false},
         {"letter taken", {}, 'Q', true, true, {"OnTypedChar 81 0", "OnKeyDown 81 0", "OnKeyUp 81 0"}, true},
         {"letter without typing", {}, 'Q', false, false, {"OnKeyDown 81 0", "OnKeyUp 81 0"}, true},
         // F2 opens it empty: Enter then ends it without a symbol.
-        {"F2", {}, VK_F2, true, false, {"OnKeyUp 13 0", "OnKeyUp 113 0"}, false},
+        {"F2", {}, VK_F2, true, false, {"OnFocusLost", "OnKeyUp 13 0", "OnKeyUp 113 0"}, false},
+        // The editor takes the focus, which forgets the held Shift.
         {"Shift+2",
          {VK_SHIFT},
          '2',
          true,
          false,
-         {"OnKeyDown 16 1", "ChangeSymbol @", "OnKeyUp 13 1", "OnKeyUp 50 1", "OnKeyUp 16 0"},
-         true},
+         {"OnKeyDown 16 1", "OnFocusLost", "ChangeSymbol @", "OnKeyUp 13 1", "OnKeyUp 50 1", "OnKeyUp 16 0"},
+         false},
         {"Ctrl+Shift+2",
          {VK_CONTROL, VK_SHIFT},
          '2',
@@ -236,7 +243,7 @@ TEST_F(ZGridTest, TheEditorCancelledGivesTheFocusBackAndItsGrowthRepaintsTheCell
     Pump();
     EXPECT_FALSE(grid->IsSymbolEditorOpen());
     EXPECT_EQ(GetFocus(), grid->GetFlexWindow());
-    EXPECT_EQ(owner.calls, (std::vector<std::string>{"OnKeyUp 27 0"}));
+    EXPECT_EQ(owner.calls, (std::vector<std::string>{"OnFocusLost", "OnKeyUp 27 0"}));
 
     // Rectangles in screen pixels over the grid's cells: rows of 16 pixels.
     POINT origin{0, 0};

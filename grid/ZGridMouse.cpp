@@ -1,0 +1,367 @@
+// The mouse road of the ladder: the grid's presses, moves and releases turned into cells, handed to the
+// current mode and then to the owner; a left press arms the drag start; the hover over the cells with
+// its tracking of the mouse leaving and resting; and the dialog's wheel and focus messages.
+#include <algorithm>
+
+#include "grid/CCellRow.h"
+#include "grid/COrderCell.h"
+#include "grid/ZGrid.h"
+#include "ordermodel/OrderPricing.h"
+#include "platform/window/desktop.h"
+#include "platform/window/mouse.h"
+
+// Points to cells.
+
+int ZGrid::ColumnOfX(double x) const
+{
+    if (!grid_)
+        return -1;
+    const LONG first = grid_.GetLeftCol(), last = grid_.GetRightCol();
+    double left = 0.0;
+    for (LONG column = first; column <= last; ++column) {
+        const double width = grid_.GetColHidden(column) ? 0.0 : static_cast<double>(grid_.GetColWidth(column));
+        if (x >= left && x <= left + width)
+            return column;
+        left += width;
+    }
+    return -1;
+}
+
+int ZGrid::RowOfY(double y) const
+{
+    if (!grid_)
+        return -1;
+    const LONG first = grid_.GetTopRow(), last = grid_.GetBottomRow();
+    double top = 0.0;
+    for (LONG row = first; row <= last; ++row) {
+        const double height = static_cast<double>(grid_.GetRowHeight(row));
+        if (y >= top && y <= top + height)
+            return row;
+        top += height;
+    }
+    return -1;
+}
+
+void ZGrid::CellOfPoint(double x, double y, int& column, int& row) const
+{
+    column = ColumnOfX(x);
+    row = RowOfY(y);
+}
+
+// The grid's mouse events. A failed grid call ends the event there.
+
+void ZGrid::OnFlexMouseDown(short button, short, float x, float y)
+{
+    try {
+        MouseDown(button, x, y);
+    } catch (const _com_error&) {
+    }
+}
+
+void ZGrid::OnFlexMouseMove(short button, short, float x, float y)
+{
+    InBatch([&] { MouseMove(button, x, y); });
+}
+
+void ZGrid::OnFlexMouseUp(short button, short, float, float)
+{
+    try {
+        MouseUp(button);
+    } catch (const _com_error&) {
+    }
+}
+
+void ZGrid::MouseDown(int button, double x, double y)
+{
+    int column = -1, row = -1;
+    CellOfPoint(x, y, column, row);
+    const int mode = GetModeId();
+    modeAtMouseDown_ = mode;
+    bool enabled = true, consulted = false, notHoverClick = true;
+    if (mode != 6) {
+        if (column < 0 || row < 0 || row >= rowCount_ || GetColumnType(column) == Z_NO_COLUMN || !modes_.Get() ||
+            keyPending_ || disabledClickPending_ || dragging_)
+            return;
+        if (hover_.IsTrackedHot(row, column)) {
+            row = KeepPriceUnderCursor(column, row);
+            hover_.Reset();
+            notHoverClick = false;
+        } else if (!GetCellEnabledAt(row, column)) {
+            enabled = false;
+            disabledClickPending_ = true;
+        }
+        if (enabled) {
+            if (column != currentColumn_ || row != currentRow_) {
+                ClickMode(GetColumnType(column), row);
+                ::UpdateWindow(GetFlexWindow());
+                callbacks_.ui->OnGridStateChanged(true);
+                consulted = true;
+            }
+            if (row >= rowCount_)
+                return;
+        }
+        if (button == 1)
+            ArmDragStart();
+    }
+    callbacks_.mouse->OnMouseDown(row, column, button, enabled, consulted, notHoverClick);
+}
+
+int ZGrid::KeepPriceUnderCursor(int column, int row)
+{
+    const double price = hover_.GetPrice();
+    const PriceScale* scale = GetPriceScale();
+    if (!IsPrice(price) || !OrderCellAt(row, column) || !scale || !scale->IsUsable())
+        return row;
+    int tracked = rows_.FindRowByPrice(price);
+    if (tracked == -1) {
+        // One scroll request: an owner that does not scroll leaves a plain press on the pressed row.
+        const ScalePoint target = scale->PointOfPrice(price), pressed = scale->PointOfPrice(GetRowPrice(row));
+        SetMode(1);
+        if (target.IsValid() && pressed.IsValid())
+            callbacks_.ui->ScrollLadder(target.index - pressed.index, true);
+        tracked = rows_.FindRowByPrice(price);
+        if (tracked == -1)
+            return row;
+    }
+    if (tracked != row) {
+        RECT from{}, to{};
+        GetCellScreenRect(from, column, row);
+        GetCellScreenRect(to, column, tracked);
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        ::SetCursorPos(cursor.x + to.left - from.left, cursor.y + to.top - from.top);
+    }
+    return tracked;
+}
+
+void ZGrid::ArmDragStart()
+{
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    ::ScreenToClient(GetFlexWindow(), &cursor);
+    UINT width = 0, height = 0;
+    SystemParametersInfoW(SPI_GETMOUSEHOVERWIDTH, 0, &width, 0);
+    SystemParametersInfoW(SPI_GETMOUSEHOVERHEIGHT, 0, &height, 0);
+    const LONG x = Twips(cursor.x), y = Twips(cursor.y);
+    const LONG dx = Twips(static_cast<int>(width)), dy = Twips(static_cast<int>(height));
+    dragStart_ = RECT{x - dx, y - dy, x + dx, y + dy};
+}
+
+void ZGrid::MouseMove(int button, double x, double y)
+{
+    if (button & 1) {
+        int column = -1, row = -1;
+        GetMouseCell(column, row);
+        if ((column == -1 || row == -1) && !callbacks_.ui->FindDropTarget(column, row, false))
+            column = row = -1;
+        if (!dragging_) {
+            const POINT point{static_cast<LONG>(x), static_cast<LONG>(y)};
+            if (!::IsRectEmpty(&dragStart_) && !::PtInRect(&dragStart_, point)) {
+                const double cx = (dragStart_.left + dragStart_.right) / 2.0;
+                const double cy = (dragStart_.top + dragStart_.bottom) / 2.0;
+                StartDrag(ColumnOfX(cx), RowOfY(cy));
+            }
+        } else {
+            DragOver(column, row);
+        }
+    } else {
+        UpdateHover();
+    }
+    callbacks_.mouse->OnMouseMove();
+}
+
+void ZGrid::MouseUp(int button)
+{
+    disabledClickPending_ = false;
+    dragStart_ = RECT{};
+    if ((button & 1) && dragging_) {
+        int column = -1, row = -1;
+        GetMouseCell(column, row);
+        if ((column < 0 || row < 0) && !callbacks_.ui->FindDropTarget(column, row, true))
+            column = row = -1;
+        Drop(column, row);
+    }
+    callbacks_.mouse->OnMouseUp(button);
+}
+
+// The hover.
+
+void ZGrid::TrackHover(bool arm)
+{
+    const HWND flex = GetFlexWindow();
+    if (!flex)
+        return;
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_QUERY, flex, 0};
+    ::TrackMouseEvent(&track);
+    track.hwndTrack = flex;
+    track.dwHoverTime = HOVER_DEFAULT;
+    track.dwFlags = arm ? ((track.dwFlags & ~TME_QUERY) | TME_HOVER | TME_LEAVE) : (TME_CANCEL | TME_HOVER);
+    ::TrackMouseEvent(&track);
+}
+
+bool ZGrid::IsOrderCellHot(int row, int column, const COrderCell& cell) const
+{
+    if (!callbacks_.trading->IsOrderHotSpot(row, column, 0))
+        return true;
+    if (cell.IsEmpty())
+        return false;
+    RECT screen{};
+    GetCellScreenRect(screen, column, row);
+    const RECT& area = cell.GetHotArea();
+    const RECT hot{screen.left + area.left, screen.top + area.top, screen.left + area.right + 1,
+                   screen.top + area.bottom + 1};
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    return ::PtInRect(&hot, cursor) != FALSE;
+}
+
+void ZGrid::ClearHoverRow(int row)
+{
+    if (!IsRow(row))
+        return;
+    CCellRow& cells = RowAt(row);
+    for (int column = 0; column < cells.GetCellCount(); ++column)
+        cells.GetCellAt(column)->SetHover(*this, false);
+    InvalidateRow(row);
+}
+
+void ZGrid::UpdateHover()
+{
+    int column = -1, row = -1;
+    GetMouseCell(column, row);
+    if (row != lastHoverRow_)
+        ClearHoverRow(lastHoverRow_);
+    if (IsRow(row)) {
+        InvalidateRow(row);
+        if (!leaveArmed_) {
+            const HWND flex = GetFlexWindow();
+            TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_QUERY, flex, 0};
+            ::TrackMouseEvent(&track);
+            track.hwndTrack = flex;
+            track.dwFlags = (track.dwFlags & ~TME_QUERY) | TME_LEAVE;
+            track.dwHoverTime = 10;
+            leaveArmed_ = ::TrackMouseEvent(&track) != FALSE;
+        }
+    }
+    if (COrderCell* cell = OrderCellAt(row, column))
+        cell->SetPointerOverBand(IsOrderCellHot(row, column, *cell));
+    hover_.Update();
+    UpdateHotSpotPrice();
+    lastHoverRow_ = row;
+    lastHoverColumn_ = column;
+}
+
+void ZGrid::HoverReset()
+{
+    hover_.Reset();
+    ClearHoverRow(lastHoverRow_);
+    MarkHotSpotRow(hotSpotPrice_, 0);
+    hotSpotPrice_ = OM_NO_PRICE;
+    hotSpotSide_ = 0;
+    hotSpotText_.clear();
+    lastHoverRow_ = lastHoverColumn_ = -1;
+    leaveArmed_ = false;
+}
+
+int ZGrid::IsActionCellUnderMouse(int column, int row) const
+{
+    if (dragging_ || CurrentModeId() == 6)
+        return 0;
+    int mouseColumn = -1, mouseRow = -1;
+    GetMouseCell(mouseColumn, mouseRow);
+    if (mouseRow != row || mouseColumn < 0 || mouseColumn >= ColumnCount())
+        return 0;
+    const std::int32_t kind = columns_.GetColumn(mouseColumn).actionKind;
+    if (kind == ZGridColumn::kPriceColumn ||
+        (kind == ZGridColumn::kOrderColumn && callbacks_.ui->IsActionCell(row, mouseColumn)))
+        return mouseColumn == column ? 2 : 1;
+    return 0;
+}
+
+// The grid window's and the host's intercepted messages.
+
+LRESULT ZGrid::OnFlexDblClick(LPARAM lParam, BOOL& handled)
+{
+    try {
+        const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+        int column = -1, row = -1;
+        CellOfPoint(Twips(x), Twips(y), column, row);
+        if (column >= 0 && row >= 0 && column < ColumnCount() && row < rowCount_) {
+            callbacks_.mouse->OnCellDoubleClick(row, column);
+            handled = TRUE;
+        }
+    } catch (const _com_error&) {
+    }
+    return 0;
+}
+
+LRESULT ZGrid::OnFlexMouseHover(BOOL&)
+{
+    try {
+        TrackHover(false);
+        int column = -1, row = -1;
+        GetMouseCell(column, row);
+        if (column < 0 || row < 0)
+            return 0;
+        ShowDomTip(column, row);
+        ShowOrderTipAt(column, row, true);
+        ShowStudyBoxAt(column, row, true);
+    } catch (const _com_error&) {
+    }
+    return 0;
+}
+
+LRESULT ZGrid::OnFlexNcMouseMove(LPARAM lParam, BOOL& handled)
+{
+    handled = TRUE;
+    callbacks_.mouse->OnNcMouseMove(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    return 0;
+}
+
+LRESULT ZGrid::OnFlexNcLButtonDown(LPARAM lParam, BOOL& handled)
+{
+    handled = TRUE;
+    callbacks_.mouse->OnNcLButtonDown(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    return 0;
+}
+
+// The dialog's messages.
+
+LRESULT ZGrid::OnMouseWheel(UINT, WPARAM wParam, LPARAM, BOOL&)
+{
+    callbacks_.keyboard->OnMouseWheel(static_cast<short>(HIWORD(wParam)) / 120);
+    return 0;
+}
+
+LRESULT ZGrid::OnMouseLeave(UINT, WPARAM, LPARAM, BOOL&)
+{
+    InBatch([&] { HoverReset(); });
+    return 0;
+}
+
+LRESULT ZGrid::OnKillFocus(UINT, WPARAM wParam, LPARAM, BOOL&)
+{
+    // The dialog hands its focus on to the grid's window: the ladder keeps the focus.
+    const HWND next = reinterpret_cast<HWND>(wParam);
+    if (next && (next == m_hWnd || next == GetFlexWindow()))
+        return 0;
+    keyPending_ = false;
+    disabledClickPending_ = false;
+    if (dragging_)
+        modes_.Call([](IZGridMode& mode) { mode.EndDrag(); });
+    dragging_ = false;
+    callbacks_.ui->OnFocusLost();
+    return 0;
+}
+
+LRESULT ZGrid::OnSetFocus(UINT, WPARAM, LPARAM, BOOL&)
+{
+    const int mode = GetModeId();
+    if (mode == 6)
+        callbacks_.ui->OnFocusInMarketWindow(0);
+    else if (mode == 9)
+        callbacks_.ui->OnFocusInTrelvoMode();
+    else if (const HWND flex = GetFlexWindow())
+        ::SetFocus(flex);
+    return 0;
+}
