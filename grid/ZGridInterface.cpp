@@ -14,10 +14,7 @@
 
 // Highlight batches.
 
-void ZGrid::BeginUpdate()
-{
-    highlightDepth_ = std::max(highlightDepth_, 0) + 1;
-}
+void ZGrid::BeginUpdate() { highlightDepth_ = std::max(highlightDepth_, 0) + 1; }
 
 void ZGrid::EndUpdate()
 {
@@ -56,8 +53,8 @@ void ZGrid::GetMinMaxSize(SIZE& min, SIZE& max, bool tenRows)
         return;
     }
     min.cx = static_cast<LONG>(matcher_->GetWidthForFont(fonts_.MakeBaseFont(GetMinFontSize()), false));
-    const auto widest =
-        static_cast<long long>(static_cast<double>(matcher_->GetWidthForFont(fonts_.MakeBaseFont(GetMaxFontSize()), false)) * 1.2);
+    const auto widest = static_cast<long long>(
+        static_cast<double>(matcher_->GetWidthForFont(fonts_.MakeBaseFont(GetMaxFontSize()), false)) * 1.2);
     max.cx = widest < maxX ? static_cast<LONG>(widest) : maxX;
     min.cy = FitRowHeight() * (tenRows ? 10 : 1);
     max.cy = maxY;
@@ -235,7 +232,8 @@ int ZGrid::GetWidthForRowHeight(int pixels)
     for (std::size_t k = 0; k < rowHeights_.size(); ++k)
         if (rowHeights_[k] <= pixels)
             i = k;
-    return static_cast<int>(matcher_->GetWidthForFont(fonts_.MakeBaseFont(GetMinFontSize() + static_cast<int>(i)), false));
+    return static_cast<int>(
+        matcher_->GetWidthForFont(fonts_.MakeBaseFont(GetMinFontSize() + static_cast<int>(i)), false));
 }
 
 SIZE ZGrid::GetPreferredSize(const LOGFONTW* font)
