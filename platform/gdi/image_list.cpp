@@ -255,7 +255,12 @@ BOOL ImageList_Replace(HIMAGELIST list, int index, HBITMAP image, HBITMAP mask)
     if (!l || !b || index < 0 || index >= static_cast<int>(l->pictures.size()))
         return FALSE;
     const BitmapObject* m = FindBitmap(mask);
-    l->pictures[static_cast<std::size_t>(index)] = Pictures(*l, *b->surface, m ? m->surface.get() : nullptr).front();
+    Picture& picture = l->pictures[static_cast<std::size_t>(index)];
+    Picture replacement = Pictures(*l, *b->surface, m ? m->surface.get() : nullptr).front();
+    // Without a mask a masked list keeps the image's old mask.
+    if (!m && picture.mask)
+        replacement.mask = picture.mask;
+    picture = std::move(replacement);
     return TRUE;
 }
 

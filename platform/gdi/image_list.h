@@ -44,6 +44,7 @@ int ImageList_Add(HIMAGELIST list, HBITMAP image, HBITMAP mask);
 // The mask is made from the pixels of the given colour, which become black in the source bitmap (as in
 // the original API).
 int ImageList_AddMasked(HIMAGELIST list, HBITMAP image, COLORREF maskColor);
+// Without a mask (null) the picture of a masked list keeps its old mask.
 BOOL ImageList_Replace(HIMAGELIST list, int index, HBITMAP image, HBITMAP mask);
 // index -1 removes every image.
 BOOL ImageList_Remove(HIMAGELIST list, int index);

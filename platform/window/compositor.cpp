@@ -332,6 +332,16 @@ unsigned LayeredUpdateCount(HWND hwnd)
     return it == s.layered.end() ? 0 : it->second.updates;
 }
 
+std::optional<std::uint32_t> LayeredPicturePixel(HWND hwnd, int x, int y)
+{
+    State& s = Get();
+    auto it = s.layered.find(hwnd);
+    if (it == s.layered.end() || it->second.mode != Layered::Mode::Update || !it->second.picture ||
+        !it->second.picture->Contains(x, y))
+        return std::nullopt;
+    return it->second.picture->Pixel(x, y);
+}
+
 namespace compositor {
 
 std::shared_ptr<Surface> SurfaceOf(HWND root)

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface.h"
@@ -49,6 +50,9 @@ bool WriteDesktopPng(const std::filesystem::path& path);
 bool WriteWindowPng(HWND hwnd, const std::filesystem::path& path);
 // How many times UpdateLayeredWindow changed a window's picture.
 unsigned LayeredUpdateCount(HWND hwnd);
+// A pixel of the picture UpdateLayeredWindow gave the window, alpha byte included (window coordinates);
+// none for a window without such a picture or a point outside it.
+std::optional<std::uint32_t> LayeredPicturePixel(HWND hwnd, int x, int y);
 // How many compositions found something changed and redrew a part of the screen.
 unsigned DesktopCompositionCount();
 

@@ -255,11 +255,14 @@ TEST(ImageLists, AddMaskedDrawReplaceRemove)
     EXPECT_TRUE(info.hbmImage);
     EXPECT_TRUE(info.hbmMask);
 
-    Canvas other(4, 4, kBlue);
+    // A blue square at the red one's place on black: the old mask still makes the black part transparent.
+    Canvas other(4, 4, RGB(0, 0, 0));
+    FillRect(other.dc, &a, blue);
     EXPECT_TRUE(ImageList_Replace(list, 0, other.bitmap, nullptr));
     dst.Fill(kWhite);
     ImageList_Draw(list, 0, dst.dc, 0, 0, ILD_TRANSPARENT);
-    EXPECT_EQ(dst.At(0, 0), kBlue) << "a replacement without a mask is opaque";
+    EXPECT_EQ(dst.At(0, 0), kWhite) << "a replacement without a mask keeps the old mask";
+    EXPECT_EQ(dst.At(1, 1), kBlue);
     EXPECT_TRUE(ImageList_Remove(list, 0));
     EXPECT_EQ(ImageList_GetImageCount(list), 1);
     EXPECT_FALSE(ImageList_Remove(list, 5));
