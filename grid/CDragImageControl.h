@@ -16,6 +16,7 @@ public:
     CDragImageControl(CDragImages& owner, COLORREF transparent) : owner_(owner), transparent_(transparent) {}
     ~CDragImageControl() override;
 
+    using CWnd::Create;
     // Makes the window at (x, y) with the size of picture 0; false when the owner has no picture or the
     // window cannot be made. A picture with alpha is drawn at once; a colour-keyed one gets its key.
     bool Create(int x, int y);

@@ -14,11 +14,7 @@ void CImageListImpl::CWin32ImageListDeleter::operator()(std::remove_pointer_t<HI
 }
 
 CImageListImpl::CImageListImpl(int capacity, int width, int height, UINT flags, bool alpha, COLORREF maskColor)
-    : capacity_(capacity),
-      size_{width, height},
-      alpha_(alpha),
-      maskColor_(maskColor),
-      masked_((flags & ILC_MASK) != 0),
+    : capacity_(capacity), size_{width, height}, alpha_(alpha), maskColor_(maskColor), masked_((flags & ILC_MASK) != 0),
       list_(ImageList_Create(width, height, flags, capacity, 1), CWin32ImageListDeleter{})
 {
 }

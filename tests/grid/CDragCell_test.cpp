@@ -32,8 +32,7 @@ TEST(CDragCellPassesTest, EachPassMapsPixelsByItsRule)
         {0x00123456, 0xFF123456, 0x00123456, 0xFF123456, "a colour"},
         {0x00010101, 0xFF010101, 0x00010101, 0xFF010101, "near-black"},
         {kHalfPixel, kHalfPixel | 0xFF000000, kHalfPixel, kHalfPixel | 0x80000000, "the half-transparent colour"},
-        {kHalfPixel | 0xFF000000, kHalfPixel | 0xFF000000, kHalfPixel | 0xFF000000, kHalfPixel | 0x80000000,
-         "the box"},
+        {kHalfPixel | 0xFF000000, kHalfPixel | 0xFF000000, kHalfPixel | 0xFF000000, kHalfPixel | 0x80000000, "the box"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CDragCell::BackgroundPixel(c.in), c.background) << c.what;
