@@ -44,6 +44,8 @@ ZGrid::~ZGrid()
         DestroyWindow();
     if (source_)
         source_->Unsubscribe(this);
+    // Before the members the modes read go.
+    modes_.Clear();
     editorResized_.disconnect();
     editorClosed_.disconnect();
     editor_.reset();

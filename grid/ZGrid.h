@@ -169,6 +169,8 @@ public:
     ZGridModeHolder& Modes() { return modes_; }
     IZGridMode* GetMode() const { return modes_.Get(); }
     int GetInitialModeId() const { return initialModeId_; }
+    // A ladder without a mode makes the base mode for its initial mode id and asks it for that id.
+    void InitialiseMode();
 
     // The hub's orders: whether one with a price lies on the side (0: any side).
     bool HasOrdersOnSide(int side) const;

@@ -121,8 +121,8 @@ void ZGrid::TakeBestPrices(const ZDOMDataEx& snapshot)
     market_.lastTradePrice = snapshot.lastTradePrice;
     const auto [bid, thirdBid] = BestAndThird(snapshot.levels.rbegin(), snapshot.levels.rend(), HasBid);
     const auto [ask, thirdAsk] = BestAndThird(snapshot.levels.begin(), snapshot.levels.end(), HasAsk);
-    market_.thirdBestBid = thirdBid;
-    market_.thirdBestAsk = thirdAsk;
+    market_.thirdBestBid = lowerMarketBound_ = thirdBid;
+    market_.thirdBestAsk = upperMarketBound_ = thirdAsk;
     SetBestAsk(ask);
     SetBestBid(bid);
 }

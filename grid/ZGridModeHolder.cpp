@@ -4,6 +4,12 @@
 
 ZGridModeHolder::~ZGridModeHolder() = default;
 
+void ZGridModeHolder::Clear()
+{
+    current_.reset();
+    retired_.clear();
+}
+
 void ZGridModeHolder::Install(IZGridMode* returned)
 {
     if (!returned || returned == current_.get())

@@ -56,6 +56,10 @@ public:
     // Whether a call into a mode is running.
     bool IsCalling() const { return depth_ > 0; }
 
+    // Deletes the current mode and the replaced ones; for the ladder's end, outside any call into a mode
+    // (a mode's destructor may still read its ladder).
+    void Clear();
+
 private:
     class Depth {
     public:

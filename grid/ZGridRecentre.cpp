@@ -27,6 +27,7 @@ std::int32_t SizeSum(const CDomCell* cell)
 void ZGrid::RecenterOnMarket(bool centre)
 {
     RefreshBatch batch(*this);
+    InitialiseMode();
     const double top = rows_.Count() > 0 ? rows_.At(0).GetPrice() : OM_NO_PRICE;
     RebuildRowsFrom(0);
     const PriceScale* scale = GetPriceScale();

@@ -166,8 +166,10 @@ public:
     int GetScaleCompressionRatio(const std::wstring&) override { return ratio; }
     bool GetScaleCompressionModeState(const std::wstring&) override { return compressionOn; }
     const CDomCompressionMode& GetDomCompressionMode(const std::wstring&) override { return mode; }
+    bool IsDynamicMode() override { return dynamicMode; }
 
     int ratio = 1;
+    bool dynamicMode = true;
     bool compressionOn = false;
     CDomCompressionMode mode{0};
 };
