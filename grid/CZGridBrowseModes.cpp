@@ -16,7 +16,8 @@ bool CZGridBrowsePricesMode::MoveCurrentRow(int n)
     ZGrid& ladder = Ladder();
     const int rows = ladder.GetRows().Count();
     const int current = ladder.CurrentRow();
-    const long long target = current < 0 && n < 0 ? static_cast<long long>(rows) + n : static_cast<long long>(current) + n;
+    const long long target = current < 0 && n < 0 ? static_cast<long long>(rows) + n
+                                                  : static_cast<long long>(current) + n;
     int row = current;
     bool moveCursor = true;
     if (target >= 0 && target < rows) {

@@ -13,10 +13,7 @@
 #include "module/hub/ZOrderStatus.h"
 #include "ordermodel/OrderPricing.h"
 
-CZGridBrowseOrdersMode::~CZGridBrowseOrdersMode()
-{
-    Ladder().GetCancelledChainOrders().clear();
-}
+CZGridBrowseOrdersMode::~CZGridBrowseOrdersMode() { Ladder().GetCancelledChainOrders().clear(); }
 
 void CZGridBrowseOrdersMode::Enter()
 {
@@ -28,15 +25,9 @@ void CZGridBrowseOrdersMode::Enter()
         ladder.Invalidate(0, column, ladder.GetRows().Count(), 1);
 }
 
-IZGridMode* CZGridBrowseOrdersMode::Stay()
-{
-    return RecheckHighlight() ? this : nullptr;
-}
+IZGridMode* CZGridBrowseOrdersMode::Stay() { return RecheckHighlight() ? this : nullptr; }
 
-int CZGridBrowseOrdersMode::Side() const
-{
-    return modeId_ == 2 ? 1 : 2;
-}
+int CZGridBrowseOrdersMode::Side() const { return modeId_ == 2 ? 1 : 2; }
 
 COrderCell* CZGridBrowseOrdersMode::CurrentOrderCell() const
 {

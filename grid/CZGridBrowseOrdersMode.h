@@ -21,7 +21,6 @@ class COrderCell;
 // Module-local, as the ladder.
 #pragma GCC visibility push(hidden)
 
-
 class CZGridBrowseOrdersMode : public CZGridMode {
 public:
     // The id is 2 or 3.

@@ -137,32 +137,17 @@ void CZGridMode::InvalidateRow(int row)
         ladder_.Invalidate(row, 0, 1, ladder_.ColumnCount());
 }
 
-void CZGridMode::SetCurrentColumnType(EColumnType type)
-{
-    ladder_.SetCurrentColumn(ladder_.GetColumnIndex(type));
-}
+void CZGridMode::SetCurrentColumnType(EColumnType type) { ladder_.SetCurrentColumn(ladder_.GetColumnIndex(type)); }
 
-EColumnType CZGridMode::CurrentColumnType() const
-{
-    return ladder_.GetColumnType(ladder_.CurrentColumn());
-}
+EColumnType CZGridMode::CurrentColumnType() const { return ladder_.GetColumnType(ladder_.CurrentColumn()); }
 
 double CZGridMode::RowPrice(int row) const
 {
     return IsRowInside(row) ? ladder_.GetRows().At(row).GetPrice() : OM_NO_PRICE;
 }
 
-double CZGridMode::CurrentRowPrice() const
-{
-    return RowPrice(ladder_.CurrentRow());
-}
+double CZGridMode::CurrentRowPrice() const { return RowPrice(ladder_.CurrentRow()); }
 
-int CZGridMode::LastRow() const
-{
-    return ladder_.GetRows().Count() - 1;
-}
+int CZGridMode::LastRow() const { return ladder_.GetRows().Count() - 1; }
 
-bool CZGridMode::IsRowInside(int row) const
-{
-    return row >= 0 && row < ladder_.GetRows().Count();
-}
+bool CZGridMode::IsRowInside(int row) const { return row >= 0 && row < ladder_.GetRows().Count(); }

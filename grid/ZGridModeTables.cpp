@@ -71,12 +71,12 @@ ClickColumn ClickColumnOf(EColumnType type)
 }
 
 constexpr std::array<std::array<C, kClickColumns>, kNormalModeIds> kCellClick{{
-    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                // 0 market
-    {To(3), To(2), kClickStay, kDrag, kDrag, kClickStay},           // 1 browse prices
-    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                // 2 browse buy orders
-    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                // 3 browse sell orders
-    {To(3), To(2), kClickStay, kClickStay, kClickStay, kClickStay}, // 4 drag new order
-    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                // 5 modify
+    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                 // 0 market
+    {To(3), To(2), kClickStay, kDrag, kDrag, kClickStay},            // 1 browse prices
+    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                 // 2 browse buy orders
+    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                 // 3 browse sell orders
+    {To(3), To(2), kClickStay, kClickStay, kClickStay, kClickStay},  // 4 drag new order
+    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                 // 5 modify
     // 6 market window: its press changes nothing and reads no row of this table.
     {kClickStay, kClickStay, kClickStay, kClickStay, kClickStay, kClickStay},
     {To(3), To(2), To(8), kDragFree, kClickStay, kClickStay},       // 7 dynamic market
@@ -100,15 +100,15 @@ using Maker = std::unique_ptr<CZGridMode> (*)(ZGrid&, int);
 
 // The class of each id; null where the class is not built yet.
 constexpr std::array<Maker, kNormalModeIds> kMakers{
-    Make<CZGridMktMode>,             // 0
-    Make<CZGridBrowsePricesMode>,    // 1
-    MakeBrowseOrders,                // 2
-    MakeBrowseOrders,                // 3
-    nullptr,                         // 4 drag new order
-    nullptr,                         // 5 modify
-    Make<CZGridMktWindowMode>,       // 6
-    Make<CZGridDynMktMode>,          // 7
-    Make<CZGridDynBrowsePricesMode>, // 8
+    Make<CZGridMktMode>,              // 0
+    Make<CZGridBrowsePricesMode>,     // 1
+    MakeBrowseOrders,                 // 2
+    MakeBrowseOrders,                 // 3
+    nullptr,                          // 4 drag new order
+    nullptr,                          // 5 modify
+    Make<CZGridMktWindowMode>,        // 6
+    Make<CZGridDynMktMode>,           // 7
+    Make<CZGridDynBrowsePricesMode>,  // 8
 };
 
 }  // namespace
@@ -127,10 +127,7 @@ ClickTransition CellClickTransition(int current, EColumnType type)
     return kCellClick[current][ClickColumnOf(type)];
 }
 
-int SideOfModeId(int id)
-{
-    return id == 2 ? 1 : id == 3 ? 2 : 0;
-}
+int SideOfModeId(int id) { return id == 2 ? 1 : id == 3 ? 2 : 0; }
 
 std::unique_ptr<CZGridMode> MakeNormalMode(int id, ZGrid& ladder)
 {

@@ -9,10 +9,7 @@
 namespace {
 
 // The second family's ids, whose base mode is not built: a ladder without a mode refuses them.
-bool IsSecondFamilyId(int id)
-{
-    return id >= kNormalModeIds && id <= 13;
-}
+bool IsSecondFamilyId(int id) { return id >= kNormalModeIds && id <= 13; }
 
 // The base mode of the normal family, entered and installed as the ladder's first mode; false when it
 // cannot be allocated.
