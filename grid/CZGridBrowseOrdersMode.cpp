@@ -143,37 +143,37 @@ void CZGridBrowseOrdersMode::JumpToNearestOrder()
     ladder.GetCallbacks().ui->OnGridStateChanged(true);
 }
 
+template <class Iterator>
+std::optional<ZOrderStatus> CZGridBrowseOrdersMode::FirstOrderOffTheCurrentRow(Iterator first, Iterator last) const
+{
+    const int current = Ladder().CurrentRow();
+    while (first != last && RowOfOrder(*first) == current)
+        ++first;
+    for (; first != last; ++first)
+        if (IsOrderOfSide(*first))
+            return *first;
+    return std::nullopt;
+}
+
 std::optional<ZOrderStatus> CZGridBrowseOrdersMode::FindNextOrderBelow(bool wrap) const
 {
-    ZGrid& ladder = Ladder();
-    IZShellMgr* hub = ladder.GetDataSource();
+    IZShellMgr* hub = Ladder().GetDataSource();
     if (!hub)
         return std::nullopt;
     const std::list<ZOrderStatus> orders = hub->GetOrdersInPriceRange(OM_NO_PRICE, CurrentRowPrice());
-    const int current = ladder.CurrentRow();
-    auto order = orders.rbegin();
-    while (order != orders.rend() && ladder.GetRowMapping().RowOfOrder(*order, false) == current)
-        ++order;
-    for (; order != orders.rend(); ++order)
-        if (ZGrid::IsOrderOnSide(Side(), *order))
-            return *order;
+    if (std::optional<ZOrderStatus> found = FirstOrderOffTheCurrentRow(orders.rbegin(), orders.rend()))
+        return found;
     return wrap ? FindOuterOrder(true) : std::nullopt;
 }
 
 std::optional<ZOrderStatus> CZGridBrowseOrdersMode::FindNextOrderAbove(bool wrap) const
 {
-    ZGrid& ladder = Ladder();
-    IZShellMgr* hub = ladder.GetDataSource();
+    IZShellMgr* hub = Ladder().GetDataSource();
     if (!hub)
         return std::nullopt;
     const std::list<ZOrderStatus> orders = hub->GetOrdersInPriceRange(CurrentRowPrice(), OM_NO_PRICE);
-    const int current = ladder.CurrentRow();
-    auto order = orders.begin();
-    while (order != orders.end() && ladder.GetRowMapping().RowOfOrder(*order, false) == current)
-        ++order;
-    for (; order != orders.end(); ++order)
-        if (ZGrid::IsOrderOnSide(Side(), *order))
-            return *order;
+    if (std::optional<ZOrderStatus> found = FirstOrderOffTheCurrentRow(orders.begin(), orders.end()))
+        return found;
     return wrap ? FindOuterOrder(false) : std::nullopt;
 }
 
@@ -186,9 +186,19 @@ std::optional<ZOrderStatus> CZGridBrowseOrdersMode::FindOuterOrder(bool highest)
     if (highest)
         orders.reverse();
     for (const ZOrderStatus& order : orders)
-        if (ZGrid::IsOrderOnSide(Side(), order))
+        if (IsOrderOfSide(order))
             return order;
     return std::nullopt;
+}
+
+int CZGridBrowseOrdersMode::RowOfOrder(const ZOrderStatus& order) const
+{
+    return Ladder().GetRowMapping().RowOfOrder(order, false);
+}
+
+bool CZGridBrowseOrdersMode::IsOrderOfSide(const ZOrderStatus& order) const
+{
+    return ZGrid::IsOrderOnSide(Side(), order);
 }
 
 double CZGridBrowseOrdersMode::DisplayPriceOf(const ZOrderStatus& order) const
@@ -302,7 +312,7 @@ long long CZGridBrowseOrdersMode::StepCount(int n) const
         return steps;
     std::set<double> prices;
     for (const ZOrderStatus& order : hub->GetOrdersInPriceRange(OM_NO_PRICE, OM_NO_PRICE))
-        if (ZGrid::IsOrderOnSide(Side(), order))
+        if (IsOrderOfSide(order))
             prices.insert(DisplayPriceOf(order));
     const long long round = static_cast<long long>(prices.size());
     if (round == 0 || steps <= round)

@@ -61,6 +61,11 @@ private:
     void JumpToNearestOrder();
     std::optional<ZOrderStatus> FindNextOrderBelow(bool wrap) const;
     std::optional<ZOrderStatus> FindNextOrderAbove(bool wrap) const;
+    // Walking the orders from first: past the ones on the current row, the first of the side.
+    template <class Iterator>
+    std::optional<ZOrderStatus> FirstOrderOffTheCurrentRow(Iterator first, Iterator last) const;
+    int RowOfOrder(const ZOrderStatus& order) const;
+    bool IsOrderOfSide(const ZOrderStatus& order) const;
     // The highest (or lowest) order of the side over all prices.
     std::optional<ZOrderStatus> FindOuterOrder(bool highest) const;
     double DisplayPriceOf(const ZOrderStatus& order) const;

@@ -3,6 +3,7 @@
 // per-symbol compression settings a test sets) and a row store.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -44,7 +45,12 @@ public:
     void OnNcMouseMove(POINT point) override { Note("OnNcMouseMove", point.x, point.y); }
     // IZGridUIOperations
     void OnGridStateChanged(bool changed) override { Note("OnGridStateChanged", changed); }
-    void OnRowsRefilled(double& bottom, double& top) override { Note("OnRowsRefilled", bottom, top); }
+    void OnRowsRefilled(double& bottom, double& top) override
+    {
+        Note("OnRowsRefilled", bottom, top);
+        if (onRowsRefilled)
+            onRowsRefilled();
+    }
     void OnFocusInTrelvoMode() override { Note("OnFocusInTrelvoMode"); }
     void OnFocusInMarketWindow(int value) override { Note("OnFocusInMarketWindow", value); }
     void OnFocusLost() override { Note("OnFocusLost"); }
@@ -139,6 +145,8 @@ public:
     ZOrderType clickBuy;
     ZOrderType clickSell;
     std::list<std::wstring> draggedOrders;
+    // Run inside OnRowsRefilled.
+    std::function<void()> onRowsRefilled;
 
     std::vector<std::string> calls;
 

@@ -22,6 +22,7 @@ protected:
     {
         ASSERT_TRUE(OpenRows(7));
         SendSymbol(1.0, 12.0);
+        ASSERT_TRUE(grid->SetMode(0));  // the market row: 12
     }
 
     OMOrderStatus& Limit(const std::wstring& key, eOMOrderSide side, double price)

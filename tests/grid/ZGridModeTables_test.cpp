@@ -108,7 +108,7 @@ TEST_F(ZGridModeTablesTest, EverySuccessfulSwitchTellsTheOwnerAlsoWhenTheModeSta
     }
 }
 
-TEST(ZGridNoModeTest, SetModeMakesTheMarketModeFirstForTheNormalFamilyOnly)
+TEST_F(ZGridModeTablesTest, SetModeMakesTheMarketModeFirstForTheNormalFamilyOnly)
 {
     const std::unique_ptr<ZGrid> ladder = LadderWithoutMode(0);
     for (int refused : {-1, 9, 13, 14})
@@ -119,7 +119,7 @@ TEST(ZGridNoModeTest, SetModeMakesTheMarketModeFirstForTheNormalFamilyOnly)
     EXPECT_EQ(ladder->GetColumnType(ladder->CurrentColumn()), ePrice);
 }
 
-TEST(ZGridNoModeTest, TheFirstRecentreMakesTheBaseModeOfTheInitialIdsFamilyAndAsksItForTheId)
+TEST_F(ZGridModeTablesTest, TheFirstRecentreMakesTheBaseModeOfTheInitialIdsFamilyAndAsksItForTheId)
 {
     // Initial id, mode afterwards (-1: none, the second family's base mode is not built).
     for (const auto& [initial, id] : std::vector<std::pair<int, int>>{{0, 0}, {7, 7}, {10, 0}, {9, -1}, {12, -1}}) {
