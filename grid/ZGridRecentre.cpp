@@ -45,7 +45,10 @@ void ZGrid::RecenterOnMarket(bool centre)
             int row = point.IsValid() ? rows_.FindRowByPrice(point.price) : -1;
             if (!IsRow(row))
                 row = rows_.Count() / 2;
-            SelectCell(row, GetColumnIndex(ePrice));
+            // The cell is made current directly: selecting it would hand the mode a press on the price
+            // column, which takes the market mode to browse prices on every re-centre.
+            SetCurrentColumn(GetColumnIndex(ePrice));
+            SetCurrentRow(row);
         } else if (IsPrice(top)) {
             FillRowsFromPrice(0, last, top);
             RefreshFromHub();

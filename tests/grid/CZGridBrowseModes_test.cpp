@@ -90,9 +90,8 @@ TEST_F(CZGridBrowseModesTest, OrderStepsGoToTheNextOrderOfTheSideAndWrapAround)
     EXPECT_TRUE(IsActive(12, eBuy));
     // (direction, wrap) -> whether it stepped, the price of the cursor afterwards.
     const std::vector<std::tuple<int, bool, bool, double>> steps = {
-        {1, true, true, 10},   {1, false, false, 10}, {1, true, true, 15}, {-1, false, false, 15},
-        {-1, true, true, 10},  {2, true, true, 15},   {3, true, false, 15}, {0, true, true, 15},
-        {-7, true, false, 15},
+        {1, true, true, 10}, {1, false, false, 10}, {1, true, true, 15}, {-1, false, false, 15}, {-1, true, true, 10},
+        {2, true, true, 15}, {3, true, false, 15},  {0, true, true, 15}, {-7, true, false, 15},
     };
     for (const auto& [direction, wrap, stepped, price] : steps) {
         EXPECT_EQ(Step(direction, wrap), stepped) << direction << " " << wrap;
@@ -173,9 +172,9 @@ TEST_F(CZGridBrowseModesTest, AnEmptyRowFlipsToTheOtherOrderColumnOrEndsInBrowse
     // Neither column of the row holds an order: the ladder goes to browse prices.
     HideOrdersAt(13, eSell);
     Mode()->Highlight(false);
-    Run([](IZGridMode& mode) { return static_cast<CZGridBrowseOrdersMode&>(mode).RecheckHighlight()
-                                              ? &mode
-                                              : nullptr; });
+    Run([](IZGridMode& mode) {
+        return static_cast<CZGridBrowseOrdersMode&>(mode).RecheckHighlight() ? &mode : nullptr;
+    });
     EXPECT_EQ(ModeId(), 1);
     EXPECT_EQ(CurrentType(), ePrice);
 }

@@ -264,9 +264,12 @@ TEST_F(ZGridMessengerTest, VolumesNeedTheirFirstFlagAndAConnectedStateChangesNot
     grid->OnConnectionState(state);
     EXPECT_TRUE(modeLog.empty());
     state.connected = false;
-    grid->OnConnectionState(state);  // re-centred, the centre row's price cell selected
-    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode Highlight 0", "mode OnCellClick 2 5", "mode Highlight 1",
-                                                 "mode Highlight 1"}));
+    // Re-centred: the centre row's price cell becomes current without a press reaching the mode (a press
+    // on the price column would take the market mode to browse prices).
+    grid->OnConnectionState(state);
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode Highlight 1"}));
+    EXPECT_EQ(grid->CurrentColumn(), grid->GetColumnIndex(ePrice));
+    EXPECT_EQ(grid->CurrentRow(), 5);
 }
 
 TEST_F(ZGridMessengerTest, AWorkUpFlashesWithThePhaseRestartsOnItsSecondStateAndEndsAtOnce)
