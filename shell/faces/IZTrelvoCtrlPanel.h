@@ -16,6 +16,7 @@
 
 class IZCommandExecutioner;
 class IZShellMgr;
+class ZDatamodule;
 
 // The fourteen callbacks a panel is built with, in order; its special-properties row reports through them.
 struct ZTrelvoCtrlPanelCallbacks {
@@ -45,6 +46,8 @@ public:
     virtual void RemoveRow(int rowType) = 0;
     virtual void SetQuantity(int quantity, const std::wstring& text) = 0;
     virtual void SetShellMgr(IZShellMgr* hub) = 0;
+    // The view's document, which the panel's rows observe.
+    virtual void SetDatamodule(ZDatamodule* document) = 0;
     virtual void ShowInsideMarketButtons(bool show) = 0;
     virtual void ShowMarketButtons(bool show) = 0;
     virtual void ShowOptionModelButton(bool show) = 0;

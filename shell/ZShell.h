@@ -1,0 +1,371 @@
+// ZShell, the window of one trading view: an AX dialog over template 26006 that makes the main ladder
+// and the market-window ladder inside its WM_INITDIALOG, holds the parts of the view that its factory
+// makes (order-entry panels, position row, tab row, radial menu), keeps the per-view settings and pushes
+// each one to the children that show it.
+//
+// Life: constructed (no window) -> attached to the router and the hub (Attach) -> created (Create; a
+// ladder or part that cannot be made destroys the window and Create answers null) -> sized by
+// SetWindowRect -> destroyed by the control, the window first.
+//
+// Every operation skips a part, row, router or hub that does not exist. A failed call into a ladder's
+// grid raises _com_error: every window message of the shell catches it and ends there.
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/IZWnd.h"
+#include "controls/ZCommand.h"
+#include "controls/ZControlPanel.h"
+#include "controls/ZDatamodule.h"
+#include "controls/ZPanelColors.h"
+#include "controls/ZSplitter.h"
+#include "grid/CStudySubscription.h"
+#include "grid/ZGrid.h"
+#include "module/hub/IZShellHolder.h"
+#include "module/hub/IZShellObject.h"
+#include "module/hub/IZShellWindow.h"
+#include "module/router/IZShellLayoutBatch.h"
+#include "module/typelib/VexaAxEnums.h"
+#include "platform/atl/atl.h"
+#include "shell/ZCompressionSettings.h"
+#include "shell/ZOrderActionLogFormatter.h"
+#include "shell/ZPositionMgr.h"
+#include "shell/faces/IZShellParts.h"
+#include "tools/quantity/CQuantityParser.h"
+
+// Module-local: the shell holds its ladders.
+#pragma GCC visibility push(hidden)
+
+class DornSiteService;
+
+class ZShell : public CAxDialogImpl<ZShell, CWindow>,
+               public IZShellWindow,
+               public IZCommandExecutioner,
+               public IZWnd,
+               public ZOrderActionLogFormatter<ZShell>,
+               public IZShellLayoutBatch,
+               public IZSiteServiceHolder {
+public:
+    enum { IDD = 26006 };
+    // The placeholders of the two ladders and the order-modifier show button.
+    static constexpr int kMainLadderPlace = 26020;
+    static constexpr int kMarketLadderPlace = 26022;
+    static constexpr int kModifierButton = 26026;
+    // The message that tells the parent window the view's size limits may have changed.
+    static constexpr UINT kMinMaxSizeChangedMessage = 0x1405;
+    static constexpr UINT kLiquidateMenuMessage = WM_USER + 100;
+    static constexpr UINT kQuantityToPositionMessage = WM_USER + 101;
+
+    // The providers manager of the host's studies, the default colour table of both ladders, the
+    // router's holder face (null without one) and the factory of the view's parts (null: none).
+    ZShell(ITRIProvidersManager* providers, const ZColorScheme& colours, IZShellHolder* holder, IZShellParts* parts);
+    ~ZShell() override;
+    ZShell(const ZShell&) = delete;
+    ZShell& operator=(const ZShell&) = delete;
+
+    // The site of the host calls (not owned); the control's initialisation sets it.
+    void SetSiteService(DornSiteService* site) { site_ = site; }
+
+    // IZShellWindow
+    HWND Create(HWND parent) override;
+    void Attach(IZManager* router, IZShellMgr* hub) override;
+    void SetTabsSettings(const ZTabsSettings& tabs) override;
+    void GetTabsSettings(ZTabsSettings& tabs) override;
+    void GetMinMaxSize(SIZE* minSize, SIZE* maxSize, bool withLadder) override;
+    LOGFONTW& GetBoldShellFont(LOGFONTW& out, const LOGFONTW& in) override;
+    int GetMinimumHeight() override;
+
+    // IFontSizeMatcher: the fitter's answers, or the main ladder's smallest size while it has none.
+    unsigned int GetWidthForFont(const LOGFONTW& font, bool remeasure) override;
+    unsigned int FindFontSizeForWidth(unsigned int width) override;
+    unsigned int FindFontSizeForHeight(unsigned int height) override;
+    unsigned int FindFontSizeForSize(const SIZE& size) override;
+    unsigned int GetMinWidth() override { return fitter_.GetMinWidth(); }
+    unsigned int GetMaxWidth() override { return fitter_.GetMaxWidth(); }
+    bool IsValid() override { return fitter_.IsValid(); }
+
+    // IZShellSettings
+    bool Reserved0(int) override { return false; }
+    void SetColorScheme(const ZColorScheme& scheme) override;
+    const LOGFONTW* GetGridFont() override;
+    unsigned int GetMarketWindowRowCount() override { return marketRows_; }
+    void SetMarketWindowEnabled(bool enabled) override;
+    void SetMarketFlowVisible(bool visible) override;
+    void SetDOMVisible(bool visible) override;
+    void SetSellColumnFirst(bool sellFirst) override;
+    void GetColumnsOrder(std::vector<int>& columns) override;
+    void SetColumnsOrder(const std::vector<int>& columns) override;
+    void SetFontSet(const GridFontSet& fontSet) override;
+    void SetFont(const LOGFONTW& font) override;
+    void SetMarketWindowRowCount(unsigned int rows) override;
+    void SetWindowRect(const RECT* rect, bool force) override;
+    void SetRadialMenuMode(int mode) override;
+    bool SetQuantity(int quantity) override { return SetQuantityValue(quantity, false); }
+    int GetQuantity() override;
+    bool IsQuantityModified() override;
+    void SetScaleCompressionRatio(const std::wstring& symbol, int ratio) override;
+    int GetScaleCompressionRatio(const std::wstring& symbol) override;
+    void SetScaleCompressionModeState(const std::wstring& symbol, bool enabled) override;
+    bool GetScaleCompressionModeState(const std::wstring& symbol) override;
+    void SetDomCompressionMode(const std::wstring& symbol, const CDomCompressionMode& mode) override;
+    const CDomCompressionMode& GetDomCompressionMode(const std::wstring& symbol) override;
+    void UpdateFixedRowOffset(int unused) override;
+    void SetManualFillsEnabled(bool enabled) override;
+    void SetSplitMarketEnabled(bool enabled) override;
+    void SetFastClickMode(int mode) override;
+    int GetFastClickMode() override { return fastClickMode_; }
+    void SetDynamicMode(bool dynamic) override;
+    bool IsDynamicMode() override { return dynamicMode_; }
+    void ShowChartWindow(int mode, int argument) override;
+    // No chart window is ever made: always false.
+    bool IsChartWindowShown() override { return false; }
+    void SetHeadsUpMenuEnabled(bool enabled) override { headsUpMenu_ = enabled; }
+    bool IsHeadsUpMenuEnabled() override { return headsUpMenu_; }
+    void OpenSymbolEditor() override;
+    bool ProcessKeyDown(int key) override;
+    void ProcessKeyUp(int key) override;
+    void SetPositionInfoVisible(int visible) override;
+    bool IsPositionInfoVisible() override { return positionVisible_; }
+    void SetOTEDisplayMode(int mode) override;
+    int GetOTEDisplayMode() override;
+    void SetDisplayTradeVolumeMode(int mode) override;
+    void SetBestPriceBlinking(bool blinking) override;
+    void SetVolumeForLastTradeDisplayMode(int mode) override;
+    void SetWatermarksMode(int mode) override;
+    void SetPanelRowVisible(int row, bool visible) override;
+    void SetQuantityButtons(const std::vector<std::int32_t>& quantities) override;
+    void SetGradient(bool gradient) override;
+    void Reserved49(int) override {}
+    void Reserved50(int) override {}
+    void Reserved51(int) override {}
+    void Reserved52(int) override {}
+    void Reserved53(int) override {}
+    void SetKeyboardTradingEnabled(bool enabled) override { keyboardTrading_ = enabled; }
+    void SetTotalVolumeEnabled(bool enabled) override;
+    bool IsManualFillMode() override { return manualFill_; }
+    void SetQtyEntryDisplayMode(int) override {}
+    void SelectPriceRow(double price) override;
+    void SetInsideMarketButtonsVisible(bool visible) override;
+    void SetBuySellButtonsVisible(bool visible) override;
+    void Reserved61(int) override {}
+    void Reserved62(int) override {}
+    void SetOptionModelButtonVisible(bool visible) override;
+    void SetGreeksVisible(bool visible) override;
+    void SetUnderlyingPriceVisible(bool visible) override;
+    void SetMarketMovementIndicationVisible(bool visible) override;
+    int SetTradingOption(int option, int value) override;
+    void SetCancelButtonsVisible(bool liquidate, bool cancelBuys, bool cancelSells, bool cancelAll,
+                                 bool cancelGlobal) override;
+    void GetOrderDurationFillPolicy(ZOrderDurationFillPolicy& out) override { out = durationFillPolicy_; }
+    void SetOrderDurationFillPolicy(const ZOrderDurationFillPolicy& policy) override;
+    void EnableIcebergs(bool enable) override;
+
+    // IZMessenger: the effective modes follow the account and the enablements.
+    void OnAccountChanged(int accountId) override;
+    void OnOrderOptionsEnablements(const IOrderOptionsEnablements& enablements) override;
+    void OnCancelOrdersReport(const CancelOrdersReport& report) override;
+    void OnDefaultStopActionChanged(eZStopAction action) override;
+
+    // IZCommandExecutioner: the view executes no command yet and refuses each one.
+    bool Execute(int command, int argument) override { return false; }
+
+    // IZWnd: the root of the parts' layout.
+    SIZE GetPreferredSize(const LOGFONTW*) override { return SIZE{0, 0}; }
+    void Move(const RECT&) override {}
+    void RequestLayout() override { OnSettingsChanged(); }
+
+    // IZShellLayoutBatch
+    void SetSettingsBatch(bool inBatch) override { settingsBatch_ = inBatch; }
+    bool IsLayoutSuspended() const override { return layoutSuspended_; }
+    void SetLayoutSuspended(bool suspended) override { layoutSuspended_ = suspended; }
+    // Unless a batch runs, the fitter measures the parts again with the main ladder's font.
+    void OnSettingsChanged() override;
+    HWND GetShellWindow() const override { return m_hWnd; }
+
+    // IZSiteServiceHolder
+    DornSiteService* GetSiteService() const override { return site_; }
+
+    // The order-action log's view of the main ladder.
+    IZShellMgr* GetShellMgr() { return hub_; }
+    EColumnType GetLogColumnType(int column) { return main_.GetColumnType(column); }
+    int GetLogRowMarketPosition(int row) { return main_.GetRowMarketPosition(row); }
+    double GetLogCurrentRowPrice() { return main_.GetCurrentRowPrice(); }
+    int GetLogModeId() { return main_.GetModeId(); }
+    int GetLogCurrentRow();
+
+    // The radial menu's callback: the chosen entry's order. Placing it belongs to the view's order road,
+    // which this view does not have yet: the entry is dropped.
+    void PlaceOrder(const PlaceOrderInfo& info);
+
+    // The quantity road: the order quantity into the parser and from there to every view of it.
+    bool SetQuantityValue(double quantity, bool modifiedMark);
+    bool ApplyQuantity(tools::CQuantityParser* parser, bool modifiedMark);
+
+    // The main ladder's modes: the market mode of the family (7 dynamic, else 0), and the browse mode
+    // (8 dynamic while the current row lies in the centre range, else 1).
+    void ApplyBaseGridMode();
+    void UpdateBrowseMode();
+    bool IsCurrentRowInCentreRange();
+    // With true, the keyboard focus goes to the main ladder's window and its DOM tips end.
+    void FocusMainGrid(bool focus);
+
+    // The panel callbacks of the order options and the compression buttons.
+    void ChangeDurationFillPolicy(const ZDurationFillPolicyType& choice);
+    void ChangeDefaultStopAction(eZStopAction action);
+    void ChangeOrderSpecPropPanelShowMode(bool minimize);
+    void ChangeManualFillMode(bool on);
+    void ChangeGreekType(EGreekType greek);
+    void SelectOptionModel(HWND parent);
+    bool ExecuteChainCommand(ZChainCommand command);
+    void SetScaleCompression(bool on);
+    int GetCurrentScaleCompressionRatio();
+    bool GetCurrentScaleCompressionModeState();
+    CDomCompressionMode GetCurrentDomCompressionMode();
+    void SetDomCompression(bool compress);
+    bool IsSplitMarketEnabled() const { return splitMarket_; }
+    // The manual-fill flag, to both ladders.
+    void SetManualFillMode(bool on);
+    void UpdateScaleCompression(const std::wstring& symbol, const ScaleCompressionSetting& setting);
+    void UpdateDomCompression(const std::wstring& symbol, const CDomCompressionMode& mode);
+
+    // The effective modes: the fast-click preference less what the current account may not do (no
+    // router, rights or account: none), and the dynamic-mode preference.
+    void UpdateEffectiveFastClickMode();
+    void UpdateEffectiveDynamicMode() { dynamicMode_ = dynamicPreference_; }
+
+    // Font fitting of the panels.
+    void MakeFontForWidth(LOGFONTW& font, int width);
+    bool FitFontToWidth(int width);
+    void ApplyFont(const LOGFONTW& font, bool invalidate);
+    int ComputeMinimumHeight(int width);
+    // Sends 0x1405 to the parent and tells the host.
+    virtual void NotifyMinMaxSizeChange();
+    void UpdateVolumeColumns();
+    static EDialogResult ShowMessageBox(ZShell* shell, const std::wstring& title, const std::wstring& message,
+                                        EMessageBoxButtons buttons, EMessageBoxIcon icon);
+
+    // The ladders and parts, for the layout and the tests.
+    ZGrid& GetMainGrid() { return main_; }
+    ZGrid& GetMarketGrid() { return market_; }
+    ZDatamodule& GetDatamodule() { return document_; }
+    IZTrelvoCtrlPanel* GetPanelA() const { return panelA_.get(); }
+    IZTrelvoCtrlPanel* GetPanelB() const { return panelB_.get(); }
+    IZTabControlRow* GetTabRow() const { return tabRow_.get(); }
+    IZPositionInformationRow* GetPositionRow() const { return positionRow_.get(); }
+    IZgMenu* GetRadialMenu() const { return radialMenu_.get(); }
+    ZPositionMgr& GetFitter() { return fitter_; }
+    tools::CQuantityParser& GetQuantityParser() { return quantity_; }
+    const std::vector<std::int32_t>& GetQuantityButtons() const { return quantityButtons_; }
+    bool IsSweepMode() const { return sweep_; }
+    bool IsKeyboardTradingEnabled() const { return keyboardTrading_; }
+    int GetFastClickPreference() const { return fastClickPreference_; }
+    int GetDisplayTradeVolumeMode() const { return displayTradeVolume_; }
+    int GetDefaultStopAction() const { return defaultStopAction_; }
+    int GetChartMode() const { return chartMode_; }
+    const ZOrderDurationFillPolicy& GetDurationFillPolicy() const { return durationFillPolicy_; }
+    const std::wstring& GetShellFontFace() const { return fontFace_; }
+    IZManager* GetRouter() const { return router_; }
+
+    BEGIN_MSG_MAP(ZShell)
+        MESSAGE_HANDLER(WM_INITDIALOG, OnInitDialog)
+        COMMAND_ID_HANDLER(IDOK, OnCloseCommand)
+        COMMAND_ID_HANDLER(IDCANCEL, OnCloseCommand)
+        MESSAGE_HANDLER(WM_SETFOCUS, OnSetFocus)
+        MESSAGE_HANDLER(WM_KEYDOWN, OnKeyMessage)
+        MESSAGE_HANDLER(WM_KEYUP, OnKeyMessage)
+        MESSAGE_HANDLER(kLiquidateMenuMessage, OnLiquidateMenuPopup)
+        MESSAGE_HANDLER(kQuantityToPositionMessage, OnSetQuantityToPosition)
+        MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBkgnd)
+        REFLECT_NOTIFICATIONS()
+    END_MSG_MAP()
+
+    LRESULT OnInitDialog(UINT, WPARAM, LPARAM, BOOL& handled);
+    LRESULT OnCloseCommand(WORD, WORD, HWND, BOOL&) { return 0; }
+    LRESULT OnSetFocus(UINT, WPARAM, LPARAM, BOOL&);
+    // Keys that reach the shell's own window go to the main ladder's grid.
+    LRESULT OnKeyMessage(UINT message, WPARAM wParam, LPARAM lParam, BOOL&);
+    LRESULT OnLiquidateMenuPopup(UINT, WPARAM, LPARAM, BOOL& handled);
+    LRESULT OnSetQuantityToPosition(UINT, WPARAM, LPARAM, BOOL& handled);
+    LRESULT OnEraseBkgnd(UINT, WPARAM wParam, LPARAM, BOOL&);
+
+private:
+    // Prepares one ladder and makes its dialog inside the shell; false (the shell window destroyed)
+    // when no window results.
+    bool CreateLadder(ZGrid& ladder);
+    bool InitDialog();
+    // The special-properties row of panel A, null without one.
+    IZControl* SpecialPropertiesRow() const;
+    // The focus goes to the main ladder's window when the holder allows it.
+    void ReturnFocus();
+    ZTrelvoCtrlPanelCallbacks MakePanelCallbacks();
+    const std::wstring* CurrentSymbol() const;
+    // Each ladder, the main ladder first.
+    template <class F>
+    void ForBothLadders(F&& f)
+    {
+        f(main_);
+        f(market_);
+    }
+
+    std::unique_ptr<CStudySubscription> studies_;
+    ZDatamodule document_;
+    ZGrid main_;
+    ZGrid market_;
+    std::unique_ptr<IZTabControlRow> tabRow_;
+    std::unique_ptr<IZPositionInformationRow> positionRow_;
+    std::unique_ptr<IZTrelvoCtrlPanel> panelA_;
+    std::unique_ptr<IZTrelvoCtrlPanel> panelB_;
+    std::unique_ptr<ZControlPanel> controlPanel_;
+    bool positionVisible_ = true;
+    ZPositionMgr fitter_;
+    IZManager* router_ = nullptr;
+    IZShellMgr* hub_ = nullptr;
+    eZStopAction defaultStopAction_ = Z_STOP_ACTION;
+    unsigned int marketRows_ = 5;
+    tools::CQuantityParser quantity_;
+    tools::CQuantityParser modifyQuantity_;
+    std::vector<std::int32_t> quantityButtons_{1, 5, 10, 20, 50, 100};
+    ZCompressionSettings compression_;
+    ZOrderDurationFillPolicy durationFillPolicy_;
+    bool manualFill_ = false;
+    bool domVisible_ = true;
+    bool domBarVisible_ = false;
+    bool cumDomVisible_ = false;
+    bool cumDomBarVisible_ = false;
+    bool avgPriceVisible_ = false;
+    std::unique_ptr<IZgMenu> radialMenu_;
+    bool marketFlowVisible_ = true;
+    int displayTradeVolume_ = 0;
+    int volumeForLastTrade_ = 0;
+    int watermarks_ = 0;
+    bool marketWindowAbove_ = false;
+    int fastClickPreference_ = Z_FASTCLICK_ON_BUYSELL;
+    int fastClickMode_ = Z_FASTCLICK_ON_BUYSELL;
+    bool dynamicPreference_ = false;
+    bool dynamicMode_ = false;
+    bool headsUpMenu_ = false;
+    bool keyboardTrading_ = true;
+    bool sweep_ = false;
+    bool highlight_ = false;
+    bool domTipArmed_ = false;
+    int chartMode_ = 0;
+    std::wstring fontFace_;
+    int layoutLock_ = 0;
+    IZShellHolder* holder_;
+    bool settingsBatch_ = false;
+    ZSplitter splitter1_{1, 0};
+    ZSplitter splitter2_{1, 0};
+    bool greeksVisible_ = false;
+    bool splitMarket_ = false;
+    bool layoutSuspended_ = false;
+    ZPanelColors panelColors_;
+    DornSiteService* site_ = nullptr;
+    // The width of the last window rectangle, for a rectangle of width 0.
+    int savedWidth_ = 0;
+};
+
+#pragma GCC visibility pop

@@ -1,0 +1,432 @@
+// The shell's settings face: each setting stored where the view keeps it and pushed to the children
+// that show it, the main ladder first. A setter that compares does nothing for an unchanged value.
+#include <algorithm>
+#include <cmath>
+
+#include "module/hub/CancelOrdersReport.h"
+#include "module/hub/IZManager.h"
+#include "shell/ZShell.h"
+
+namespace {
+
+// A column order the ladders can take: every entry a column type 0..9, none twice.
+bool IsColumnOrder(const std::vector<int>& columns)
+{
+    std::vector<bool> seen(ZGrid::kColumnTypes, false);
+    for (int type : columns) {
+        if (type < 0 || type >= ZGrid::kColumnTypes || seen[static_cast<std::size_t>(type)])
+            return false;
+        seen[static_cast<std::size_t>(type)] = true;
+    }
+    return !columns.empty();
+}
+
+}  // namespace
+
+void ZShell::SetColorScheme(const ZColorScheme& scheme)
+{
+    ForBothLadders([&](ZGrid& ladder) { ladder.SetColorTable(scheme); });
+}
+
+const LOGFONTW* ZShell::GetGridFont() { return &main_.GetFont(); }
+
+// Hiding and placing the market window belong to its placement.
+void ZShell::SetMarketWindowEnabled(bool) {}
+
+void ZShell::SetMarketFlowVisible(bool visible)
+{
+    if (visible == marketFlowVisible_)
+        return;
+    marketFlowVisible_ = visible;
+    ForBothLadders([&](ZGrid& ladder) { ladder.SetMarketFlowVisible(visible); });
+    UpdateVolumeColumns();
+}
+
+void ZShell::SetDOMVisible(bool visible)
+{
+    if (visible == domVisible_)
+        return;
+    domVisible_ = visible;
+    ForBothLadders([&](ZGrid& ladder) { ladder.ShowColumn(eDOM, visible); });
+    OnSettingsChanged();
+}
+
+void ZShell::SetSellColumnFirst(bool sellFirst)
+{
+    ForBothLadders([](ZGrid& ladder) { ladder.UpdateOrderColumnsOrder(); });
+    for (IZTrelvoCtrlPanel* panel : {panelA_.get(), panelB_.get()})
+        if (panel)
+            panel->SetBuySideFirst(!sellFirst);
+}
+
+void ZShell::GetColumnsOrder(std::vector<int>& columns) { main_.GetColumnTypes(columns); }
+
+void ZShell::SetColumnsOrder(const std::vector<int>& columns)
+{
+    if (!IsColumnOrder(columns))
+        return;
+    ForBothLadders([&](ZGrid& ladder) { ladder.SetColumnTypes(columns); });
+}
+
+void ZShell::SetFontSet(const GridFontSet& fontSet)
+{
+    ForBothLadders([&](ZGrid& ladder) { ladder.SetFontRatios(fontSet.GetRatios()); });
+    if (fontSet.GetBaseFont().lfFaceName[0] != L'\0')
+        fontFace_ = fontSet.GetBaseFont().lfFaceName;
+    fitter_.SetSizeRange(static_cast<unsigned int>(main_.GetMinFontSize()),
+                         static_cast<unsigned int>(main_.GetMaxFontSize()));
+    OnSettingsChanged();
+}
+
+void ZShell::SetFont(const LOGFONTW& font)
+{
+    ForBothLadders([&](ZGrid& ladder) { static_cast<IZWnd&>(ladder).SetFont(font); });
+    ApplyFont(font, true);
+    RequestLayout();
+}
+
+void ZShell::SetMarketWindowRowCount(unsigned int rows)
+{
+    if (rows == 0 || rows == marketRows_)
+        return;
+    marketRows_ = rows;
+}
+
+void ZShell::SetWindowRect(const RECT* rect, bool force)
+{
+    if (!rect || !IsWindow())
+        return;
+    RECT old{};
+    GetWindowRect(&old);
+    const int width = rect->right - rect->left;
+    const int height = rect->bottom - rect->top;
+    MoveWindow(rect->left, rect->top, width, height, TRUE);
+    const bool forced = force || width != old.right - old.left || height != old.bottom - old.top;
+    if (layoutSuspended_ || layoutLock_ > 0)
+        return;
+    const bool fitted = FitFontToWidth(width != 0 ? width : savedWidth_);
+    if (width != 0)
+        savedWidth_ = width;
+    if (!fitted && !forced)
+        return;
+}
+
+void ZShell::SetRadialMenuMode(int mode)
+{
+    if ((mode == 1 || mode == 2) && radialMenu_)
+        radialMenu_->SetMode(mode);
+}
+
+int ZShell::GetQuantity()
+{
+    return static_cast<int>(std::clamp<std::int64_t>(quantity_.GetQuantity(), 0, 2147483647));
+}
+
+bool ZShell::IsQuantityModified() { return tabRow_ && tabRow_->IsQuantityModified(); }
+
+void ZShell::SetScaleCompressionRatio(const std::wstring& symbol, int ratio)
+{
+    if (ratio < 1)
+        return;
+    ScaleCompressionSetting setting = compression_.GetScale(symbol);
+    setting.ratio = ratio;
+    UpdateScaleCompression(symbol, setting);
+}
+
+int ZShell::GetScaleCompressionRatio(const std::wstring& symbol)
+{
+    return IsChartWindowShown() ? 1 : compression_.GetScale(symbol).ratio;
+}
+
+void ZShell::SetScaleCompressionModeState(const std::wstring& symbol, bool enabled)
+{
+    ScaleCompressionSetting setting = compression_.GetScale(symbol);
+    setting.on = enabled;
+    UpdateScaleCompression(symbol, setting);
+}
+
+bool ZShell::GetScaleCompressionModeState(const std::wstring& symbol) { return compression_.GetScale(symbol).on; }
+
+void ZShell::SetDomCompressionMode(const std::wstring& symbol, const CDomCompressionMode& mode)
+{
+    UpdateDomCompression(symbol, mode);
+}
+
+const CDomCompressionMode& ZShell::GetDomCompressionMode(const std::wstring& symbol)
+{
+    return compression_.GetDom(symbol);
+}
+
+void ZShell::UpdateFixedRowOffset(int)
+{
+    // The market's row in the middle of the market window; a window of no rows has none above it.
+    const int offset = marketRows_ == 0 ? 0 : static_cast<int>((marketRows_ - 1) / 2);
+    ForBothLadders([&](ZGrid& ladder) { ladder.SetFixedRowOffset(offset); });
+}
+
+void ZShell::SetManualFillsEnabled(bool enabled)
+{
+    if (IZControl* row = SpecialPropertiesRow())
+        row->SetManualFillsEnabled(enabled);
+    OnSettingsChanged();
+}
+
+void ZShell::SetSplitMarketEnabled(bool enabled)
+{
+    splitMarket_ = enabled;
+    if (IZControl* row = SpecialPropertiesRow())
+        row->RefreshDomCompressionButton();
+    OnSettingsChanged();
+}
+
+void ZShell::SetFastClickMode(int mode)
+{
+    fastClickPreference_ = mode;
+    UpdateEffectiveFastClickMode();
+}
+
+void ZShell::SetDynamicMode(bool dynamic)
+{
+    if (dynamic == dynamicPreference_)
+        return;
+    dynamicPreference_ = dynamic;
+    UpdateEffectiveDynamicMode();
+    ApplyBaseGridMode();
+}
+
+void ZShell::ShowChartWindow(int mode, int)
+{
+    // No chart window is ever made, so the chart mode is all that remains of the call.
+    if (mode == 0)
+        return;
+    chartMode_ = mode;
+}
+
+void ZShell::OpenSymbolEditor()
+{
+    if (main_.GetSymbolEditor() && !main_.IsSymbolEditorOpen())
+        main_.OpenSymbolEditor();
+}
+
+bool ZShell::ProcessKeyDown(int key)
+{
+    short code = static_cast<short>(key);
+    main_.OnKeyDownText(&code, 0);
+    return false;
+}
+
+void ZShell::ProcessKeyUp(int key)
+{
+    short code = static_cast<short>(key);
+    main_.OnFlexKeyUp(&code, 0);
+}
+
+void ZShell::SetPositionInfoVisible(int visible)
+{
+    if (positionRow_)
+        positionRow_->Show(visible != 0);
+    positionVisible_ = visible != 0;
+    RequestLayout();
+}
+
+void ZShell::SetOTEDisplayMode(int mode)
+{
+    if (positionRow_)
+        positionRow_->SetOTEDisplayMode(mode);
+}
+
+int ZShell::GetOTEDisplayMode() { return positionRow_ ? positionRow_->GetOTEDisplayMode() : 0; }
+
+void ZShell::SetDisplayTradeVolumeMode(int mode)
+{
+    if (mode == displayTradeVolume_)
+        return;
+    displayTradeVolume_ = mode;
+    ForBothLadders([&](ZGrid& ladder) { ladder.SetDisplayTradeVolumeMode(static_cast<eZDisplayTradeVolumeMode>(mode)); });
+    UpdateVolumeColumns();
+}
+
+void ZShell::SetBestPriceBlinking(bool blinking) { main_.SetHighlightLastTrade(blinking); }
+
+void ZShell::SetVolumeForLastTradeDisplayMode(int mode)
+{
+    if (mode == volumeForLastTrade_)
+        return;
+    volumeForLastTrade_ = mode;
+    ForBothLadders([&](ZGrid& ladder) {
+        ladder.SetVolumeForLastTradeDisplayMode(static_cast<eZVolumeForLastTradeDisplayMode>(mode));
+    });
+}
+
+void ZShell::SetWatermarksMode(int mode)
+{
+    if (mode == watermarks_)
+        return;
+    watermarks_ = mode;
+    ForBothLadders([&](ZGrid& ladder) { ladder.SetWatermarksMode(static_cast<eZGridWatermarksMode>(mode)); });
+}
+
+void ZShell::SetPanelRowVisible(int row, bool visible)
+{
+    IZTrelvoCtrlPanel* panel = row == 0 || row == 3 ? panelA_.get() : row == 1 || row == 2 ? panelB_.get() : nullptr;
+    if (panel && visible) {
+        static constexpr int kBefore[] = {4, 2, 4, 0};
+        panel->AddRow(row, this, kBefore[row], true);
+        if (row != 3) {
+            panel->SetBuySideFirst(main_.IsBuyColumnFirst());
+            panel->SetQuantity(GetQuantity(), quantity_.GetText());
+            panel->SetColors(panelColors_);
+        }
+        if (row == 1 && router_) {
+            CancelOrdersReport report{};
+            router_->GetLastCancelReport(report);
+            OnCancelOrdersReport(report);
+        }
+        if (row == 2)
+            SetQuantityButtons(quantityButtons_);
+    } else if (panel) {
+        panel->RemoveRow(row);
+    }
+    OnSettingsChanged();
+}
+
+void ZShell::SetQuantityButtons(const std::vector<std::int32_t>& quantities)
+{
+    if (quantities != quantityButtons_)
+        quantityButtons_ = quantities;
+    if (!panelB_ || !panelB_->GetRow(2))
+        return;
+    panelB_->SetQuantities(quantities);
+    RequestLayout();
+}
+
+void ZShell::SetGradient(bool gradient) { main_.SetFlatButtons(!gradient); }
+
+void ZShell::SetTotalVolumeEnabled(bool enabled)
+{
+    if (tabRow_)
+        tabRow_->EnableTotalVolumeField(enabled);
+}
+
+void ZShell::SelectPriceRow(double price)
+{
+    const PriceScale* scale = main_.GetPriceScale();
+    if (!scale || !scale->GetSource() || !scale->IsUsable() || std::isnan(price) ||
+        std::fabs(price - orderlog::kNoPrice) < 1.1920928955078125e-7)
+        return;
+    UpdateBrowseMode();
+    double current = main_.GetCurrentRowPrice();
+    if (current == orderlog::kNoPrice) {
+        main_.SelectCell(0, main_.GetColumnIndex(ePrice));
+        current = main_.GetCurrentRowPrice();
+    }
+    const ScalePoint target = scale->PointOfPrice(price);
+    for (int moves = 0; moves < 3; ++moves) {
+        if (current == orderlog::kNoPrice || std::fabs(current - target.price) < 1.1920928955078125e-7)
+            break;
+        main_.MoveCurrentRow(static_cast<int>(scale->PointOfPrice(current).index - target.index));
+        current = main_.GetCurrentRowPrice();
+    }
+}
+
+void ZShell::SetInsideMarketButtonsVisible(bool visible)
+{
+    if (panelA_) {
+        if (visible)
+            SetPanelRowVisible(0, true);
+        panelA_->ShowInsideMarketButtons(visible);
+    }
+    OnSettingsChanged();
+}
+
+void ZShell::SetBuySellButtonsVisible(bool visible)
+{
+    if (panelA_) {
+        if (visible)
+            SetPanelRowVisible(0, true);
+        panelA_->ShowMarketButtons(visible);
+    }
+    OnSettingsChanged();
+}
+
+void ZShell::SetOptionModelButtonVisible(bool visible)
+{
+    for (IZTrelvoCtrlPanel* panel : {panelA_.get(), panelB_.get()})
+        if (panel)
+            panel->ShowOptionModelButton(visible);
+    OnSettingsChanged();
+}
+
+void ZShell::SetGreeksVisible(bool visible)
+{
+    if (visible == greeksVisible_)
+        return;
+    greeksVisible_ = visible;
+    ForBothLadders([&](ZGrid& ladder) { ladder.ShowColumn(eLastType, visible); });
+    for (IZTrelvoCtrlPanel* panel : {panelA_.get(), panelB_.get()})
+        if (panel)
+            panel->ShowGreekSelection(visible);
+    OnSettingsChanged();
+}
+
+void ZShell::SetUnderlyingPriceVisible(bool visible)
+{
+    if (tabRow_)
+        tabRow_->ShowUnderlyingPrice(visible);
+}
+
+void ZShell::SetMarketMovementIndicationVisible(bool visible)
+{
+    ForBothLadders([&](ZGrid& ladder) { ladder.SetMarketMovementIndicationVisible(visible); });
+}
+
+int ZShell::SetTradingOption(int option, int value)
+{
+    if (option != 2)
+        return 1;
+    sweep_ = value != 0;
+    return 0;
+}
+
+void ZShell::SetCancelButtonsVisible(bool liquidate, bool cancelBuys, bool cancelSells, bool cancelAll,
+                                     bool cancelGlobal)
+{
+    if (panelB_)
+        panelB_->SetCancelButtonsVisible(liquidate, cancelBuys, cancelSells, cancelAll, cancelGlobal);
+    OnSettingsChanged();
+}
+
+void ZShell::SetOrderDurationFillPolicy(const ZOrderDurationFillPolicy& policy)
+{
+    durationFillPolicy_ = policy;
+    if (IZControl* row = SpecialPropertiesRow())
+        row->SetOrderDurationFillPolicy(policy);
+}
+
+void ZShell::EnableIcebergs(bool enable)
+{
+    if (IZControl* row = SpecialPropertiesRow())
+        row->EnableIcebergs(enable);
+}
+
+void ZShell::OnDefaultStopActionChanged(eZStopAction action)
+{
+    if (action == defaultStopAction_)
+        return;
+    defaultStopAction_ = action;
+    ForBothLadders([&](ZGrid& ladder) { ladder.SetDefaultStopAction(action); });
+    if (IZControl* row = SpecialPropertiesRow())
+        row->SetStopAction(action);
+}
+
+void ZShell::OnSettingsChanged()
+{
+    if (!settingsBatch_)
+        fitter_.Refit(main_.GetFont());
+}
+
+void ZShell::UpdateVolumeColumns()
+{
+    ForBothLadders([&](ZGrid& ladder) { ladder.ShowColumn(eVolume, displayTradeVolume_ != 0); });
+    OnSettingsChanged();
+}

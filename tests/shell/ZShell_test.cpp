@@ -1,0 +1,444 @@
+// The shell as the control makes it: its window with the two ladders, the parts it holds, attaching to
+// the hub, the settings it pushes to its children, its own choices and the keys and focus of its window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "module/router/IZTradingInterfaceRights.h"
+#include "platform/flexgrid/flexgrid.h"
+#include "tests/shell/ShellFixtures.h"
+#include "tests/support/test_window.h"
+
+namespace shelltest {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST_F(ShellTest, TheWindowMakesBothLaddersAndThePartsInItsInitDialog)
+{
+    ASSERT_TRUE(Open());
+    ZGrid& main = shell->GetMainGrid();
+    ZGrid& market = shell->GetMarketGrid();
+    ASSERT_TRUE(main.IsWindow());
+    ASSERT_TRUE(market.IsWindow());
+    EXPECT_EQ(main.GetParent(), shell->m_hWnd);
+    EXPECT_TRUE(main.IsShown());
+    EXPECT_FALSE(market.IsShown());
+    EXPECT_EQ(main.GetStyle() & (WS_CLIPSIBLINGS | WS_CLIPCHILDREN), DWORD(WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
+    // A new ladder shows the DOM column, and the volume column only with a display-trade-volume mode.
+    EXPECT_FALSE(main.IsColumnHidden(eDOM));
+    EXPECT_TRUE(main.IsColumnHidden(eVolume));
+    EXPECT_TRUE(market.IsColumnHidden(eLastType));
+
+    EXPECT_EQ(shell->GetQuantityButtons(), (std::vector<std::int32_t>{1, 5, 10, 20, 50, 100}));
+    EXPECT_EQ(parts.positionRow->GetOTEDisplayMode(), 3);
+    EXPECT_EQ(shell->GetFitter().GetWidthTable().empty(), false);
+    // The tab row's width never limits the view; panel A measures 150 at every size.
+    EXPECT_EQ(shell->GetFitter().GetWidthTable().front() < 5000u, true);
+    ASSERT_TRUE(parts.panelA->GetRow(3));
+    EXPECT_FALSE(parts.panelB->GetRow(3));
+}
+
+TEST_F(ShellTest, ALadderThatCannotBeMadeLeavesNoWindow)
+{
+    platform::UnregisterFlexGrid();
+    ZColorScheme colours;
+    SetDefaultSchemeColors(colours);
+    shell = std::make_unique<ZShell>(nullptr, colours, &router, &parts);
+    EXPECT_EQ(shell->Create(parent_), nullptr);
+    EXPECT_FALSE(shell->IsWindow());
+    EXPECT_FALSE(shell->GetMainGrid().IsWindow());
+}
+
+TEST_F(ShellTest, WithoutPartsEveryUseSkipsThem)
+{
+    ASSERT_TRUE(Open(false));
+    shell->SetPanelRowVisible(2, true);
+    shell->SetQuantityButtons({2, 4});
+    shell->SetPositionInfoVisible(0);
+    shell->SetCancelButtonsVisible(true, true, true, true, true);
+    shell->SetRadialMenuMode(1);
+    EXPECT_TRUE(shell->SetQuantity(12));
+    EXPECT_EQ(shell->GetQuantity(), 12);
+    EXPECT_FALSE(shell->IsQuantityModified());
+    ZTabsSettings tabs;
+    shell->GetTabsSettings(tabs);
+    SendMessageW(shell->m_hWnd, ZShell::kQuantityToPositionMessage, 0, 0);
+    EXPECT_EQ(shell->GetQuantity(), 12);
+}
+
+TEST_F(ShellTest, AttachingSubscribesTheMainLadderOnlyAndOnce)
+{
+    ASSERT_TRUE(Open());
+    shell->Attach(&router, &hub);
+    DeliverMarket();
+    ZGrid& main = shell->GetMainGrid();
+    EXPECT_EQ(main.GetBestBid(), market.BestBid());
+    EXPECT_EQ(shell->GetMarketGrid().GetBestBid(), OM_NO_PRICE);
+    // The hub refuses a listener it holds already: the main ladder and the shell are held (once, as
+    // the hub keeps no listener twice), the hidden market-window ladder is not.
+    EXPECT_FALSE(hub.Subscribe(&main));
+    EXPECT_FALSE(hub.Subscribe(shell.get()));
+    EXPECT_TRUE(hub.Subscribe(&shell->GetMarketGrid()));
+    hub.Unsubscribe(&shell->GetMarketGrid());
+    EXPECT_GE(parts.tabRow->listener.symbols, 1);
+    EXPECT_GE(parts.positionRow->listener.symbols, 1);
+    // Null arguments keep what the shell has.
+    shell->Attach(nullptr, &hub);
+    EXPECT_EQ(shell->GetShellMgr(), &hub);
+}
+
+// Whether the screen shows the colour, or one of its anti-aliased shades close to it, somewhere in
+// the ladder's cell.
+bool CellShows(ZGrid& ladder, EColumnType type, int row, COLORREF colour)
+{
+    RECT cell{};
+    ladder.GetCellScreenRect(cell, ladder.GetColumnIndex(type), row);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 0x30; };
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x) {
+            const COLORREF p = platform::DesktopPixel(x, y);
+            if (near(GetRValue(p), GetRValue(colour)) && near(GetGValue(p), GetGValue(colour)) &&
+                near(GetBValue(p), GetBValue(colour)))
+                return true;
+        }
+    return false;
+}
+
+TEST_F(ShellTest, TheMarketShowsInTheMainLadder)
+{
+    ASSERT_TRUE(Open());
+    ZGrid& main = shell->GetMainGrid();
+    const COLORREF bidSize = main.GetColorTable().colors[eTxtBidDom];
+    DeliverMarket();
+    const int bidRow = main.GetRows().FindRowByPrice(market.BestBid() - market.TickSize());
+    ASSERT_GE(bidRow, 0);
+    EXPECT_TRUE(CellShows(main, eDOM, bidRow, bidSize));
+    // A row far from the book shows no size.
+    EXPECT_FALSE(CellShows(main, eDOM, 0, bidSize));
+}
+
+TEST_F(ShellTest, SettersTellTheirChildrenOnlyOfAChange)
+{
+    ASSERT_TRUE(Open());
+    ZGrid& main = shell->GetMainGrid();
+    ZGrid& market = shell->GetMarketGrid();
+    Take();
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::function<bool()> applied;
+    };
+    const Case cases[] = {
+        {"DOM hidden", [&] { shell->SetDOMVisible(false); },
+         [&] { return main.IsColumnHidden(eDOM) && market.IsColumnHidden(eDOM); }},
+        {"volume shown", [&] { shell->SetDisplayTradeVolumeMode(1); },
+         [&] { return !main.IsColumnHidden(eVolume) && !market.IsColumnHidden(eVolume); }},
+        {"greeks shown", [&] { shell->SetGreeksVisible(true); },
+         [&] { return !main.IsColumnHidden(eLastType) && !market.IsColumnHidden(eLastType); }},
+        {"stop action", [&] { shell->OnDefaultStopActionChanged(static_cast<eZStopAction>(1)); },
+         [&] { return shell->GetDefaultStopAction() == 1; }},
+    };
+    for (const Case& c : cases) {
+        const int measured = parts.panelA->measured;
+        c.set();
+        EXPECT_TRUE(c.applied()) << c.name;
+        const Lines first = Take();
+        // The same value again tells nobody and measures nothing.
+        const int measuredAfter = parts.panelA->measured;
+        c.set();
+        EXPECT_EQ(Take(), Lines{}) << c.name;
+        EXPECT_EQ(parts.panelA->measured, measuredAfter) << c.name;
+        EXPECT_GE(measuredAfter, measured) << c.name;
+    }
+    shell->OnDefaultStopActionChanged(static_cast<eZStopAction>(2));
+    EXPECT_EQ(Take(), (Lines{"PanelA.row3 SetStopAction 2"}));
+
+    shell->SetSellColumnFirst(true);
+    EXPECT_EQ(Take("Panel"), (Lines{"PanelA SetBuySideFirst 0", "PanelB SetBuySideFirst 0"}));
+    shell->UpdateFixedRowOffset(99);
+    EXPECT_EQ(main.GetFixedRowOffset(), 2);
+    EXPECT_EQ(market.GetFixedRowOffset(), 2);
+    shell->SetRadialMenuMode(3);
+    EXPECT_EQ(parts.menu->mode, 2);
+    shell->SetRadialMenuMode(1);
+    EXPECT_EQ(parts.menu->mode, 1);
+    EXPECT_EQ(shell->SetTradingOption(2, 5), 0);
+    EXPECT_TRUE(shell->IsSweepMode());
+    EXPECT_EQ(shell->SetTradingOption(5, 1), 1);
+    EXPECT_FALSE(shell->Reserved0(1));
+    shell->SetGradient(false);
+    EXPECT_TRUE(main.IsFlatButtons());
+    EXPECT_FALSE(market.IsFlatButtons());
+}
+
+TEST_F(ShellTest, PanelRowsComeAndGo)
+{
+    ASSERT_TRUE(Open());
+    Take();
+    shell->SetQuantityButtons({3, 6, 9, 12, 15, 18});
+    EXPECT_EQ(Take(), Lines{});  // no quantity row yet: kept for it
+    shell->SetPanelRowVisible(2, true);
+    const Lines shown = Take("PanelB");
+    EXPECT_EQ(shown.front(), "PanelB AddRow 2 4 1");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "PanelB SetQuantities 3 6 9 12 15 18"), shown.end());
+    shell->SetPanelRowVisible(1, true);
+    const Lines cancel = Take();
+    EXPECT_NE(std::find(cancel.begin(), cancel.end(), "PanelB OnCancelReport 0"), cancel.end());
+    shell->SetPanelRowVisible(0, false);
+    EXPECT_EQ(Take("PanelA"), (Lines{"PanelA RemoveRow 0"}));
+    for (int row : {-1, 4, 100})
+        shell->SetPanelRowVisible(row, true);
+    EXPECT_EQ(Take("Panel"), Lines{});
+    shell->SetInsideMarketButtonsVisible(true);
+    EXPECT_EQ(Take("PanelA"), (Lines{"PanelA AddRow 0 4 1", "PanelA SetBuySideFirst 0", "PanelA SetQuantity 1 1",
+                                       "PanelA SetColors", "PanelA ShowInsideMarketButtons 1"}));
+}
+
+TEST_F(ShellTest, ABatchMeasuresOnce)
+{
+    ASSERT_TRUE(Open());
+    const int before = parts.panelB->measured;
+    const int sizes = static_cast<int>(shell->GetFitter().GetWidthTable().size());
+    shell->SetSettingsBatch(true);
+    shell->SetDOMVisible(false);
+    shell->SetDisplayTradeVolumeMode(2);
+    shell->SetGreeksVisible(true);
+    shell->SetManualFillsEnabled(true);
+    EXPECT_EQ(parts.panelB->measured, before);
+    shell->SetSettingsBatch(false);
+    shell->OnSettingsChanged();
+    EXPECT_EQ(parts.panelB->measured, before + sizes);
+}
+
+TEST_F(ShellTest, TheQuantityReachesEveryView)
+{
+    ASSERT_TRUE(Open());
+    Take();
+    EXPECT_TRUE(shell->SetQuantity(25000));
+    EXPECT_EQ(Take(), (Lines{"Tabs SetQuantity 25000", "Tabs SetQuantityModified 0", "PanelA SetQuantity 25000 25K",
+                               "PanelB SetQuantity 25000 25K"}));
+    EXPECT_EQ(shell->GetDatamodule().GetQuantity(), 25000);
+    EXPECT_EQ(shell->GetQuantity(), 25000);
+
+    // A left click on the position: its absolute size in whole lots, or nothing.
+    struct Case {
+        int state;
+        double quantity;
+        int expected;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case c : {Case{2, -7.0, 7}, Case{2, 2.6, 2}, Case{2, 0.4, 2}, Case{5, 9.0, 2}, Case{2, nan, 2},
+                         Case{2, 1e300, 2147483647}, Case{2, -INFINITY, 2147483647}}) {
+        parts.positionRow->position.state = c.state;
+        parts.positionRow->position.quantity = c.quantity;
+        EXPECT_EQ(SendMessageW(shell->m_hWnd, ZShell::kQuantityToPositionMessage, 0, 0), 0);
+        EXPECT_EQ(shell->GetQuantity(), c.expected) << c.quantity;
+    }
+    EXPECT_TRUE(parts.tabRow->modified);
+}
+
+// Rights that refuse one trading-interface code.
+class RefusingRights : public IZTradingInterfaceRights {
+public:
+    explicit RefusingRights(int refused) : refused_(refused) {}
+    bool IsTIEnabled(eOEMTradingInterface code, int) override { return code != refused_; }
+
+private:
+    int refused_;
+};
+
+class RightsRouter : public hubtest::FakeRouter {
+public:
+    IZTradingInterfaceRights* GetTradingInterfaceRights() override { return rights; }
+    OMAccount* GetCurrentAccount() override { return withAccount ? &account : nullptr; }
+    IZTradingInterfaceRights* rights = nullptr;
+    bool withAccount = true;
+    OMAccount account;
+};
+
+TEST_F(ShellTest, TheFastClickModeInEffectFailsClosed)
+{
+    ASSERT_TRUE(Open());
+    shell->SetFastClickMode(3);
+    EXPECT_EQ(shell->GetFastClickMode(), 3);  // the host allows every code for the account
+    host.SetReply("IsTIEnabledForAccount", vexa::host::HostReply::Answer(false));
+    shell->SetFastClickMode(3);
+    EXPECT_EQ(shell->GetFastClickMode(), 0);
+
+    RightsRouter fake;
+    RefusingRights refuse10(10), refuse11(11);
+    shell->Attach(&fake, &hub);
+    for (const auto& [rights, account, expected] :
+         {std::tuple{&refuse10, true, 2}, std::tuple{&refuse11, true, 1}, std::tuple{&refuse10, false, 0},
+          std::tuple{static_cast<RefusingRights*>(nullptr), true, 0}}) {
+        fake.rights = rights;
+        fake.withAccount = account;
+        shell->SetFastClickMode(3);
+        EXPECT_EQ(shell->GetFastClickMode(), expected);
+        EXPECT_EQ(shell->GetFastClickPreference(), 3);
+    }
+    shell->SetDynamicMode(true);
+    EXPECT_TRUE(shell->IsDynamicMode());
+    shell->SetDynamicMode(false);
+    EXPECT_FALSE(shell->IsDynamicMode());
+}
+
+TEST_F(ShellTest, CompressionIsKeptPerSymbol)
+{
+    ASSERT_TRUE(Open());
+    DeliverMarket();
+    const std::wstring current = market.Symbol();
+    Take();
+    shell->SetScaleCompressionRatio(L"XYZ", 0);
+    shell->SetScaleCompressionRatio(L"XYZ", -3);
+    EXPECT_EQ(shell->GetScaleCompressionRatio(L"XYZ"), 1);
+    shell->SetScaleCompressionRatio(L"XYZ", 4);
+    EXPECT_EQ(shell->GetScaleCompressionRatio(L"XYZ"), 4);
+    EXPECT_FALSE(shell->GetScaleCompressionModeState(L"XYZ"));
+    EXPECT_EQ(Take(), Lines{});  // not the instrument on screen
+    shell->SetScaleCompressionModeState(L"", true);
+    EXPECT_FALSE(shell->GetScaleCompressionModeState(L""));
+
+    shell->SetScaleCompressionModeState(current, true);
+    EXPECT_EQ(Take(), (Lines{"PanelA.row3 RefreshScaleCompressionButton"}));
+    EXPECT_TRUE(parts.panelA->callbacks.getScaleCompressionModeState());
+    EXPECT_EQ(parts.panelA->callbacks.getScaleCompressionRatio(), 1);
+
+    EXPECT_EQ(&shell->GetDomCompressionMode(L"A"), &shell->GetDomCompressionMode(L"B"));
+    for (const auto& [compress, expected] : {std::pair{true, -1}, std::pair{true, -2}, std::pair{true, -2},
+                                             std::pair{false, -1}, std::pair{false, 0}, std::pair{false, 0}}) {
+        parts.panelA->callbacks.setDomCompression(compress);
+        EXPECT_EQ(shell->GetDomCompressionMode(current).mode, expected);
+    }
+    EXPECT_EQ(parts.panelA->callbacks.getDomCompressionMode().mode, 0);
+    EXPECT_TRUE(parts.panelA->callbacks.isChartWindowClosed());
+
+    EXPECT_TRUE(parts.panelA->callbacks.executeChainCommand(kChainSubmit));
+    EXPECT_FALSE(parts.panelA->callbacks.executeChainCommand(static_cast<ZChainCommand>(7)));
+}
+
+TEST_F(ShellTest, OrderOptionCallbacksTellTheHostAndGiveTheFocusBack)
+{
+    Log holderLog;
+    RecordingHolder holder(holderLog);
+    ASSERT_TRUE(Open(true, &holder));
+    ZGrid& main = shell->GetMainGrid();
+    const ZTrelvoCtrlPanelCallbacks& callbacks = parts.panelA->callbacks;
+
+    ZOrderDurationFillPolicy dated(ZDurationFillPolicyType(static_cast<ZDuration>(1), static_cast<ZFillPolicy>(0)),
+                                   COleDateTime(2026, 1, 2, 0, 0, 0));
+    shell->SetOrderDurationFillPolicy(dated);
+    callbacks.changeDurationFillPolicy(ZDurationFillPolicyType(static_cast<ZDuration>(2), static_cast<ZFillPolicy>(0)));
+    EXPECT_EQ(shell->GetDurationFillPolicy().policy.duration, 2);
+    EXPECT_EQ(shell->GetDurationFillPolicy().date.GetStatus(), COleDateTime::invalid);
+
+    const int stop = shell->GetDefaultStopAction();
+    SetFocus(parent_);
+    callbacks.changeDefaultStopAction(static_cast<eZStopAction>(stop));
+    EXPECT_EQ(holderLog, (Log{"Holder ChangeDefaultStopAction " + std::to_string(stop)}));
+    EXPECT_TRUE(GetFocus() == main.GetFlexWindow() || IsChild(main.m_hWnd, GetFocus()));
+
+    holder.focusAllowed = false;
+    SetFocus(parent_);
+    callbacks.changeGreekType(static_cast<EGreekType>(1));
+    callbacks.changeOrderSpecPropPanelShowMode(true);
+    callbacks.selectOptionModel(parent_);
+    EXPECT_EQ(GetFocus(), parent_);
+    EXPECT_EQ(holderLog.size(), 4u);
+
+    callbacks.setManualFillMode(true);
+    EXPECT_TRUE(shell->IsManualFillMode());
+}
+
+TEST_F(ShellTest, KeysAndFocusOfTheShellWindowGoToTheMainLadder)
+{
+    ASSERT_TRUE(Open());
+    ZGrid& main = shell->GetMainGrid();
+    SetFocus(shell->m_hWnd);
+    EXPECT_EQ(GetFocus(), main.GetFlexWindow());
+
+    // Keys sent to the shell reach the ladder's grid as its key events, once.
+    SendMessageW(shell->m_hWnd, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_TRUE(main.IsKeyPending());
+    SendMessageW(shell->m_hWnd, WM_KEYUP, VK_DOWN, 0);
+    EXPECT_FALSE(main.IsKeyPending());
+    SendMessageW(shell->m_hWnd, WM_KEYDOWN, 'A', 0);
+    EXPECT_TRUE(main.IsSymbolEditorOpen());
+    main.GetSymbolEditor()->Cancel();
+    EXPECT_FALSE(shell->ProcessKeyDown(VK_UP));
+    EXPECT_TRUE(main.IsKeyPending());
+    shell->ProcessKeyUp(VK_UP);
+    EXPECT_FALSE(main.IsKeyPending());
+    shell->OpenSymbolEditor();
+    EXPECT_TRUE(main.IsSymbolEditorOpen());
+    main.GetSymbolEditor()->Cancel();
+
+    // Enter and Escape never close the view.
+    for (WPARAM command : {IDOK, IDCANCEL})
+        SendMessageW(shell->m_hWnd, WM_COMMAND, command, 0);
+    Pump();
+    EXPECT_TRUE(shell->IsWindow());
+    EXPECT_TRUE(shell->IsWindowVisible());
+}
+
+TEST_F(ShellTest, BadInputChangesNothing)
+{
+    ASSERT_TRUE(Open());
+    ZGrid& main = shell->GetMainGrid();
+    std::vector<int> before;
+    shell->GetColumnsOrder(before);
+    shell->SetColumnsOrder({0, 1, 42});
+    shell->SetColumnsOrder({0, 0});
+    shell->SetColumnsOrder({});
+    std::vector<int> after;
+    shell->GetColumnsOrder(after);
+    EXPECT_EQ(after, before);
+    shell->SetMarketWindowRowCount(0);
+    EXPECT_EQ(shell->GetMarketWindowRowCount(), 5u);
+    shell->SetWindowRect(nullptr, true);
+    shell->SelectPriceRow(std::numeric_limits<double>::quiet_NaN());
+    shell->SelectPriceRow(orderlog::kNoPrice);
+    EXPECT_EQ(main.GetModeId(), 0);
+    shell->SetScaleCompressionRatio(L"", 3);
+    EXPECT_EQ(shell->GetScaleCompressionRatio(L""), 1);
+    shell->ShowChartWindow(0, 0);
+    EXPECT_EQ(shell->GetChartMode(), 0);
+    shell->ShowChartWindow(2, 1);
+    EXPECT_EQ(shell->GetChartMode(), 2);
+    EXPECT_FALSE(shell->IsChartWindowShown());
+
+    // The position display's right click without a host site does nothing, and is handled.
+    shell->SetSiteService(nullptr);
+    EXPECT_EQ(SendMessageW(shell->m_hWnd, ZShell::kLiquidateMenuMessage, 0, 0), 0);
+    EXPECT_EQ(ZShell::ShowMessageBox(shell.get(), L"t", L"m", btnOK, icnExclamation), dlgNone);
+}
+
+TEST_F(ShellTest, TheBoldShellFontKeepsAllButFaceAndWeight)
+{
+    ASSERT_TRUE(Open());
+    LOGFONTW in{};
+    in.lfHeight = -17;
+    in.lfItalic = 1;
+    in.lfWeight = 300;
+    wcscpy(in.lfFaceName, L"Courier New");
+    LOGFONTW out{};
+    shell->GetBoldShellFont(out, in);
+    EXPECT_EQ(out.lfHeight, -17);
+    EXPECT_EQ(out.lfItalic, 1);
+    EXPECT_EQ(out.lfWeight, 700);
+    EXPECT_EQ(std::wstring(out.lfFaceName), shell->GetShellFontFace());
+
+    // The ladders' matcher: one size per width, within the ladder's range.
+    const unsigned int small = shell->FindFontSizeForWidth(1);
+    EXPECT_EQ(small, static_cast<unsigned int>(shell->GetMainGrid().GetMinFontSize()));
+    EXPECT_TRUE(shell->IsValid());
+    SIZE minSize{}, maxSize{};
+    shell->GetMinMaxSize(&minSize, &maxSize, false);
+    EXPECT_GT(minSize.cx, 0);
+    EXPECT_GT(shell->GetMinimumHeight(), 0);
+}
+
+}  // namespace
+}  // namespace shelltest
