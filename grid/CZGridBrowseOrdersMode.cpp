@@ -155,26 +155,21 @@ std::optional<ZOrderStatus> CZGridBrowseOrdersMode::FirstOrderOffTheCurrentRow(I
     return std::nullopt;
 }
 
-std::optional<ZOrderStatus> CZGridBrowseOrdersMode::FindNextOrderBelow(bool wrap) const
+std::optional<ZOrderStatus> CZGridBrowseOrdersMode::FindNextOrder(bool below, bool wrap) const
 {
     IZShellMgr* hub = Ladder().GetDataSource();
     if (!hub)
         return std::nullopt;
-    const std::list<ZOrderStatus> orders = hub->GetOrdersInPriceRange(OM_NO_PRICE, CurrentRowPrice());
-    if (std::optional<ZOrderStatus> found = FirstOrderOffTheCurrentRow(orders.rbegin(), orders.rend()))
+    // The orders up to the current row's price (walked downward from it) or from it upward.
+    const double price = CurrentRowPrice();
+    const std::list<ZOrderStatus> orders = below ? hub->GetOrdersInPriceRange(OM_NO_PRICE, price)
+                                                 : hub->GetOrdersInPriceRange(price, OM_NO_PRICE);
+    std::optional<ZOrderStatus> found = below ? FirstOrderOffTheCurrentRow(orders.rbegin(), orders.rend())
+                                              : FirstOrderOffTheCurrentRow(orders.begin(), orders.end());
+    if (found || !wrap)
         return found;
-    return wrap ? FindOuterOrder(true) : std::nullopt;
-}
-
-std::optional<ZOrderStatus> CZGridBrowseOrdersMode::FindNextOrderAbove(bool wrap) const
-{
-    IZShellMgr* hub = Ladder().GetDataSource();
-    if (!hub)
-        return std::nullopt;
-    const std::list<ZOrderStatus> orders = hub->GetOrdersInPriceRange(CurrentRowPrice(), OM_NO_PRICE);
-    if (std::optional<ZOrderStatus> found = FirstOrderOffTheCurrentRow(orders.begin(), orders.end()))
-        return found;
-    return wrap ? FindOuterOrder(false) : std::nullopt;
+    // Below wraps to the highest order, above to the lowest.
+    return FindOuterOrder(below);
 }
 
 std::optional<ZOrderStatus> CZGridBrowseOrdersMode::FindOuterOrder(bool highest) const

@@ -59,8 +59,11 @@ private:
     void HighlightOrderCell();
     void UnhighlightOrderCell();
     void JumpToNearestOrder();
-    std::optional<ZOrderStatus> FindNextOrderBelow(bool wrap) const;
-    std::optional<ZOrderStatus> FindNextOrderAbove(bool wrap) const;
+    // The next order of the side below or above the current row, past the orders of the row itself;
+    // with wrap the highest or the lowest order when none is.
+    std::optional<ZOrderStatus> FindNextOrder(bool below, bool wrap) const;
+    std::optional<ZOrderStatus> FindNextOrderBelow(bool wrap) const { return FindNextOrder(true, wrap); }
+    std::optional<ZOrderStatus> FindNextOrderAbove(bool wrap) const { return FindNextOrder(false, wrap); }
     // Walking the orders from first: past the ones on the current row, the first of the side.
     template <class Iterator>
     std::optional<ZOrderStatus> FirstOrderOffTheCurrentRow(Iterator first, Iterator last) const;

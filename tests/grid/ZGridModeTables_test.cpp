@@ -24,8 +24,10 @@ protected:
     // The column type a mode keeps current.
     static EColumnType ColumnOfMode(int id)
     {
-        return id == 2 ? eBuy : id == 3 ? eSell : id == 6 ? Z_NO_COLUMN : ePrice;
+        return id == 2 ? eBuy : id == 3 ? eSell : id == 4 ? eDOM : id == 6 ? Z_NO_COLUMN : ePrice;
     }
+    // Whether the class of the id is built.
+    bool IsBuilt(int id) { return MakeNormalMode(id, *grid) != nullptr; }
     // Empties the order cell at the price, as when the hub lists an order that no cell shows.
     void HideOrdersAt(double price, EColumnType type) { CellAt<COrderCell>(RowOf(price), type).GetOrderIds().clear(); }
 };
@@ -46,10 +48,10 @@ TEST_F(ZGridModeTablesTest, ARequestForAModeFollowsTheTableOfTheCurrentMode)
 {
     SendBothSides();
     // Per current mode, what a request for 0 to 8 makes: "s" stays (the same object), a digit is a new
-    // mode of that id. Requests for 4 and 5 stay until the drag modes exist.
+    // mode of that id. A mode whose class is not built yet stays instead.
     const std::vector<std::pair<int, std::string>> table = {
-        {0, "s 1 2 3 s s 6 7 8"}, {1, "0 s 2 3 s s 6 7 8"}, {2, "0 1 s 3 s s 6 7 8"}, {3, "0 1 2 s s s 6 7 8"},
-        {6, "s s s s s s s s s"}, {7, "0 1 2 3 s s 6 s 8"}, {8, "0 1 2 3 s s 6 7 s"},
+        {0, "s 1 2 3 4 s 6 7 8"}, {1, "0 s 2 3 4 s 6 7 8"}, {2, "0 1 s 3 4 5 6 7 8"}, {3, "0 1 2 s 4 5 6 7 8"},
+        {6, "s s s s s s s s s"}, {7, "0 1 2 3 4 s 6 s 8"}, {8, "0 1 2 3 4 s 6 7 s"},
     };
     for (const auto& [current, row] : table) {
         std::istringstream cells(row);
@@ -59,12 +61,15 @@ TEST_F(ZGridModeTablesTest, ARequestForAModeFollowsTheTableOfTheCurrentMode)
             RestartInMarketMode();
             ASSERT_TRUE(current == 0 || grid->SetMode(current));
             ASSERT_EQ(ModeId(), current);
+            // The drag-new-order mode takes the pending column.
+            grid->SetPendingColumn(grid->GetColumnIndex(eDOM));
             const IZGridMode* before = Mode();
             const bool success = grid->SetMode(requested);
-            const int id = expected == "s" ? current : std::stoi(expected);
+            const bool stays = expected == "s" || !IsBuilt(std::stoi(expected));
+            const int id = stays ? current : std::stoi(expected);
             SCOPED_TRACE("mode " + std::to_string(current) + " asked for " + std::to_string(requested));
             EXPECT_EQ(ModeId(), id);
-            EXPECT_EQ(Mode() == before, expected == "s");
+            EXPECT_EQ(Mode() == before, stays);
             EXPECT_EQ(success, id == requested);
             EXPECT_EQ(CurrentType(), ColumnOfMode(id));
         }
@@ -135,7 +140,7 @@ TEST_F(ZGridModeTablesTest, APressActsByTheColumnTypeInEachMode)
     owner.canDragNewOrder = true;
     const std::vector<EColumnType> types = {eSell, eBuy, ePrice, eVolume, eDOM, eDOMBar, eCumDOM};
     // Per mode and column type: the mode id afterwards, "?" a drag after asking the owner, "!" a drag
-    // without asking (the drag-new-order mode is not built: the mode stays with the pending column set).
+    // without asking (the pending column set; until the drag-new-order mode is built the mode stays).
     const std::vector<std::pair<int, std::string>> table = {
         {0, "3 2 1 ? ? ? 0"}, {1, "3 2 1 ? ? ? 1"}, {2, "3 2 1 ? ? ? 2"},
         {3, "3 2 1 ? ? ? 3"}, {7, "3 2 8 ! ! 7 7"}, {8, "3 2 8 ! ! 8 8"},
@@ -153,7 +158,7 @@ TEST_F(ZGridModeTablesTest, APressActsByTheColumnTypeInEachMode)
             const bool drag = expected == "?" || expected == "!";
             const bool asked = std::find(calls.begin(), calls.end(), "CanDragNewOrder") != calls.end();
             SCOPED_TRACE("mode " + std::to_string(current) + " column type " + std::to_string(type));
-            EXPECT_EQ(ModeId(), drag ? current : std::stoi(expected));
+            EXPECT_EQ(ModeId(), drag ? (IsBuilt(4) ? 4 : current) : std::stoi(expected));
             EXPECT_EQ(grid->GetPendingColumn(), drag ? grid->GetColumnIndex(type) : -1);
             EXPECT_EQ(asked, expected == "?");
         }
