@@ -200,6 +200,10 @@ TEST_F(CZGridBrowseModesTest, BrowseOrdersLeavesWhenItsSideHasNoOrdersOrTheBrows
     GridChanged();
     EXPECT_EQ(Mode(), browse);
     EXPECT_TRUE(IsActive(12, eBuy));
+    // The mode's end empties the cancelled keys.
+    grid->GetCancelledChainOrders().insert(L"b10");
+    ASSERT_TRUE(grid->SetMode(1));
+    EXPECT_TRUE(grid->GetCancelledChainOrders().empty());
 }
 
 TEST_F(CZGridBrowseModesTest, AHighlightedStopLimitOrderMarksTheRowOfItsLimitPrice)
