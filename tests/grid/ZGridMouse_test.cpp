@@ -1,0 +1,304 @@
+// The ladder's mouse road with input injected at the pixels of its cells: presses to the mode and the
+// owner, the drag start and drop, the double click, the wheel, the focus, the hover and the press on a
+// hovered order.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "grid/COrderCell.h"
+#include "platform/window/desktop.h"
+#include "platform/window/input.h"
+#include "platform/window/mouse.h"
+#include "tests/grid/ZGridFixture.h"
+
+namespace input = platform::input;
+using namespace gridtest;
+
+namespace {
+
+class ZGridMouseTest : public ZGridTest {
+protected:
+    void SetUp() override
+    {
+        // Every column in view.
+        ASSERT_TRUE(OpenRows(11, 600, 400));
+        SendSymbol();
+        Mode();
+    }
+    RecordingMode& Mode(int id = 0)
+    {
+        auto* mode = new RecordingMode("mode", modeLog, id);
+        grid->Modes().Install(mode);
+        modeLog.clear();
+        owner.calls.clear();
+        return *mode;
+    }
+    int Column(EColumnType type) const { return grid->GetColumnIndex(type); }
+    // The centre of a cell on the screen.
+    POINT At(EColumnType type, int row, int dx = 0, int dy = 0) const
+    {
+        RECT rect{};
+        grid->GetCellScreenRect(rect, Column(type), row);
+        return POINT{(rect.left + rect.right) / 2 + dx, (rect.top + rect.bottom) / 2 + dy};
+    }
+    // A click that is never the second of a double click.
+    void Click(POINT point)
+    {
+        clock_.Advance(GetDoubleClickTime() + 1);
+        input::Click(point);
+        Pump();
+    }
+    // The owner's calls of those names, in order.
+    std::vector<std::string> Calls(std::initializer_list<const char*> names) const
+    {
+        std::vector<std::string> kept;
+        for (const std::string& call : owner.calls)
+            for (const char* name : names)
+                if (call.rfind(std::string(name) + " ", 0) == 0 || call == name)
+                    kept.push_back(call);
+        return kept;
+    }
+    // The grid's twips of a cell's centre, for events raised directly.
+    POINT Twips(EColumnType type, int row) const
+    {
+        POINT point = At(type, row);
+        ScreenToClient(grid->GetFlexWindow(), &point);
+        return POINT{grid->Twips(point.x), grid->Twips(point.y)};
+    }
+};
+
+}  // namespace
+
+TEST_F(ZGridMouseTest, APressGoesToTheModeOnceForACellAndAlwaysToTheOwner)
+{
+    Click(At(ePrice, 4));
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode OnCellClick 2 4"}));
+    EXPECT_EQ(Calls({"OnGridStateChanged", "OnMouseDown", "OnMouseUp"}),
+              (std::vector<std::string>{"OnGridStateChanged 1", "OnMouseDown 4 2 1 1 1 1", "OnMouseUp 1"}));
+    EXPECT_EQ(grid->GetModeIdAtMouseDown(), 0);
+
+    // The mode made (price, 4) current: a second press there asks the mode nothing.
+    grid->SetCurrentColumn(Column(ePrice));
+    grid->SetCurrentRow(4);
+    modeLog.clear();
+    owner.calls.clear();
+    Click(At(ePrice, 4));
+    EXPECT_TRUE(modeLog.empty());
+    EXPECT_EQ(Calls({"OnMouseDown"}), (std::vector<std::string>{"OnMouseDown 4 2 1 1 0 1"}));
+}
+
+TEST_F(ZGridMouseTest, APressOnADisabledCellBlocksTheNextPressUntilTheRelease)
+{
+    const POINT average = Twips(eAvgPrice, 3), price = Twips(ePrice, 3);
+    grid->OnFlexMouseDown(1, 0, float(average.x), float(average.y));
+    EXPECT_EQ(Calls({"OnMouseDown"}), (std::vector<std::string>{"OnMouseDown 3 8 1 0 0 1"}));
+    EXPECT_TRUE(modeLog.empty());
+    EXPECT_TRUE(grid->IsDisabledClickPending());
+    owner.calls.clear();
+    grid->OnFlexMouseDown(1, 0, float(price.x), float(price.y));
+    EXPECT_TRUE(owner.calls.empty());
+    grid->OnFlexMouseUp(1, 0, float(price.x), float(price.y));
+    grid->OnFlexMouseDown(1, 0, float(price.x), float(price.y));
+    EXPECT_EQ(Calls({"OnMouseDown"}), (std::vector<std::string>{"OnMouseDown 3 2 1 1 1 1"}));
+}
+
+TEST_F(ZGridMouseTest, PressesOutsideTheCellsWhileAKeyIsHeldOrADragRunsAreIgnored)
+{
+    const POINT price = Twips(ePrice, 2);
+    struct Case {
+        const char* name;
+        float x, y;
+        std::function<void()> before, after;
+    };
+    short key = VK_SHIFT;
+    const Case cases[] = {
+        {"below the rows", float(price.x), 1e7f, [] {}, [] {}},
+        {"right of the columns", 1e7f, float(price.y), [] {}, [] {}},
+        {"left of the grid", -5.0f, float(price.y), [] {}, [] {}},
+        {"a key held", float(price.x), float(price.y), [&] { grid->OnKeyDownText(&key, 1); },
+         [&] { grid->OnFlexKeyUp(&key, 0); }},
+        {"a drag running", float(price.x), float(price.y), [&] { grid->SetDragging(true); },
+         [&] { grid->SetDragging(false); }},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        owner.calls.clear();
+        modeLog.clear();
+        grid->OnFlexMouseDown(1, 0, c.x, c.y);
+        EXPECT_EQ(Calls({"OnMouseDown"}), std::vector<std::string>{}) << c.name;
+        EXPECT_TRUE(modeLog.empty()) << c.name;
+        c.after();
+    }
+}
+
+TEST_F(ZGridMouseTest, TheMarketWindowsPressesSkipTheModeAndAlwaysReachTheOwner)
+{
+    Mode(6);
+    Click(At(ePrice, 4));
+    grid->OnFlexMouseDown(2, 0, -5.0f, -5.0f);
+    EXPECT_TRUE(modeLog.empty());
+    EXPECT_EQ(Calls({"OnMouseDown"}), (std::vector<std::string>{"OnMouseDown 4 2 1 1 0 1", "OnMouseDown -1 -1 2 1 0 1"}));
+    EXPECT_EQ(grid->GetModeIdAtMouseDown(), 6);
+}
+
+TEST_F(ZGridMouseTest, ADragStartsOnceTheCursorLeavesItsRectangleAtThePressedCell)
+{
+    owner.canStartDrag = true;
+    owner.dragQuantity = 3;
+    grid->SetCurrentColumn(Column(eBuy));
+    grid->SetCurrentRow(5);
+    clock_.Advance(GetDoubleClickTime() + 1);
+    input::MoveTo(At(eBuy, 5));
+    input::ButtonDown();
+    Pump();
+    EXPECT_FALSE(IsRectEmpty(&grid->GetDragStartRect()));
+    input::MoveTo(At(eBuy, 5, 1, 1));  // inside the hover rectangle
+    Pump();
+    EXPECT_FALSE(grid->IsDragging());
+    owner.calls.clear();
+    input::MoveTo(At(eBuy, 8));  // three rows further
+    Pump();
+    EXPECT_TRUE(grid->IsDragging());
+    EXPECT_EQ(Calls({"CanStartDrag"}), (std::vector<std::string>{"CanStartDrag 4"}));
+    ASSERT_FALSE(modeLog.empty());
+    EXPECT_EQ(modeLog.back().rfind("mode BeginDrag", 0), 0u);
+    EXPECT_EQ(modeLog.back().substr(modeLog.back().size() - 2), " 3");
+    modeLog.clear();
+    owner.dropColumn = Column(eSell);
+    owner.dropRow = 2;
+    input::MoveTo(At(eSell, 2));
+    Pump();
+    EXPECT_TRUE(std::count(modeLog.begin(), modeLog.end(), "mode DragOver 0 2") > 0);
+    input::ButtonUp();
+    Pump();
+    EXPECT_FALSE(grid->IsDragging());
+    EXPECT_TRUE(IsRectEmpty(&grid->GetDragStartRect()));
+    EXPECT_EQ(modeLog.back(), "mode EndDrag");
+    EXPECT_EQ(Calls({"OnDrop"}), (std::vector<std::string>{"OnDrop 0"}));
+}
+
+TEST_F(ZGridMouseTest, AReleaseOffTheLadderDropsWhereTheOwnerSaysOrNowhere)
+{
+    for (int dropColumn : {0, -1}) {
+        owner.calls.clear();
+        owner.dropColumn = dropColumn;
+        owner.dropRow = dropColumn < 0 ? -1 : 1;
+        grid->SetDragging(true);
+        grid->OnFlexMouseUp(1, 0, -100.0f, -100.0f);
+        EXPECT_EQ(Calls({"FindDropTarget", "OnDrop", "OnMouseUp"}),
+                  (std::vector<std::string>{"FindDropTarget 1", "OnDrop " + std::to_string(dropColumn < 0 ? 10 : 0),
+                                            "OnMouseUp 1"}));
+        EXPECT_FALSE(grid->IsDragging());
+    }
+}
+
+TEST_F(ZGridMouseTest, ADoubleClickOnACellReachesTheOwner)
+{
+    clock_.Advance(GetDoubleClickTime() + 1);
+    input::DoubleClick(At(eDOM, 6));
+    Pump();
+    EXPECT_EQ(Calls({"OnCellDoubleClick"}), (std::vector<std::string>{"OnCellDoubleClick 6 3"}));
+    // The second press of the double click raises no press of its own.
+    EXPECT_EQ(Calls({"OnMouseDown"}).size(), 1u);
+}
+
+TEST_F(ZGridMouseTest, TheWheelArrivesInWholeNotches)
+{
+    SetFocus(grid->GetFlexWindow());
+    for (const auto& [delta, notches] : std::vector<std::pair<int, int>>{{-240, -2}, {100, 0}, {360, 3}, {-119, 0}}) {
+        owner.calls.clear();
+        input::Wheel(delta);
+        Pump();
+        EXPECT_EQ(Calls({"OnMouseWheel"}), (std::vector<std::string>{"OnMouseWheel " + std::to_string(notches)}))
+            << delta;
+    }
+}
+
+TEST_F(ZGridMouseTest, LosingTheFocusEndsADragAndTheFocusGoesByMode)
+{
+    SetFocus(grid->GetFlexWindow());
+    grid->SetDragging(true);
+    owner.calls.clear();
+    SetFocus(parent_);
+    Pump();
+    EXPECT_FALSE(grid->IsDragging());
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode EndDrag"}));
+    EXPECT_EQ(Calls({"OnFocusLost"}), (std::vector<std::string>{"OnFocusLost"}));
+
+    SetFocus(*grid);
+    EXPECT_EQ(GetFocus(), grid->GetFlexWindow());
+    for (const auto& [id, call] : std::vector<std::pair<int, std::string>>{{6, "OnFocusInMarketWindow 0"},
+                                                                            {9, "OnFocusInTrelvoMode"}}) {
+        SetFocus(parent_);
+        Mode(id);
+        SetFocus(*grid);
+        EXPECT_EQ(Calls({"OnFocusInMarketWindow", "OnFocusInTrelvoMode"}), (std::vector<std::string>{call})) << id;
+    }
+}
+
+TEST_F(ZGridMouseTest, TheHoverMarksTheActionCellsOfTheRowUnderTheMouseUntilItLeaves)
+{
+    input::MoveTo(At(ePrice, 3));
+    Pump();
+    EXPECT_TRUE(grid->IsLeaveTrackingArmed());
+    EXPECT_EQ(grid->IsActionCellUnderMouse(Column(ePrice), 3), 2);
+    EXPECT_EQ(grid->IsActionCellUnderMouse(Column(eDOM), 3), 1);
+    EXPECT_EQ(grid->IsActionCellUnderMouse(Column(ePrice), 4), 0);
+    EXPECT_TRUE(CellAt<CCell>(3, ePrice).IsHovered());
+    // An order column acts only where the owner calls the cell an action cell.
+    input::MoveTo(At(eBuy, 3));
+    Pump();
+    EXPECT_EQ(grid->IsActionCellUnderMouse(Column(eBuy), 3), 0);
+    owner.actionCells = true;
+    EXPECT_EQ(grid->IsActionCellUnderMouse(Column(eBuy), 3), 2);
+    grid->SetDragging(true);
+    EXPECT_EQ(grid->IsActionCellUnderMouse(Column(eBuy), 3), 0);
+    grid->SetDragging(false);
+
+    input::MoveTo(POINT{5, 5});
+    Pump();
+    EXPECT_FALSE(grid->IsLeaveTrackingArmed());
+    EXPECT_FALSE(CellAt<CCell>(3, ePrice).IsHovered());
+}
+
+TEST_F(ZGridMouseTest, TheHoveredOrderIsTrackedAndAPressOnItsHotSpotIsNoHoverClick)
+{
+    const double price = grid->GetRowPrice(4);
+    SendOrders({&orders.Make(L"a", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, price, 2, OM_O_STAT_IN_ORDER_BOOK)});
+    owner.calls.clear();
+    input::MoveTo(At(eBuy, 4));
+    Pump();
+    EXPECT_TRUE(grid->IsCellHovered(4, Column(eBuy)));
+    std::list<std::wstring> ids;
+    grid->GetHoveredCellOrders(ids, 4, Column(eBuy));
+    EXPECT_EQ(ids.size(), 1u);
+    // The stub owner says no hot spot: the whole listed cell is hot.
+    EXPECT_TRUE(grid->GetHoverTracker().IsTrackedHot(4, Column(eBuy)));
+    owner.calls.clear();
+    Click(At(eBuy, 4));
+    EXPECT_EQ(Calls({"OnMouseDown"}), (std::vector<std::string>{"OnMouseDown 4 5 1 1 1 0"}));
+    EXPECT_FALSE(grid->IsCellHovered(4, Column(eBuy)));
+}
+
+TEST_F(ZGridMouseTest, AHoveredOrderOffTheLadderAsksForOneScrollAndIsThenAPlainPress)
+{
+    const double price = grid->GetRowPrice(4);
+    SendOrders({&orders.Make(L"a", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, price, 2, OM_O_STAT_IN_ORDER_BOOK)});
+    input::MoveTo(At(eBuy, 4));
+    Pump();
+    ASSERT_TRUE(grid->GetHoverTracker().IsTrackedHot(4, Column(eBuy)));
+    grid->ScrollToPrice(grid->GetRowPrice(0) + 5.0);  // the order's row leaves the ladder
+    ASSERT_EQ(RowOf(price), -1);
+    ASSERT_TRUE(grid->GetHoverTracker().IsTrackedHot(4, Column(eBuy)));
+    owner.calls.clear();
+    modeLog.clear();
+    const POINT cursor = At(eBuy, 4);
+    grid->OnFlexMouseDown(1, 0, float(Twips(eBuy, 4).x), float(Twips(eBuy, 4).y));
+    EXPECT_EQ(Calls({"ScrollLadder", "OnMouseDown"}),
+              (std::vector<std::string>{"ScrollLadder -20 1", "OnMouseDown 4 5 1 1 1 0"}));
+    EXPECT_EQ(modeLog.front(), "mode ChangeMode 1");
+    POINT now{};
+    GetCursorPos(&now);
+    EXPECT_EQ(now.x, cursor.x);
+    EXPECT_EQ(now.y, cursor.y);
+}
