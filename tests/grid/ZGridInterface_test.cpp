@@ -1,0 +1,248 @@
+// The trading view's interface of the ladder over the real ladder: highlight batches, the quantity, the
+// tracking limits, the column order and visibility, the window's size in whole rows, the scale
+// distance, the drop test and the refusals of cells outside the ladder.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "grid/COrderCell.h"
+#include "platform/window/desktop.h"
+#include "tests/grid/ZGridFixture.h"
+
+using namespace gridtest;
+
+namespace {
+
+// The view's font fitting: every width gives the same point size, every font the width it was asked
+// for last.
+class WidthMatcher : public IFontSizeMatcher<unsigned int> {
+public:
+    unsigned int GetWidthForFont(const LOGFONTW& font, bool) override
+    {
+        heights.push_back(font.lfHeight);
+        return width;
+    }
+    unsigned int FindFontSizeForWidth(unsigned int) override { return 9; }
+    unsigned int FindFontSizeForHeight(unsigned int) override { return 9; }
+    unsigned int FindFontSizeForSize(const SIZE&) override { return 9; }
+    unsigned int GetMinWidth() override { return 0; }
+    unsigned int GetMaxWidth() override { return width; }
+    bool IsValid() override { return valid; }
+    unsigned int width = 200;
+    bool valid = true;
+    std::vector<LONG> heights;
+};
+
+class ZGridInterfaceTest : public ZGridTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenRows(11, 600, 400));
+        SendSymbol();
+        mode = new RecordingMode("mode", modeLog);
+        grid->Modes().Install(mode);
+        modeLog.clear();
+        owner.calls.clear();
+    }
+    int Column(EColumnType type) const { return grid->GetColumnIndex(type); }
+    RecordingMode* mode = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ZGridInterfaceTest, HighlightBatchesReHighlightOnceAtTheLastEnd)
+{
+    grid->EndUpdate();  // without a BeginUpdate: one re-highlight, the depth stays 0
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode Highlight 1"}));
+    EXPECT_EQ(grid->GetHighlightDepth(), 0);
+    modeLog.clear();
+    grid->BeginUpdate();
+    EXPECT_EQ(grid->GetHighlightDepth(), 1);
+    grid->BeginUpdate();
+    grid->CenterRow(2);  // switches the highlight off, and not on inside the batch
+    grid->EndUpdate();
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode Highlight 0"}));
+    grid->EndUpdate();
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode Highlight 0", "mode Highlight 1"}));
+}
+
+TEST_F(ZGridInterfaceTest, TheQuantityAsksTheModeAgainWhenEitherPartChanges)
+{
+    grid->SetQuantity(5, L"5");
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode OnGridChanged"}));
+    modeLog.clear();
+    grid->SetQuantity(5, L"5");
+    EXPECT_TRUE(modeLog.empty());
+    grid->SetQuantity(5, L"5K");
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode OnGridChanged"}));
+    EXPECT_EQ(grid->GetQuantity(), 5);
+    EXPECT_EQ(grid->GetQuantityText(), L"5K");
+}
+
+TEST_F(ZGridInterfaceTest, TheTrackingLimitsComeFromTheMatcherAndTheRowHeight)
+{
+    SIZE min{}, max{};
+    grid->GetMinMaxSize(min, max, true);  // no matcher
+    EXPECT_EQ(min.cx, 250);
+    EXPECT_EQ(min.cy, 400);
+    EXPECT_EQ(max.cx, GetSystemMetrics(SM_CXMAXTRACK));
+
+    WidthMatcher matcher;
+    grid->SetCallbacks(&matcher, nullptr, owner.All(), &compression);
+    grid->GetMinMaxSize(min, max, true);
+    EXPECT_EQ(min.cx, 200);
+    EXPECT_EQ(max.cx, 240);  // the largest font's width and a fifth
+    EXPECT_EQ(min.cy, 160);  // ten rows of 16
+    EXPECT_EQ(max.cy, GetSystemMetrics(SM_CYMAXTRACK));
+    grid->GetMinMaxSize(min, max, false);
+    EXPECT_EQ(min.cy, 16);
+    matcher.width = 1000000;
+    grid->GetMinMaxSize(min, max, false);
+    EXPECT_EQ(max.cx, GetSystemMetrics(SM_CXMAXTRACK));
+    matcher.valid = false;
+    grid->GetMinMaxSize(min, max, false);
+    EXPECT_EQ(min.cx, 250);
+}
+
+TEST_F(ZGridInterfaceTest, MovingAColumnRotatesTheWidthsAndCellsAndKeepsTheCurrentType)
+{
+    IVSFlexGridPtr flex = grid->GetFlexGrid();
+    for (int column = 0; column < 3; ++column)
+        grid->SetRowHeight(-1, 16), flex.PutColWidth(column, grid->Twips(10 * (column + 1)));
+    flex.PutColHidden(1, true);
+    grid->SetCurrentColumn(Column(eSell));  // column 0
+    const EColumnType moved = grid->GetColumnType(2);
+    const CCell* cell = grid->GetRows().As<CCellRow>(3).GetCellAt(2);
+    grid->MoveColumn(2, 0);
+    EXPECT_EQ(grid->GetColumnWidth(0), 30);
+    EXPECT_EQ(grid->GetColumnWidth(1), 10);
+    EXPECT_EQ(grid->GetColumnWidth(2), 20);
+    EXPECT_TRUE(flex.GetColHidden(2));  // the hidden flag moved with its width
+    EXPECT_EQ(grid->GetColumnType(0), moved);
+    EXPECT_EQ(grid->GetRows().As<CCellRow>(3).GetCellAt(0), cell);
+    EXPECT_EQ(grid->GetCurrentColumn(), Column(eSell));
+    EXPECT_EQ(grid->GetCurrentColumn(), 1);
+    EXPECT_EQ(modeLog.front(), "mode Highlight 0");
+}
+
+TEST_F(ZGridInterfaceTest, ColumnTypesMoveTheColumnsAndBadListsChangeOnlyWhatTheyCan)
+{
+    std::vector<int> types;
+    grid->GetColumnTypes(types);
+    ASSERT_EQ(types.size(), 10u);
+    EXPECT_FALSE(grid->IsBuyColumnFirst());
+    grid->SetColumnTypes({eBuy, ePrice, eSell});
+    std::vector<int> now;
+    grid->GetColumnTypes(now);
+    EXPECT_EQ(std::vector<int>(now.begin(), now.begin() + 3), (std::vector<int>{eBuy, ePrice, eSell}));
+    EXPECT_TRUE(grid->IsBuyColumnFirst());
+    // Unknown and repeated types, a list longer than the ladder: every column stays a column of its own.
+    grid->SetColumnTypes({-1, 42, eBuy, eBuy, eSell, eSell, 3, 3, 3, 3, 3, 3, 3});
+    grid->GetColumnTypes(now);
+    std::vector<int> sorted = now;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // Moves outside the ladder change nothing.
+    grid->GetColumnTypes(types);
+    grid->MoveColumn(-1, 0);
+    grid->MoveColumn(0, 10);
+    grid->MoveColumn(3, 3);
+    grid->GetColumnTypes(now);
+    EXPECT_EQ(now, types);
+}
+
+TEST_F(ZGridInterfaceTest, ShowingAColumnHidesItsWidthAndMeasuresItAgain)
+{
+    grid->ShowColumn(eAvgPrice, false);
+    EXPECT_TRUE(grid->IsColumnHidden(eAvgPrice));
+    EXPECT_EQ(grid->GetColumnWidth(Column(eAvgPrice)), 0);
+    grid->ShowColumn(eAvgPrice, true);
+    EXPECT_FALSE(grid->IsColumnHidden(eAvgPrice));
+    EXPECT_GT(grid->GetColumnWidth(Column(eAvgPrice)), 0);
+}
+
+TEST_F(ZGridInterfaceTest, TheWindowTakesWholeRowsAndOnePixel)
+{
+    struct Case {
+        int height, rows, windowHeight;
+    };
+    for (const Case& c : {Case{97, 6, 97}, Case{10, 1, 17}, Case{400, 24, 385}}) {
+        grid->MoveTo(RECT{0, 0, 600, c.height}, false);
+        RECT window{};
+        grid->GetWindowRect(&window);
+        EXPECT_EQ(grid->GetRowCount(), c.rows) << c.height;
+        EXPECT_EQ(window.bottom - window.top, c.windowHeight) << c.height;
+    }
+    grid->MoveTo(RECT{0, 0, 600, 0}, false);  // no height: nothing
+    EXPECT_EQ(grid->GetRowCount(), 24);
+}
+
+TEST_F(ZGridInterfaceTest, CellsOutsideTheLadderAnswerNothing)
+{
+    EXPECT_EQ(grid->GetRowHeight(-1), -1);
+    EXPECT_EQ(grid->GetRowHeight(11), -1);
+    EXPECT_EQ(grid->GetColumnWidth(10), -1);
+    EXPECT_EQ(grid->GetRowPrice(-1), OM_NO_PRICE);
+    EXPECT_EQ(grid->GetCurrentRowPrice(), OM_NO_PRICE);
+    EXPECT_EQ(grid->GetRowMarketPosition(11), 3);
+    EXPECT_FALSE(grid->GetCellKindFlag(-1, 0));
+    EXPECT_FALSE(grid->GetCellKindFlag(10, 0));
+    EXPECT_FALSE(grid->IsCellFreeForDrop(-1, 0, 0));
+    EXPECT_FALSE(grid->IsCellFreeForDrop(0, 10, 0));
+    EXPECT_EQ(grid->FindRowOfOrder(L"x", eBuy), -1);
+    // Rows below -1 are refused; -1 sets every row.
+    grid->SetRowHeight(-2, 30);
+    EXPECT_EQ(grid->GetRowHeight(0), 16);
+    grid->SetRowHeight(-1, 20);
+    EXPECT_EQ(grid->GetRowHeight(10), 20);
+    // Every price cell is a kind-flag cell only with study marks; the editor hides every flag.
+    grid->OpenSymbolEditor();
+    EXPECT_FALSE(grid->GetCellKindFlag(Column(eBuy), 0));
+}
+
+TEST_F(ZGridInterfaceTest, TheScaleDistanceCountsPositionsDownFromTheRow)
+{
+    const double price = grid->GetRowPrice(5);
+    EXPECT_EQ(grid->GetScaleDistance(5, price), 0);
+    EXPECT_EQ(grid->GetScaleDistance(5, price - 0.5), 2);
+    EXPECT_EQ(grid->GetScaleDistance(5, price + 0.25), -1);
+    EXPECT_EQ(grid->GetScaleDistance(-1, price), INT_MIN);  // a row without a price
+}
+
+TEST_F(ZGridInterfaceTest, AnOrderCellIsFreeForADropUnlessItShowsSomethingAndFlagsSayNo)
+{
+    const double price = grid->GetRowPrice(4);
+    SendOrders({&orders.Make(L"a", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, price, 2, OM_O_STAT_IN_ORDER_BOOK)});
+    const int buy = Column(eBuy);
+    EXPECT_FALSE(grid->IsCellFreeForDrop(4, buy, 2));
+    EXPECT_TRUE(grid->IsCellFreeForDrop(4, buy, 0));
+    EXPECT_TRUE(grid->IsCellFreeForDrop(5, buy, 2));
+    EXPECT_TRUE(grid->IsCellFreeForDrop(4, Column(ePrice), 2));
+    EXPECT_EQ(grid->FindRowOfOrder(grid->GetRows().As<CCellRow>(4).GetCellAs<COrderCell>(eBuy)->GetOrderIds().front(),
+                                   eBuy),
+              4);
+    std::list<std::wstring> ids;
+    grid->SetCurrentColumn(buy);
+    grid->SetCurrentRow(4);
+    grid->GetCurrentCellOrders(ids);
+    EXPECT_EQ(ids.size(), 1u);
+    grid->GetCellOrders(ids, Column(ePrice), 4);
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(ZGridInterfaceTest, ThePreferredSizeNeedsTheWindowAndFitsTheFont)
+{
+    ZGrid unmade(ZColorScheme{}, 0);
+    LOGFONTW font = grid->GetFont();
+    EXPECT_EQ(unmade.GetPreferredSize(&font).cx, 0);
+    EXPECT_EQ(unmade.GetPreferredSize(&font).cy, 0);
+    const SIZE size = grid->GetPreferredSize(&font);
+    EXPECT_GT(size.cx, GetSystemMetrics(SM_CXEDGE));
+    EXPECT_GT(size.cy, GetSystemMetrics(SM_CYEDGE));
+    EXPECT_EQ(std::count(owner.calls.begin(), owner.calls.end(), "GetCellLayoutSettings"), 1);
+    font.lfHeight *= 2;
+    const SIZE larger = grid->GetPreferredSize(&font);
+    EXPECT_GT(larger.cx, size.cx);
+    EXPECT_GT(larger.cy, size.cy);
+    EXPECT_EQ(grid->GetFont().lfHeight, font.lfHeight / 2);  // the ladder's own fonts stay
+}
