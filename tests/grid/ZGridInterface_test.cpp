@@ -218,9 +218,9 @@ TEST_F(ZGridInterfaceTest, AnOrderCellIsFreeForADropUnlessItShowsSomethingAndFla
     EXPECT_TRUE(grid->IsCellFreeForDrop(4, buy, 0));
     EXPECT_TRUE(grid->IsCellFreeForDrop(5, buy, 2));
     EXPECT_TRUE(grid->IsCellFreeForDrop(4, Column(ePrice), 2));
-    EXPECT_EQ(grid->FindRowOfOrder(grid->GetRows().As<CCellRow>(4).GetCellAs<COrderCell>(eBuy)->GetOrderIds().front(),
-                                   eBuy),
-              4);
+    EXPECT_EQ(
+        grid->FindRowOfOrder(grid->GetRows().As<CCellRow>(4).GetCellAs<COrderCell>(eBuy)->GetOrderIds().front(), eBuy),
+        4);
     std::list<std::wstring> ids;
     grid->SetCurrentColumn(buy);
     grid->SetCurrentRow(4);

@@ -137,7 +137,8 @@ TEST_F(ZGridMouseTest, TheMarketWindowsPressesSkipTheModeAndAlwaysReachTheOwner)
     Click(At(ePrice, 4));
     grid->OnFlexMouseDown(2, 0, -5.0f, -5.0f);
     EXPECT_TRUE(modeLog.empty());
-    EXPECT_EQ(Calls({"OnMouseDown"}), (std::vector<std::string>{"OnMouseDown 4 2 1 1 0 1", "OnMouseDown -1 -1 2 1 0 1"}));
+    EXPECT_EQ(Calls({"OnMouseDown"}),
+              (std::vector<std::string>{"OnMouseDown 4 2 1 1 0 1", "OnMouseDown -1 -1 2 1 0 1"}));
     EXPECT_EQ(grid->GetModeIdAtMouseDown(), 6);
 }
 
@@ -227,8 +228,8 @@ TEST_F(ZGridMouseTest, LosingTheFocusEndsADragAndTheFocusGoesByMode)
 
     SetFocus(*grid);
     EXPECT_EQ(GetFocus(), grid->GetFlexWindow());
-    for (const auto& [id, call] : std::vector<std::pair<int, std::string>>{{6, "OnFocusInMarketWindow 0"},
-                                                                            {9, "OnFocusInTrelvoMode"}}) {
+    for (const auto& [id, call] :
+         std::vector<std::pair<int, std::string>>{{6, "OnFocusInMarketWindow 0"}, {9, "OnFocusInTrelvoMode"}}) {
         SetFocus(parent_);
         Mode(id);
         SetFocus(*grid);
