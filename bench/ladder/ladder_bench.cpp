@@ -7,6 +7,10 @@
 //
 // And a ladder fed by the hub: one depth snapshot that changes one level's size, with the paint it
 // causes, against the full-frame repaint of the same ladder.
+//
+// And a left click on a price cell, pressed and released as input and pumped, through the ladder's
+// mouse road to an owner that places a limit order at the row's price through the hub (router, site
+// service, test host with a tradeable account), against the hub's PlaceOrder of the same request.
 #include <benchmark/benchmark.h>
 
 #include <deque>
@@ -24,15 +28,22 @@
 #include "grid/OrderIconSet.h"
 #include "grid/ScaleCompression.h"
 #include "grid/ZGrid.h"
+#include "host/SimulatedMarket.h"
+#include "host/TestHost.h"
 #include "host/session/NeutralView.h"
+#include "host/session/VexaControlForwarder.h"
 #include "module/hub/ZShellMgr.h"
 #include "module/router/DornManager.h"
+#include "module/site/DornSiteService.h"
 #include "module/site/ZColorScheme.h"
+#include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/flexgrid/flexgrid.h"
 #include "platform/mfc/app.h"
 #include "platform/resources/library.h"
 #include "platform/text/fonts.h"
+#include "platform/window/input.h"
+#include "platform/window/mouse.h"
 #include "platform/window/window.h"
 #include "resources/library/ResourceLibraryRegistry.h"
 
@@ -381,6 +392,140 @@ void BM_LadderDepthFullFrame(benchmark::State& state)
 }
 BENCHMARK(BM_LadderDepthFullFrame)->Unit(benchmark::kMicrosecond);
 
+// The trading view's part in a click until the view has its own: a press on a cell places a buy limit
+// order of one at the row's price through the hub.
+class ClickOwner final : public IZGridMouseEvents {
+public:
+    void OnMouseDown(int row, int, int button, bool, bool, bool) override
+    {
+        if (button != 1 || !grid || !manager)
+            return;
+        ZOrderRequest request;
+        request.price = grid->GetRowPrice(row);
+        request.quantity = 1;
+        if (manager->PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, request, 0, 0))
+            ++placed;
+    }
+    void OnNcLButtonDown(POINT) override {}
+    void OnCellDoubleClick(int, int) override {}
+    void OnMouseUp(int) override {}
+    void OnMouseMove() override {}
+    void OnNcMouseMove(POINT) override {}
+
+    ZGrid* grid = nullptr;
+    IZOrderManager* manager = nullptr;
+    int placed = 0;
+};
+
+// A mode that makes no decision of its own, so every press reaches the owner.
+class PlainMode final : public IZGridMode {
+public:
+    IZGridMode* OnCellClick(EColumnType, int) override { return this; }
+    IZGridMode* ChangeMode(int) override { return this; }
+    IZGridMode* OnGridChanged() override { return this; }
+    int GetModeId() override { return 0; }
+    bool MoveCurrentRow(int) override { return false; }
+    bool StepCurrentOrder(int, bool) override { return false; }
+    void Highlight(bool) override {}
+    void BeginDrag(int, int, int) override {}
+    void SetDragOrderTypes(int, int, int) override {}
+    void EndDrag() override {}
+    void DragOver(int, int) override {}
+};
+
+// The ladder over a hub that a router connects with the test host, which has a tradeable account and
+// the simulated market's instrument; the mouse rests on a price cell. The clock is the manual one, so
+// that two clicks are a double click only when the benchmark says.
+struct ClickLadder : LadderWindow {
+    ClickLadder()
+    {
+        if (!grid->IsWindow())
+            return;
+        host.currentAccount = vexa::host::HostAccount{};
+        host.market = &market;
+        host.control = &control;
+        site.Init(host.Unknown());
+        router.SetSite(&site);
+        const RECT rect{0, 0, 10, 10};
+        hub.Init(&router, &view, parent, &rect);
+        router.Attach(&hub, &view);
+        owner.grid = grid.get();
+        owner.manager = &hub;
+        ZGridCallbacks callbacks;
+        callbacks.mouse = &owner;
+        grid->SetCallbacks(&matcher, nullptr, callbacks, &compression);
+        grid->SetMessageSender(&hub);
+        market.DeliverSymbol(control);
+        market.Deliver(control);
+        grid->Modes().Install(new PlainMode);
+        Paint();
+        RECT cell{};
+        grid->GetCellScreenRect(cell, grid->GetColumnIndex(ePrice), kRows / 2);
+        platform::input::MoveTo(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+        platform::PumpMessages();
+        request.price = grid->GetRowPrice(kRows / 2);
+        request.quantity = 1;
+    }
+    // The ladder leaves the hub before the hub goes.
+    ~ClickLadder() { grid.reset(); }
+    // One click, never the second of a double click.
+    void Click()
+    {
+        clock.Advance(GetDoubleClickTime() + 1);
+        platform::input::ButtonDown();
+        platform::input::ButtonUp();
+        platform::PumpMessages();
+    }
+    // The hub takes the request, and a click places it.
+    bool IsReady()
+    {
+        if (!grid->IsWindow() || !hub.PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, request, 0, 0))
+            return false;
+        const int before = owner.placed;
+        Click();
+        return owner.placed == before + 1;
+    }
+
+    platform::ScopedManualClock clock;
+    vexa::host::TestHost host;
+    vexa::host::SimulatedMarket market;
+    DornSiteService site;
+    DornManager router{0};
+    vexa::host::NeutralView view;
+    ZShellMgr hub;
+    vexa::host::VexaControlForwarder control{router};
+    ClickOwner owner;
+    ZOrderRequest request;
+};
+
+void BM_LadderClickPlacesOrder(benchmark::State& state)
+{
+    ClickLadder ladder;
+    if (!ladder.IsReady()) {
+        state.SkipWithError("the ladder window could not be made or a click placed no order");
+        return;
+    }
+    const int before = ladder.owner.placed;
+    for (auto _ : state)
+        ladder.Click();
+    if (ladder.owner.placed - before != static_cast<int>(state.iterations()))
+        state.SkipWithError("a click placed no order");
+}
+BENCHMARK(BM_LadderClickPlacesOrder)->Unit(benchmark::kMicrosecond);
+
+void BM_HubPlacesOrder(benchmark::State& state)
+{
+    ClickLadder ladder;
+    if (!ladder.IsReady()) {
+        state.SkipWithError("the ladder window could not be made or a click placed no order");
+        return;
+    }
+    for (auto _ : state)
+        if (!ladder.hub.PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, ladder.request, 0, 0))
+            state.SkipWithError("the hub placed no order");
+}
+BENCHMARK(BM_HubPlacesOrder)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -389,5 +534,7 @@ int main(int argc, char** argv)
         r.PrintRatio("BM_LadderFullFrame", "BM_SamePrimitivesOnOneDC", 2.0);
         r.PrintRatio("BM_LadderOneDepthLevel", "BM_LadderDepthFullFrame", 0.25);
         r.PrintMilliseconds("BM_LadderOneDepthLevel", "BM_LadderOneDepthLevel", 16);
+        r.PrintRatio("BM_LadderClickPlacesOrder", "BM_HubPlacesOrder");
+        r.PrintMicroseconds("a click to the host's PlaceOrder", "BM_LadderClickPlacesOrder", 100);
     });
 }

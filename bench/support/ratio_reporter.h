@@ -48,6 +48,17 @@ public:
         else
             std::printf("%s / %s = not measured (target at most %g)\n", what.c_str(), base.c_str(), target);
     }
+    // Prints what / base where the target lies in another line (the time of what).
+    void PrintRatio(const std::string& what, const std::string& base) const
+    {
+        const double a = Nanoseconds(what);
+        const double b = Nanoseconds(base);
+        if (a > 0 && b > 0)
+            std::printf("%s / %s = %5.2f (target none: %s has a time target)\n", what.c_str(), base.c_str(), a / b,
+                        what.c_str());
+        else
+            std::printf("%s / %s = not measured (target none)\n", what.c_str(), base.c_str());
+    }
     // Prints how many items a benchmark handles in a second (an item per iteration unless it says more)
     // against its target.
     void PrintPerSecond(const std::string& label, const std::string& name, double target,
@@ -65,6 +76,14 @@ public:
             std::printf("%s = %.3f ms (target under %g ms)\n", label.c_str(), ns / 1e6, target);
         else
             std::printf("%s = not measured (target under %g ms)\n", label.c_str(), target);
+    }
+    // Prints a benchmark's microseconds per iteration against its target.
+    void PrintMicroseconds(const std::string& label, const std::string& name, double target) const
+    {
+        if (const double ns = Nanoseconds(name); ns > 0)
+            std::printf("%s = %.1f us (target at most %g us)\n", label.c_str(), ns / 1e3, target);
+        else
+            std::printf("%s = not measured (target at most %g us)\n", label.c_str(), target);
     }
     // Whether a benchmark reported an error.
     bool Failed() const { return failed_; }
