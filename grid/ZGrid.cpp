@@ -499,6 +499,11 @@ RECT ZGrid::CellRect(int column, int row) const
 
 void ZGrid::GetCellScreenRect(RECT& rect, int column, int row) const
 {
+    // A cell outside the ladder has no rectangle.
+    if (!IsInside(column, row)) {
+        rect = RECT{};
+        return;
+    }
     rect = CellRect(column, row);
     ::MapWindowPoints(GetFlexWindow(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
 }

@@ -101,11 +101,12 @@ void ZGridHoverTracker::AfterMove()
         cell->SetFaded(true);
         grid_.Invalidate(row, column, 1, 1);
     }
+    // The mouse's cell stays the tracked one; the order's new row carries the highlight.
     price_ = price;
     column_ = column;
+    row_ = tracked;
     if (grid_.CurrentModeId() != 6) {
         copy_ = cell->Clone();
-        row_ = row;
         hotRow_ = row;
         RecomputeHot();
     }
@@ -119,7 +120,9 @@ void ZGridHoverTracker::OnOrderUpdate(const ZOrderStatus& order)
     const int column = grid_.GetColumnIndex(ZGrid::OrderColumnOf(order));
     if (column != column_ || ComparePrices(grid_.DisplayPriceOf(order), price_) != 0)
         return;
-    copy_->GetOrderIds().remove(OrderGuidKey(order).str());
+    // An order that ended leaves the copy; a working one, replayed when the rows are refilled, stays.
+    if (IsOrderInactive(*order.status))
+        copy_->GetOrderIds().remove(OrderGuidKey(order).str());
     const int row = grid_.GetRows().FindRowByPrice(price_);
     if (COrderCell* live = grid_.OrderCellAt(row, column_)) {
         grid_.RefreshOrderCell(*live);

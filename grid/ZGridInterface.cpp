@@ -97,7 +97,7 @@ bool ZGrid::IsInside(int column, int row) const
 void ZGrid::GetCellIconScreenRect(RECT& rect, int column, int row) const
 {
     GetCellScreenRect(rect, column, row);
-    const CCell* cell = IsRow(row) ? rows_.As<CCellRow>(row).GetCellAt(column) : nullptr;
+    const CCell* cell = IsRow(row) && IsInside(column, row) ? rows_.As<CCellRow>(row).GetCellAt(column) : nullptr;
     if (!cell)
         return;
     RECT icon{};

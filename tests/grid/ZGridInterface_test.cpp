@@ -190,6 +190,12 @@ TEST_F(ZGridInterfaceTest, CellsOutsideTheLadderAnswerNothing)
     EXPECT_FALSE(grid->IsCellFreeForDrop(-1, 0, 0));
     EXPECT_FALSE(grid->IsCellFreeForDrop(0, 10, 0));
     EXPECT_EQ(grid->FindRowOfOrder(L"x", eBuy), -1);
+    for (auto [column, row] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {10, 0}, {0, 11}}) {
+        RECT rect{1, 1, 1, 1}, icon{1, 1, 1, 1};
+        grid->GetCellScreenRect(rect, column, row);
+        grid->GetCellIconScreenRect(icon, column, row);
+        EXPECT_TRUE(IsRectEmpty(&rect) && rect.left == 0 && IsRectEmpty(&icon) && icon.left == 0);
+    }
     // Rows below -1 are refused; -1 sets every row.
     grid->SetRowHeight(-2, 30);
     EXPECT_EQ(grid->GetRowHeight(0), 16);

@@ -303,3 +303,27 @@ TEST_F(ZGridMouseTest, AHoveredOrderOffTheLadderAsksForOneScrollAndIsThenAPlainP
     EXPECT_EQ(now.x, cursor.x);
     EXPECT_EQ(now.y, cursor.y);
 }
+
+TEST_F(ZGridMouseTest, APressOnTheHoveredOrderAfterTheRowsMovedGoesToItsNewRow)
+{
+    const double price = grid->GetRowPrice(4);
+    SendOrders({&orders.Make(L"a", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, price, 2, OM_O_STAT_IN_ORDER_BOOK)});
+    const POINT cursor = At(eBuy, 4);
+    input::MoveTo(cursor);
+    Pump();
+    grid->ScrollToPrice(grid->GetTopPrice() + 0.5);  // the order two rows down
+    ASSERT_EQ(RowOf(price), 6);
+    EXPECT_TRUE(grid->IsCellHovered(4, Column(eBuy)));
+    EXPECT_EQ(grid->GetHoverTracker().GetHotRow(), 6);
+    EXPECT_TRUE(CellAt<COrderCell>(6, eBuy).IsFaded());
+    owner.calls.clear();
+    modeLog.clear();
+    grid->OnFlexMouseDown(1, 0, float(Twips(eBuy, 4).x), float(Twips(eBuy, 4).y));
+    EXPECT_EQ(Calls({"OnMouseDown"}), (std::vector<std::string>{"OnMouseDown 6 5 1 1 1 0"}));
+    EXPECT_EQ(modeLog, (std::vector<std::string>{"mode OnCellClick 4 6"}));
+    POINT now{};
+    GetCursorPos(&now);
+    EXPECT_EQ(now.x, cursor.x);
+    EXPECT_EQ(now.y, At(eBuy, 6).y);
+    EXPECT_FALSE(CellAt<COrderCell>(6, eBuy).IsFaded());
+}
