@@ -183,6 +183,7 @@ TEST_F(ZGridInterfaceTest, CellsOutsideTheLadderAnswerNothing)
     EXPECT_EQ(grid->GetRowHeight(11), -1);
     EXPECT_EQ(grid->GetColumnWidth(10), -1);
     EXPECT_EQ(grid->GetRowPrice(-1), OM_NO_PRICE);
+    grid->SetCurrentRow(-1);
     EXPECT_EQ(grid->GetCurrentRowPrice(), OM_NO_PRICE);
     EXPECT_EQ(grid->GetRowMarketPosition(11), 3);
     EXPECT_FALSE(grid->GetCellKindFlag(-1, 0));
