@@ -628,6 +628,9 @@ private:
     // ladder; the pressed row when it stays off.
     int KeepPriceUnderCursor(int column, int row);
     void ArmDragStart();
+    // The grid window's mouse tracking as it is, with those flags added (or cancelled) and the hover
+    // time; true when the platform took it.
+    bool RetrackFlex(DWORD add, DWORD hoverTime, bool cancel);
     void UpdateHover();
     void ClearHoverRow(int row);
     void HoverReset();

@@ -12,34 +12,40 @@
 
 // Points to cells.
 
+namespace {
+
+// The first index from first to last whose span holds the point (both ends counted), the spans laid
+// end to end from 0; -1 beyond the last.
+template <class Size>
+int Walk(double point, LONG first, LONG last, Size size)
+{
+    double start = 0.0;
+    for (LONG index = first; index <= last; ++index) {
+        const double end = start + size(index);
+        if (point >= start && point <= end)
+            return index;
+        start = end;
+    }
+    return -1;
+}
+
+}  // namespace
+
 int ZGrid::ColumnOfX(double x) const
 {
     if (!grid_)
         return -1;
-    const LONG first = grid_.GetLeftCol(), last = grid_.GetRightCol();
-    double left = 0.0;
-    for (LONG column = first; column <= last; ++column) {
-        const double width = grid_.GetColHidden(column) ? 0.0 : static_cast<double>(grid_.GetColWidth(column));
-        if (x >= left && x <= left + width)
-            return column;
-        left += width;
-    }
-    return -1;
+    return Walk(x, grid_.GetLeftCol(), grid_.GetRightCol(), [this](LONG column) {
+        return grid_.GetColHidden(column) ? 0.0 : static_cast<double>(grid_.GetColWidth(column));
+    });
 }
 
 int ZGrid::RowOfY(double y) const
 {
     if (!grid_)
         return -1;
-    const LONG first = grid_.GetTopRow(), last = grid_.GetBottomRow();
-    double top = 0.0;
-    for (LONG row = first; row <= last; ++row) {
-        const double height = static_cast<double>(grid_.GetRowHeight(row));
-        if (y >= top && y <= top + height)
-            return row;
-        top += height;
-    }
-    return -1;
+    return Walk(y, grid_.GetTopRow(), grid_.GetBottomRow(),
+                [this](LONG row) { return static_cast<double>(grid_.GetRowHeight(row)); });
 }
 
 void ZGrid::CellOfPoint(double x, double y, int& column, int& row) const
@@ -186,17 +192,25 @@ void ZGrid::MouseUp(int button)
 
 // The hover.
 
-void ZGrid::TrackHover(bool arm)
+bool ZGrid::RetrackFlex(DWORD add, DWORD hoverTime, bool cancel)
 {
     const HWND flex = GetFlexWindow();
     if (!flex)
-        return;
+        return false;
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_QUERY, flex, 0};
     ::TrackMouseEvent(&track);
     track.hwndTrack = flex;
-    track.dwHoverTime = HOVER_DEFAULT;
-    track.dwFlags = arm ? ((track.dwFlags & ~TME_QUERY) | TME_HOVER | TME_LEAVE) : (TME_CANCEL | TME_HOVER);
-    ::TrackMouseEvent(&track);
+    track.dwHoverTime = hoverTime;
+    track.dwFlags = cancel ? (TME_CANCEL | add) : ((track.dwFlags & ~TME_QUERY) | add);
+    return ::TrackMouseEvent(&track) != FALSE;
+}
+
+void ZGrid::TrackHover(bool arm)
+{
+    if (arm)
+        RetrackFlex(TME_HOVER | TME_LEAVE, HOVER_DEFAULT, false);
+    else
+        RetrackFlex(TME_HOVER, HOVER_DEFAULT, true);
 }
 
 bool ZGrid::IsOrderCellHot(int row, int column, const COrderCell& cell) const
@@ -233,15 +247,8 @@ void ZGrid::UpdateHover()
         ClearHoverRow(lastHoverRow_);
     if (IsRow(row)) {
         InvalidateRow(row);
-        if (!leaveArmed_) {
-            const HWND flex = GetFlexWindow();
-            TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_QUERY, flex, 0};
-            ::TrackMouseEvent(&track);
-            track.hwndTrack = flex;
-            track.dwFlags = (track.dwFlags & ~TME_QUERY) | TME_LEAVE;
-            track.dwHoverTime = 10;
-            leaveArmed_ = ::TrackMouseEvent(&track) != FALSE;
-        }
+        if (!leaveArmed_)
+            leaveArmed_ = RetrackFlex(TME_LEAVE, 10, false);
     }
     if (COrderCell* cell = OrderCellAt(row, column))
         cell->SetPointerOverBand(IsOrderCellHot(row, column, *cell));

@@ -117,10 +117,7 @@ void ZShell::SetRadialMenuMode(int mode)
         radialMenu_->SetMode(mode);
 }
 
-int ZShell::GetQuantity()
-{
-    return static_cast<int>(std::clamp<std::int64_t>(quantity_.GetQuantity(), 0, 2147483647));
-}
+int ZShell::GetQuantity() { return static_cast<int>(std::clamp<std::int64_t>(quantity_.GetQuantity(), 0, 2147483647)); }
 
 bool ZShell::IsQuantityModified() { return tabRow_ && tabRow_->IsQuantityModified(); }
 
@@ -242,7 +239,8 @@ void ZShell::SetDisplayTradeVolumeMode(int mode)
     if (mode == displayTradeVolume_)
         return;
     displayTradeVolume_ = mode;
-    ForBothLadders([&](ZGrid& ladder) { ladder.SetDisplayTradeVolumeMode(static_cast<eZDisplayTradeVolumeMode>(mode)); });
+    ForBothLadders(
+        [&](ZGrid& ladder) { ladder.SetDisplayTradeVolumeMode(static_cast<eZDisplayTradeVolumeMode>(mode)); });
     UpdateVolumeColumns();
 }
 

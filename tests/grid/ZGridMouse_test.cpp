@@ -327,3 +327,20 @@ TEST_F(ZGridMouseTest, APressOnTheHoveredOrderAfterTheRowsMovedGoesToItsNewRow)
     EXPECT_EQ(now.y, At(eBuy, 6).y);
     EXPECT_FALSE(CellAt<COrderCell>(6, eBuy).IsFaded());
 }
+
+TEST_F(ZGridMouseTest, TheWalksFindTheFirstSpanHoldingThePointBothEndsCounted)
+{
+    IVSFlexGridPtr flex = grid->GetFlexGrid();
+    const LONG width = flex.GetColWidth(0), height = flex.GetRowHeight(0);
+    flex.PutColHidden(1, true);
+    struct Case {
+        double x;
+        int column;
+    };
+    for (const Case& c : {Case{0.0, 0}, Case{double(width), 0}, Case{width + 1.0, 2}, Case{2.0 * width + 1, 3},
+                          Case{-1.0, -1}, Case{1e9, -1}})
+        EXPECT_EQ(grid->ColumnOfX(c.x), c.column) << c.x;
+    for (const Case& c : {Case{0.0, 0}, Case{double(height), 0}, Case{height + 0.5, 1}, Case{11.0 * height, 10},
+                          Case{11.0 * height + 1, -1}})
+        EXPECT_EQ(grid->RowOfY(c.x), c.column) << c.x;
+}

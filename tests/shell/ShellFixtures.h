@@ -147,7 +147,8 @@ public:
     void SetTabStyle(bool gradient) override { Note("SetTabStyle " + std::to_string(gradient)); }
     void SetMenuCommand(std::unique_ptr<ZCommand> command) override
     {
-        Note("SetMenuCommand " + std::to_string(command->GetId()) + " " + std::to_string(command->GetDefaultArgument()));
+        Note("SetMenuCommand " + std::to_string(command->GetId()) + " " +
+             std::to_string(command->GetDefaultArgument()));
     }
     void SetTabsSettings(const ZTabsSettings& tabs) override { Note("SetTabsSettings " + std::to_string(tabs.active)); }
     void GetTabsSettings(ZTabsSettings& tabs) override { tabs.active = 2; }
@@ -196,7 +197,10 @@ private:
 class RecordingHolder : public IZShellHolder {
 public:
     explicit RecordingHolder(Log& log) : log_(log) {}
-    void ChangeDefaultStopAction(eZStopAction action) override { Note("ChangeDefaultStopAction " + std::to_string(action)); }
+    void ChangeDefaultStopAction(eZStopAction action) override
+    {
+        Note("ChangeDefaultStopAction " + std::to_string(action));
+    }
     void ChangeOrderSpecPropPanelShowMode(bool minimize) override
     {
         Note("ChangeOrderSpecPropPanelShowMode " + std::to_string(minimize));

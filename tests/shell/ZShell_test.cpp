@@ -193,7 +193,7 @@ TEST_F(ShellTest, PanelRowsComeAndGo)
     EXPECT_EQ(Take("Panel"), Lines{});
     shell->SetInsideMarketButtonsVisible(true);
     EXPECT_EQ(Take("PanelA"), (Lines{"PanelA AddRow 0 4 1", "PanelA SetBuySideFirst 0", "PanelA SetQuantity 1 1",
-                                       "PanelA SetColors", "PanelA ShowInsideMarketButtons 1"}));
+                                     "PanelA SetColors", "PanelA ShowInsideMarketButtons 1"}));
 }
 
 TEST_F(ShellTest, ABatchMeasuresOnce)
@@ -218,7 +218,7 @@ TEST_F(ShellTest, TheQuantityReachesEveryView)
     Take();
     EXPECT_TRUE(shell->SetQuantity(25000));
     EXPECT_EQ(Take(), (Lines{"Tabs SetQuantity 25000", "Tabs SetQuantityModified 0", "PanelA SetQuantity 25000 25K",
-                               "PanelB SetQuantity 25000 25K"}));
+                             "PanelB SetQuantity 25000 25K"}));
     EXPECT_EQ(shell->GetDatamodule().GetQuantity(), 25000);
     EXPECT_EQ(shell->GetQuantity(), 25000);
 
