@@ -114,3 +114,26 @@ void CDragCell::DrawTextAndIcon(IZCellGrid& grid, HDC dc, const RECT& rect, int 
                                      iconSize);
     }
 }
+
+HBITMAP CDragCell::MakePicture(IZCellGrid& grid, HDC reference, SIZE size, const RECT& cellRect, const POINT* marker)
+{
+    HBITMAP picture = alpha_ ? CreateBitmap(size.cx, size.cy, 1, 32, nullptr)
+                             : CreateCompatibleBitmap(reference, size.cx, size.cy);
+    if (!picture)
+        return nullptr;
+    HDC dc = CreateCompatibleDC(reference);
+    HGDIOBJ old = SelectObject(dc, picture);
+    CellPaint::FillSolid(dc, RECT{0, 0, size.cx, size.cy}, alpha_ ? 0 : background_);
+    Draw(grid, dc, cellRect, true, true);
+    if (marker) {
+        const int iconSize = GetIconSize();
+        const int kind = GetLayoutSettings().IsSmallFont() ? OrderIconSet::kSmall : 0;
+        OrderIconSet::Get(kind).Draw(dc, marker->x, marker->y, OrderIcon(kMarkerIcon, false, false), iconSize,
+                                     iconSize);
+    }
+    if (alpha_)
+        FinishAlpha(dc, halfTransparent_);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return picture;
+}

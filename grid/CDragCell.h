@@ -15,6 +15,8 @@ class CDragCell : public COrderCell {
 public:
     // The font slot of the quantity text.
     static constexpr int kTextSlot = 16;
+    // The icon the drag pictures carry as their marker.
+    static constexpr int kMarkerIcon = 25;
 
     explicit CDragCell(const IZCellLayoutSettingsItf* settings);
 
@@ -24,6 +26,12 @@ public:
     void Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge) override;
     std::unique_ptr<COrderCell> Clone() const override;
     COLORREF GetFastClickColor(IZCellGrid&) const override { return 0; }
+
+    // A picture of the size with this cell painted into the cell rectangle: a 32-bit bitmap with alpha,
+    // else one compatible with the reference DC, first filled with the background colour (the mask
+    // colour); with a marker, order icon 25 of the cell's icon size at that point; with alpha finished.
+    // The caller deletes it; null when no bitmap can be made.
+    HBITMAP MakePicture(IZCellGrid& grid, HDC reference, SIZE size, const RECT& cellRect, const POINT* marker);
 
     // The last pass, run once everything (the caller's marker icon too) is drawn: the box's colour
     // becomes half transparent, the unmarked surround fully transparent, everything else opaque.

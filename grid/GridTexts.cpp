@@ -46,6 +46,8 @@ const std::wstring& NotAvailableText() { return Text<205>(); }
 
 const std::wstring& OcoCaption() { return Text<172>(); }
 
+const std::wstring& DragPriceSeparator() { return Text<173>(); }
+
 const std::wstring& SymbolEditorCaption() { return Text<157>(); }
 
 const std::wstring& VolumeFitSample() { return Text<161>(); }

@@ -29,6 +29,8 @@ const std::wstring& PassiveLimitText();
 const std::wstring& NotAvailableText();
 // The caption the order columns show while the hub collects an OCO chain (172).
 const std::wstring& OcoCaption();
+// What stands between the quantity and the price in a new order's drag picture (173).
+const std::wstring& DragPriceSeparator();
 
 // The caption of the symbol editor (157).
 const std::wstring& SymbolEditorCaption();

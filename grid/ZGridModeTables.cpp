@@ -4,7 +4,9 @@
 
 #include "grid/CZGridBrowseModes.h"
 #include "grid/CZGridBrowseOrdersMode.h"
+#include "grid/CZGridDragNewOrderMode.h"
 #include "grid/CZGridMktModes.h"
+#include "grid/CZGridModifyMode.h"
 
 namespace {
 
@@ -98,14 +100,14 @@ std::unique_ptr<CZGridMode> MakeBrowseOrders(ZGrid& ladder, int id)
 
 using Maker = std::unique_ptr<CZGridMode> (*)(ZGrid&, int);
 
-// The class of each id; null where the class is not built yet.
+// The class of each id.
 constexpr std::array<Maker, kNormalModeIds> kMakers{
     Make<CZGridMktMode>,              // 0
     Make<CZGridBrowsePricesMode>,     // 1
     MakeBrowseOrders,                 // 2
     MakeBrowseOrders,                 // 3
-    nullptr,                          // 4 drag new order
-    nullptr,                          // 5 modify
+    Make<CZGridDragNewOrderMode>,     // 4
+    Make<CZGridModifyMode>,           // 5
     Make<CZGridMktWindowMode>,        // 6
     Make<CZGridDynMktMode>,           // 7
     Make<CZGridDynBrowsePricesMode>,  // 8

@@ -1,0 +1,94 @@
+// The modify mode (id 5): the trader moves working orders to another price by dragging them. The current
+// row is the target: its order cell previews the orders as they would be after the move (one order with
+// the ladder's quantity, several as one entry of their summed quantities), its price cell is marked, and
+// the cell the orders come from is drawn in edit. A drag moves the target with the cursor and scrolls
+// the ladder at its top and bottom; the floating picture shows only while the cursor is beside the
+// ladder (for trailing orders, whenever it is off the starting cell). The preview holds copies of the
+// orders whose statuses it cloned, so the hub's orders never change.
+#pragma once
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "grid/CDragImages.h"
+#include "grid/CZGridMode.h"
+#include "module/hub/ZOrderStatus.h"
+
+class COrderCell;
+class CPriceCell;
+
+// Module-local, as the ladder.
+#pragma GCC visibility push(hidden)
+
+class CZGridModifyMode : public CZGridMode {
+public:
+    // Takes the owner's dragged order keys.
+    explicit CZGridModifyMode(ZGrid& ladder);
+    // Ends a running picture drag and clears the start cell's mark.
+    ~CZGridModifyMode() override;
+
+    // The preview and the current column repainted.
+    void Enter() override;
+    IZGridMode* OnCellClick(EColumnType type, int row) override;
+    IZGridMode* ChangeMode(int id) override;
+    // To browse prices when a dragged order is gone, else the preview again.
+    IZGridMode* OnGridChanged() override;
+    int GetModeId() override { return 5; }
+    // Moves the target n rows, scrolling the ladder when it would leave the rows; always true.
+    bool MoveCurrentRow(int n) override;
+    // The preview shown or removed while the current cell is in an order column.
+    void Highlight(bool on) override;
+    void BeginDrag(int firstIcon, int secondIcon, int quantity) override;
+    void EndDrag() override;
+    void DragOver(int column, int row) override;
+
+    // A copy's order moved to the price, a stop-limit order keeping the distance between its prices.
+    static void MoveOrderCopy(ZOrderStatus& record, double price);
+    // The drag-over throttle is shared by every modify mode of the process: the same cell again within
+    // 250 ms is skipped while the picture is hidden. Tests start it fresh.
+    static void ResetDragOverThrottle();
+
+    const std::list<std::wstring>& GetDraggedOrderKeys() const { return keys_; }
+    const std::vector<int>& GetLimitPriceRows() const { return limitPriceRows_; }
+    const CDragImages& GetDragImages() const { return images_; }
+    bool IsAllTrailing() const { return allTrailing_; }
+
+protected:
+    IZGridMode* Stay() override;
+
+private:
+    // Sets the busy flag for a scope and puts the previous value back.
+    class Busy {
+    public:
+        explicit Busy(CZGridModifyMode& mode) : mode_(mode), previous_(mode.busy_) { mode.busy_ = true; }
+        ~Busy() { mode_.busy_ = previous_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        CZGridModifyMode& mode_;
+        bool previous_;
+    };
+
+    // The hub's records of the dragged orders; false when one is gone.
+    bool FindDraggedOrders(std::vector<std::unique_ptr<ZOrderStatus>>& orders) const;
+    void ShowMovePreview();
+    void HideMovePreview();
+    void ShowTarget(COrderCell& target, const std::vector<std::unique_ptr<ZOrderStatus>>& orders, double price);
+    void MarkLimitPriceRows(const std::vector<std::unique_ptr<ZOrderStatus>>& orders, double price);
+    void BuildDragImage(const ZOrderStatus& first);
+    COrderCell* OrderCellAt(int row, int column) const;
+    CPriceCell* PriceCellAt(int row) const;
+    void InvalidateCell(int row, int column);
+
+    CDragImages images_;
+    bool busy_ = false;
+    std::list<std::wstring> keys_;
+    std::vector<int> limitPriceRows_;
+    double startPrice_;
+    int startColumn_ = -1;
+    bool allTrailing_ = false;
+};
+
+#pragma GCC visibility pop
