@@ -164,8 +164,8 @@ HBITMAP CZGridDragNewOrderMode::MakeDragBitmap(int image, const std::wstring& te
     const POINT markerAt{s / 2, 3};
     const HWND flex = ladder.GetFlexWindow();
     HDC reference = ::GetDC(flex);
-    HBITMAP picture =
-        cell.MakePicture(ladder, reference, size, RECT{s, 0, size.cx - s, size.cy}, marker ? &markerAt : nullptr);
+    HBITMAP picture = cell.MakePicture(ladder, reference, size, RECT{s, 0, size.cx - s, size.cy},
+                                       marker ? &markerAt : nullptr);
     ::ReleaseDC(flex, reference);
     return picture;
 }

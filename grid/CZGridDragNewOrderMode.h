@@ -43,6 +43,7 @@ public:
     int GetImageIndex(int image) const { return indexes_[static_cast<std::size_t>(image)]; }
     int GetFirstIcon() const { return firstIcon_; }
     int GetSecondIcon() const { return secondIcon_; }
+    int GetQuantity() const { return quantity_; }
     const CDragImages& GetDragImages() const { return images_; }
 
 private:

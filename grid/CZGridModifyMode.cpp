@@ -35,25 +35,21 @@ DragOverRecord& LastDragOver()
 
 bool IsOrderColumn(EColumnType type) { return type == eSell || type == eBuy; }
 
-bool IsTrailingOrder(const ZOrderStatus& order)
+}  // namespace
+
+CZGridModifyMode::OrderCopy::OrderCopy(const ZOrderStatus& order)
+    : status(order.status ? static_cast<OMOrderStatus*>(order.status->Clone()) : nullptr), record(order)
 {
-    return order.status && order.status->PlaceOrder && order.status->PlaceOrder->GetExecuteInstructions().IsSet(
-                                                           OMExecuteInstructions::kTrailing);
+    record.status = status.get();
 }
 
-// A record over a clone of the order's status, which the holder deletes.
-struct OrderCopy {
-    std::unique_ptr<OMOrderStatus> status;
-    ZOrderStatus record;
+CZGridModifyMode::OrderCopy::~OrderCopy() = default;
 
-    explicit OrderCopy(const ZOrderStatus& order)
-        : status(order.status ? static_cast<OMOrderStatus*>(order.status->Clone()) : nullptr), record(order)
-    {
-        record.status = status.get();
-    }
-};
-
-}  // namespace
+bool CZGridModifyMode::IsTrailingOrder(const ZOrderStatus& order)
+{
+    return order.status && order.status->PlaceOrder &&
+           order.status->PlaceOrder->GetExecuteInstructions().IsSet(OMExecuteInstructions::kTrailing);
+}
 
 CZGridModifyMode::CZGridModifyMode(ZGrid& ladder)
     : CZGridMode(ladder), keys_(ladder.GetCallbacks().dragging->GetDraggedOrderIds()), startPrice_(OM_NO_PRICE)
@@ -189,7 +185,7 @@ void CZGridModifyMode::ShowMovePreview()
         priceCell->SetActive();
     }
     if (COrderCell* target = OrderCellAt(row, column)) {
-        ShowTarget(*target, orders, price);
+        PreviewOrders(Ladder(), *target, orders, price);
         target->SetActive();
         target->SetKindFlag(false);
     }
@@ -197,10 +193,11 @@ void CZGridModifyMode::ShowMovePreview()
     MarkLimitPriceRows(orders, price);
 }
 
-void CZGridModifyMode::ShowTarget(COrderCell& target, const std::vector<std::unique_ptr<ZOrderStatus>>& orders,
-                                  double price)
+void CZGridModifyMode::PreviewOrders(ZGrid& ladder, COrderCell& target,
+                                     const std::vector<std::unique_ptr<ZOrderStatus>>& orders, double price)
 {
-    ZGrid& ladder = Ladder();
+    if (orders.empty())
+        return;
     if (orders.size() == 1) {
         OrderCopy copy(*orders.front());
         if (!copy.status)
@@ -365,8 +362,8 @@ void CZGridModifyMode::BuildDragImage(const ZOrderStatus& first)
         cell.SetBackgroundColor(mask);
         cell.SetKindFlag(false);
         const POINT marker{0, 3};
-        if (HBITMAP picture =
-                cell.MakePicture(ladder, reference, size, RECT{iconSize / 2, 0, size.cx, size.cy}, &marker)) {
+        if (HBITMAP picture = cell.MakePicture(ladder, reference, size, RECT{iconSize / 2, 0, size.cx, size.cy},
+                                               &marker)) {
             inserter->Add(picture);
             DeleteObject(picture);
         }

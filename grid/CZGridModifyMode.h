@@ -8,12 +8,14 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "grid/CDragImages.h"
 #include "grid/CZGridMode.h"
 #include "module/hub/ZOrderStatus.h"
+#include "ordermodel/OMOrderStatus.h"
 
 class COrderCell;
 class CPriceCell;
@@ -43,8 +45,27 @@ public:
     void EndDrag() override;
     void DragOver(int column, int row) override;
 
+    // A record over a clone of an order's status, which it deletes: changing it leaves the hub's order
+    // as it is.
+    struct OrderCopy {
+        explicit OrderCopy(const ZOrderStatus& order);
+        ~OrderCopy();
+        OrderCopy(const OrderCopy&) = delete;
+        OrderCopy& operator=(const OrderCopy&) = delete;
+
+        std::unique_ptr<OMOrderStatus> status;
+        ZOrderStatus record;
+    };
+
     // A copy's order moved to the price, a stop-limit order keeping the distance between its prices.
     static void MoveOrderCopy(ZOrderStatus& record, double price);
+    // The target cell shows the orders as they would be at the price: one order moved there with the
+    // ladder's quantity and nothing filled, several as one entry of the first order's type with their
+    // summed sizes and fills (a sum past the largest quantity shows as the overflow text).
+    static void PreviewOrders(ZGrid& ladder, COrderCell& target,
+                              const std::vector<std::unique_ptr<ZOrderStatus>>& orders, double price);
+    // Trailing (the trail bit of the place order's execute instructions).
+    static bool IsTrailingOrder(const ZOrderStatus& order);
     // The drag-over throttle is shared by every modify mode of the process: the same cell again within
     // 250 ms is skipped while the picture is hidden. Tests start it fresh.
     static void ResetDragOverThrottle();
@@ -75,7 +96,6 @@ private:
     bool FindDraggedOrders(std::vector<std::unique_ptr<ZOrderStatus>>& orders) const;
     void ShowMovePreview();
     void HideMovePreview();
-    void ShowTarget(COrderCell& target, const std::vector<std::unique_ptr<ZOrderStatus>>& orders, double price);
     void MarkLimitPriceRows(const std::vector<std::unique_ptr<ZOrderStatus>>& orders, double price);
     void BuildDragImage(const ZOrderStatus& first);
     COrderCell* OrderCellAt(int row, int column) const;

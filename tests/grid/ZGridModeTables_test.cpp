@@ -21,13 +21,35 @@ protected:
         SendOrders({&Limit(L"b10", OM_ORDER_SIDE_BUY, 10), &Limit(L"b12", OM_ORDER_SIDE_BUY, 12),
                     &Limit(L"s13", OM_ORDER_SIDE_SELL, 13), &Limit(L"s15", OM_ORDER_SIDE_SELL, 15)});
     }
-    // The column type a mode keeps current.
-    static EColumnType ColumnOfMode(int id)
+    // The column type a mode keeps current: the modify mode the order column it was reached from
+    // (the buy column unless from mode 3), the drag-new-order mode the pending column.
+    static EColumnType ColumnOfMode(int id, int from = 2)
     {
-        return id == 2 ? eBuy : id == 3 ? eSell : id == 4 ? eDOM : id == 6 ? Z_NO_COLUMN : ePrice;
+        switch (id) {
+        case 2:
+            return eBuy;
+        case 3:
+            return eSell;
+        case 4:
+            return eDOM;
+        case 5:
+            return from == 3 ? eSell : eBuy;
+        case 6:
+            return Z_NO_COLUMN;
+        default:
+            return ePrice;
+        }
     }
-    // Whether the class of the id is built.
-    bool IsBuilt(int id) { return MakeNormalMode(id, *grid) != nullptr; }
+    // A fresh market mode switched to the id: the modify mode through browsing the buy orders, the
+    // drag-new-order mode on the depth column.
+    bool Reach(int id)
+    {
+        RestartInMarketMode();
+        grid->SetPendingColumn(grid->GetColumnIndex(eDOM));
+        if (id == 5 && !grid->SetMode(2))
+            return false;
+        return id == 0 || grid->SetMode(id);
+    }
     // Empties the order cell at the price, as when the hub lists an order that no cell shows.
     void HideOrdersAt(double price, EColumnType type) { CellAt<COrderCell>(RowOf(price), type).GetOrderIds().clear(); }
 };
@@ -48,9 +70,10 @@ TEST_F(ZGridModeTablesTest, ARequestForAModeFollowsTheTableOfTheCurrentMode)
 {
     SendBothSides();
     // Per current mode, what a request for 0 to 8 makes: "s" stays (the same object), a digit is a new
-    // mode of that id. A mode whose class is not built yet stays instead.
+    // mode of that id.
     const std::vector<std::pair<int, std::string>> table = {
-        {0, "s 1 2 3 4 s 6 7 8"}, {1, "0 s 2 3 4 s 6 7 8"}, {2, "0 1 s 3 4 5 6 7 8"}, {3, "0 1 2 s 4 5 6 7 8"},
+        {0, "s 1 2 3 4 s 6 7 8"}, {1, "0 s 2 3 4 s 6 7 8"}, {2, "0 1 s 3 4 5 6 7 8"},
+        {3, "0 1 2 s 4 5 6 7 8"}, {4, "0 1 2 3 s s 6 7 8"}, {5, "0 1 2 3 4 s 6 7 8"},
         {6, "s s s s s s s s s"}, {7, "0 1 2 3 4 s 6 s 8"}, {8, "0 1 2 3 4 s 6 7 s"},
     };
     for (const auto& [current, row] : table) {
@@ -58,20 +81,19 @@ TEST_F(ZGridModeTablesTest, ARequestForAModeFollowsTheTableOfTheCurrentMode)
         for (int requested = 0; requested < 9; ++requested) {
             std::string expected;
             cells >> expected;
-            RestartInMarketMode();
-            ASSERT_TRUE(current == 0 || grid->SetMode(current));
+            ASSERT_TRUE(Reach(current));
             ASSERT_EQ(ModeId(), current);
             // The drag-new-order mode takes the pending column.
             grid->SetPendingColumn(grid->GetColumnIndex(eDOM));
             const IZGridMode* before = Mode();
             const bool success = grid->SetMode(requested);
-            const bool stays = expected == "s" || !IsBuilt(std::stoi(expected));
+            const bool stays = expected == "s";
             const int id = stays ? current : std::stoi(expected);
             SCOPED_TRACE("mode " + std::to_string(current) + " asked for " + std::to_string(requested));
             EXPECT_EQ(ModeId(), id);
             EXPECT_EQ(Mode() == before, stays);
             EXPECT_EQ(success, id == requested);
-            EXPECT_EQ(CurrentType(), ColumnOfMode(id));
+            EXPECT_EQ(CurrentType(), ColumnOfMode(id, current));
         }
     }
 }
@@ -94,8 +116,9 @@ TEST_F(ZGridModeTablesTest, EverySuccessfulSwitchTellsTheOwnerAlsoWhenTheModeSta
     SendBothSides();
     const std::vector<std::pair<int, std::vector<std::string>>> cases = {
         {0, {"OnGridStateChanged 1", "OnModifyModeChanged 0"}},  // already in mode 0
+        {5, {}},                                                 // refused outside a browse-orders mode
         {2, {"OnGridStateChanged 1", "OnModifyModeChanged 0"}},
-        {5, {}},  // refused
+        {5, {"OnGridStateChanged 1", "OnModifyModeChanged 1"}},
         {14, {}},
         {6, {"OnGridStateChanged 0", "OnModifyModeChanged 0"}},
         {6, {"OnGridStateChanged 0", "OnModifyModeChanged 0"}},
@@ -139,26 +162,25 @@ TEST_F(ZGridModeTablesTest, APressActsByTheColumnTypeInEachMode)
     SendBothSides();
     owner.canDragNewOrder = true;
     const std::vector<EColumnType> types = {eSell, eBuy, ePrice, eVolume, eDOM, eDOMBar, eCumDOM};
-    // Per mode and column type: the mode id afterwards, "?" a drag after asking the owner, "!" a drag
-    // without asking (the pending column set; until the drag-new-order mode is built the mode stays).
+    // Per mode and column type: the mode id afterwards, "?" the drag-new-order mode after asking the
+    // owner, "!" without asking (the pending column is then the pressed one).
     const std::vector<std::pair<int, std::string>> table = {
-        {0, "3 2 1 ? ? ? 0"}, {1, "3 2 1 ? ? ? 1"}, {2, "3 2 1 ? ? ? 2"},
-        {3, "3 2 1 ? ? ? 3"}, {7, "3 2 8 ! ! 7 7"}, {8, "3 2 8 ! ! 8 8"},
+        {0, "3 2 1 ? ? ? 0"}, {1, "3 2 1 ? ? ? 1"}, {2, "3 2 1 ? ? ? 2"}, {3, "3 2 1 ? ? ? 3"},
+        {4, "3 2 4 4 4 4 4"}, {5, "3 2 1 ? ? ? 5"}, {7, "3 2 8 ! ! 7 7"}, {8, "3 2 8 ! ! 8 8"},
     };
     for (const auto& [current, row] : table) {
         std::istringstream cells(row);
         for (EColumnType type : types) {
             std::string expected;
             cells >> expected;
-            RestartInMarketMode();
-            ASSERT_TRUE(current == 0 || grid->SetMode(current));
+            ASSERT_TRUE(Reach(current));
             grid->SetPendingColumn(-1);
             const std::vector<std::string> calls = OwnerCallsOf(
                 [&, type = type] { Run([&](IZGridMode& mode) { return mode.OnCellClick(type, RowOf(12)); }); });
             const bool drag = expected == "?" || expected == "!";
             const bool asked = std::find(calls.begin(), calls.end(), "CanDragNewOrder") != calls.end();
             SCOPED_TRACE("mode " + std::to_string(current) + " column type " + std::to_string(type));
-            EXPECT_EQ(ModeId(), drag ? (IsBuilt(4) ? 4 : current) : std::stoi(expected));
+            EXPECT_EQ(ModeId(), drag ? 4 : std::stoi(expected));
             EXPECT_EQ(grid->GetPendingColumn(), drag ? grid->GetColumnIndex(type) : -1);
             EXPECT_EQ(asked, expected == "?");
         }

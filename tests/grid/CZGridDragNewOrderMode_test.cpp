@@ -1,0 +1,188 @@
+// The drag-new-order mode: the picture for each column, a drag from a depth cell over the order columns
+// and off the ladder (the column follows, the row stays, the price column is current after the drop),
+// the pictures replaced when the order types or the quantity change, and the highlight over depth.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grid/CZGridDragNewOrderMode.h"
+#include "platform/window/compositor.h"
+#include "platform/window/input.h"
+#include "tests/grid/ModeFixture.h"
+
+#pragma GCC visibility push(hidden)
+
+namespace {
+
+using namespace gridtest;
+using Mode4 = CZGridDragNewOrderMode;
+
+TEST(CZGridDragNewOrderModeImagesTest, ThePictureFollowsTheColumnTypeAndWhereTheCursorCameFrom)
+{
+    struct Case {
+        EColumnType type;
+        bool buyFirst;
+        int current, image;
+    };
+    const Case cases[] = {
+        {eSell, false, Mode4::kOtherColumn, Mode4::kFirstColumn},
+        {eBuy, false, Mode4::kOtherColumn, Mode4::kSecondColumn},
+        {eSell, true, Mode4::kOtherColumn, Mode4::kSecondColumn},
+        {eBuy, true, Mode4::kOtherColumn, Mode4::kFirstColumn},
+        {eDOM, false, Mode4::kFirstColumn, Mode4::kOtherColumn},
+        {ePrice, true, Mode4::kSecondColumn, Mode4::kOtherColumn},
+        {Z_NO_COLUMN, false, Mode4::kOtherColumn, Mode4::kOutsideFirst},
+        {Z_NO_COLUMN, false, Mode4::kOutsideFirst, Mode4::kOutsideFirst},
+        {Z_NO_COLUMN, false, Mode4::kFirstColumn, Mode4::kOutsideFirst},
+        {Z_NO_COLUMN, false, Mode4::kOutsideSecond, Mode4::kOutsideSecond},
+        {Z_NO_COLUMN, true, Mode4::kSecondColumn, Mode4::kOutsideSecond},
+        {Z_NO_COLUMN, false, Mode4::kImages, Mode4::kOutsideSecond},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Mode4::ImageForColumn(c.type, c.buyFirst, c.current), c.image)
+            << c.type << " " << c.buyFirst << " " << c.current;
+}
+
+class CZGridDragNewOrderModeTest : public ModeTest {
+protected:
+    // The mode fixture's ladder, wide enough to show every column.
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenRows(7, 640, 400));
+        SendSymbol(1.0, 12.0);
+        ASSERT_TRUE(grid->SetMode(0));
+        grid->SetQuantity(7, L"7");
+        owner.canDragNewOrder = true;
+        owner.canStartDrag = true;
+        owner.dragQuantity = 7;
+        Pump();
+    }
+    static void MoveTo(POINT screen)
+    {
+        platform::input::MoveTo(screen);
+        platform::PumpMessages();
+    }
+    static void Button(bool down)
+    {
+        down ? platform::input::ButtonDown() : platform::input::ButtonUp();
+        platform::PumpMessages();
+    }
+    POINT CellCentre(double price, EColumnType type)
+    {
+        RECT r{};
+        grid->GetCellScreenRect(r, grid->GetColumnIndex(type), RowOf(price));
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    // Presses the depth cell at the price and drags out of the drag-start area.
+    Mode4& StartDragAt(double price)
+    {
+        const POINT start = CellCentre(price, eDOM);
+        MoveTo(start);
+        Button(true);
+        MoveTo(POINT{start.x, start.y + 6});
+        EXPECT_TRUE(grid->IsDragging());
+        return *dynamic_cast<Mode4*>(Mode());
+    }
+    // The list's own pixels of each picture.
+    static std::vector<std::vector<DWORD>> Pictures(const CDragImages& images)
+    {
+        std::vector<std::vector<DWORD>> pictures;
+        const IImageList* list = images.GetImageList();
+        IMAGEINFO info{};
+        if (!list || !list->GetImageInfo(0, &info))
+            return pictures;
+        const SIZE size = list->GetImageSize();
+        std::vector<DWORD> strip(static_cast<std::size_t>(size.cx * list->GetCount() * size.cy));
+        GetBitmapBits(info.hbmImage, static_cast<LONG>(strip.size() * 4), strip.data());
+        for (int k = 0; k < list->GetCount(); ++k) {
+            std::vector<DWORD> picture;
+            for (int y = 0; y < size.cy; ++y)
+                for (int x = 0; x < size.cx; ++x)
+                    picture.push_back(strip[static_cast<std::size_t>(y * size.cx * list->GetCount() + k * size.cx + x)]);
+            pictures.push_back(std::move(picture));
+        }
+        return pictures;
+    }
+    HWND PictureWindow() const { return FindWindowW(L"DragImageControl", nullptr); }
+};
+
+TEST_F(CZGridDragNewOrderModeTest, TheColumnFollowsTheCursorTheRowStaysAndThePriceColumnIsCurrentAfterTheDrop)
+{
+    Mode4& mode = StartDragAt(11);
+    EXPECT_EQ(ModeId(), 4);
+    EXPECT_EQ(CurrentType(), eDOM);
+    EXPECT_EQ(GetCapture(), grid->GetFlexWindow());
+    EXPECT_EQ(mode.GetCurrentImage(), Mode4::kOtherColumn);
+    EXPECT_EQ(mode.GetQuantity(), 7);
+    for (int image = 0; image < Mode4::kImages; ++image)
+        EXPECT_EQ(mode.GetImageIndex(image), image);
+    ASSERT_TRUE(IsWindow(PictureWindow())) << "the layered picture shows from the start";
+
+    MoveTo(CellCentre(13, eBuy));
+    EXPECT_EQ(CurrentType(), eBuy);
+    EXPECT_EQ(CurrentPrice(), 11.0) << "the row stays";
+    EXPECT_EQ(mode.GetCurrentImage(), Mode4::kSecondColumn);
+    EXPECT_TRUE(IsActive(11, eBuy));
+
+    RECT window{};
+    GetWindowRect(grid->m_hWnd, &window);
+    MoveTo(POINT{window.right + 40, window.top + 20});
+    EXPECT_EQ(mode.GetCurrentImage(), Mode4::kOutsideSecond);
+    EXPECT_EQ(CurrentType(), eBuy) << "off the ladder the column stays";
+    MoveTo(CellCentre(14, eDOM));
+    EXPECT_EQ(mode.GetCurrentImage(), Mode4::kOtherColumn);
+    MoveTo(CellCentre(9, eSell));
+    EXPECT_EQ(mode.GetCurrentImage(), Mode4::kFirstColumn);
+    MoveTo(POINT{window.left - 40, window.top + 20});
+    EXPECT_EQ(mode.GetCurrentImage(), Mode4::kOutsideFirst);
+
+    Button(false);
+    EXPECT_FALSE(grid->IsDragging());
+    EXPECT_EQ(CurrentType(), ePrice);
+    EXPECT_EQ(CurrentPrice(), 11.0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(mode.GetDragImages().GetImageList(), nullptr);
+    EXPECT_FALSE(IsWindow(PictureWindow()));
+}
+
+TEST_F(CZGridDragNewOrderModeTest, NewOrderTypesOrQuantityReplaceTheirPicturesAndTheSameValuesNothing)
+{
+    Mode4& mode = StartDragAt(11);
+    const HWND window = PictureWindow();
+    const auto before = Pictures(mode.GetDragImages());
+    ASSERT_EQ(before.size(), 5u);
+    const unsigned updates = platform::LayeredUpdateCount(window);
+
+    mode.SetDragOrderTypes(mode.GetFirstIcon(), mode.GetSecondIcon(), mode.GetQuantity());
+    EXPECT_EQ(platform::LayeredUpdateCount(window), updates) << "no restart";
+    EXPECT_EQ(Pictures(mode.GetDragImages()), before);
+
+    const int otherIcon = mode.GetSecondIcon() == 3 ? 4 : 3;
+    mode.SetDragOrderTypes(mode.GetFirstIcon(), otherIcon, mode.GetQuantity());
+    EXPECT_EQ(platform::LayeredUpdateCount(window), updates + 1) << "restarted";
+    const auto second = Pictures(mode.GetDragImages());
+    for (int image = 0; image < Mode4::kImages; ++image)
+        EXPECT_EQ(second[image] != before[image], image == Mode4::kOutsideSecond || image == Mode4::kSecondColumn)
+            << image;
+
+    mode.SetDragOrderTypes(mode.GetFirstIcon(), otherIcon, 12345);
+    const auto quantity = Pictures(mode.GetDragImages());
+    for (int image = 0; image < Mode4::kImages; ++image)
+        EXPECT_NE(quantity[image], second[image]) << image;
+    Button(false);
+}
+
+TEST_F(CZGridDragNewOrderModeTest, TheHighlightOverADepthColumnSetsAndRepaintsNothing)
+{
+    StartDragAt(11);
+    Mode4& mode = *dynamic_cast<Mode4*>(Mode());
+    EXPECT_FALSE(IsActive(11, eDOM));
+    const auto painted = PaintedCells([&] { mode.Highlight(true); });
+    EXPECT_TRUE(painted.empty());
+    EXPECT_FALSE(IsActive(11, eDOM));
+    Button(false);
+}
+
+}  // namespace
+
+#pragma GCC visibility pop
