@@ -98,7 +98,8 @@ protected:
             std::vector<DWORD> picture;
             for (int y = 0; y < size.cy; ++y)
                 for (int x = 0; x < size.cx; ++x)
-                    picture.push_back(strip[static_cast<std::size_t>(y * size.cx * list->GetCount() + k * size.cx + x)]);
+                    picture.push_back(
+                        strip[static_cast<std::size_t>(y * size.cx * list->GetCount() + k * size.cx + x)]);
             pictures.push_back(std::move(picture));
         }
         return pictures;
