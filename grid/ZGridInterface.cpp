@@ -100,7 +100,8 @@ void ZGrid::GetCellIconScreenRect(RECT& rect, int column, int row) const
     const CCell* cell = IsRow(row) && IsInside(column, row) ? rows_.As<CCellRow>(row).GetCellAt(column) : nullptr;
     if (!cell)
         return;
-    RECT icon{};
+    // In the cell's own frame; a cell without an icon box of its own (a depth cell) keeps the whole cell.
+    RECT icon{0, 0, rect.right - rect.left, rect.bottom - rect.top};
     cell->GetIconRect(icon);
     rect = RECT{rect.left + icon.left, rect.top + icon.top, rect.left + icon.right, rect.top + icon.bottom};
 }

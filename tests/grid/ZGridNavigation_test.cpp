@@ -9,6 +9,7 @@
 #include "module/site/DornSiteService.h"
 #include "platform/window/input.h"
 #include "tests/grid/ZGridFixture.h"
+#include "tools/TextBalloon.h"
 
 using namespace gridtest;
 namespace input = platform::input;
@@ -153,6 +154,27 @@ TEST_F(ZGridNavigationTest, TheHotSpotMarksThePriceAndGreeksCellsOfItsRow)
     EXPECT_EQ(grid->GetHotSpotSide(), 0);
     EXPECT_EQ(CellAt<CPriceCell>(6, ePrice).GetFastClickUnderline(), 0);
     EXPECT_TRUE(grid->GetPriceTipText().empty());
+}
+
+TEST_F(ZGridNavigationTest, TheDepthTipShowsAnAbbreviatedSizeWhereTheMouseRests)
+{
+    Open(11);
+    SendDepth({{grid->GetRowPrice(3), 0, 123456789}, {grid->GetRowPrice(7), 12, 0}});
+    const HWND flex = grid->GetFlexWindow();
+    ASSERT_NE(grid->GetTooltipBalloon(), nullptr);
+    for (const auto& [row, text] : std::vector<std::pair<int, std::wstring>>{{3, L"123456789"}, {7, L""}}) {
+        RECT cell{};
+        grid->GetCellScreenRect(cell, Column(eDOM), row);
+        input::MoveTo((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        Pump();
+        SendMessageW(flex, WM_MOUSEHOVER, 0, 0);
+        EXPECT_EQ(grid->IsDomTipShown(), !text.empty()) << row;
+        if (!text.empty()) {
+            EXPECT_EQ(grid->GetTooltipBalloon()->text, text);
+        }
+        grid->HideDomTip();
+        EXPECT_FALSE(grid->IsDomTipShown());
+    }
 }
 
 namespace {
