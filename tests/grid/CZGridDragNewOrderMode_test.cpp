@@ -7,8 +7,7 @@
 
 #include "grid/CZGridDragNewOrderMode.h"
 #include "platform/window/compositor.h"
-#include "platform/window/input.h"
-#include "tests/grid/ModeFixture.h"
+#include "tests/grid/DragModeFixture.h"
 
 #pragma GCC visibility push(hidden)
 
@@ -43,35 +42,15 @@ TEST(CZGridDragNewOrderModeImagesTest, ThePictureFollowsTheColumnTypeAndWhereThe
             << c.type << " " << c.buyFirst << " " << c.current;
 }
 
-class CZGridDragNewOrderModeTest : public ModeTest {
+class CZGridDragNewOrderModeTest : public DragModeTest {
 protected:
-    // The mode fixture's ladder, wide enough to show every column.
     void SetUp() override
     {
-        ASSERT_TRUE(OpenRows(7, 640, 400));
-        SendSymbol(1.0, 12.0);
-        ASSERT_TRUE(grid->SetMode(0));
-        grid->SetQuantity(7, L"7");
+        DragModeTest::SetUp();
         owner.canDragNewOrder = true;
         owner.canStartDrag = true;
         owner.dragQuantity = 7;
         Pump();
-    }
-    static void MoveTo(POINT screen)
-    {
-        platform::input::MoveTo(screen);
-        platform::PumpMessages();
-    }
-    static void Button(bool down)
-    {
-        down ? platform::input::ButtonDown() : platform::input::ButtonUp();
-        platform::PumpMessages();
-    }
-    POINT CellCentre(double price, EColumnType type)
-    {
-        RECT r{};
-        grid->GetCellScreenRect(r, grid->GetColumnIndex(type), RowOf(price));
-        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     // Presses the depth cell at the price and drags out of the drag-start area.
     Mode4& StartDragAt(double price)
@@ -125,8 +104,7 @@ TEST_F(CZGridDragNewOrderModeTest, TheColumnFollowsTheCursorTheRowStaysAndThePri
     EXPECT_EQ(mode.GetCurrentImage(), Mode4::kSecondColumn);
     EXPECT_TRUE(IsActive(11, eBuy));
 
-    RECT window{};
-    GetWindowRect(grid->m_hWnd, &window);
+    const RECT window = LadderRect();
     MoveTo(POINT{window.right + 40, window.top + 20});
     EXPECT_EQ(mode.GetCurrentImage(), Mode4::kOutsideSecond);
     EXPECT_EQ(CurrentType(), eBuy) << "off the ladder the column stays";

@@ -7,8 +7,7 @@
 #include "grid/CPriceCell.h"
 #include "grid/CZGridModifyMode.h"
 #include "ordermodel/QuantityFormatting.h"
-#include "platform/window/input.h"
-#include "tests/grid/ModeFixture.h"
+#include "tests/grid/DragModeFixture.h"
 
 #pragma GCC visibility push(hidden)
 
@@ -16,16 +15,12 @@ namespace {
 
 using namespace gridtest;
 
-class CZGridModifyModeTest : public ModeTest {
+class CZGridModifyModeTest : public DragModeTest {
 protected:
-    // The mode fixture's ladder, wide enough to show every column.
     void SetUp() override
     {
-        ASSERT_TRUE(OpenRows(7, 640, 400));
-        SendSymbol(1.0, 12.0);
-        ASSERT_TRUE(grid->SetMode(0));
+        DragModeTest::SetUp();
         CZGridModifyMode::ResetDragOverThrottle();
-        grid->SetQuantity(7, L"7");
     }
     // The ladder in the modify mode on the buy column at the row of 12, dragging the keys.
     void EnterModify(std::list<std::wstring> keys)
@@ -45,24 +40,6 @@ protected:
             if (CellAt<CPriceCell>(row, ePrice).IsLimitPrice())
                 prices.push_back(grid->GetRows().At(row).GetPrice());
         return prices;
-    }
-    // Injected input, delivered.
-    static void MoveTo(POINT screen)
-    {
-        platform::input::MoveTo(screen);
-        platform::PumpMessages();
-    }
-    static void MoveTo(int x, int y) { MoveTo(POINT{x, y}); }
-    static void Button(bool down)
-    {
-        down ? platform::input::ButtonDown() : platform::input::ButtonUp();
-        platform::PumpMessages();
-    }
-    POINT CellCentre(double price, EColumnType type)
-    {
-        RECT r{};
-        grid->GetCellScreenRect(r, grid->GetColumnIndex(type), RowOf(price));
-        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 };
 
@@ -173,8 +150,7 @@ TEST_F(CZGridModifyModeTest, ADragMovesTheTargetScrollsBelowTheLadderAndReturnsB
     EXPECT_EQ(Buy(10).GetQuantityText(), L"7");
 
     MoveTo(CellCentre(9, eBuy));
-    RECT window{};
-    GetWindowRect(grid->m_hWnd, &window);
+    const RECT window = LadderRect();
     const double top = grid->GetRows().At(0).GetPrice();
     MoveTo(start.x, window.bottom + 20);
     EXPECT_EQ(grid->GetRows().At(0).GetPrice(), top - 1) << "one row down";
