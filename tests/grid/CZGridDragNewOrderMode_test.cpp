@@ -151,6 +151,25 @@ TEST_F(CZGridDragNewOrderModeTest, NewOrderTypesOrQuantityReplaceTheirPicturesAn
     Button(false);
 }
 
+TEST_F(CZGridDragNewOrderModeTest, WithoutPicturesTheDragRunsWithoutAnImageAndChangesNothing)
+{
+    grid->SetPendingColumn(grid->GetColumnIndex(eDOM));
+    ASSERT_TRUE(grid->SetMode(4));
+    Mode4& mode = *dynamic_cast<Mode4*>(Mode());
+    // No row, no height: no list can be made.
+    grid->SetCurrentRow(-1);
+    mode.BeginDrag(2, 3, 5);
+    EXPECT_EQ(mode.GetDragImages().GetImageList(), nullptr);
+    for (int image = 0; image < Mode4::kImages; ++image)
+        EXPECT_EQ(mode.GetImageIndex(image), -1);
+    EXPECT_FALSE(mode.GetDragImages().IsShown());
+    mode.DragOver(grid->GetColumnIndex(eBuy), 2);
+    mode.SetDragOrderTypes(4, 4, 9);
+    EXPECT_EQ(mode.GetQuantity(), 5) << "nothing to replace";
+    mode.EndDrag();
+    EXPECT_EQ(CurrentType(), ePrice);
+}
+
 TEST_F(CZGridDragNewOrderModeTest, TheHighlightOverADepthColumnSetsAndRepaintsNothing)
 {
     StartDragAt(11);

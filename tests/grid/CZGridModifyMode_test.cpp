@@ -130,6 +130,17 @@ TEST_F(CZGridModifyModeTest, AGoneOrderShowsNoPreviewAndTheNextChangeLeavesToBro
     EXPECT_EQ(CurrentType(), ePrice);
 }
 
+TEST_F(CZGridModifyModeTest, WithoutDraggedOrdersNothingIsPreviewedOrDrawn)
+{
+    SendOrders({&Limit(L"b12", OM_ORDER_SIDE_BUY, 12)});
+    EnterModify({});
+    Modify().BeginDrag(31, 31, 1);
+    EXPECT_EQ(Modify().GetDragImages().GetImageList(), nullptr);
+    EXPECT_FALSE(Buy(12).IsInEdit());
+    grid->Redraw();
+    EXPECT_EQ(ModeId(), 5) << "no order is gone";
+}
+
 TEST_F(CZGridModifyModeTest, ADragMovesTheTargetScrollsBelowTheLadderAndReturnsBesideIt)
 {
     owner.canStartDrag = true;
