@@ -67,6 +67,7 @@ ZShell::~ZShell()
     panelA_.reset();
     panelB_.reset();
     controlPanel_.reset();
+    wnd_.Detach();
     site_ = nullptr;
     if (IsWindow())
         DestroyWindow();
@@ -204,6 +205,7 @@ bool ZShell::InitDialog()
     fitter_.RegisterControl(eSplitter2Ctrl, &splitter2_);
     fitter_.Init(ladderFont, m_hWnd, static_cast<unsigned int>(main_.GetMinFontSize()),
                  static_cast<unsigned int>(main_.GetMaxFontSize()), this);
+    wnd_.Attach(m_hWnd);
     return true;
 }
 

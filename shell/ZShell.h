@@ -31,6 +31,7 @@
 #include "module/router/IZShellLayoutBatch.h"
 #include "module/typelib/VexaAxEnums.h"
 #include "platform/atl/atl.h"
+#include "platform/mfc/wnd.h"
 #include "shell/ZCompressionSettings.h"
 #include "shell/ZOrderActionLogFormatter.h"
 #include "shell/ZPositionMgr.h"
@@ -252,6 +253,7 @@ public:
     ZGrid& GetMainGrid() { return main_; }
     ZGrid& GetMarketGrid() { return market_; }
     ZDatamodule& GetDatamodule() { return document_; }
+    CWnd& GetWnd() { return wnd_; }
     IZTrelvoCtrlPanel* GetPanelA() const { return panelA_.get(); }
     IZTrelvoCtrlPanel* GetPanelB() const { return panelB_.get(); }
     IZTabControlRow* GetTabRow() const { return tabRow_.get(); }
@@ -320,6 +322,8 @@ private:
     std::unique_ptr<IZTrelvoCtrlPanel> panelA_;
     std::unique_ptr<IZTrelvoCtrlPanel> panelB_;
     std::unique_ptr<ZControlPanel> controlPanel_;
+    // The class library's window over the shell's own, for the parts that take a CWnd.
+    CWnd wnd_;
     bool positionVisible_ = true;
     ZPositionMgr fitter_;
     IZManager* router_ = nullptr;

@@ -38,6 +38,12 @@ TEST_F(ShellTest, TheWindowMakesBothLaddersAndThePartsInItsInitDialog)
     EXPECT_EQ(shell->GetFitter().GetWidthTable().front() < 5000u, true);
     ASSERT_TRUE(parts.panelA->GetRow(3));
     EXPECT_FALSE(parts.panelB->GetRow(3));
+    EXPECT_EQ(shell->GetWnd().m_hWnd, shell->m_hWnd);
+    // The background of the shell's own window is the panels' background colour (the window shown by
+    // its redraw switch paints when it is next invalidated).
+    InvalidateRect(shell->m_hWnd, nullptr, TRUE);
+    Pump();
+    EXPECT_EQ(vexa::test::ScreenPixel(shell->m_hWnd, 2, 2), ZPanelColors()[ZPanelColors::kBackground]);
 }
 
 TEST_F(ShellTest, ALadderThatCannotBeMadeLeavesNoWindow)
@@ -279,10 +285,17 @@ TEST_F(ShellTest, TheFastClickModeInEffectFailsClosed)
         EXPECT_EQ(shell->GetFastClickMode(), expected);
         EXPECT_EQ(shell->GetFastClickPreference(), 3);
     }
+    // The main ladder follows the dynamic mode into the market mode of its family.
     shell->SetDynamicMode(true);
     EXPECT_TRUE(shell->IsDynamicMode());
+    EXPECT_EQ(shell->GetMainGrid().GetModeId(), 7);
     shell->SetDynamicMode(false);
     EXPECT_FALSE(shell->IsDynamicMode());
+    EXPECT_EQ(shell->GetMainGrid().GetModeId(), 0);
+    shell->UpdateBrowseMode();
+    EXPECT_EQ(shell->GetMainGrid().GetModeId(), 1);
+    shell->ApplyBaseGridMode();
+    EXPECT_EQ(shell->GetMainGrid().GetModeId(), 0);
 }
 
 TEST_F(ShellTest, CompressionIsKeptPerSymbol)
@@ -434,10 +447,18 @@ TEST_F(ShellTest, TheBoldShellFontKeepsAllButFaceAndWeight)
     const unsigned int small = shell->FindFontSizeForWidth(1);
     EXPECT_EQ(small, static_cast<unsigned int>(shell->GetMainGrid().GetMinFontSize()));
     EXPECT_TRUE(shell->IsValid());
-    SIZE minSize{}, maxSize{};
+    SIZE minSize{}, maxSize{}, withLadder{};
     shell->GetMinMaxSize(&minSize, &maxSize, false);
     EXPECT_GT(minSize.cx, 0);
+    shell->GetMinMaxSize(&withLadder, &maxSize, true);
+    EXPECT_NE(withLadder.cy, minSize.cy);
     EXPECT_GT(shell->GetMinimumHeight(), 0);
+
+    // The size-limit notice goes to the parent window.
+    Clear();
+    shell->NotifyMinMaxSizeChange();
+    EXPECT_EQ(Messages(parent_, {}).size(), 1u);
+    EXPECT_EQ(Messages(parent_, {}).front(), ZShell::kMinMaxSizeChangedMessage);
 }
 
 }  // namespace
