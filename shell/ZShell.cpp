@@ -291,5 +291,3 @@ void ZShell::ReturnFocus()
 }
 
 IZControl* ZShell::SpecialPropertiesRow() const { return panelA_ ? panelA_->GetRow(3) : nullptr; }
-
-const std::wstring* ZShell::CurrentSymbol() const { return hub_ ? &hub_->GetSymbolInfo().Symbol : nullptr; }

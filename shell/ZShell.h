@@ -304,7 +304,9 @@ private:
     // The focus goes to the main ladder's window when the holder allows it.
     void ReturnFocus();
     ZTrelvoCtrlPanelCallbacks MakePanelCallbacks();
-    const std::wstring* CurrentSymbol() const;
+    // For the instrument on screen, the main ladder is given the hub's symbol and depth again; false
+    // for any other instrument or without a hub.
+    bool RebuildMainLadderFor(const std::wstring& symbol);
     // Each ladder, the main ladder first.
     template <class F>
     void ForBothLadders(F&& f)

@@ -132,27 +132,30 @@ void ZShell::SetDomCompression(bool compress)
 
 void ZShell::UpdateScaleCompression(const std::wstring& symbol, const ScaleCompressionSetting& setting)
 {
-    if (!compression_.StoreScale(symbol, setting) || !hub_ || symbol != hub_->GetSymbolInfo().Symbol)
+    if (!compression_.StoreScale(symbol, setting) || !RebuildMainLadderFor(symbol))
         return;
-    // The main ladder rebuilds its scale and rows with the new setting.
-    ApplyBaseGridMode();
-    main_.OnSymbolInfo(hub_->GetSymbolInfo());
-    if (const std::unique_ptr<ZDOMDataEx> depth = hub_->GetDomData())
-        main_.OnDomData(*depth);
     if (IZControl* row = SpecialPropertiesRow())
         row->RefreshScaleCompressionButton();
 }
 
 void ZShell::UpdateDomCompression(const std::wstring& symbol, const CDomCompressionMode& mode)
 {
-    if (!compression_.StoreDom(symbol, mode) || !hub_ || symbol != hub_->GetSymbolInfo().Symbol)
+    if (!compression_.StoreDom(symbol, mode) || !RebuildMainLadderFor(symbol))
         return;
+    if (IZControl* row = SpecialPropertiesRow())
+        row->RefreshDomCompressionButton();
+}
+
+bool ZShell::RebuildMainLadderFor(const std::wstring& symbol)
+{
+    if (!hub_ || symbol != hub_->GetSymbolInfo().Symbol)
+        return false;
+    // The main ladder rebuilds its scale and rows with the instrument's new setting.
     ApplyBaseGridMode();
     main_.OnSymbolInfo(hub_->GetSymbolInfo());
     if (const std::unique_ptr<ZDOMDataEx> depth = hub_->GetDomData())
         main_.OnDomData(*depth);
-    if (IZControl* row = SpecialPropertiesRow())
-        row->RefreshDomCompressionButton();
+    return true;
 }
 
 void ZShell::UpdateEffectiveFastClickMode()
