@@ -125,6 +125,26 @@ TEST_F(ShellTest, TheMarketShowsInTheMainLadder)
     EXPECT_FALSE(CellShows(main, eDOM, 0, bidSize));
 }
 
+TEST_F(ShellTest, TheSeparatorLineLiesAtTheMainLaddersEdgeTowardTheMarketWindow)
+{
+    ASSERT_TRUE(Open());
+    ZGrid& main = shell->GetMainGrid();
+    ZGrid& market = shell->GetMarketGrid();
+    const COLORREF line = ZPanelColors()[26];
+    RECT ladder{};
+    main.GetWindowRect(&ladder);
+    shell->ScreenToClient(&ladder);
+    const auto lineAt = [&](int y) {
+        InvalidateRect(shell->m_hWnd, nullptr, TRUE);
+        Pump();
+        return vexa::test::ScreenPixel(shell->m_hWnd, ladder.left + 1, y) == line;
+    };
+    EXPECT_FALSE(lineAt(ladder.bottom));  // no line while the market window is hidden
+    market.MoveWindow(0, 0, 1, 1);
+    market.Show(true);
+    EXPECT_TRUE(lineAt(ladder.bottom));
+}
+
 TEST_F(ShellTest, SettersTellTheirChildrenOnlyOfAChange)
 {
     ASSERT_TRUE(Open());
@@ -422,7 +442,12 @@ TEST_F(ShellTest, BadInputChangesNothing)
     EXPECT_EQ(shell->GetChartMode(), 2);
     EXPECT_FALSE(shell->IsChartWindowShown());
 
-    // The position display's right click without a host site does nothing, and is handled.
+    // The position display's right click asks the host for its liquidate menu; without a host site it
+    // does nothing, and is handled.
+    EXPECT_EQ(SendMessageW(shell->m_hWnd, ZShell::kLiquidateMenuMessage, 0, 0), 0);
+    EXPECT_EQ(host.CallsTo("LiquidateMenuPopup").size(), 1u);
+    ZShell::ShowMessageBox(shell.get(), L"t", L"m", btnOK, icnExclamation);
+    EXPECT_EQ(host.CallsTo("ShowMessageBox").size(), 1u);
     shell->SetSiteService(nullptr);
     EXPECT_EQ(SendMessageW(shell->m_hWnd, ZShell::kLiquidateMenuMessage, 0, 0), 0);
     EXPECT_EQ(ZShell::ShowMessageBox(shell.get(), L"t", L"m", btnOK, icnExclamation), dlgNone);
