@@ -38,7 +38,7 @@ ZShell::ZShell(ITRIProvidersManager* providers, const ZColorScheme& colours, IZS
       market_(colours, 0),
       // A finished typed quantity becomes the view's order quantity, marked as the trader's.
       quantity_(4, 1, [this](const tools::CQuantityParser& parser) { ApplyQuantity(&quantity_, true); }),
-      modifyQuantity_(4, 1, [](const tools::CQuantityParser&) {}), fontFace_(GetShellFontFace()), holder_(holder)
+      modifyQuantity_(4, 1, [](const tools::CQuantityParser&) {}), fontFace_(::GetShellFontFace()), holder_(holder)
 {
     studies_->Subscribe();
     if (parts) {

@@ -269,7 +269,7 @@ public:
     int GetDefaultStopAction() const { return defaultStopAction_; }
     int GetChartMode() const { return chartMode_; }
     const ZOrderDurationFillPolicy& GetDurationFillPolicy() const { return durationFillPolicy_; }
-    const std::wstring& GetShellFontFace() const { return fontFace_; }
+    const std::wstring& GetFontFace() const { return fontFace_; }
     IZManager* GetRouter() const { return router_; }
 
     BEGIN_MSG_MAP(ZShell)

@@ -44,6 +44,8 @@ public:
     // windows are made at once.
     virtual void AddRow(int rowType, IZCommandExecutioner* executor, int beforeType, bool create) = 0;
     virtual void RemoveRow(int rowType) = 0;
+    using IZControl::SetQuantity;
+    // The quantity with its text, to the rows that show it.
     virtual void SetQuantity(int quantity, const std::wstring& text) = 0;
     virtual void SetShellMgr(IZShellMgr* hub) = 0;
     // The view's document, which the panel's rows observe.

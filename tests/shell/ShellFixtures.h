@@ -55,6 +55,7 @@ public:
         Note("SetOrderDurationFillPolicy " + std::to_string(policy.policy.duration));
     }
     void SetStopAction(eZStopAction action) override { Note("SetStopAction " + std::to_string(action)); }
+    using Base::SetQuantity;
     void SetQuantity(int quantity) override { Note("SetQuantity " + std::to_string(quantity)); }
     void OnCancelReport(const CancelOrdersReport& report) override
     {
@@ -85,6 +86,7 @@ public:
     IZControl* GetRow(int rowType) override;
     void AddRow(int rowType, IZCommandExecutioner*, int beforeType, bool create) override;
     void RemoveRow(int rowType) override;
+    using Recording::SetQuantity;
     void SetQuantity(int quantity, const std::wstring& text) override;
     void SetShellMgr(IZShellMgr* hub) override { Note(std::string("SetShellMgr ") + (hub ? "hub" : "none")); }
     void SetDatamodule(ZDatamodule*) override { Note("SetDatamodule"); }

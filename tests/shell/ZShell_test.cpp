@@ -466,7 +466,8 @@ TEST_F(ShellTest, TheBoldShellFontKeepsAllButFaceAndWeight)
     EXPECT_EQ(out.lfHeight, -17);
     EXPECT_EQ(out.lfItalic, 1);
     EXPECT_EQ(out.lfWeight, 700);
-    EXPECT_EQ(std::wstring(out.lfFaceName), shell->GetShellFontFace());
+    EXPECT_EQ(shell->GetFontFace(), L"Tahoma");  // text 253
+    EXPECT_EQ(std::wstring(out.lfFaceName), shell->GetFontFace());
 
     // The ladders' matcher: one size per width, within the ladder's range.
     const unsigned int small = shell->FindFontSizeForWidth(1);
