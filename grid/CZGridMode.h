@@ -1,6 +1,6 @@
-// What the interaction modes of the normal family (ids 0 to 8) share: the switching by the tables of
-// ZGridModeTables.h, the defaults of a mode with nothing to do, the current cell's highlight and the two
-// ladder movements several modes use.
+// What the interaction modes share: the normal family's (ids 0 to 8) switching by the tables of
+// ZGridModeTables.h (the second family's modes override it, CZGridTrelvoFamilyMode.h), the defaults of a
+// mode with nothing to do, the current cell's highlight and the two ladder movements several modes use.
 //
 // A mode is made in two steps: its maker constructs it, then runs Enter, which does the mode's first
 // highlight and invalidation. Enter runs while the maker is still the ladder's current mode, so a nested

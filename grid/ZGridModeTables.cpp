@@ -7,6 +7,9 @@
 #include "grid/CZGridDragNewOrderMode.h"
 #include "grid/CZGridMktModes.h"
 #include "grid/CZGridModifyMode.h"
+#include "grid/CZGridTrelvoBrowseOrderMode.h"
+#include "grid/CZGridTrelvoDynamicMode.h"
+#include "grid/CZGridTrelvoMode.h"
 
 namespace {
 
@@ -113,6 +116,21 @@ constexpr std::array<Maker, kNormalModeIds> kMakers{
     Make<CZGridDynBrowsePricesMode>,  // 8
 };
 
+template <class Mode>
+std::unique_ptr<CZGridMode> MakeWithId(ZGrid& ladder, int id)
+{
+    return std::make_unique<Mode>(ladder, id);
+}
+
+// The class of each id of the second family, from 9.
+constexpr std::array<Maker, kTrelvoModeLast - kTrelvoModeFirst + 1> kTrelvoMakers{
+    Make<CZGridTrelvoMode>,                   // 9
+    Make<CZGridTrelvoDynamicMode>,            // 10
+    MakeWithId<CZGridTrelvoBrowseOrderMode>,  // 11
+    MakeWithId<CZGridTrelvoBrowseOrderMode>,  // 12
+    nullptr,                                  // 13
+};
+
 }  // namespace
 
 ModeTransition ChangeModeTransition(int current, int requested)
@@ -136,4 +154,12 @@ std::unique_ptr<CZGridMode> MakeNormalMode(int id, ZGrid& ladder)
     if (!IsNormalId(id) || !kMakers[id])
         return nullptr;
     return kMakers[id](ladder, id);
+}
+
+bool IsTrelvoModeId(int id) { return id >= kTrelvoModeFirst && id <= kTrelvoModeLast; }
+
+std::unique_ptr<CZGridMode> MakeTrelvoMode(int id, ZGrid& ladder)
+{
+    const Maker maker = IsTrelvoModeId(id) ? kTrelvoMakers[static_cast<std::size_t>(id - kTrelvoModeFirst)] : nullptr;
+    return maker ? maker(ladder, id) : nullptr;
 }

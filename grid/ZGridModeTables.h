@@ -65,4 +65,12 @@ int SideOfModeId(int id);
 // and for ids outside 0..8. Throws std::bad_alloc when it cannot be allocated.
 std::unique_ptr<CZGridMode> MakeNormalMode(int id, ZGrid& ladder);
 
+// The second family's ids, 9 to 13 (its modes switch among themselves only).
+constexpr int kTrelvoModeFirst = kNormalModeIds;
+constexpr int kTrelvoModeLast = 13;
+bool IsTrelvoModeId(int id);
+// A new mode of the second family, not yet entered; null for ids outside 9..13. Throws std::bad_alloc
+// when it cannot be allocated.
+std::unique_ptr<CZGridMode> MakeTrelvoMode(int id, ZGrid& ladder);
+
 #pragma GCC visibility pop

@@ -8,19 +8,22 @@
 
 namespace {
 
-// The second family's ids, whose base mode is not built: a ladder without a mode refuses them.
-bool IsSecondFamilyId(int id) { return id >= kNormalModeIds && id <= 13; }
-
-// The base mode of the normal family, entered and installed as the ladder's first mode; false when it
+// The base mode of a family (the market mode for the normal ids, the second family's base mode for
+// its ids), entered and installed as the ladder's first mode; false for an id of no family or when it
 // cannot be allocated.
-bool InstallBaseMode(ZGrid& ladder)
+bool InstallBaseMode(ZGrid& ladder, int id)
 {
     std::unique_ptr<CZGridMode> base;
     try {
-        base = std::make_unique<CZGridMktMode>(ladder);
+        if (id >= 0 && id < kNormalModeIds)
+            base = std::make_unique<CZGridMktMode>(ladder);
+        else if (IsTrelvoModeId(id))
+            base = MakeTrelvoMode(kTrelvoModeFirst, ladder);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    if (!base)
+        return false;
     CZGridMode* mode = base.get();
     ladder.Modes().Install(base.release());
     ladder.Modes().Call([mode](IZGridMode&) { mode->Enter(); });
@@ -33,8 +36,8 @@ bool ZGrid::SetMode(int id)
 {
     bool success = false;
     InBatch([&] {
-        // Without a mode, only the normal family's ids make a base mode (the second family's is not built).
-        if (!modes_.Get() && (id < 0 || id >= kNormalModeIds || !InstallBaseMode(*this)))
+        // Without a mode, the id's family makes its base mode first; an id of no family is refused.
+        if (!modes_.Get() && !InstallBaseMode(*this, id))
             return;
         modes_.Run([id](IZGridMode& mode) { return mode.ChangeMode(id); });
         ResetHover();
@@ -51,11 +54,11 @@ void ZGrid::InitialiseMode()
 {
     if (modes_.Get())
         return;
-    // The second family's base mode is made for its ids but 10 (whose family is entered from the
-    // normal base); it is not built, so those ladders stay without a mode.
-    if (IsSecondFamilyId(initialModeId_) && initialModeId_ != 10)
-        return;
-    if (!InstallBaseMode(*this))
+    // The second family's base mode for its ids but 10, the market mode for every other id: an initial
+    // 10 stays in the market mode, the second family's dynamic mode being reached from that family's
+    // other modes or by SetMode on a ladder without a mode.
+    const bool secondFamily = IsTrelvoModeId(initialModeId_) && initialModeId_ != 10;
+    if (!InstallBaseMode(*this, secondFamily ? kTrelvoModeFirst : 0))
         return;
     const int id = initialModeId_;
     modes_.Run([id](IZGridMode& mode) { return mode.ChangeMode(id); });

@@ -1,0 +1,70 @@
+#include "grid/CZGridTrelvoFamilyMode.h"
+
+#include <memory>
+#include <new>
+
+#include "grid/COrderCell.h"
+#include "grid/ZGrid.h"
+#include "grid/ZGridModeTables.h"
+#include "platform/window/window.h"
+
+IZGridMode* CZGridTrelvoFamilyMode::OnCellClick(EColumnType type, int row)
+{
+    Ladder().SetCurrentRow(row);
+    switch (type) {
+    case eSell:
+        return ChangeMode(12);
+    case eBuy:
+        return ChangeMode(11);
+    case ePrice:
+    case eDOM:
+        SetCurrentColumnType(type);
+        return this;
+    default:
+        return this;
+    }
+}
+
+EColumnType CZGridTrelvoFamilyMode::SideColumn(int id)
+{
+    return id == 11 ? eBuy : id == 12 ? eSell : Z_NO_COLUMN;
+}
+
+void CZGridTrelvoFamilyMode::AnnounceFocus()
+{
+    const HWND held = ::GetCapture();
+    Ladder().GetCallbacks().ui->OnFocusInTrelvoMode();
+    if (held)
+        ::SetCapture(held);
+}
+
+bool CZGridTrelvoFamilyMode::CurrentRowHoldsOrders(EColumnType type) const
+{
+    ZGrid& ladder = Ladder();
+    const COrderCell* cell = ladder.OrderCellAt(ladder.CurrentRow(), ladder.GetColumnIndex(type));
+    return cell && !cell->GetOrderIds().empty();
+}
+
+IZGridMode* CZGridTrelvoFamilyMode::SwitchTo(int id, EColumnType column)
+{
+    std::unique_ptr<CZGridMode> next;
+    try {
+        next = MakeTrelvoMode(id, Ladder());
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    if (!next)
+        return nullptr;
+    if (column != Z_NO_COLUMN)
+        SetCurrentColumnType(column);
+    next->Enter();
+    return next.release();
+}
+
+IZGridMode* CZGridTrelvoFamilyMode::BrowseSideOrStay(int id)
+{
+    const EColumnType side = SideColumn(id);
+    if (!CurrentRowHoldsOrders(side))
+        return this;
+    return SwitchTo(id, side);
+}
