@@ -25,10 +25,7 @@ IZGridMode* CZGridTrelvoFamilyMode::OnCellClick(EColumnType type, int row)
     }
 }
 
-EColumnType CZGridTrelvoFamilyMode::SideColumn(int id)
-{
-    return id == 11 ? eBuy : id == 12 ? eSell : Z_NO_COLUMN;
-}
+EColumnType CZGridTrelvoFamilyMode::SideColumn(int id) { return id == 11 ? eBuy : id == 12 ? eSell : Z_NO_COLUMN; }
 
 void CZGridTrelvoFamilyMode::AnnounceFocus()
 {

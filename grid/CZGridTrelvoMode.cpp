@@ -21,11 +21,11 @@ struct ImageContent {
     TypeIcon icon;
 };
 constexpr std::array<ImageContent, CZGridTrelvoMode::kImages> kContents{{
-    {kNoIcon, TypeIcon::None},                  // 0: the drag began
-    {CDragCell::kMarkerIcon, TypeIcon::First},  // 1: another column, coming from 0 to 2
-    {kNoIcon, TypeIcon::First},                 // 2: the left-hand order column
-    {kNoIcon, TypeIcon::Second},                // 3: the right-hand order column
-    {CDragCell::kMarkerIcon, TypeIcon::Second}, // 4: another column, coming from 3 or 4
+    {kNoIcon, TypeIcon::None},                   // 0: the drag began
+    {CDragCell::kMarkerIcon, TypeIcon::First},   // 1: another column, coming from 0 to 2
+    {kNoIcon, TypeIcon::First},                  // 2: the left-hand order column
+    {kNoIcon, TypeIcon::Second},                 // 3: the right-hand order column
+    {CDragCell::kMarkerIcon, TypeIcon::Second},  // 4: another column, coming from 3 or 4
 }};
 
 POINT CursorPosition()

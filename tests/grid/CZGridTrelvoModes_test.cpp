@@ -137,14 +137,18 @@ TEST_F(CZGridTrelvoModesTest, TransitionsInsideTheFamily)
         bool fresh;
         bool announces;
     } cases[] = {
-        {9, 12, 9, 9, eDOM, false, true},    {9, 12, 10, 10, eDOM, true, true},  {9, 12, 11, 11, eBuy, true, false},
-        {9, 12, 12, 12, eSell, true, false}, {9, 12, 13, 9, eDOM, false, true},  {9, 12, 0, 9, eDOM, false, true},
-        {9, 12, 14, 9, eDOM, false, true},   {9, 11, 11, 9, eDOM, false, false}, {9, 11, 12, 9, eDOM, false, false},
-        {10, 12, 9, 9, eDOM, true, true},    {10, 12, 10, 10, eDOM, false, true}, {10, 12, 11, 11, eBuy, true, false},
-        {10, 12, 12, 12, eSell, true, false}, {10, 12, 13, 10, eDOM, false, true}, {10, 11, 12, 10, eDOM, false, false},
-        {11, 12, 9, 9, eDOM, true, true},    {11, 12, 10, 10, eDOM, true, true}, {11, 12, 11, 11, eBuy, false, false},
-        {11, 12, 12, 12, eSell, true, false}, {11, 12, 7, 11, eBuy, false, false}, {12, 12, 11, 11, eBuy, true, false},
-        {12, 12, 12, 12, eSell, false, false}, {12, 12, 0, 12, eSell, false, false},
+        {9, 12, 9, 9, eDOM, false, true},     {9, 12, 10, 10, eDOM, true, true},
+        {9, 12, 11, 11, eBuy, true, false},   {9, 12, 12, 12, eSell, true, false},
+        {9, 12, 13, 9, eDOM, false, true},    {9, 12, 0, 9, eDOM, false, true},
+        {9, 12, 14, 9, eDOM, false, true},    {9, 11, 11, 9, eDOM, false, false},
+        {9, 11, 12, 9, eDOM, false, false},   {10, 12, 9, 9, eDOM, true, true},
+        {10, 12, 10, 10, eDOM, false, true},  {10, 12, 11, 11, eBuy, true, false},
+        {10, 12, 12, 12, eSell, true, false}, {10, 12, 13, 10, eDOM, false, true},
+        {10, 11, 12, 10, eDOM, false, false}, {11, 12, 9, 9, eDOM, true, true},
+        {11, 12, 10, 10, eDOM, true, true},   {11, 12, 11, 11, eBuy, false, false},
+        {11, 12, 12, 12, eSell, true, false}, {11, 12, 7, 11, eBuy, false, false},
+        {12, 12, 11, 11, eBuy, true, false},  {12, 12, 12, 12, eSell, false, false},
+        {12, 12, 0, 12, eSell, false, false},
     };
     for (const auto& c : cases) {
         Remake(9);

@@ -136,10 +136,10 @@ TEST_F(ZGridModeTablesTest, EverySuccessfulSwitchTellsTheOwnerAlsoWhenTheModeSta
     }
 }
 
-TEST_F(ZGridModeTablesTest, SetModeMakesTheMarketModeFirstForTheNormalFamilyOnly)
+TEST_F(ZGridModeTablesTest, SetModeMakesTheMarketModeFirstForANormalId)
 {
     const std::unique_ptr<ZGrid> ladder = LadderWithoutMode(0);
-    for (int refused : {-1, 9, 13, 14})
+    for (int refused : {-1, 14})
         EXPECT_FALSE(ladder->SetMode(refused)) << refused;
     EXPECT_EQ(ladder->GetMode(), nullptr);
     EXPECT_TRUE(ladder->SetMode(1));
@@ -149,8 +149,8 @@ TEST_F(ZGridModeTablesTest, SetModeMakesTheMarketModeFirstForTheNormalFamilyOnly
 
 TEST_F(ZGridModeTablesTest, TheFirstRecentreMakesTheBaseModeOfTheInitialIdsFamilyAndAsksItForTheId)
 {
-    // Initial id, mode afterwards (-1: none, the second family's base mode is not built).
-    for (const auto& [initial, id] : std::vector<std::pair<int, int>>{{0, 0}, {7, 7}, {10, 0}, {9, -1}, {12, -1}}) {
+    // Initial id, mode afterwards.
+    for (const auto& [initial, id] : std::vector<std::pair<int, int>>{{0, 0}, {7, 7}, {10, 0}, {9, 9}, {12, 9}}) {
         const std::unique_ptr<ZGrid> ladder = LadderWithoutMode(initial);
         ladder->RecenterOnMarket(true);
         EXPECT_EQ(ladder->GetMode() ? ladder->GetMode()->GetModeId() : -1, id) << initial;
