@@ -238,6 +238,31 @@ TEST_F(ShellTest, ABatchMeasuresOnce)
     EXPECT_EQ(parts.panelB->measured, before + sizes);
 }
 
+TEST_F(ShellTest, APreferencesUpdateMeasuresOnceAtItsEnd)
+{
+    ASSERT_TRUE(Open());
+    ZGrid& main = shell->GetMainGrid();
+    const int sizes = static_cast<int>(shell->GetFitter().GetWidthTable().size());
+    const int before = parts.panelB->measured;
+    TrelvoPrefStruct p{};
+    p.DOMVisible = 0;
+    p.MarketFlowVisible = 1;
+    p.DisplayTradeVolumeMode = Z_TV_NUMERIC;
+    p.ShowQtyEntry = 1;
+    p.ShowCancelButtons = 1;
+    const int quantities[6] = {2, 4, 6, 8, 10, 12};
+    std::copy(std::begin(quantities), std::end(quantities), p.QuantityButtons);
+    const int columns[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    std::copy(std::begin(columns), std::end(columns), p.ColumnsOrder);
+    router.SetPreferences(&p);
+    EXPECT_EQ(parts.panelB->measured - before, sizes);
+    EXPECT_TRUE(main.IsColumnHidden(eDOM));
+    EXPECT_FALSE(main.IsColumnHidden(eVolume));
+    EXPECT_EQ(shell->GetQuantityButtons(), (std::vector<std::int32_t>{2, 4, 6, 8, 10, 12}));
+    EXPECT_TRUE(parts.panelB->GetRow(2));
+    EXPECT_FALSE(shell->IsLayoutSuspended());
+}
+
 TEST_F(ShellTest, TheQuantityReachesEveryView)
 {
     ASSERT_TRUE(Open());
