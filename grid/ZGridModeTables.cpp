@@ -10,6 +10,7 @@
 #include "grid/CZGridTrelvoBrowseOrderMode.h"
 #include "grid/CZGridTrelvoDynamicMode.h"
 #include "grid/CZGridTrelvoMode.h"
+#include "grid/CZGridTrelvoModifyOrderMode.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ constexpr std::array<Maker, kTrelvoModeLast - kTrelvoModeFirst + 1> kTrelvoMaker
     Make<CZGridTrelvoDynamicMode>,            // 10
     MakeWithId<CZGridTrelvoBrowseOrderMode>,  // 11
     MakeWithId<CZGridTrelvoBrowseOrderMode>,  // 12
-    nullptr,                                  // 13
+    Make<CZGridTrelvoModifyOrderMode>,        // 13
 };
 
 }  // namespace

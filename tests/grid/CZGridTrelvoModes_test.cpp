@@ -3,15 +3,12 @@
 // market following, and the base mode's drag pictures, against a ladder of prices 15 down to 9.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "grid/CPriceCell.h"
 #include "grid/CZGridTrelvoBrowseOrderMode.h"
 #include "grid/CZGridTrelvoDynamicMode.h"
 #include "grid/CZGridTrelvoMode.h"
-#include "module/site/ZColorScheme.h"
 #include "platform/gdi/screen.h"
-#include "tests/grid/ModeFixture.h"
+#include "tests/grid/TrelvoModeFixture.h"
 
 using namespace gridtest;
 
@@ -20,50 +17,20 @@ using namespace gridtest;
 
 namespace {
 
-// A ladder whose first mode comes from an initial mode id, in the second family's base mode unless a
-// test starts it otherwise.
-class CZGridTrelvoModesTest : public ModeTest {
+class CZGridTrelvoModesTest : public TrelvoModeTest {
 protected:
-    void SetUp() override
-    {
-        Remake(9);
-        ASSERT_TRUE(OpenRows(7));
-        SendSymbol(1.0, 12.0);
-        ASSERT_EQ(ModeId(), 9);
-    }
-
-    // A new ladder (not open) whose first mode is made for the id.
-    void Remake(int initialModeId)
-    {
-        grid.reset();
-        ZColorScheme colours;
-        SetDefaultSchemeColors(colours);
-        grid = std::make_unique<ZGrid>(colours, initialModeId);
-        AddTradingViewColumns(*grid);
-    }
     // Buy and sell limit orders at 12, a buy at 14.
     void SendOrdersAt12And14()
     {
         SendOrders({&Limit(L"b12", OM_ORDER_SIDE_BUY, 12), &Limit(L"s12", OM_ORDER_SIDE_SELL, 12),
                     &Limit(L"b14", OM_ORDER_SIDE_BUY, 14)});
     }
-    bool Announced(const std::vector<std::string>& calls) const
-    {
-        return std::count(calls.begin(), calls.end(), "OnFocusInTrelvoMode") > 0;
-    }
-    void SelectRow(double price) { grid->SetCurrentRow(RowOf(price)); }
+    static bool Announced(const std::vector<std::string>& calls) { return Called(calls, "OnFocusInTrelvoMode"); }
     IZGridMode* Click(EColumnType type, double price)
     {
         IZGridMode* before = Mode();
         Run([&](IZGridMode& mode) { return mode.OnCellClick(type, RowOf(price)); });
         return before;
-    }
-    template <class Mode>
-    Mode& As()
-    {
-        auto* mode = dynamic_cast<Mode*>(grid->GetMode());
-        EXPECT_TRUE(mode);
-        return *mode;
     }
 };
 
@@ -148,7 +115,8 @@ TEST_F(CZGridTrelvoModesTest, TransitionsInsideTheFamily)
         {11, 12, 10, 10, eDOM, true, true},   {11, 12, 11, 11, eBuy, false, false},
         {11, 12, 12, 12, eSell, true, false}, {11, 12, 7, 11, eBuy, false, false},
         {12, 12, 11, 11, eBuy, true, false},  {12, 12, 12, 12, eSell, false, false},
-        {12, 12, 0, 12, eSell, false, false},
+        {12, 12, 0, 12, eSell, false, false}, {11, 12, 13, 13, eBuy, true, false},
+        {12, 12, 13, 13, eSell, true, false},
     };
     for (const auto& c : cases) {
         Remake(9);

@@ -1,0 +1,342 @@
+#include "grid/CZGridTrelvoModifyOrderMode.h"
+
+#include <climits>
+
+#include "grid/CCellRow.h"
+#include "grid/CDragCell.h"
+#include "grid/COrderCell.h"
+#include "grid/CPriceCell.h"
+#include "grid/CZGridModifyMode.h"
+#include "grid/ZGrid.h"
+#include "platform/core/clock.h"
+#include "platform/window/window.h"
+
+namespace {
+
+constexpr DWORD kDragOverRepeat = 250;
+
+// The last drag-over that was worked on, for every modify-order mode of the process; all 0 at start.
+struct LastDragOver {
+    int column = 0;
+    int row = 0;
+    DWORD tick = 0;
+};
+
+LastDragOver& Throttle()
+{
+    static LastDragOver last;
+    return last;
+}
+
+POINT CursorPosition()
+{
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    return cursor;
+}
+
+}  // namespace
+
+CZGridTrelvoModifyOrderMode::CZGridTrelvoModifyOrderMode(ZGrid& ladder)
+    : CZGridTrelvoFamilyMode(ladder), keys_(ladder.GetCallbacks().dragging->GetDraggedOrderIds())
+{
+}
+
+CZGridTrelvoModifyOrderMode::~CZGridTrelvoModifyOrderMode() { EndDrag(); }
+
+void CZGridTrelvoModifyOrderMode::ResetDragOverThrottle() { Throttle() = LastDragOver{}; }
+
+void CZGridTrelvoModifyOrderMode::Enter()
+{
+    Highlight(true);
+    InvalidateCell(Ladder().CurrentRow(), Ladder().CurrentColumn());
+}
+
+IZGridMode* CZGridTrelvoModifyOrderMode::OnCellClick(EColumnType type, int row)
+{
+    Highlight(false);
+    Ladder().SetCurrentRow(row);
+    return ChangeMode(type == eSell ? 12 : type == eBuy ? 11 : 9);
+}
+
+IZGridMode* CZGridTrelvoModifyOrderMode::ChangeMode(int id)
+{
+    Highlight(false);
+    InvalidateCell(Ladder().CurrentRow(), Ladder().CurrentColumn());
+    switch (id) {
+    case 9:
+    case 10:
+        return SwitchTo(id, eDOM);
+    case 11:
+    case 12:
+        // A side without orders in the current row falls back to the base mode.
+        if (CurrentRowHoldsOrders(SideColumn(id)))
+            return SwitchTo(id, SideColumn(id));
+        return SwitchTo(9, eDOM);
+    default:
+        Highlight(true);
+        return this;
+    }
+}
+
+IZGridMode* CZGridTrelvoModifyOrderMode::OnGridChanged()
+{
+    Highlight(false);
+    std::vector<std::unique_ptr<ZOrderStatus>> orders;
+    if (!FindDraggedOrders(orders)) {
+        images_.DragLeave();
+        return OnCellClick(CurrentColumnType(), Ladder().CurrentRow());
+    }
+    Highlight(true);
+    return this;
+}
+
+bool CZGridTrelvoModifyOrderMode::FindDraggedOrders(std::vector<std::unique_ptr<ZOrderStatus>>& orders) const
+{
+    const IZShellMgr* hub = Ladder().GetDataSource();
+    if (!hub)
+        return false;
+    for (const std::wstring& key : keys_) {
+        std::unique_ptr<ZOrderStatus> order = hub->FindOrder(key);
+        if (!order)
+            return false;
+        orders.push_back(std::move(order));
+    }
+    return true;
+}
+
+bool CZGridTrelvoModifyOrderMode::MoveCurrentRow(int n)
+{
+    // The owner's own move while it is asked to scroll: the scroll is this call's.
+    if (scrolling_)
+        return false;
+    ZGrid& ladder = Ladder();
+    Highlight(false);
+    int first = 0, last = 0;
+    ladder.GetRowsAroundOffset(first, last);
+    const long long target = static_cast<long long>(ladder.CurrentRow()) + n;
+    if (target < first || target > last)
+        ScrollAtMargin(n);
+    else
+        ladder.SetCurrentRow(static_cast<int>(target));
+    Highlight(true);
+    ladder.GetCallbacks().ui->OnGridStateChanged(true);
+    return true;
+}
+
+void CZGridTrelvoModifyOrderMode::ScrollAtMargin(int n)
+{
+    // -n of the lowest int has no int.
+    if (n == INT_MIN)
+        return;
+    const double top = RowPrice(0);
+    scrolling_ = true;
+    Ladder().GetCallbacks().ui->ScrollLadder(-n, true);
+    scrolling_ = false;
+    if (ComparePrices(RowPrice(0), top) == 0)
+        ScrollBy(n);
+}
+
+void CZGridTrelvoModifyOrderMode::Highlight(bool on)
+{
+    if (on)
+        ShowMovePreview();
+    else
+        HideMovePreview();
+}
+
+CPriceCell* CZGridTrelvoModifyOrderMode::PriceCellAt(int row) const
+{
+    if (!IsRowInside(row))
+        return nullptr;
+    return Ladder().GetRows().As<CCellRow>(row).GetCellAs<CPriceCell>(ePrice);
+}
+
+void CZGridTrelvoModifyOrderMode::InvalidateCell(int row, int column)
+{
+    if (Ladder().IsInside(column, row))
+        Ladder().Invalidate(row, column, 1, 1);
+}
+
+void CZGridTrelvoModifyOrderMode::ShowMovePreview()
+{
+    std::vector<std::unique_ptr<ZOrderStatus>> orders;
+    if (!FindDraggedOrders(orders) || orders.empty())
+        return;
+    ZGrid& ladder = Ladder();
+    const int column = ladder.CurrentColumn();
+    const int row = ladder.CurrentRow();
+    // Where the orders stand now.
+    const int source = ladder.GetRowMapping().RowOfOrder(*orders.front(), false);
+    if (COrderCell* cell = ladder.OrderCellAt(source, column)) {
+        cell->SetInEdit(true);
+        InvalidateCell(source, column);
+    }
+    if (CPriceCell* price = PriceCellAt(row))
+        price->SetActive();
+    if (COrderCell* target = ladder.OrderCellAt(row, column)) {
+        CZGridModifyMode::PreviewOrders(ladder, *target, orders, CurrentRowPrice());
+        target->SetActive();
+        // No secondary icon in the preview.
+        target->SetKindFlag(false);
+    }
+    InvalidateRow(row);
+}
+
+void CZGridTrelvoModifyOrderMode::HideMovePreview()
+{
+    ZGrid& ladder = Ladder();
+    const int column = ladder.CurrentColumn();
+    const int row = ladder.CurrentRow();
+    const IZShellMgr* hub = ladder.GetDataSource();
+    if (!keys_.empty() && hub)
+        if (const std::unique_ptr<ZOrderStatus> first = hub->FindOrder(keys_.front())) {
+            const int source = ladder.GetRowMapping().RowOfOrder(*first, false);
+            if (COrderCell* cell = ladder.OrderCellAt(source, column)) {
+                cell->SetInEdit(false);
+                ladder.RefreshOrderCell(*cell);
+                InvalidateCell(source, column);
+            }
+        }
+    if (CPriceCell* price = PriceCellAt(row)) {
+        price->TestAndClearActive();
+        price->SetBold(false);
+    }
+    if (COrderCell* target = ladder.OrderCellAt(row, column)) {
+        target->TestAndClearActive();
+        target->SetKindFlag(true);
+        ladder.RefreshOrderCell(*target);
+    }
+    InvalidateRow(row);
+}
+
+void CZGridTrelvoModifyOrderMode::BeginDrag(int, int, int)
+{
+    if (keys_.empty())
+        return;
+    std::vector<std::unique_ptr<ZOrderStatus>> orders;
+    if (!FindDraggedOrders(orders)) {
+        // No picture; the ladder's next change leaves the mode.
+        Highlight(false);
+        return;
+    }
+    std::size_t trailing = 0;
+    for (const std::unique_ptr<ZOrderStatus>& order : orders)
+        trailing += CZGridModifyMode::IsTrailingOrder(*order) ? 1 : 0;
+    allTrailing_ = trailing == orders.size();
+    BuildDragImage(*orders.front());
+    ZGrid& ladder = Ladder();
+    IMAGEINFO info{};
+    if (const IImageList* list = images_.GetImageList(); list && list->GetImageInfo(0, &info)) {
+        // The marked order group cannot change while the orders are dragged.
+        ladder.GetOrderFilter().SetFrozen(true);
+        images_.Begin(0, info.rcImage.right - 4, info.rcImage.bottom - 4);
+        ::UpdateWindow(ladder.GetFlexWindow());
+        const POINT cursor = CursorPosition();
+        images_.DragEnter(cursor.x, cursor.y, ::GetDesktopWindow());
+        // The picture starts hidden: it shows only beside the ladder.
+        images_.Show(false, false);
+    }
+    if (PriceCellAt(ladder.CurrentRow())) {
+        startPrice_ = CurrentRowPrice();
+        startColumn_ = ladder.CurrentColumn();
+    } else {
+        startPrice_ = OM_NO_PRICE;
+        startColumn_ = -1;
+    }
+}
+
+void CZGridTrelvoModifyOrderMode::BuildDragImage(const ZOrderStatus& first)
+{
+    ZGrid& ladder = Ladder();
+    const IZCellLayoutSettingsItf& settings = ladder.GetCellLayoutSettings();
+    const int i = settings.IsSmallFont() ? 12 : 16;
+    const SIZE size{ladder.GetColumnWidth(ladder.CurrentColumn()) + i / 2, ladder.GetRowHeight(ladder.CurrentRow())};
+    const HWND flex = ladder.GetFlexWindow();
+    HDC reference = ::GetDC(flex);
+    const bool alpha = GetDeviceCaps(reference, BITSPIXEL) == 32;
+    const COLORREF mask = alpha ? 0 : ladder.GetColorTable().colors[eMaskColor];
+    if (IImageListInserter* inserter = images_.Create(1, size.cx, size.cy, ILC_MASK | ILC_COLORDDB, alpha, mask)) {
+        CDragCell cell(&settings);
+        cell.SetAlpha(alpha);
+        cell.SetBackgroundColor(mask);
+        if (keys_.size() == 1) {
+            cell.SetQuantityText(L"");
+            ladder.UpdateOrderCell(cell, first, false, false, L"");
+        } else if (const COrderCell* current = ladder.OrderCellAt(ladder.CurrentRow(), ladder.CurrentColumn())) {
+            cell.SetQuantityText(current->GetQuantityText());
+        }
+        cell.SetKindFlag(false);
+        const POINT marker{0, 2};
+        if (HBITMAP picture = cell.MakePicture(ladder, reference, size, RECT{i / 2, 0, size.cx, size.cy}, &marker)) {
+            inserter->Add(picture);
+            DeleteObject(picture);
+        }
+    }
+    ::ReleaseDC(flex, reference);
+}
+
+void CZGridTrelvoModifyOrderMode::DragOver(int column, int row)
+{
+    LastDragOver& last = Throttle();
+    const DWORD now = GetTickCount();
+    if (column == last.column && row == last.row && now - last.tick < kDragOverRepeat && !images_.IsShown())
+        return;
+    last = LastDragOver{column, row, now};
+
+    ZGrid& ladder = Ladder();
+    const bool outside = column == -1 || row == -1;
+    const int start = ladder.GetRows().FindRowByPrice(startPrice_);
+    int first = 0, lastRow = 0;
+    ladder.GetRowsAroundOffset(first, lastRow);
+    const int current = ladder.CurrentRow();
+    bool show = false;
+    long long step = 0;
+    if (allTrailing_) {
+        show = outside || start == -1 || start != row || startColumn_ != column;
+    } else if (outside) {
+        POINT cursor = CursorPosition();
+        ::ScreenToClient(ladder.m_hWnd, &cursor);
+        RECT client{};
+        ::GetClientRect(ladder.m_hWnd, &client);
+        if (cursor.x < client.left || cursor.x >= client.right) {
+            // Beside the ladder the target goes back to where the drag began.
+            show = true;
+            step = start != -1 ? start - current : 0;
+        } else {
+            step = cursor.y < client.top ? -1 : cursor.y >= client.bottom ? 1 : 0;
+        }
+    } else if (row >= first && row <= lastRow) {
+        step = static_cast<long long>(row) - current;
+    } else {
+        // The auto-scroll timer brings the drag back every 250 ms, one row further each time.
+        ladder.SetTimerDragScroll();
+        step = row < first ? -1 : 1;
+    }
+    if (show != images_.IsShown())
+        images_.Show(show, false);
+    if (step != 0) {
+        MoveCurrentRow(static_cast<int>(step));
+        ::UpdateWindow(ladder.GetFlexWindow());
+    }
+    if (show) {
+        const POINT cursor = CursorPosition();
+        images_.DragMove(cursor.x, cursor.y);
+    }
+}
+
+void CZGridTrelvoModifyOrderMode::EndDrag()
+{
+    ZGrid& ladder = Ladder();
+    ladder.GetOrderFilter().SetFrozen(false);
+    images_.DragLeave();
+    images_.End();
+    images_.Reset();
+    if (startColumn_ == -1)
+        return;
+    const int start = ladder.GetRows().FindRowByPrice(startPrice_);
+    if (COrderCell* cell = ladder.OrderCellAt(start, startColumn_)) {
+        cell->SetInEdit(false);
+        InvalidateCell(start, startColumn_);
+    }
+}
