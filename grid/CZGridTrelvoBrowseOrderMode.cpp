@@ -20,19 +20,12 @@ void CZGridTrelvoBrowseOrderMode::Enter()
         ladder.Invalidate(row, column, 1, 1);
 }
 
-IZGridMode* CZGridTrelvoBrowseOrderMode::OnCellClick(EColumnType type, int row)
-{
-    Highlight(false);
-    Ladder().SetCurrentRow(row);
-    return ChangeMode(type == eSell ? 12 : type == eBuy ? 11 : 9);
-}
+IZGridMode* CZGridTrelvoBrowseOrderMode::OnCellClick(EColumnType type, int row) { return PressLeavingMode(type, row); }
 
 IZGridMode* CZGridTrelvoBrowseOrderMode::ChangeMode(int id)
 {
-    ZGrid& ladder = Ladder();
     Highlight(false);
-    if (ladder.IsInside(ladder.CurrentColumn(), ladder.CurrentRow()))
-        ladder.Invalidate(ladder.CurrentRow(), ladder.CurrentColumn(), 1, 1);
+    InvalidateCurrentCell();
     switch (id) {
     case 9:
     case 10:
@@ -44,7 +37,7 @@ IZGridMode* CZGridTrelvoBrowseOrderMode::ChangeMode(int id)
         break;
     case 13: {
         std::list<std::wstring> orders;
-        ladder.GetCurrentCellOrders(orders);
+        Ladder().GetCurrentCellOrders(orders);
         if (!orders.empty())
             return SwitchTo(13, Z_NO_COLUMN);
         break;

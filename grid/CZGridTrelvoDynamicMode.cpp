@@ -16,23 +16,10 @@ bool IsUsableStep(double step) { return std::fabs(step) >= OM_PRICE_TOLERANCE &&
 void CZGridTrelvoDynamicMode::Enter()
 {
     lastCentre_ = OM_NO_PRICE;
-    SetCurrentColumnType(eDOM);
-    AnnounceFocus();
+    EnterRestingMode();
 }
 
-IZGridMode* CZGridTrelvoDynamicMode::ChangeMode(int id)
-{
-    switch (id) {
-    case 9:
-        return SwitchTo(9, Z_NO_COLUMN);
-    case 11:
-    case 12:
-        return BrowseSideOrStay(id);
-    default:
-        AnnounceFocus();
-        return this;
-    }
-}
+IZGridMode* CZGridTrelvoDynamicMode::ChangeMode(int id) { return ChangeRestingMode(id, 9); }
 
 IZGridMode* CZGridTrelvoDynamicMode::OnGridChanged()
 {

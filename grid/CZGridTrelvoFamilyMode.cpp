@@ -58,10 +58,34 @@ IZGridMode* CZGridTrelvoFamilyMode::SwitchTo(int id, EColumnType column)
     return next.release();
 }
 
-IZGridMode* CZGridTrelvoFamilyMode::BrowseSideOrStay(int id)
+void CZGridTrelvoFamilyMode::EnterRestingMode()
 {
-    const EColumnType side = SideColumn(id);
-    if (!CurrentRowHoldsOrders(side))
-        return this;
-    return SwitchTo(id, side);
+    SetCurrentColumnType(eDOM);
+    AnnounceFocus();
+}
+
+IZGridMode* CZGridTrelvoFamilyMode::ChangeRestingMode(int id, int otherRestingId)
+{
+    if (id == otherRestingId)
+        return SwitchTo(id, Z_NO_COLUMN);
+    if (id == 11 || id == 12) {
+        const EColumnType side = SideColumn(id);
+        return CurrentRowHoldsOrders(side) ? SwitchTo(id, side) : this;
+    }
+    AnnounceFocus();
+    return this;
+}
+
+IZGridMode* CZGridTrelvoFamilyMode::PressLeavingMode(EColumnType type, int row)
+{
+    Highlight(false);
+    Ladder().SetCurrentRow(row);
+    return ChangeMode(type == eSell ? 12 : type == eBuy ? 11 : 9);
+}
+
+void CZGridTrelvoFamilyMode::InvalidateCurrentCell()
+{
+    ZGrid& ladder = Ladder();
+    if (ladder.IsInside(ladder.CurrentColumn(), ladder.CurrentRow()))
+        ladder.Invalidate(ladder.CurrentRow(), ladder.CurrentColumn(), 1, 1);
 }

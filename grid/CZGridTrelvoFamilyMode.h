@@ -22,6 +22,17 @@ public:
     static EColumnType SideColumn(int id);
 
 protected:
+    // What the base and the dynamic mode do when made: the depth column becomes current, the family
+    // announces itself.
+    void EnterRestingMode();
+    // ChangeMode of the base and the dynamic mode: the other of the two (its id) is made, 11 and 12 browse
+    // a side that holds orders in the current row (else the mode stays without any step), and every other
+    // id announces the family and stays.
+    IZGridMode* ChangeRestingMode(int id, int otherRestingId);
+    // OnCellClick of the browse-order and the modify-order mode: the highlight goes, the row becomes
+    // current, and eSell asks for 12, eBuy for 11, any other type for 9.
+    IZGridMode* PressLeavingMode(EColumnType type, int row);
+    void InvalidateCurrentCell();
     // Tells the owner that the family has the focus; the window that held the mouse capture before
     // gets it back afterwards (the owner may move the focus in the callback), and when no window held
     // it nothing is given back.
@@ -31,9 +42,6 @@ protected:
     // A new mode of the family, after the column of the type (when it is one) became current, entered;
     // null when it cannot be allocated.
     IZGridMode* SwitchTo(int id, EColumnType column);
-    // 11 or 12 from the base or the dynamic mode: the browse-order mode of that side when the current
-    // row's cell of the side holds orders, else the mode itself without any step.
-    IZGridMode* BrowseSideOrStay(int id);
 };
 
 #pragma GCC visibility pop

@@ -53,25 +53,9 @@ private:
 
 CZGridTrelvoMode::CZGridTrelvoMode(ZGrid& ladder) : CZGridTrelvoFamilyMode(ladder) { indexes_.fill(-1); }
 
-void CZGridTrelvoMode::Enter()
-{
-    SetCurrentColumnType(eDOM);
-    AnnounceFocus();
-}
+void CZGridTrelvoMode::Enter() { EnterRestingMode(); }
 
-IZGridMode* CZGridTrelvoMode::ChangeMode(int id)
-{
-    switch (id) {
-    case 10:
-        return SwitchTo(10, Z_NO_COLUMN);
-    case 11:
-    case 12:
-        return BrowseSideOrStay(id);
-    default:
-        AnnounceFocus();
-        return this;
-    }
-}
+IZGridMode* CZGridTrelvoMode::ChangeMode(int id) { return ChangeRestingMode(id, 10); }
 
 IZGridMode* CZGridTrelvoMode::OnGridChanged()
 {

@@ -49,20 +49,15 @@ void CZGridTrelvoModifyOrderMode::ResetDragOverThrottle() { Throttle() = LastDra
 void CZGridTrelvoModifyOrderMode::Enter()
 {
     Highlight(true);
-    InvalidateCell(Ladder().CurrentRow(), Ladder().CurrentColumn());
+    InvalidateCurrentCell();
 }
 
-IZGridMode* CZGridTrelvoModifyOrderMode::OnCellClick(EColumnType type, int row)
-{
-    Highlight(false);
-    Ladder().SetCurrentRow(row);
-    return ChangeMode(type == eSell ? 12 : type == eBuy ? 11 : 9);
-}
+IZGridMode* CZGridTrelvoModifyOrderMode::OnCellClick(EColumnType type, int row) { return PressLeavingMode(type, row); }
 
 IZGridMode* CZGridTrelvoModifyOrderMode::ChangeMode(int id)
 {
     Highlight(false);
-    InvalidateCell(Ladder().CurrentRow(), Ladder().CurrentColumn());
+    InvalidateCurrentCell();
     switch (id) {
     case 9:
     case 10:
