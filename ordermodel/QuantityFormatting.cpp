@@ -58,6 +58,13 @@ bool FormatQuantityAbbreviated(double value, int maxDigits, std::wstring& out)
     return true;
 }
 
+std::wstring FormatQuantityShort(double value)
+{
+    std::wstring text;
+    FormatQuantityAbbreviated(value, 4, text);
+    return text;
+}
+
 void FormatVolume(double value, std::wstring& out)
 {
     const double volume = std::fabs(value);

@@ -10,6 +10,9 @@
 // Values below 1 (0 and negative values included) are written in full, taken as the ends of the 32-bit
 // range beyond it. Large values take the letters K, M, B and T, and none from 10^15 on.
 bool FormatQuantityAbbreviated(double value, int maxDigits, std::wstring& out);
+// A quantity as the buttons, grids and menus show it: FormatQuantityAbbreviated with 4 digits, so 9999
+// in full and 10000 as 10K.
+std::wstring FormatQuantityShort(double value);
 // The text of a traded volume: its absolute value abbreviated to 5 digits, or the overflow text above
 // 2147483647.
 void FormatVolume(double value, std::wstring& out);

@@ -231,6 +231,16 @@ TEST_F(Texts, QuantitiesAbbreviateBeyondTheirDigits)
     }
 }
 
+TEST_F(Texts, ShortQuantitiesKeepFourDigitsInFull)
+{
+    struct Case {
+        double value;
+        const wchar_t* text;
+    } cases[] = {{9999, L"9999"}, {10000, L"10K"}, {1234567, L"1.2M"}, {0, L"0"}, {2147483647.0, L"2.1B"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatQuantityShort(c.value), c.text) << c.value;
+}
+
 TEST_F(Texts, VolumesUseTheirAbsoluteValueAndAnOverflowText)
 {
     struct Case {
