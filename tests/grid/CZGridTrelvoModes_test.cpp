@@ -381,6 +381,25 @@ TEST_F(CZGridTrelvoModesTest, ABaseModeMadeDuringAnotherModesDragKeepsTheColumnA
     EXPECT_EQ(CurrentType(), eDOM);
 }
 
+TEST_F(CZGridTrelvoModesTest, ADragWhosePicturesCannotBeMadeGoesOnWithoutThem)
+{
+    owner.canStartDrag = true;
+    grid->SetRowHeight(0, 0);  // pictures of no height
+    const int dom = grid->GetColumnIndex(eDOM), sell = grid->GetColumnIndex(eSell);
+    grid->SetCurrentColumn(dom);
+    grid->StartDrag(dom, grid->CurrentRow());
+    ASSERT_TRUE(grid->IsDragging());
+    auto& base = As<CZGridTrelvoMode>();
+    EXPECT_EQ(base.GetDragImages().GetImageList(), nullptr);
+    for (int image = 0; image < CZGridTrelvoMode::kImages; ++image)
+        EXPECT_EQ(base.GetImageIndex(image), -1);
+    grid->DragOver(sell, grid->CurrentRow());
+    EXPECT_EQ(grid->CurrentColumn(), sell);
+    EXPECT_FALSE(base.GetDragImages().IsShown());
+    grid->CancelDrag();
+    EXPECT_EQ(grid->CurrentColumn(), dom);
+}
+
 TEST(CZGridTrelvoModeImages, ThePictureFollowsTheColumnUnderTheCursor)
 {
     const struct {
