@@ -119,6 +119,17 @@ ZOrderType GetInsideOrderType(const ZDurationFillPolicyType& policy, int aggress
     return ZOrderType(limit.GetOrderType(), static_cast<eOMAggressiveFlag>(aggressive), limit.GetExecuteInstructions());
 }
 
+eOMAggressiveFlag AdjustAggressiveForBond(eOMAggressiveFlag orderFlag, eOMOrderSide side, double price,
+                                          double reference, double bid, double ask)
+{
+    if (orderFlag != OM_AGG_FLG_PASSIVE)
+        return orderFlag;
+    const int priceClass = ClassifyPriceAgainstMarket(price, reference, bid, ask);
+    const bool crosses = (side == OM_ORDER_SIDE_BUY && priceClass == ePriceAboveMarket) ||
+                         (side == OM_ORDER_SIDE_SELL && priceClass == ePriceBelowMarket);
+    return crosses ? OM_AGG_FLG_AGGRESSIVE : orderFlag;
+}
+
 eOMOrderSide GetFastClickSide(int columnType, bool rightButton, bool buyFirst)
 {
     if (columnType == ePrice) {

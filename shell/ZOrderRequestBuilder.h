@@ -73,6 +73,12 @@ double GetKeyboardOrderPrice(eOMOrderSide side, bool crossSpread, double bid, do
 // lies in 0..2.
 ZOrderType GetInsideOrderType(const ZDurationFillPolicyType& policy, int aggressive);
 
+// The aggressive flag of a bond order's modification to a price: the order's own flag, except that a
+// passive order whose new price crosses the market (a buy above the ask, a sell below the bid) turns
+// aggressive.
+eOMAggressiveFlag AdjustAggressiveForBond(eOMAggressiveFlag orderFlag, eOMOrderSide side, double price,
+                                          double reference, double bid, double ask);
+
 // The side of a fast click on a column (EColumnType); 0 when the click places nothing (a right click
 // off the price column). On the price column the left button trades the left order column.
 eOMOrderSide GetFastClickSide(int columnType, bool rightButton, bool buyFirst);

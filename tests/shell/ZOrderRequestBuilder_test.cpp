@@ -144,6 +144,29 @@ TEST(ZOrderRequestBuilder, InsideTypesTakeOnlyKnownAggressiveFlags)
     EXPECT_EQ(GetInsideOrderType(ZDurationFillPolicyType::Day(), -1), ZOrderType::Limit(false, false, false));
 }
 
+TEST(ZOrderRequestBuilder, APassiveBondOrderMovedAcrossTheMarketTurnsAggressive)
+{
+    struct Case {
+        eOMAggressiveFlag flag;
+        eOMOrderSide side;
+        double price;
+        eOMAggressiveFlag expected;
+    } cases[] = {
+        {OM_AGG_FLG_PASSIVE, OM_ORDER_SIDE_BUY, 102, OM_AGG_FLG_AGGRESSIVE},
+        {OM_AGG_FLG_PASSIVE, OM_ORDER_SIDE_BUY, 101, OM_AGG_FLG_PASSIVE},  // at the ask
+        {OM_AGG_FLG_PASSIVE, OM_ORDER_SIDE_SELL, 99, OM_AGG_FLG_AGGRESSIVE},
+        {OM_AGG_FLG_PASSIVE, OM_ORDER_SIDE_SELL, 102, OM_AGG_FLG_PASSIVE},
+        {OM_AGG_FLG_UNDEFINED, OM_ORDER_SIDE_BUY, 102, OM_AGG_FLG_UNDEFINED},
+        {OM_AGG_FLG_AGGRESSIVE, OM_ORDER_SIDE_SELL, 102, OM_AGG_FLG_AGGRESSIVE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AdjustAggressiveForBond(c.flag, c.side, c.price, 100.5, 100, 101), c.expected)
+            << c.flag << " " << c.side << " " << c.price;
+    // With one side of the book only, that side decides.
+    EXPECT_EQ(AdjustAggressiveForBond(OM_AGG_FLG_PASSIVE, OM_ORDER_SIDE_BUY, 102, OM_NO_PRICE, OM_NO_PRICE, 101),
+              OM_AGG_FLG_AGGRESSIVE);
+}
+
 TEST(ZOrderRequestBuilder, RefusedOrderTextFallsBackToTheFormatAsItStands)
 {
     EXPECT_EQ(FormatRefusedOrderMessage(L"No order for %1%.%2%Check the types.", L"ESZ6"),
