@@ -51,10 +51,7 @@ bool CZGridModifyMode::IsTrailingOrder(const ZOrderStatus& order)
            order.status->PlaceOrder->GetExecuteInstructions().IsSet(OMExecuteInstructions::kTrailing);
 }
 
-CZGridModifyMode::CZGridModifyMode(ZGrid& ladder)
-    : CZGridMode(ladder), keys_(ladder.GetCallbacks().dragging->GetDraggedOrderIds()), startPrice_(OM_NO_PRICE)
-{
-}
+CZGridModifyMode::CZGridModifyMode(ZGrid& ladder) : CZGridMode(ladder), drag_(ladder, &OrderCellAt) {}
 
 CZGridModifyMode::~CZGridModifyMode() { EndDrag(); }
 
@@ -96,8 +93,8 @@ IZGridMode* CZGridModifyMode::OnGridChanged()
     {
         Busy busy(*this);
         std::vector<std::unique_ptr<ZOrderStatus>> orders;
-        if (!FindDraggedOrders(orders)) {
-            images_.DragLeave();
+        if (!drag_.FindOrders(orders)) {
+            drag_.GetImages().DragLeave();
             return ChangeMode(1);
         }
     }
@@ -131,60 +128,33 @@ void CZGridModifyMode::Highlight(bool on)
         HideMovePreview();
 }
 
-bool CZGridModifyMode::FindDraggedOrders(std::vector<std::unique_ptr<ZOrderStatus>>& orders) const
+COrderCell* CZGridModifyMode::OrderCellAt(ZGrid& ladder, int row, int column)
 {
-    IZShellMgr* hub = Ladder().GetDataSource();
-    if (!hub)
-        return false;
-    for (const std::wstring& key : keys_) {
-        std::unique_ptr<ZOrderStatus> order = hub->FindOrder(key);
-        if (!order)
-            return false;
-        orders.push_back(std::move(order));
-    }
-    return true;
-}
-
-COrderCell* CZGridModifyMode::OrderCellAt(int row, int column) const
-{
-    if (!Ladder().IsInside(column, row))
+    if (!ladder.IsInside(column, row))
         return nullptr;
-    return dynamic_cast<COrderCell*>(Ladder().GetRows().As<CCellRow>(row).GetCellAt(column));
-}
-
-CPriceCell* CZGridModifyMode::PriceCellAt(int row) const
-{
-    if (!IsRowInside(row))
-        return nullptr;
-    return Ladder().GetRows().As<CCellRow>(row).GetCellAs<CPriceCell>(ePrice);
-}
-
-void CZGridModifyMode::InvalidateCell(int row, int column)
-{
-    if (Ladder().IsInside(column, row))
-        Ladder().Invalidate(row, column, 1, 1);
+    return dynamic_cast<COrderCell*>(ladder.GetRows().As<CCellRow>(row).GetCellAt(column));
 }
 
 void CZGridModifyMode::ShowMovePreview()
 {
     std::vector<std::unique_ptr<ZOrderStatus>> orders;
-    if (!FindDraggedOrders(orders) || orders.empty())
+    if (!drag_.FindOrders(orders) || orders.empty())
         return;
     ZGrid& ladder = Ladder();
     const int column = ladder.CurrentColumn();
     const int row = ladder.CurrentRow();
     // Where the orders come from.
     const int sourceRow = ladder.GetRowMapping().RowOfOrder(*orders.front(), false);
-    if (COrderCell* source = OrderCellAt(sourceRow, column)) {
+    if (COrderCell* source = drag_.OrderCellAt(sourceRow, column)) {
         source->SetInEdit(true);
-        InvalidateCell(sourceRow, column);
+        drag_.InvalidateCell(sourceRow, column);
     }
     const double price = CurrentRowPrice();
-    if (CPriceCell* priceCell = PriceCellAt(row)) {
+    if (CPriceCell* priceCell = drag_.PriceCellAt(row)) {
         priceCell->SetBold(true);
         priceCell->SetActive();
     }
-    if (COrderCell* target = OrderCellAt(row, column)) {
+    if (COrderCell* target = drag_.OrderCellAt(row, column)) {
         PreviewOrders(Ladder(), *target, orders, price);
         target->SetActive();
         target->SetKindFlag(false);
@@ -249,9 +219,9 @@ void CZGridModifyMode::MarkLimitPriceRows(const std::vector<std::unique_ptr<ZOrd
             continue;
         limitPriceRows_.push_back(row);
         for (int marked : limitPriceRows_)
-            if (CPriceCell* cell = PriceCellAt(marked)) {
+            if (CPriceCell* cell = drag_.PriceCellAt(marked)) {
                 cell->SetLimitPrice(true);
-                InvalidateCell(marked, ladder.GetColumnIndex(ePrice));
+                drag_.InvalidateCell(marked, ladder.GetColumnIndex(ePrice));
             }
     }
 }
@@ -259,31 +229,12 @@ void CZGridModifyMode::MarkLimitPriceRows(const std::vector<std::unique_ptr<ZOrd
 void CZGridModifyMode::HideMovePreview()
 {
     ZGrid& ladder = Ladder();
-    const int column = ladder.CurrentColumn();
     const int row = ladder.CurrentRow();
-    IZShellMgr* hub = ladder.GetDataSource();
-    if (!keys_.empty() && hub)
-        if (std::unique_ptr<ZOrderStatus> first = hub->FindOrder(keys_.front())) {
-            const int sourceRow = ladder.GetRowMapping().RowOfOrder(*first, false);
-            if (COrderCell* source = OrderCellAt(sourceRow, column)) {
-                source->SetInEdit(false);
-                ladder.RefreshOrderCell(*source);
-                InvalidateCell(sourceRow, column);
-            }
-        }
-    if (CPriceCell* priceCell = PriceCellAt(row)) {
-        priceCell->TestAndClearActive();
-        priceCell->SetBold(false);
-    }
-    if (COrderCell* target = OrderCellAt(row, column)) {
-        target->TestAndClearActive();
-        target->SetKindFlag(true);
-        ladder.RefreshOrderCell(*target);
-    }
+    drag_.ClearPreview();
     for (int marked : limitPriceRows_)
-        if (CPriceCell* cell = PriceCellAt(marked)) {
+        if (CPriceCell* cell = drag_.PriceCellAt(marked)) {
             cell->SetLimitPrice(false);
-            InvalidateCell(marked, ladder.GetColumnIndex(ePrice));
+            drag_.InvalidateCell(marked, ladder.GetColumnIndex(ePrice));
         }
     // The rows are marked again by the next preview: after a scroll a kept row would show another price.
     limitPriceRows_.clear();
@@ -305,39 +256,7 @@ void CZGridModifyMode::MoveOrderCopy(ZOrderStatus& record, double price)
 
 void CZGridModifyMode::BeginDrag(int, int, int)
 {
-    if (keys_.empty())
-        return;
-    std::vector<std::unique_ptr<ZOrderStatus>> orders;
-    if (!FindDraggedOrders(orders)) {
-        // No picture; the next change of the grid leaves the mode.
-        Highlight(false);
-        return;
-    }
-    std::size_t trailing = 0;
-    for (const std::unique_ptr<ZOrderStatus>& order : orders)
-        trailing += IsTrailingOrder(*order) ? 1 : 0;
-    allTrailing_ = trailing == orders.size();
-    BuildDragImage(*orders.front());
-    ZGrid& ladder = Ladder();
-    IMAGEINFO info{};
-    if (const IImageList* list = images_.GetImageList(); list && list->GetImageInfo(0, &info)) {
-        // The shell cannot change the marked order group while the orders are dragged.
-        ladder.GetOrderFilter().SetFrozen(true);
-        images_.Begin(0, info.rcImage.right - 4, info.rcImage.bottom - 4);
-        ::UpdateWindow(ladder.GetFlexWindow());
-        POINT cursor{};
-        ::GetCursorPos(&cursor);
-        images_.DragEnter(cursor.x, cursor.y, ::GetDesktopWindow());
-        images_.Show(false, false);
-    }
-    const int row = ladder.CurrentRow();
-    if (PriceCellAt(row)) {
-        startPrice_ = CurrentRowPrice();
-        startColumn_ = ladder.CurrentColumn();
-    } else {
-        startPrice_ = OM_NO_PRICE;
-        startColumn_ = -1;
-    }
+    drag_.Begin([this] { Highlight(false); }, [this](const ZOrderStatus& first) { BuildDragImage(first); });
 }
 
 void CZGridModifyMode::BuildDragImage(const ZOrderStatus& first)
@@ -350,11 +269,12 @@ void CZGridModifyMode::BuildDragImage(const ZOrderStatus& first)
     HDC reference = ::GetDC(flex);
     const bool alpha = GetDeviceCaps(reference, BITSPIXEL) == 32;
     const COLORREF mask = alpha ? 0 : ladder.GetColorTable().colors[eMaskColor];
-    if (IImageListInserter* inserter = images_.Create(1, size.cx, size.cy, ILC_MASK | ILC_COLORDDB, alpha, mask)) {
+    if (IImageListInserter* inserter = drag_.GetImages().Create(1, size.cx, size.cy, ILC_MASK | ILC_COLORDDB, alpha,
+                                                                mask)) {
         std::wstring text;
         FormatQuantityAbbreviated(ladder.GetQuantity(), 4, text);
         CDragCell cell(&settings);
-        ladder.UpdateOrderCell(cell, first, false, keys_.size() > 1, L"");
+        ladder.UpdateOrderCell(cell, first, false, drag_.GetKeys().size() > 1, L"");
         cell.SetQuantityText(text + L" ");
         cell.SetFilledText(L"");
         cell.SetActive();
@@ -373,20 +293,21 @@ void CZGridModifyMode::BuildDragImage(const ZOrderStatus& first)
 
 void CZGridModifyMode::DragOver(int column, int row)
 {
+    CDragImages& images = drag_.GetImages();
     DragOverRecord& last = LastDragOver();
     const DWORD now = GetTickCount();
     if (last.valid && column == last.column && row == last.row && now - last.tick < kDragOverRepeat &&
-        !images_.IsShown())
+        !images.IsShown())
         return;
     last = DragOverRecord{column, row, now, true};
 
     ZGrid& ladder = Ladder();
     const bool outside = column == -1 || row == -1;
-    const int startRow = ladder.GetRows().FindRowByPrice(startPrice_);
+    const int startRow = ladder.GetRows().FindRowByPrice(drag_.GetStartPrice());
     const int current = ladder.CurrentRow();
     bool show = false;
     long long delta = 0;
-    if (!allTrailing_) {
+    if (!drag_.IsAllTrailing()) {
         if (outside) {
             POINT cursor{};
             ::GetCursorPos(&cursor);
@@ -404,32 +325,19 @@ void CZGridModifyMode::DragOver(int column, int row)
             delta = static_cast<long long>(row) - current;
         }
     } else {
-        show = !(!outside && startRow != -1 && startRow == row && startColumn_ == column);
+        show = !(!outside && startRow != -1 && startRow == row && drag_.GetStartColumn() == column);
     }
-    if (images_.IsShown() != show)
-        images_.Show(show, false);
+    if (images.IsShown() != show)
+        images.Show(show, false);
     if (delta != 0) {
         MoveCurrentRow(static_cast<int>(delta));
         ::UpdateWindow(ladder.GetFlexWindow());
     }
-    if (images_.IsShown()) {
+    if (images.IsShown()) {
         POINT cursor{};
         ::GetCursorPos(&cursor);
-        images_.DragMove(cursor.x, cursor.y);
+        images.DragMove(cursor.x, cursor.y);
     }
 }
 
-void CZGridModifyMode::EndDrag()
-{
-    ZGrid& ladder = Ladder();
-    ladder.GetOrderFilter().SetFrozen(false);
-    images_.DragLeave();
-    images_.End();
-    images_.Reset();
-    const int startRow = ladder.GetRows().FindRowByPrice(startPrice_);
-    if (startColumn_ != -1 && startRow != -1)
-        if (COrderCell* start = OrderCellAt(startRow, startColumn_)) {
-            start->SetInEdit(false);
-            InvalidateCell(startRow, startColumn_);
-        }
-}
+void CZGridModifyMode::EndDrag() { drag_.End(); }

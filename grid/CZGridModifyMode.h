@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "grid/CDragImages.h"
+#include "grid/COrderMoveDrag.h"
 #include "grid/CZGridMode.h"
 #include "module/hub/ZOrderStatus.h"
 #include "ordermodel/OMOrderStatus.h"
 
 class COrderCell;
-class CPriceCell;
 
 // Module-local, as the ladder.
 #pragma GCC visibility push(hidden)
@@ -70,10 +69,10 @@ public:
     // 250 ms is skipped while the picture is hidden. Tests start it fresh.
     static void ResetDragOverThrottle();
 
-    const std::list<std::wstring>& GetDraggedOrderKeys() const { return keys_; }
+    const std::list<std::wstring>& GetDraggedOrderKeys() const { return drag_.GetKeys(); }
     const std::vector<int>& GetLimitPriceRows() const { return limitPriceRows_; }
-    const CDragImages& GetDragImages() const { return images_; }
-    bool IsAllTrailing() const { return allTrailing_; }
+    const CDragImages& GetDragImages() const { return drag_.GetImages(); }
+    bool IsAllTrailing() const { return drag_.IsAllTrailing(); }
 
 protected:
     IZGridMode* Stay() override;
@@ -92,23 +91,16 @@ private:
         bool previous_;
     };
 
-    // The hub's records of the dragged orders; false when one is gone.
-    bool FindDraggedOrders(std::vector<std::unique_ptr<ZOrderStatus>>& orders) const;
     void ShowMovePreview();
     void HideMovePreview();
     void MarkLimitPriceRows(const std::vector<std::unique_ptr<ZOrderStatus>>& orders, double price);
     void BuildDragImage(const ZOrderStatus& first);
-    COrderCell* OrderCellAt(int row, int column) const;
-    CPriceCell* PriceCellAt(int row) const;
-    void InvalidateCell(int row, int column);
+    // Any order cell inside the ladder's rows and columns.
+    static COrderCell* OrderCellAt(ZGrid& ladder, int row, int column);
 
-    CDragImages images_;
+    COrderMoveDrag drag_;
     bool busy_ = false;
-    std::list<std::wstring> keys_;
     std::vector<int> limitPriceRows_;
-    double startPrice_;
-    int startColumn_ = -1;
-    bool allTrailing_ = false;
 };
 
 #pragma GCC visibility pop

@@ -2,12 +2,12 @@
 
 #include <climits>
 
-#include "grid/CCellRow.h"
 #include "grid/CDragCell.h"
 #include "grid/COrderCell.h"
 #include "grid/CPriceCell.h"
 #include "grid/CZGridModifyMode.h"
 #include "grid/ZGrid.h"
+#include "ordermodel/OrderPricing.h"
 #include "platform/core/clock.h"
 #include "platform/window/window.h"
 
@@ -38,7 +38,7 @@ POINT CursorPosition()
 }  // namespace
 
 CZGridTrelvoModifyOrderMode::CZGridTrelvoModifyOrderMode(ZGrid& ladder)
-    : CZGridTrelvoFamilyMode(ladder), keys_(ladder.GetCallbacks().dragging->GetDraggedOrderIds())
+    : CZGridTrelvoFamilyMode(ladder), drag_(ladder, &OrderCellAt)
 {
 }
 
@@ -78,26 +78,17 @@ IZGridMode* CZGridTrelvoModifyOrderMode::OnGridChanged()
 {
     Highlight(false);
     std::vector<std::unique_ptr<ZOrderStatus>> orders;
-    if (!FindDraggedOrders(orders)) {
-        images_.DragLeave();
+    if (!drag_.FindOrders(orders)) {
+        drag_.GetImages().DragLeave();
         return OnCellClick(CurrentColumnType(), Ladder().CurrentRow());
     }
     Highlight(true);
     return this;
 }
 
-bool CZGridTrelvoModifyOrderMode::FindDraggedOrders(std::vector<std::unique_ptr<ZOrderStatus>>& orders) const
+COrderCell* CZGridTrelvoModifyOrderMode::OrderCellAt(ZGrid& ladder, int row, int column)
 {
-    const IZShellMgr* hub = Ladder().GetDataSource();
-    if (!hub)
-        return false;
-    for (const std::wstring& key : keys_) {
-        std::unique_ptr<ZOrderStatus> order = hub->FindOrder(key);
-        if (!order)
-            return false;
-        orders.push_back(std::move(order));
-    }
-    return true;
+    return ladder.OrderCellAt(row, column);
 }
 
 bool CZGridTrelvoModifyOrderMode::MoveCurrentRow(int n)
@@ -140,36 +131,24 @@ void CZGridTrelvoModifyOrderMode::Highlight(bool on)
         HideMovePreview();
 }
 
-CPriceCell* CZGridTrelvoModifyOrderMode::PriceCellAt(int row) const
-{
-    if (!IsRowInside(row))
-        return nullptr;
-    return Ladder().GetRows().As<CCellRow>(row).GetCellAs<CPriceCell>(ePrice);
-}
-
-void CZGridTrelvoModifyOrderMode::InvalidateCell(int row, int column)
-{
-    if (Ladder().IsInside(column, row))
-        Ladder().Invalidate(row, column, 1, 1);
-}
-
 void CZGridTrelvoModifyOrderMode::ShowMovePreview()
 {
     std::vector<std::unique_ptr<ZOrderStatus>> orders;
-    if (!FindDraggedOrders(orders) || orders.empty())
+    if (!drag_.FindOrders(orders) || orders.empty())
         return;
     ZGrid& ladder = Ladder();
     const int column = ladder.CurrentColumn();
     const int row = ladder.CurrentRow();
     // Where the orders stand now.
     const int source = ladder.GetRowMapping().RowOfOrder(*orders.front(), false);
-    if (COrderCell* cell = ladder.OrderCellAt(source, column)) {
+    if (COrderCell* cell = drag_.OrderCellAt(source, column)) {
         cell->SetInEdit(true);
-        InvalidateCell(source, column);
+        drag_.InvalidateCell(source, column);
     }
-    if (CPriceCell* price = PriceCellAt(row))
+    // Only marked active: no bold price and no limit-price rows in this family.
+    if (CPriceCell* price = drag_.PriceCellAt(row))
         price->SetActive();
-    if (COrderCell* target = ladder.OrderCellAt(row, column)) {
+    if (COrderCell* target = drag_.OrderCellAt(row, column)) {
         CZGridModifyMode::PreviewOrders(ladder, *target, orders, CurrentRowPrice());
         target->SetActive();
         // No secondary icon in the preview.
@@ -180,65 +159,14 @@ void CZGridTrelvoModifyOrderMode::ShowMovePreview()
 
 void CZGridTrelvoModifyOrderMode::HideMovePreview()
 {
-    ZGrid& ladder = Ladder();
-    const int column = ladder.CurrentColumn();
-    const int row = ladder.CurrentRow();
-    const IZShellMgr* hub = ladder.GetDataSource();
-    if (!keys_.empty() && hub)
-        if (const std::unique_ptr<ZOrderStatus> first = hub->FindOrder(keys_.front())) {
-            const int source = ladder.GetRowMapping().RowOfOrder(*first, false);
-            if (COrderCell* cell = ladder.OrderCellAt(source, column)) {
-                cell->SetInEdit(false);
-                ladder.RefreshOrderCell(*cell);
-                InvalidateCell(source, column);
-            }
-        }
-    if (CPriceCell* price = PriceCellAt(row)) {
-        price->TestAndClearActive();
-        price->SetBold(false);
-    }
-    if (COrderCell* target = ladder.OrderCellAt(row, column)) {
-        target->TestAndClearActive();
-        target->SetKindFlag(true);
-        ladder.RefreshOrderCell(*target);
-    }
+    const int row = Ladder().CurrentRow();
+    drag_.ClearPreview();
     InvalidateRow(row);
 }
 
 void CZGridTrelvoModifyOrderMode::BeginDrag(int, int, int)
 {
-    if (keys_.empty())
-        return;
-    std::vector<std::unique_ptr<ZOrderStatus>> orders;
-    if (!FindDraggedOrders(orders)) {
-        // No picture; the ladder's next change leaves the mode.
-        Highlight(false);
-        return;
-    }
-    std::size_t trailing = 0;
-    for (const std::unique_ptr<ZOrderStatus>& order : orders)
-        trailing += CZGridModifyMode::IsTrailingOrder(*order) ? 1 : 0;
-    allTrailing_ = trailing == orders.size();
-    BuildDragImage(*orders.front());
-    ZGrid& ladder = Ladder();
-    IMAGEINFO info{};
-    if (const IImageList* list = images_.GetImageList(); list && list->GetImageInfo(0, &info)) {
-        // The marked order group cannot change while the orders are dragged.
-        ladder.GetOrderFilter().SetFrozen(true);
-        images_.Begin(0, info.rcImage.right - 4, info.rcImage.bottom - 4);
-        ::UpdateWindow(ladder.GetFlexWindow());
-        const POINT cursor = CursorPosition();
-        images_.DragEnter(cursor.x, cursor.y, ::GetDesktopWindow());
-        // The picture starts hidden: it shows only beside the ladder.
-        images_.Show(false, false);
-    }
-    if (PriceCellAt(ladder.CurrentRow())) {
-        startPrice_ = CurrentRowPrice();
-        startColumn_ = ladder.CurrentColumn();
-    } else {
-        startPrice_ = OM_NO_PRICE;
-        startColumn_ = -1;
-    }
+    drag_.Begin([this] { Highlight(false); }, [this](const ZOrderStatus& first) { BuildDragImage(first); });
 }
 
 void CZGridTrelvoModifyOrderMode::BuildDragImage(const ZOrderStatus& first)
@@ -251,11 +179,12 @@ void CZGridTrelvoModifyOrderMode::BuildDragImage(const ZOrderStatus& first)
     HDC reference = ::GetDC(flex);
     const bool alpha = GetDeviceCaps(reference, BITSPIXEL) == 32;
     const COLORREF mask = alpha ? 0 : ladder.GetColorTable().colors[eMaskColor];
-    if (IImageListInserter* inserter = images_.Create(1, size.cx, size.cy, ILC_MASK | ILC_COLORDDB, alpha, mask)) {
+    if (IImageListInserter* inserter = drag_.GetImages().Create(1, size.cx, size.cy, ILC_MASK | ILC_COLORDDB, alpha,
+                                                                mask)) {
         CDragCell cell(&settings);
         cell.SetAlpha(alpha);
         cell.SetBackgroundColor(mask);
-        if (keys_.size() == 1) {
+        if (drag_.GetKeys().size() == 1) {
             cell.SetQuantityText(L"");
             ladder.UpdateOrderCell(cell, first, false, false, L"");
         } else if (const COrderCell* current = ladder.OrderCellAt(ladder.CurrentRow(), ladder.CurrentColumn())) {
@@ -273,22 +202,23 @@ void CZGridTrelvoModifyOrderMode::BuildDragImage(const ZOrderStatus& first)
 
 void CZGridTrelvoModifyOrderMode::DragOver(int column, int row)
 {
+    CDragImages& images = drag_.GetImages();
     LastDragOver& last = Throttle();
     const DWORD now = GetTickCount();
-    if (column == last.column && row == last.row && now - last.tick < kDragOverRepeat && !images_.IsShown())
+    if (column == last.column && row == last.row && now - last.tick < kDragOverRepeat && !images.IsShown())
         return;
     last = LastDragOver{column, row, now};
 
     ZGrid& ladder = Ladder();
     const bool outside = column == -1 || row == -1;
-    const int start = ladder.GetRows().FindRowByPrice(startPrice_);
+    const int start = ladder.GetRows().FindRowByPrice(drag_.GetStartPrice());
     int first = 0, lastRow = 0;
     ladder.GetRowsAroundOffset(first, lastRow);
     const int current = ladder.CurrentRow();
     bool show = false;
     long long step = 0;
-    if (allTrailing_) {
-        show = outside || start == -1 || start != row || startColumn_ != column;
+    if (drag_.IsAllTrailing()) {
+        show = outside || start == -1 || start != row || drag_.GetStartColumn() != column;
     } else if (outside) {
         POINT cursor = CursorPosition();
         ::ScreenToClient(ladder.m_hWnd, &cursor);
@@ -308,30 +238,16 @@ void CZGridTrelvoModifyOrderMode::DragOver(int column, int row)
         ladder.SetTimerDragScroll();
         step = row < first ? -1 : 1;
     }
-    if (show != images_.IsShown())
-        images_.Show(show, false);
+    if (show != images.IsShown())
+        images.Show(show, false);
     if (step != 0) {
         MoveCurrentRow(static_cast<int>(step));
         ::UpdateWindow(ladder.GetFlexWindow());
     }
     if (show) {
         const POINT cursor = CursorPosition();
-        images_.DragMove(cursor.x, cursor.y);
+        images.DragMove(cursor.x, cursor.y);
     }
 }
 
-void CZGridTrelvoModifyOrderMode::EndDrag()
-{
-    ZGrid& ladder = Ladder();
-    ladder.GetOrderFilter().SetFrozen(false);
-    images_.DragLeave();
-    images_.End();
-    images_.Reset();
-    if (startColumn_ == -1)
-        return;
-    const int start = ladder.GetRows().FindRowByPrice(startPrice_);
-    if (COrderCell* cell = ladder.OrderCellAt(start, startColumn_)) {
-        cell->SetInEdit(false);
-        InvalidateCell(start, startColumn_);
-    }
-}
+void CZGridTrelvoModifyOrderMode::EndDrag() { drag_.End(); }

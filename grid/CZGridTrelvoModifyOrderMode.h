@@ -12,13 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "grid/CDragImages.h"
+#include "grid/COrderMoveDrag.h"
 #include "grid/CZGridTrelvoFamilyMode.h"
 #include "module/hub/ZOrderStatus.h"
-#include "ordermodel/OrderPricing.h"
 
 class COrderCell;
-class CPriceCell;
 
 // Module-local, as the ladder.
 #pragma GCC visibility push(hidden)
@@ -54,29 +52,24 @@ public:
     // Tests start it fresh.
     static void ResetDragOverThrottle();
 
-    const std::list<std::wstring>& GetDraggedOrderKeys() const { return keys_; }
-    const CDragImages& GetDragImages() const { return images_; }
-    bool IsAllTrailing() const { return allTrailing_; }
-    double GetStartPrice() const { return startPrice_; }
-    int GetStartColumn() const { return startColumn_; }
+    const std::list<std::wstring>& GetDraggedOrderKeys() const { return drag_.GetKeys(); }
+    const CDragImages& GetDragImages() const { return drag_.GetImages(); }
+    bool IsAllTrailing() const { return drag_.IsAllTrailing(); }
+    double GetStartPrice() const { return drag_.GetStartPrice(); }
+    int GetStartColumn() const { return drag_.GetStartColumn(); }
 
 private:
-    // The hub's records of the moved orders; false when one is gone (or there is no hub).
-    bool FindDraggedOrders(std::vector<std::unique_ptr<ZOrderStatus>>& orders) const;
     void ShowMovePreview();
     void HideMovePreview();
     void BuildDragImage(const ZOrderStatus& first);
-    CPriceCell* PriceCellAt(int row) const;
-    void InvalidateCell(int row, int column);
     // Asks the owner to scroll n rows; when it does not (row 0 shows the same price after), the ladder is
     // scrolled here.
     void ScrollAtMargin(int n);
 
-    std::list<std::wstring> keys_;
-    CDragImages images_;
-    double startPrice_ = OM_NO_PRICE;
-    int startColumn_ = -1;
-    bool allTrailing_ = false;
+    // A row's order cell: only in an order column.
+    static COrderCell* OrderCellAt(ZGrid& ladder, int row, int column);
+
+    COrderMoveDrag drag_;
     // The owner is being asked to scroll.
     bool scrolling_ = false;
 };
