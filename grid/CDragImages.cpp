@@ -87,6 +87,13 @@ void CDragImages::Show(bool show, bool forPainting)
         shown_ = show;
 }
 
+void CDragImages::RepaintUnder(HWND window)
+{
+    Show(false, true);
+    ::UpdateWindow(window);
+    Show(true, true);
+}
+
 void CDragImages::DrawCurrentImage(HDC dc) const
 {
     if (!imageList_ || !imageList_->IsUsable())

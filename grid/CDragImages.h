@@ -51,6 +51,8 @@ public:
     // Shows or hides the picture; for painting is true around a repaint of a window under it, which
     // the layered road needs no hiding for.
     void Show(bool show, bool forPainting);
+    // Repaints the window at once, the picture hidden for painting meanwhile.
+    void RepaintUnder(HWND window);
     // Paints the current picture at (0, 0) of dc.
     void DrawCurrentImage(HDC dc) const;
 

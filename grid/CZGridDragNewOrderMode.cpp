@@ -36,11 +36,8 @@ void CZGridDragNewOrderMode::Enter()
 
 IZGridMode* CZGridDragNewOrderMode::OnGridChanged()
 {
-    if (Ladder().IsDragging()) {
-        images_.Show(false, true);
-        ::UpdateWindow(Ladder().GetFlexWindow());
-        images_.Show(true, true);
-    }
+    if (Ladder().IsDragging())
+        images_.RepaintUnder(Ladder().GetFlexWindow());
     return this;
 }
 

@@ -59,11 +59,8 @@ IZGridMode* CZGridTrelvoMode::ChangeMode(int id) { return ChangeRestingMode(id, 
 
 IZGridMode* CZGridTrelvoMode::OnGridChanged()
 {
-    if (Ladder().IsDragging()) {
-        images_.Show(false, true);
-        ::UpdateWindow(Ladder().GetFlexWindow());
-        images_.Show(true, true);
-    }
+    if (Ladder().IsDragging())
+        images_.RepaintUnder(Ladder().GetFlexWindow());
     return this;
 }
 
