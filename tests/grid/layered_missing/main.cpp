@@ -1,7 +1,10 @@
-// A process whose desktop offers no layered-window functions from the start: the main takes them away
-// before any test runs, since the loader's failure (and success) is final for the process.
+// A process whose desktop offers no layered-window functions from the start: the main takes them away and
+// fails the loader's lookup before any test runs. The lookup's failure (and success) is final for the
+// process, so every layered-window call of its tests refuses and every drag image takes the image-list
+// road, also under the tests' own desktops that would offer the functions.
 #include <gtest/gtest.h>
 
+#include "grid/LayeredWindowApi.h"
 #include "platform/window/desktop.h"
 #include "tests/support/temp_dir.h"
 
@@ -13,5 +16,7 @@ int main(int argc, char** argv)
     platform::DesktopSettings settings = platform::DesktopSettings::SingleMonitor();
     settings.layeredWindowFunctions = false;
     platform::SetDesktop(settings);
+    if (LoadLayeredWindowApi())
+        return 1;
     return RUN_ALL_TESTS();
 }
