@@ -62,6 +62,9 @@ PendingPaint TakeUpdate(HWND hwnd);
 // Whether a window's painting is suppressed (WM_SETREDRAW off on it or an ancestor, or locked).
 bool IsPaintSuppressed(HWND hwnd);
 HWND LockedWindow();
+// How many times the window has been painted (BeginPaint) since it was created; 0 for no window. Tests
+// read it to see that a pass paints each window once.
+int PaintCount(HWND hwnd);
 
 // The part of a window (its whole window rectangle, or only the client area) that is on the screen,
 // in screen coordinates: cut to every ancestor's client area and to the window regions, less the

@@ -221,9 +221,10 @@ HWND WindowFromDC(HDC dc)
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
 {
     WindowSystem& ws = WindowSystem::Get();
-    const WindowObject* w = ws.Find(hwnd);
+    WindowObject* w = ws.Find(hwnd);
     if (!w || !paint)
         return nullptr;
+    ++w->paintCount;
     const PendingPaint pending = TakeUpdate(hwnd);
     if (pending.frame)
         SendMessageW(hwnd, WM_NCPAINT, 1, 0);
@@ -240,6 +241,16 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint)
         paint->fErase = SendMessageW(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
     return dc;
 }
+
+namespace platform {
+
+int PaintCount(HWND hwnd)
+{
+    const WindowObject* w = WindowSystem::Get().Find(hwnd);
+    return w ? w->paintCount : 0;
+}
+
+}  // namespace platform
 
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
 {

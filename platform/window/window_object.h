@@ -47,6 +47,7 @@ public:
     std::vector<BYTE> extraBytes;
     std::map<std::wstring, HANDLE> properties;
     bool redrawEnabled = true;  // WM_SETREDRAW
+    int paintCount = 0;         // BeginPaint calls, for platform::PaintCount
     bool destroying = false;    // DestroyWindow has begun
     bool created = false;       // WM_NCCREATE has been answered
     UpdateState update;

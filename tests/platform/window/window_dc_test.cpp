@@ -90,6 +90,32 @@ TEST_F(WindowDcTest, BeginPaintClipsToTheUpdateRegionAndErasesFirst)
     EXPECT_EQ(platform::DesktopPixel(10 + 5, 10 + 5), kRed);
 }
 
+TEST_F(WindowDcTest, PaintCountCountsEachPaintOfAWindow)
+{
+    const HWND parent = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
+    const HWND child = Make(WS_CHILD | WS_VISIBLE, RECT{10, 10, 30, 30}, parent);
+    PaintOnRequest(parent, kRed);
+    PaintOnRequest(child, kBlue);
+    platform::PumpMessages();
+    const int parentPaints = platform::PaintCount(parent), childPaints = platform::PaintCount(child);
+    EXPECT_GE(parentPaints, 1);
+    EXPECT_GE(childPaints, 1);
+
+    // Frozen, moved and invalidated several times: nothing paints; thawed with one redraw of the tree,
+    // each window paints once.
+    SendMessageW(parent, WM_SETREDRAW, FALSE, 0);
+    MoveWindow(child, 20, 20, 30, 30, TRUE);
+    InvalidateRect(parent, nullptr, TRUE);
+    platform::PumpMessages();
+    EXPECT_EQ(platform::PaintCount(parent), parentPaints);
+    SendMessageW(parent, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    platform::PumpMessages();
+    EXPECT_EQ(platform::PaintCount(parent), parentPaints + 1);
+    EXPECT_EQ(platform::PaintCount(child), childPaints + 1);
+    EXPECT_EQ(platform::PaintCount(nullptr), 0);
+}
+
 TEST_F(WindowDcTest, ChildrenAndSiblingsClipByStyle)
 {
     const HWND parent = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
