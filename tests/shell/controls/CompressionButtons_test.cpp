@@ -33,7 +33,8 @@ protected:
     {
         CGradientControl::SetGradientMode(false);
         vexa::test::RegisterEnglishResources();
-        module = LoadLibraryW(platform::WideFromUtf8((vexa::test::BuildDir() / "resources" / "VexaRes.dll").string()).c_str());
+        module = LoadLibraryW(
+            platform::WideFromUtf8((vexa::test::BuildDir() / "resources" / "VexaRes.dll").string()).c_str());
         EXPECT_TRUE(module);
         previous = ATL::_AtlBaseModule.SetResourceInstance(module);
     }
@@ -52,7 +53,10 @@ protected:
         platform::PumpMessages();
         return button;
     }
-    static POINT Screen(int x, int y) { return POINT{kParentRect.left + kButtonRect.left + x, kParentRect.top + kButtonRect.top + y}; }
+    static POINT Screen(int x, int y)
+    {
+        return POINT{kParentRect.left + kButtonRect.left + x, kParentRect.top + kButtonRect.top + y};
+    }
     static void Do(void (*step)(input::Button), input::Button button)
     {
         step(button);
