@@ -13,7 +13,8 @@
 #include "platform/atl/atl.h"
 
 // Hidden like the ladder it points to (the ladder takes the hidden visibility of its COM bases).
-class [[gnu::visibility("hidden")]] CScrollToOrderButton : public ATL::CWindowImpl<CScrollToOrderButton> {
+class [[gnu::visibility("hidden")]] CScrollToOrderButton : public ATL::CWindowImpl<CScrollToOrderButton>
+{
 public:
     // What a click hit.
     enum Action : int { eBuyMark = 0, eSellMark = 1, eElsewhere = 2 };
@@ -31,7 +32,7 @@ public:
     DECLARE_WND_CLASS_EX(nullptr, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, COLOR_WINDOW)
 
     // The ladder is not owned; the callback may be empty.
-    CScrollToOrderButton(ZGrid* ladder, std::function<void(Action)> callback);
+    CScrollToOrderButton(ZGrid * ladder, std::function<void(Action)> callback);
     ~CScrollToOrderButton();
     CScrollToOrderButton(const CScrollToOrderButton&) = delete;
     CScrollToOrderButton& operator=(const CScrollToOrderButton&) = delete;

@@ -41,8 +41,7 @@ public:
     using Action = CScrollToOrderButton::Action;
 
     explicit CScrollToOrderButtonsManager(Owner& owner)
-        : owner(owner),
-          upButton(&owner.GetMainGrid(), [this](Action action) { OnButtonAction(action, true); }),
+        : owner(owner), upButton(&owner.GetMainGrid(), [this](Action action) { OnButtonAction(action, true); }),
           gapButton(&owner.GetMainGrid(), [this](Action action) { OnMiddleButtonAction(action); }),
           downButton(&owner.GetMainGrid(), [this](Action action) { OnButtonActionBelow(action, true); })
     {
@@ -152,8 +151,14 @@ public:
 
 private:
     bool MarketWindowShown() { return owner.GetMarketGrid().IsShown(); }
-    ZGrid& UpperGrid() { return MarketWindowShown() && owner.IsMarketWindowAbove() ? owner.GetMarketGrid() : owner.GetMainGrid(); }
-    ZGrid& LowerGrid() { return MarketWindowShown() && !owner.IsMarketWindowAbove() ? owner.GetMarketGrid() : owner.GetMainGrid(); }
+    ZGrid& UpperGrid()
+    {
+        return MarketWindowShown() && owner.IsMarketWindowAbove() ? owner.GetMarketGrid() : owner.GetMainGrid();
+    }
+    ZGrid& LowerGrid()
+    {
+        return MarketWindowShown() && !owner.IsMarketWindowAbove() ? owner.GetMarketGrid() : owner.GetMainGrid();
+    }
 
     static ZOrderType OrderTypeOf(const ZOrderStatus& order)
     {
@@ -168,9 +173,9 @@ private:
         if (!hub || search.GetRowCount() <= 0)
             return;
         const ZOrderFilter filter = ScrollToOrderFilter(ScrollButtonSide(action));
-        const std::unique_ptr<ZOrderStatus> found =
-            up ? hub->FindOrderAbove(search.GetTopPrice(), OM_NO_PRICE, filter)
-               : hub->FindOrderBelow(search.GetBottomPrice(), OM_NO_PRICE, filter);
+        const std::unique_ptr<ZOrderStatus> found = up ? hub->FindOrderAbove(search.GetTopPrice(), OM_NO_PRICE, filter)
+                                                       : hub->FindOrderBelow(search.GetBottomPrice(), OM_NO_PRICE,
+                                                                             filter);
         if (!found || !found->status)
             return;
         if (main.GetModeId() != 1)
