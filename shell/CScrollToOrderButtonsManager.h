@@ -8,8 +8,8 @@
 //
 // Owner is the view: it gives the main and market-window ladders (GetMainGrid, GetMarketGrid, the
 // market-window ladder is shown while ZGrid::IsShown), the market window's side (IsMarketWindowAbove),
-// the hub (GetShellMgr, null before attachment), ShowMarketWindow (show, price) and OnGridModeChanged
-// (mode). It creates the strips' windows (CreateButtons) and places them.
+// the hub (GetShellMgr, null before attachment), ShowMarketWindow (show, price) and, when it has one,
+// OnGridModeChanged (mode). It creates the strips' windows (CreateButtons) and places them.
 #pragma once
 
 #include <memory>
@@ -194,7 +194,9 @@ private:
         const int column = main.GetColumnIndex(buy ? eBuy : eSell);
         if (column != -1)
             main.SelectCell(up ? 0 : main.GetRowCount() - 1, column);
-        owner.OnGridModeChanged(1);
+        // Owners without the view's mode handling are not told.
+        if constexpr (requires { owner.OnGridModeChanged(1); })
+            owner.OnGridModeChanged(1);
     }
 
     Owner& owner;

@@ -10,19 +10,9 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window/window.h"
 #include "resources/library/Fonts.h"
+#include "shell/ZShellGuard.h"
 
 namespace {
-
-// A window message handler ends at a failed call into a ladder's grid.
-template <class F>
-LRESULT Guarded(F&& f, LRESULT otherwise = 0)
-{
-    try {
-        return f();
-    } catch (const _com_error&) {
-        return otherwise;
-    }
-}
 
 void AddClipStyles(HWND window)
 {
@@ -161,6 +151,11 @@ bool ZShell::InitDialog()
         tabRow_->SetColors(panelColors_);
         top += height;
     }
+    if (const HWND button = GetDlgItem(kModifierButton)) {
+        modifierButton_.SetShell(m_hWnd);
+        modifierButton_.SubclassWindow(button);
+        modifierButton_.Refresh();
+    }
 
     LOGFONTW panelFont{};
     GetBoldShellFont(panelFont, ladderFont);
@@ -206,6 +201,11 @@ bool ZShell::InitDialog()
     fitter_.Init(ladderFont, m_hWnd, static_cast<unsigned int>(main_.GetMinFontSize()),
                  static_cast<unsigned int>(main_.GetMaxFontSize()), this);
     wnd_.Attach(m_hWnd);
+    if (!scrollButtons_.CreateButtons(m_hWnd)) {
+        DestroyWindow();
+        return false;
+    }
+    RecalcLayout(true, -1, false, true);
     return true;
 }
 

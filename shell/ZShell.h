@@ -32,6 +32,8 @@
 #include "module/typelib/VexaAxEnums.h"
 #include "platform/atl/atl.h"
 #include "platform/mfc/wnd.h"
+#include "shell/CScrollToOrderButtonsManager.h"
+#include "shell/DornOrderModifierShowBtn.h"
 #include "shell/ZCompressionSettings.h"
 #include "shell/ZOrderActionLogFormatter.h"
 #include "shell/ZPositionMgr.h"
@@ -177,7 +179,8 @@ public:
     // IZWnd: the root of the parts' layout.
     SIZE GetPreferredSize(const LOGFONTW*) override { return SIZE{0, 0}; }
     void Move(const RECT&) override {}
-    void RequestLayout() override { OnSettingsChanged(); }
+    // Re-measures, lays the view out and places the market window again.
+    void RequestLayout() override;
 
     // IZShellLayoutBatch
     void SetSettingsBatch(bool inBatch) override { settingsBatch_ = inBatch; }
@@ -249,6 +252,36 @@ public:
     static EDialogResult ShowMessageBox(ZShell* shell, const std::wstring& title, const std::wstring& message,
                                         EMessageBoxButtons buttons, EMessageBoxIcon icon);
 
+    // Layout, market window and the splitter between the ladders.
+    // Places every child; forceFit goes to the ladders' fitting, splitterPosition is -1 or the screen y
+    // to which the boundary between the ladders was dragged, freezeDrawing repaints the view once at
+    // the end.
+    void RecalcLayout(bool forceFit, int splitterPosition, bool chartSplitterDrag, bool freezeDrawing);
+    // The client area holds the minimum size and the minimum height.
+    bool IsMinimumSizeMet();
+    // The hub's centre of the depth for the tick size, else the last price; no price without a hub.
+    double GetMarketCenterPrice();
+    // Shows or hides the market window; a valid price becomes the main ladder's top row afterwards.
+    void ShowMarketWindow(bool show, double price);
+    void SwapMarketWindowSide();
+    // Decides whether the market window shows, on which side, and where the main ladder scrolls.
+    void UpdateMarketWindow();
+    bool IsMarketWindowAbove() const { return marketWindowAbove_; }
+    // The order side a scroll-to-order strip's action stands for.
+    static int ScrollButtonSide(int action) { return ::ScrollButtonSide(action); }
+    // The splitter between the ladders, in screen coordinates. The cancel road (a focus or capture lost)
+    // erases the band and lays nothing out.
+    bool HitTestGridSplitter(POINT point);
+    void UpdateSplitterCursor(POINT point);
+    void BeginGridSplitterDrag(POINT point);
+    void TrackGridSplitterDrag(POINT point);
+    void EndGridSplitterDrag();
+    void CancelGridSplitterDrag();
+    bool IsGridSplitterDragging() const { return splitterDragging_; }
+    const RECT& GetGridSplitterBand() const { return splitterRect_; }
+    CScrollToOrderButtonsManager<ZShell>& GetScrollButtons() { return scrollButtons_; }
+    DornOrderModifierShowBtn& GetModifierButton() { return modifierButton_; }
+
     // The ladders and parts, for the layout and the tests.
     ZGrid& GetMainGrid() { return main_; }
     ZGrid& GetMarketGrid() { return market_; }
@@ -282,6 +315,10 @@ public:
         MESSAGE_HANDLER(kLiquidateMenuMessage, OnLiquidateMenuPopup)
         MESSAGE_HANDLER(kQuantityToPositionMessage, OnSetQuantityToPosition)
         MESSAGE_HANDLER(WM_ERASEBKGND, OnEraseBkgnd)
+        MESSAGE_HANDLER(WM_LBUTTONDOWN, OnLButtonDown)
+        MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
+        MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
+        MESSAGE_HANDLER(WM_CAPTURECHANGED, OnCaptureChanged)
         REFLECT_NOTIFICATIONS()
     END_MSG_MAP()
 
@@ -293,12 +330,25 @@ public:
     LRESULT OnLiquidateMenuPopup(UINT, WPARAM, LPARAM, BOOL& handled);
     LRESULT OnSetQuantityToPosition(UINT, WPARAM, LPARAM, BOOL& handled);
     LRESULT OnEraseBkgnd(UINT, WPARAM wParam, LPARAM, BOOL&);
+    LRESULT OnLButtonDown(UINT, WPARAM, LPARAM lParam, BOOL&);
+    LRESULT OnLButtonUp(UINT, WPARAM, LPARAM, BOOL&);
+    LRESULT OnMouseMove(UINT, WPARAM, LPARAM lParam, BOOL&);
+    LRESULT OnCaptureChanged(UINT, WPARAM, LPARAM, BOOL& handled);
 
 private:
     // Prepares one ladder and makes its dialog inside the shell; false (the shell window destroyed)
     // when no window results.
     bool CreateLadder(ZGrid& ladder);
     bool InitDialog();
+    // The market window's height for the pass: its rows, or the rows a drag to the position leaves.
+    int MarketWindowHeight(int splitterPosition, int rowHeight);
+    // The strips over the upper ladder's top, the lower ladder's bottom and the main ladder's edge that
+    // faces the market window.
+    void PlaceScrollButtons();
+    void ThawAndRedraw();
+    // The upper ladder's bottom frame line and the lower ladder's top one in the panel colours 25 and 27.
+    void ColourFacingFrameLines();
+    void FinishGridSplitterDrag(bool drop);
     // The special-properties row of panel A, null without one.
     IZControl* SpecialPropertiesRow() const;
     // The focus goes to the main ladder's window when the holder allows it.
@@ -372,6 +422,11 @@ private:
     DornSiteService* site_ = nullptr;
     // The width of the last window rectangle, for a rectangle of width 0.
     int savedWidth_ = 0;
+    // Layout, market window and the splitter between the ladders.
+    CScrollToOrderButtonsManager<ZShell> scrollButtons_{*this};
+    DornOrderModifierShowBtn modifierButton_;
+    bool splitterDragging_ = false;
+    RECT splitterRect_{};
 };
 
 #pragma GCC visibility pop

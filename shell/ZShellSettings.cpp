@@ -30,8 +30,13 @@ void ZShell::SetColorScheme(const ZColorScheme& scheme)
 
 const LOGFONTW* ZShell::GetGridFont() { return &main_.GetFont(); }
 
-// Hiding and placing the market window belong to its placement.
-void ZShell::SetMarketWindowEnabled(bool) {}
+void ZShell::SetMarketWindowEnabled(bool enabled)
+{
+    if (enabled)
+        UpdateMarketWindow();
+    else
+        ShowMarketWindow(false, OM_NO_PRICE);
+}
 
 void ZShell::SetMarketFlowVisible(bool visible)
 {
@@ -66,6 +71,7 @@ void ZShell::SetColumnsOrder(const std::vector<int>& columns)
     if (!IsColumnOrder(columns))
         return;
     ForBothLadders([&](ZGrid& ladder) { ladder.SetColumnTypes(columns); });
+    RecalcLayout(false, -1, false, true);
 }
 
 void ZShell::SetFontSet(const GridFontSet& fontSet)
@@ -89,7 +95,10 @@ void ZShell::SetMarketWindowRowCount(unsigned int rows)
 {
     if (rows == 0 || rows == marketRows_)
         return;
+    // Hidden with its old row count, then placed again with the new one.
+    ShowMarketWindow(false, OM_NO_PRICE);
     marketRows_ = rows;
+    UpdateMarketWindow();
 }
 
 void ZShell::SetWindowRect(const RECT* rect, bool force)
@@ -109,6 +118,8 @@ void ZShell::SetWindowRect(const RECT* rect, bool force)
         savedWidth_ = width;
     if (!fitted && !forced)
         return;
+    RecalcLayout(force, -1, false, true);
+    UpdateMarketWindow();
 }
 
 void ZShell::SetRadialMenuMode(int mode)
@@ -304,6 +315,8 @@ void ZShell::SetTotalVolumeEnabled(bool enabled)
 {
     if (tabRow_)
         tabRow_->EnableTotalVolumeField(enabled);
+    RecalcLayout(true, -1, false, true);
+    UpdateMarketWindow();
 }
 
 void ZShell::SelectPriceRow(double price)

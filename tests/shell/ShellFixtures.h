@@ -43,7 +43,7 @@ public:
     {
         Note("SetFont " + std::to_string(font.lfHeight) + " " + std::to_string(font.lfWeight));
     }
-    void Move(const RECT&) override {}
+    void Move(const RECT& r) override { rect = r; }
     void Create(UINT id, HWND, const RECT&) override { Note("Create " + std::to_string(id)); }
     void Destroy() override { Note("Destroy"); }
     void Show(bool show) override { Note("Show " + std::to_string(show)); }
@@ -68,6 +68,8 @@ public:
 
     void Note(const std::string& what) { log_.push_back(name_ + " " + what); }
     int measured = 0;
+    // Where the layout last moved the part.
+    RECT rect{};
 
 protected:
     std::string name_;

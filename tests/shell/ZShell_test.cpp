@@ -140,8 +140,11 @@ TEST_F(ShellTest, TheSeparatorLineLiesAtTheMainLaddersEdgeTowardTheMarketWindow)
         return vexa::test::ScreenPixel(shell->m_hWnd, ladder.left + 1, y) == line;
     };
     EXPECT_FALSE(lineAt(ladder.bottom));  // no line while the market window is hidden
-    market.MoveWindow(0, 0, 1, 1);
     market.Show(true);
+    // Laid out again, the market window lies one pixel below the main ladder, the line in between.
+    shell->RecalcLayout(false, -1, false, true);
+    main.GetWindowRect(&ladder);
+    shell->ScreenToClient(&ladder);
     EXPECT_TRUE(lineAt(ladder.bottom));
 }
 
