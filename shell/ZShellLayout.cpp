@@ -177,7 +177,7 @@ void ZShell::PlaceScrollButtons()
     ZGrid& upper = marketShown && marketWindowAbove_ ? market_ : main_;
     ZGrid& lower = marketShown && !marketWindowAbove_ ? market_ : main_;
     const int strip = CScrollToOrderButton::kHeight;
-    const auto place = [this](CScrollToOrderButton& button, RECT r) {
+    const auto place = [](CScrollToOrderButton& button, RECT r) {
         if (button.IsWindow())
             button.MoveWindow(&r, TRUE);
     };

@@ -21,8 +21,8 @@ public:
     explicit CDomCompressionButton(std::function<void(bool)> callback);
 
     // The owner invalidates the button afterwards.
-    void SetState(int mode) { state = mode; }
-    int GetState() const { return state; }
+    void SetState(int mode) override { state = mode; }
+    int GetState() const override { return state; }
 
     // The face, frame and text roles take the tint of a compressed level; every other colour is the
     // button's.
