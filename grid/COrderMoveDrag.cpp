@@ -41,6 +41,28 @@ void COrderMoveDrag::InvalidateCell(int row, int column)
         ladder_.Invalidate(row, column, 1, 1);
 }
 
+std::vector<std::unique_ptr<ZOrderStatus>> COrderMoveDrag::ShowPreview(double price)
+{
+    std::vector<std::unique_ptr<ZOrderStatus>> orders;
+    if (!FindOrders(orders) || orders.empty())
+        return {};
+    const int column = ladder_.CurrentColumn();
+    const int row = ladder_.CurrentRow();
+    const int source = ladder_.GetRowMapping().RowOfOrder(*orders.front(), false);
+    if (COrderCell* cell = OrderCellAt(source, column)) {
+        cell->SetInEdit(true);
+        InvalidateCell(source, column);
+    }
+    if (CPriceCell* priceCell = PriceCellAt(row))
+        priceCell->SetActive();
+    if (COrderCell* target = OrderCellAt(row, column)) {
+        CZGridModifyMode::PreviewOrders(ladder_, *target, orders, price);
+        target->SetActive();
+        target->SetKindFlag(false);
+    }
+    return orders;
+}
+
 void COrderMoveDrag::ClearPreview()
 {
     const int column = ladder_.CurrentColumn();

@@ -34,6 +34,11 @@ public:
     // nor bold, the target cell active no more and showing its own orders. The current row is left for
     // the caller to repaint.
     void ClearPreview();
+    // The preview's marks for the current cell: the cell the orders stand in put in edit, the current
+    // price cell active, the target order cell active, without its secondary icon and showing the orders
+    // moved to price. Answers the orders, none when one is gone. The current row is left for the caller
+    // to repaint.
+    std::vector<std::unique_ptr<ZOrderStatus>> ShowPreview(double price);
     // Begins a drag of the orders: nothing without keys; when one of the orders is gone, hide() takes
     // the preview down and there is no picture (the ladder's next change leaves the mode); else
     // picture(first order) makes the mode's picture and the drag starts.

@@ -137,28 +137,14 @@ COrderCell* CZGridModifyMode::OrderCellAt(ZGrid& ladder, int row, int column)
 
 void CZGridModifyMode::ShowMovePreview()
 {
-    std::vector<std::unique_ptr<ZOrderStatus>> orders;
-    if (!drag_.FindOrders(orders) || orders.empty())
-        return;
-    ZGrid& ladder = Ladder();
-    const int column = ladder.CurrentColumn();
-    const int row = ladder.CurrentRow();
-    // Where the orders come from.
-    const int sourceRow = ladder.GetRowMapping().RowOfOrder(*orders.front(), false);
-    if (COrderCell* source = drag_.OrderCellAt(sourceRow, column)) {
-        source->SetInEdit(true);
-        drag_.InvalidateCell(sourceRow, column);
-    }
     const double price = CurrentRowPrice();
-    if (CPriceCell* priceCell = drag_.PriceCellAt(row)) {
+    const std::vector<std::unique_ptr<ZOrderStatus>> orders = drag_.ShowPreview(price);
+    if (orders.empty())
+        return;
+    // This family also shows the target price bold and marks the orders' limit prices.
+    const int row = Ladder().CurrentRow();
+    if (CPriceCell* priceCell = drag_.PriceCellAt(row))
         priceCell->SetBold(true);
-        priceCell->SetActive();
-    }
-    if (COrderCell* target = drag_.OrderCellAt(row, column)) {
-        PreviewOrders(Ladder(), *target, orders, price);
-        target->SetActive();
-        target->SetKindFlag(false);
-    }
     InvalidateRow(row);
     MarkLimitPriceRows(orders, price);
 }

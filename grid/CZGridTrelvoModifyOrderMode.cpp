@@ -133,28 +133,10 @@ void CZGridTrelvoModifyOrderMode::Highlight(bool on)
 
 void CZGridTrelvoModifyOrderMode::ShowMovePreview()
 {
-    std::vector<std::unique_ptr<ZOrderStatus>> orders;
-    if (!drag_.FindOrders(orders) || orders.empty())
-        return;
-    ZGrid& ladder = Ladder();
-    const int column = ladder.CurrentColumn();
-    const int row = ladder.CurrentRow();
-    // Where the orders stand now.
-    const int source = ladder.GetRowMapping().RowOfOrder(*orders.front(), false);
-    if (COrderCell* cell = drag_.OrderCellAt(source, column)) {
-        cell->SetInEdit(true);
-        drag_.InvalidateCell(source, column);
-    }
     // Only marked active: no bold price and no limit-price rows in this family.
-    if (CPriceCell* price = drag_.PriceCellAt(row))
-        price->SetActive();
-    if (COrderCell* target = drag_.OrderCellAt(row, column)) {
-        CZGridModifyMode::PreviewOrders(ladder, *target, orders, CurrentRowPrice());
-        target->SetActive();
-        // No secondary icon in the preview.
-        target->SetKindFlag(false);
-    }
-    InvalidateRow(row);
+    if (drag_.ShowPreview(CurrentRowPrice()).empty())
+        return;
+    InvalidateRow(Ladder().CurrentRow());
 }
 
 void CZGridTrelvoModifyOrderMode::HideMovePreview()
