@@ -8,13 +8,15 @@
 
 struct ZOrderDescription;
 
-// One ticket of the menu: it follows the order it was bound to; state 11 closes it.
+// One ticket of the menu: it follows the order it was bound to; state 11 closes it. GetDescription
+// answers the ticket's own copy of the order's texts, which the menu copies before it binds the
+// ticket to a newer order.
 class IZTicketWindow {
 public:
     virtual ~IZTicketWindow() = default;
     virtual void SetOrder(eOMOrderStat state, const ZOrderDescription& description, bool partial) = 0;
     virtual void SetState(eOMOrderStat state, bool flag) = 0;
-    virtual ZOrderDescription& GetDescription() = 0;
+    virtual const ZOrderDescription& GetDescription() const = 0;
 };
 
 class IZgMenu {
