@@ -426,4 +426,32 @@ std::wstring FormatFontScaleAttributes(const FontScale& scale)
                                 L"maxFontSize", scale.maxSize);
 }
 
+std::wstring EscapeMarkupText(const std::wstring& text)
+{
+    std::wstring out;
+    out.reserve(text.size());
+    for (const wchar_t c : text) {
+        switch (c) {
+        case L'&':
+            out += L"&amp;";
+            break;
+        case L'<':
+            out += L"&lt;";
+            break;
+        case L'>':
+            out += L"&gt;";
+            break;
+        case L'\'':
+            out += L"&apos;";
+            break;
+        case L'"':
+            out += L"&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace ZLayout

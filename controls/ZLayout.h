@@ -220,5 +220,8 @@ void DrawLayout(HWND window, HDC dc, ZLayoutElement* element, const LOGFONTW& fo
 std::wstring ReplaceLayoutVariables(const std::wstring& text, const std::map<std::wstring, std::wstring>& variables);
 // fontRatio='p' minFontSize='min' maxFontSize='max', for the cell elements of the views' templates.
 std::wstring FormatFontScaleAttributes(const FontScale& scale);
+// The text with the five characters that markup reserves (& < > ' ") written as entities, so that a
+// text put into a cell or an attribute value stays that text.
+std::wstring EscapeMarkupText(const std::wstring& text);
 
 }  // namespace ZLayout

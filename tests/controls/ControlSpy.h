@@ -10,6 +10,7 @@
 #include "module/hub/CancelOrdersReport.h"
 #include "ordermodel/IOrderOptionsEnablements.h"
 #include "ordermodel/ZDurationFillPolicyType.h"
+#include "tests/support/recording_executor.h"
 
 namespace controls_test {
 
@@ -96,16 +97,6 @@ inline CallLog Matching(const CallLog& log, const std::string& part)
     return out;
 }
 
-// An executor that records every command it is given and answers as told.
-class RecordingExecutor : public IZCommandExecutioner {
-public:
-    bool Execute(int command, int argument) override
-    {
-        calls.emplace_back(command, argument);
-        return answer;
-    }
-    std::vector<std::pair<int, int>> calls;
-    bool answer = true;
-};
+using vexa::test::RecordingExecutor;
 
 }  // namespace controls_test

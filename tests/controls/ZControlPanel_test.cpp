@@ -7,6 +7,7 @@
 #include "platform/core/clock.h"
 #include "platform/window/window.h"
 #include "platform/window/window_dc.h"
+#include "tests/support/reflecting_host.h"
 
 namespace {
 
@@ -15,14 +16,7 @@ using controls_test::Matching;
 using controls_test::SpyControl;
 using controls_test::Str;
 
-// The window the panel lives in: it reflects its children's notifications, as the views' windows do,
-// so the panel's own static painting gets the panel's background.
-class Host : public ATL::CWindowImpl<Host> {
-public:
-    BEGIN_MSG_MAP(Host)
-        REFLECT_NOTIFICATIONS()
-    END_MSG_MAP()
-};
+using Host = vexa::test::ReflectingHost;
 
 // A row with a window of its own in the panel that records the notifications reflected to it.
 class WindowRow : public ATL::CWindowImpl<WindowRow>, public SpyControl {

@@ -287,6 +287,19 @@ TEST(LayoutParseTest, FormatFontScaleAttributes)
     EXPECT_EQ(FormatFontScaleAttributes(FontScale{80, 6, 14}), L"fontRatio='80' minFontSize='6' maxFontSize='14'");
 }
 
+// Escaped texts come back unchanged from a parsed cell and from an attribute value.
+TEST(LayoutParseTest, EscapedTextsSurviveTheMarkup)
+{
+    const std::wstring text = L"B&S <it> 'q' \"x\"";
+    EXPECT_EQ(EscapeMarkupText(L"plain"), L"plain");
+    ZGridLayout layout;
+    layout.Parse(L"<layout><row><cell textMax='" + EscapeMarkupText(text) + L"'>" + EscapeMarkupText(text) +
+                 L"</cell></row></layout>");
+    ASSERT_EQ(layout.rows.size(), 1u);
+    EXPECT_EQ(layout.rows[0]->cells[0]->text, text);
+    EXPECT_EQ(layout.rows[0]->cells[0]->textMax, text);
+}
+
 // ---- Measuring and arranging ----
 
 // A parsed layout with its owner, measured on a DC of its own.
