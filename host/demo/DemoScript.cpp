@@ -1,0 +1,12 @@
+#include "host/demo/DemoSteps.h"
+
+namespace vexa::demo {
+
+DemoScript BuildDemoScript()
+{
+    DemoScript script;
+    AddMarketSteps(script);
+    return script;
+}
+
+}  // namespace vexa::demo

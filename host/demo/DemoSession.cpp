@@ -1,0 +1,180 @@
+#include "host/demo/DemoSession.h"
+
+#include "host/demo/DemoView.h"
+#include "platform/atl/atl_base.h"
+#include "platform/core/text.h"
+#include "platform/flexgrid/flexgrid.h"
+#include "platform/resources/library.h"
+#include "platform/window/compositor.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/window.h"
+#include "platform/window/window_class.h"
+#include "resources/library/ResourceLibraryRegistry.h"
+
+namespace vexa::demo {
+namespace {
+
+constexpr const wchar_t* kFrameClass = L"VexaDemoHost";
+
+platform::DesktopSettings DemoDesktop()
+{
+    return platform::DesktopSettings::SingleMonitor(DemoSession::kWidth + 80, DemoSession::kHeight + 120);
+}
+
+bool RegisterFrameClass()
+{
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = kFrameClass;
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    return RegisterClassW(&wc) != 0;
+}
+
+}  // namespace
+
+DemoSession::DemoSession() : desktop_(DemoDesktop()) {}
+
+DemoSession::~DemoSession()
+{
+    view_.reset();
+    if (frame_)
+        DestroyWindow(frame_);
+    platform::UnregisterFlexGrid();
+}
+
+std::string DemoSession::Open()
+{
+    const std::wstring folder = platform::WideFromUtf8(VEXA_RESOURCE_DIR);
+    if (!ResourceLibraryRegistry::Instance().SetLocale(L"en_US.UTF-8"))
+        return "the locale en_US.UTF-8 is not installed";
+    try {
+        ResourceLibraryRegistry::Instance().Register(VexaResLibraryId, L"VexaRes.dll", L"en", L"en", folder, true);
+    } catch (const std::exception& e) {
+        return std::string("the control's texts are not there: ") + e.what();
+    }
+    const std::wstring resources = folder + L"/VexaRes.dll";
+    HMODULE module = LoadLibraryW(resources.c_str());
+    if (!module)
+        return "VexaRes.dll does not load from " + platform::Utf8FromWide(folder);
+    ATL::_AtlBaseModule.SetResourceInstance(module);
+    platform::RegisterFlexGrid();
+
+    host_.currentAccount = host::HostAccount{};  // a tradeable account
+    host_.market = &market_;
+    host_.confirmInsideOrderCalls = true;
+    // The view paints with its built-in palette: the host leaves every colour as the control preset it.
+    host_.SetReply("GetColor", host::HostReply::Unset());
+
+    if (!RegisterFrameClass())
+        return "the host window's class was not registered";
+    frame_ = CreateWindowExW(0, kFrameClass, L"Vexa demo host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 40, 40,
+                             kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+    if (!frame_)
+        return "the host window was not made";
+    view_ = std::make_unique<DemoView>();
+    const std::string failed = view_->Open(frame_, host_);
+    Pump();
+    return failed;
+}
+
+IVexaControl& DemoSession::Control()
+{
+    return view_->Control();
+}
+
+HWND DemoSession::View() const
+{
+    return view_ ? view_->Window() : nullptr;
+}
+
+void DemoSession::DeliverSymbol()
+{
+    market_.DeliverSymbol(Control());
+    Pump();
+}
+
+void DemoSession::Deliver()
+{
+    market_.Deliver(Control());
+    Pump();
+}
+
+std::optional<POINT> DemoSession::MainCell(double price, EColumnType column)
+{
+    return view_ ? view_->MainCell(price, column) : std::nullopt;
+}
+
+void DemoSession::MoveTo(POINT screen)
+{
+    platform::input::MoveTo(screen);
+    Pump();
+}
+
+void DemoSession::Click(POINT screen, platform::input::Button button)
+{
+    // Never the second click of a double click.
+    clock_.Advance(GetDoubleClickTime() + 1);
+    platform::input::Click(screen, button);
+    Pump();
+}
+
+void DemoSession::Drag(POINT from, POINT to)
+{
+    clock_.Advance(GetDoubleClickTime() + 1);
+    MoveTo(from);
+    platform::input::ButtonDown();
+    Pump();
+    // In steps, as a hand moves: the drag starts once the cursor leaves the drag rectangle.
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        clock_.Advance(15);
+        MoveTo(POINT{from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps});
+    }
+    platform::input::ButtonUp();
+    Pump();
+}
+
+void DemoSession::Wheel(POINT screen, int notches)
+{
+    MoveTo(screen);
+    platform::input::Wheel(notches * WHEEL_DELTA);
+    Pump();
+}
+
+void DemoSession::Key(int virtualKey)
+{
+    platform::input::KeyPress(virtualKey);
+    Pump();
+}
+
+void DemoSession::Type(const std::string& keys)
+{
+    for (const char c : keys) {
+        const int key = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+        platform::input::KeyPress(key);
+        Pump();
+    }
+}
+
+void DemoSession::Advance(int milliseconds)
+{
+    platform::AdvanceAndPump(static_cast<std::uint64_t>(milliseconds));
+    Pump();
+}
+
+void DemoSession::Pump()
+{
+    platform::PumpMessages();
+    if (frame_)
+        UpdateWindow(frame_);
+    if (view_)
+        view_->Paint();
+    platform::PumpMessages();
+}
+
+bool DemoSession::WriteScreen(const std::filesystem::path& path)
+{
+    return platform::WriteDesktopPng(path);
+}
+
+}  // namespace vexa::demo

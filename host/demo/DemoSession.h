@@ -1,0 +1,77 @@
+// The demo host's session: a headless desktop on a manual clock, the test host with a tradeable account
+// and the simulated market, a fixed-size host window and the control's view in it. Steps act through
+// it as a trader (mouse, keys, time) or as the host (market events), and find what to press through
+// the view's own geometry.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/SimulatedMarket.h"
+#include "host/TestHost.h"
+#include "module/typelib/VexaAxEnums.h"
+#include "platform/core/clock.h"
+#include "platform/window/desktop.h"
+#include "platform/window/input.h"
+
+namespace vexa::demo {
+
+class DemoView;
+
+class DemoSession {
+public:
+    static constexpr int kWidth = 420;
+    static constexpr int kHeight = 720;
+
+    DemoSession();
+    ~DemoSession();
+    DemoSession(const DemoSession&) = delete;
+    DemoSession& operator=(const DemoSession&) = delete;
+
+    // Makes the host window and the control in it; the empty text on success, else what failed.
+    std::string Open();
+
+    host::TestHost& Host() { return host_; }
+    host::SimulatedMarket& Market() { return market_; }
+    IVexaControl& Control();
+    // The host's window (top level) and the control's own window inside it.
+    HWND Frame() const { return frame_; }
+    HWND View() const;
+
+    // The market's instrument and book, and then everything that changed since, as the host sends them.
+    void DeliverSymbol();
+    void Deliver();
+
+    // The middle of the main ladder's cell of the column at the price, on the screen; nothing when the
+    // ladder shows no such cell.
+    std::optional<POINT> MainCell(double price, EColumnType column);
+
+    // The trader. Each action lets the view process what it caused.
+    void MoveTo(POINT screen);
+    void Click(POINT screen, platform::input::Button button = platform::input::Button::Left);
+    void Drag(POINT from, POINT to);
+    void Wheel(POINT screen, int notches);
+    void Key(int virtualKey);
+    // Characters typed into the focus window (digits, letters), each as its key.
+    void Type(const std::string& keys);
+
+    // Time passes: due timers and hovers fire.
+    void Advance(int milliseconds);
+    // Processes what is ready and paints what is invalid.
+    void Pump();
+
+    // The screen as a PNG file.
+    bool WriteScreen(const std::filesystem::path& path);
+
+private:
+    platform::ScopedDesktop desktop_;
+    platform::ScopedManualClock clock_;
+    host::SimulatedMarket market_;
+    host::TestHost host_;
+    HWND frame_ = nullptr;
+    std::unique_ptr<DemoView> view_;
+};
+
+}  // namespace vexa::demo
