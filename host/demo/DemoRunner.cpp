@@ -11,12 +11,29 @@ namespace vexa::demo {
 
 std::vector<host::HostCall> Requests(const std::vector<host::HostCall>& calls)
 {
-    static const std::set<std::string> answers{
-        "InitDornConvertUtility", "FormatPrice", "FormatFloatingValueToString", "FormatOTE", "UnformatPrice",
-        "WriteLog", "GetColor", "GetCurrentAccount", "GetAccountByFCMAcctID", "GetCurrentAccountMode",
-        "IsTIEnabledForAccount", "IsSetFocusAllowed", "GetDefaultQty", "get_GreekType", "FormatGreek",
-        "GetUnderlyingPriceAsString", "get_CurrentOptionModelAbbr", "GetTheoV", "ConvertKetraSymbolToGWSymbol",
-        "CreateTransactionBalloon", "Balloon.get_Visible", "GetConnectionString", "QueryInterface"};
+    static const std::set<std::string> answers{"InitDornConvertUtility",
+                                               "FormatPrice",
+                                               "FormatFloatingValueToString",
+                                               "FormatOTE",
+                                               "UnformatPrice",
+                                               "WriteLog",
+                                               "GetColor",
+                                               "GetCurrentAccount",
+                                               "GetAccountByFCMAcctID",
+                                               "GetCurrentAccountMode",
+                                               "IsTIEnabledForAccount",
+                                               "IsSetFocusAllowed",
+                                               "GetDefaultQty",
+                                               "get_GreekType",
+                                               "FormatGreek",
+                                               "GetUnderlyingPriceAsString",
+                                               "get_CurrentOptionModelAbbr",
+                                               "GetTheoV",
+                                               "ConvertKetraSymbolToGWSymbol",
+                                               "CreateTransactionBalloon",
+                                               "Balloon.get_Visible",
+                                               "GetConnectionString",
+                                               "QueryInterface"};
     std::vector<host::HostCall> requests;
     for (const host::HostCall& call : calls)
         if (!answers.count(call.method))
@@ -40,8 +57,7 @@ std::string PictureName(int number, const std::string& name)
     return prefix + name + ".png";
 }
 
-int RunScript(DemoSession& session, const DemoScript& script, const std::filesystem::path& output,
-              std::ostream& out)
+int RunScript(DemoSession& session, const DemoScript& script, const std::filesystem::path& output, std::ostream& out)
 {
     int failures = 0;
     int number = 0;

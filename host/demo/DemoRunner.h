@@ -25,7 +25,6 @@ std::vector<std::string> MissingRequests(const DemoStep& step, const std::vector
 std::string PictureName(int number, const std::string& name);
 
 // Answers the process's exit code: 0 when every step passed.
-int RunScript(DemoSession& session, const DemoScript& script, const std::filesystem::path& output,
-              std::ostream& out);
+int RunScript(DemoSession& session, const DemoScript& script, const std::filesystem::path& output, std::ostream& out);
 
 }  // namespace vexa::demo

@@ -67,8 +67,8 @@ std::string DemoSession::Open()
 
     if (!RegisterFrameClass())
         return "the host window's class was not registered";
-    frame_ = CreateWindowExW(0, kFrameClass, L"Vexa demo host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 40, 40,
-                             kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+    frame_ = CreateWindowExW(0, kFrameClass, L"Vexa demo host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 40, 40, kWidth,
+                             kHeight, nullptr, nullptr, nullptr, nullptr);
     if (!frame_)
         return "the host window was not made";
     view_ = std::make_unique<DemoView>();
@@ -77,15 +77,9 @@ std::string DemoSession::Open()
     return failed;
 }
 
-IVexaControl& DemoSession::Control()
-{
-    return view_->Control();
-}
+IVexaControl& DemoSession::Control() { return view_->Control(); }
 
-HWND DemoSession::View() const
-{
-    return view_ ? view_->Window() : nullptr;
-}
+HWND DemoSession::View() const { return view_ ? view_->Window() : nullptr; }
 
 void DemoSession::DeliverSymbol()
 {
@@ -172,9 +166,6 @@ void DemoSession::Pump()
     platform::PumpMessages();
 }
 
-bool DemoSession::WriteScreen(const std::filesystem::path& path)
-{
-    return platform::WriteDesktopPng(path);
-}
+bool DemoSession::WriteScreen(const std::filesystem::path& path) { return platform::WriteDesktopPng(path); }
 
 }  // namespace vexa::demo

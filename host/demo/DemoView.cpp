@@ -50,15 +50,9 @@ std::string DemoView::Open(HWND frame, host::TestHost& host)
     return {};
 }
 
-IVexaControl& DemoView::Control()
-{
-    return graph_->control;
-}
+IVexaControl& DemoView::Control() { return graph_->control; }
 
-HWND DemoView::Window() const
-{
-    return graph_ && graph_->shell ? graph_->shell->m_hWnd : nullptr;
-}
+HWND DemoView::Window() const { return graph_ && graph_->shell ? graph_->shell->m_hWnd : nullptr; }
 
 std::optional<POINT> DemoView::MainCell(double price, EColumnType column)
 {

@@ -13,8 +13,9 @@ public:
     explicit VexaShellParts(const VexaPartsContext& context) : context_(context) {}
 
     std::unique_ptr<IZTrelvoCtrlPanel> CreateCtrlPanel(const ZTrelvoCtrlPanelCallbacks& callbacks) override;
-    std::unique_ptr<IZPositionInformationRow> CreatePositionRow(
-        int oteMode, IZPositionInformationControlOperations* operations, bool centre) override;
+    std::unique_ptr<IZPositionInformationRow> CreatePositionRow(int oteMode,
+                                                                IZPositionInformationControlOperations* operations,
+                                                                bool centre) override;
     std::unique_ptr<IZTabControlRow> CreateTabRow() override;
     std::unique_ptr<IZgMenu> CreateRadialMenu(std::function<void(const PlaceOrderInfo&)> placeOrder) override;
     std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd() override;

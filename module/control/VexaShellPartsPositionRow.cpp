@@ -1,7 +1,8 @@
 // The position row under the ladders.
 #include "module/control/VexaShellParts.h"
 
-std::unique_ptr<IZPositionInformationRow> VexaShellParts::CreatePositionRow(int, IZPositionInformationControlOperations*,
+std::unique_ptr<IZPositionInformationRow> VexaShellParts::CreatePositionRow(int,
+                                                                            IZPositionInformationControlOperations*,
                                                                             bool)
 {
     return nullptr;

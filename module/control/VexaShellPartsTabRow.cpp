@@ -1,7 +1,4 @@
 // The instrument tab row above the ladders.
 #include "module/control/VexaShellParts.h"
 
-std::unique_ptr<IZTabControlRow> VexaShellParts::CreateTabRow()
-{
-    return nullptr;
-}
+std::unique_ptr<IZTabControlRow> VexaShellParts::CreateTabRow() { return nullptr; }

@@ -58,21 +58,29 @@ void SendTabsAndPreferences(DemoSession& s)
 void AddMarketSteps(DemoScript& script)
 {
     script.push_back({"settings", "the host sets the tabs and the preferences", SendTabsAndPreferences, {}, nullptr});
-    script.push_back({"symbol", "the host sends the instrument", [](DemoSession& s) { s.DeliverSymbol(); }, {},
+    script.push_back({"symbol",
+                      "the host sends the instrument",
+                      [](DemoSession& s) { s.DeliverSymbol(); },
+                      {},
                       [](DemoSession& s) -> std::string {
                           return s.MainCell(s.Market().BestBid(), ePrice) ? ""
                                                                           : "the ladder shows no row of the best bid";
                       }});
-    script.push_back({"account", "the host sends the tradeable account", [](DemoSession& s) { s.Host().SendAccount(); },
-                      {}, nullptr});
+    script.push_back({"account",
+                      "the host sends the tradeable account",
+                      [](DemoSession& s) { s.Host().SendAccount(); },
+                      {},
+                      nullptr});
     script.push_back({"depth", "the host sends the book", [](DemoSession& s) { s.Deliver(); }, {}, nullptr});
-    script.push_back({"trades", "two trades at the best bid and the best ask",
+    script.push_back({"trades",
+                      "two trades at the best bid and the best ask",
                       [](DemoSession& s) {
                           s.Market().Trade(s.Market().BestBid(), 3);
                           s.Market().Trade(s.Market().BestAsk(), 2);
                           s.Deliver();
                       },
-                      {}, nullptr});
+                      {},
+                      nullptr});
 }
 
 }  // namespace vexa::demo
