@@ -91,6 +91,9 @@ void ZOrderGrid::InitializeGrid()
     pressedButtonRow_ = -1;
     hoveredButtonRow_ = -1;
     dragStart_ = RECT{0, 0, 0, 0};
+    // A new window has measured nothing yet: its first layout tells the parent whatever it finds, also
+    // when the last window closed at the same size.
+    m_contentSize = SIZE{0, 0};
     RegisterControl(kStaticControlId, new CGXStaticEx(this, eIconColumn));
     auto* button = new ZFlatButtonControl(this, kButtonControlId);
     if (button->CreateControl(0)) {
@@ -254,7 +257,7 @@ int ZOrderGrid::AddRow(const CString& id, const ZOrderStatus& entry)
     const OMOrderStatus& status = *entry.status;
     const OMPlaceOrder* place = status.PlaceOrder;
     const int side = place ? static_cast<int>(place->Side) : 0;
-    const CString sideText = side == OM_ORDER_SIDE_BUY ? ResText(kBuyText)
+    const CString sideText = side == OM_ORDER_SIDE_BUY    ? ResText(kBuyText)
                              : side == OM_ORDER_SIDE_SELL ? ResText(kSellText)
                                                           : CString();
     const ZOrderType type(status);
@@ -355,8 +358,7 @@ void ZOrderGrid::SetQuantityCell(int row, int size, int filled, bool useOverride
 {
     if (row == -1)
         return;
-    const std::wstring text =
-        useOverride && !overrideText_.empty() ? overrideText_ : FormatQuantityText(size, filled);
+    const std::wstring text = useOverride && !overrideText_.empty() ? overrideText_ : FormatQuantityText(size, filled);
     SetValueRange(CGXRange(static_cast<ROWCOL>(row), eQuantityColumn), CString(text.c_str()));
     RedrawCell(row, eQuantityColumn);
 }

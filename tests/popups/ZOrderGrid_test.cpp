@@ -58,9 +58,8 @@ TEST_F(OrderGridTest, RowsFollowTheBroadcastsAndTheFilter)
     Finish(a, OM_O_STAT_CANCELLED);
     Send({&a});
     EXPECT_EQ(RowKeys(grid), (Keys{L"o2"}));
-    grid.SetFilter(std::make_unique<FunctionFilter>([](const ZOrderStatus& e) {
-        return e.status->PlaceOrder->Side == OM_ORDER_SIDE_BUY;
-    }));
+    grid.SetFilter(std::make_unique<FunctionFilter>(
+        [](const ZOrderStatus& e) { return e.status->PlaceOrder->Side == OM_ORDER_SIDE_BUY; }));
     EXPECT_TRUE(RowKeys(grid).empty());
     EXPECT_EQ(grid.GetOrderCount(), 0u);
     OMOrderStatus& c = Limit(L"o3");
@@ -78,8 +77,10 @@ TEST_F(OrderGridTest, QuantityCellShowsRemainingWithFillsOrTheOverrideText)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {10, 0, L"10"},   {10, 3, L"7(3F)"},     {11, -1, L"11"},  // a fill not known counts as none
-        {9999, 0, L"9999"}, {12000, 2000, L"10K(2000F)"}, {0, 0, L"0"},
+        {10, 0, L"10"},     {10, 3, L"7(3F)"},
+        {11, -1, L"11"},  // a fill not known counts as none
+        {9999, 0, L"9999"}, {12000, 2000, L"10K(2000F)"},
+        {0, 0, L"0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZOrderGrid::FormatQuantityText(c.size, c.filled), c.text) << c.size << " " << c.filled;
@@ -193,8 +194,7 @@ TEST_F(OrderGridTest, TheIconCellDrawsTheOrderIconCentredAndTheCellStylesFollowT
     platform::PumpMessages();
     const RECT icon = grid.CalcRectFromRowCol(1, ZOrderGrid::eIconColumn);
     // The icon covers the centre of its cell; the cell's corner keeps the row's background.
-    EXPECT_NE(ScreenPixel(grid.GetGridWindow(), (icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2),
-              0xCCCCCCu);
+    EXPECT_NE(ScreenPixel(grid.GetGridWindow(), (icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2), 0xCCCCCCu);
     EXPECT_EQ(ScreenPixel(grid.GetGridWindow(), icon.left, icon.top + 1), 0xCCCCCCu);
 
     EXPECT_EQ(grid.GetCellColorSet(1, 3), 0);
