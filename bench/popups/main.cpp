@@ -7,5 +7,7 @@ int main(int argc, char** argv)
         r.PrintRatio("BM_ShowSymbolEditor", "BM_PlainPopupWithEdit", 2.0);
         r.PrintRatio("BM_ShowTabMenu", "BM_PlainPopupOfTheMenusPicture", 5.0);
         r.PrintRatio("BM_PaintTabStrip", "BM_PlainPaintOfTheTabStripsPicture", 2.0);
+        r.PrintRatio("BM_StackedOrderFill", "BM_RedrawOfTheSameGrid", 3.0);
+        r.PrintRatio("BM_ShowStackedOrders", "BM_PlainPopupOfTheSameCells", 4.0);
     });
 }
