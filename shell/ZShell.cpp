@@ -31,9 +31,10 @@ ZShell::ZShell(ITRIProvidersManager* providers, const ZColorScheme& colours, IZS
       modifyQuantity_(4, 1, [](const tools::CQuantityParser&) {}), fontFace_(::GetShellFontFace()), holder_(holder)
 {
     studies_->Subscribe();
+    parts_ = parts;
     if (parts) {
         tabRow_ = parts->CreateTabRow();
-        positionRow_ = parts->CreatePositionRow(3, nullptr, true);
+        positionRow_ = parts->CreatePositionRow(3, &controlAdapter_, true);
         panelA_ = parts->CreateCtrlPanel(MakePanelCallbacks());
         panelB_ = parts->CreateCtrlPanel(MakePanelCallbacks());
         radialMenu_ = parts->CreateRadialMenu([this](const PlaceOrderInfo& info) { PlaceOrder(info); });

@@ -34,6 +34,13 @@
 #include "platform/mfc/wnd.h"
 #include "shell/CScrollToOrderButtonsManager.h"
 #include "shell/DornOrderModifierShowBtn.h"
+#include "shell/IZShellGridEvents.h"
+#include "shell/ZOrderRequestBuilder.h"
+#include "shell/ZOrderTypeChooser.h"
+#include "shell/ZShellAdapters.h"
+#include "shell/faces/IZActionController.h"
+#include "shell/faces/IZOrderGrid.h"
+#include "shell/faces/IZStackedPopupController.h"
 #include "shell/ZCompressionSettings.h"
 #include "shell/ZOrderActionLogFormatter.h"
 #include "shell/ZPositionMgr.h"
@@ -51,7 +58,10 @@ class ZShell : public CAxDialogImpl<ZShell, CWindow>,
                public IZWnd,
                public ZOrderActionLogFormatter<ZShell>,
                public IZShellLayoutBatch,
-               public IZSiteServiceHolder {
+               public IZSiteServiceHolder,
+               public IZShellGridEvents,
+               public IZStackedPopupController,
+               public IZActionController {
 public:
     enum { IDD = 26006 };
     // The placeholders of the two ladders and the order-modifier show button.
@@ -173,8 +183,139 @@ public:
     void OnCancelOrdersReport(const CancelOrdersReport& report) override;
     void OnDefaultStopActionChanged(eZStopAction action) override;
 
-    // IZCommandExecutioner: the view executes no command yet and refuses each one.
-    bool Execute(int command, int argument) override { return false; }
+    // IZCommandExecutioner: every command of the view's buttons; always true.
+    bool Execute(int command, int argument) override;
+
+    // ---- The order road: ladder events, order requests, commands, stacked orders, fan-out ----
+
+    // IZShellGridEvents (the adapters' targets).
+    void OnGridKeyDown(int key, int shift) override;
+    void OnGridKeyUp(int key, int shift) override;
+    void ScrollLadder(int notches) override;
+    bool CanAcceptTypedKey(int key, int shift) override;
+    void OnMainGridMouseDown(int row, int column, int button, bool cellEnabled, bool modeConsulted,
+                             bool notHoverClick) override;
+    void OnMarketWindowMouseDown(int row, int column) override;
+    void OnMainGridDoubleClick(int row, int column) override;
+    void OnMainGridMouseUp(int button) override;
+    void OnMarketWindowMouseUp(int button) override;
+    void OnGridMouseMove(EZShellLadder ladder) override;
+    void OnGridNcLButtonDown(POINT point) override;
+    void OnGridNcMouseMove(POINT point) override;
+    void OnGridModeChanged(bool relayout) override;
+    void OnGridFocusLost() override;
+    ZCellLayoutSettingsPtr MakeCellLayoutSettings(FontHeightSource fontHeight) override;
+    bool FindDropTarget(int& column, int& row, bool outside) override;
+    void GetClickOrderTypes(double& price, double& reference, double& bid, double& ask, ZOrderType& buy,
+                            ZOrderType& sell) override;
+    bool IsActionCell(int row, int column) override;
+    void MirrorHoverToMarketWindow(double price, bool columnIsBuy, bool flag) override;
+    bool IsOrderEntryActive() override;
+    bool CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right, int& quantity) override;
+    void OnDragDropOrder(EColumnType target) override;
+    void OnDragCancelled() override;
+    void CollectActionOrders(std::list<std::wstring>& orders) override;
+    void OnModifyModeChanged(bool modify) override;
+    bool IsFastClickCell(int row, int column, int button) override;
+    void ChangeViewSymbol(const std::wstring& symbol) override;
+    void OnTabSwitching() override;
+
+    // Price sources: the best bid and ask of the hub's depth; no price without them.
+    double GetPriceForBuy();
+    double GetPriceForSell();
+    // Fills the prices that hold none; false when the price itself stays missing.
+    bool FillMarketPrices(double& price, double& reference, double& bid, double& ask);
+
+    // Order types from the view's settings, the enablements and the modifier keys held now.
+    int GetSingleModifierKey();
+    ZOrderType GetLimitOrderType();
+    ZOrderType GetPreferredStopOrderType(bool ctrlAware);
+    void GetMarketModeOrderTypes(ZOrderType& left, ZOrderType& right);
+    void ChooseOrderTypePair(ZOrderType* left, ZOrderType* right, bool ctrlAware, bool resetDisabled, double price,
+                             double reference, double bid, double ask);
+    void SwapLimitAndStop(ZOrderType& type);
+    void GetFastClickOrderTypes(ZOrderType* first, ZOrderType* second, bool allowCtrl);
+    // The types a click or drag on the ladder places now, in column order.
+    void GetClickOrderTypes(ZOrderType* left, ZOrderType* right, bool applyEnablements);
+    // The order-type indicator, the drag's types and the ladder's rows after anything that changes them.
+    void RefreshClickOrderTypes();
+
+    // Order requests; each needs the hub. A refused type or side shows the refused-order box.
+    void PlaceOrderAtPrice(eOMOrderSide side, const ZOrderType& type, double price, int quantity,
+                           OrderInterfaceType gesture);
+    void PlaceColumnOrder(int columnKey, const ZOrderType& left, const ZOrderType& right, double price, int quantity,
+                          OrderInterfaceType gesture);
+    void PlaceMarketOrderFromButton(bool otherColumnFirst, OrderInterfaceType gesture);
+    void PlaceInsideOrderFromButton(bool buy, bool atBid, OrderInterfaceType gesture, eOMAggressiveFlag aggressive);
+    void PlaceKeyboardOrder(int arrowKey, const ZOrderType& type, bool crossSpread);
+    void PlaceFastClickOrder(int row, int column, bool rightButton);
+    // The single exit of every placed order: the hub's answer.
+    bool SendOrder(const ZOrderType& type, eOMOrderSide side, ZOrderRequest* request, OrderInterfaceType interfaceType);
+    void ShowRefusedOrderBox();
+    bool IsKeyboardTradingAllowed(int gridModeId);
+    OrderInterfaceType GetInterfaceType(EZOrderGesture gesture);
+
+    // The modify mode of working orders (ladder mode 5).
+    void EnterModifyMode(const std::list<std::wstring>& orders);
+    void LeaveModifyMode(bool apply);
+    void AdjustAggressiveForBond(const std::wstring& order, ZOrderRequest& request);
+    // Sources: 0 the Delete key, 1 a drop out of the order columns, 2 a right click.
+    void CancelActionOrders(int modeId, int source);
+    const std::list<std::wstring>& GetModifyList() const { return modifyList_; }
+    tools::CQuantityParser& GetModifyQuantityParser() { return modifyQuantity_; }
+
+    // Drags of new orders.
+    bool IsSweepDrag() const;
+    int GetDragQuantity(double price);
+    int GetSweepQuantity(double price);
+    bool IsNearInsideMarket(double price);
+    int GetDragSourceColumn() const { return dragSourceColumn_; }
+
+    // The command executor's steps.
+    void OnQuantityCommand(int command, int value, bool relative);
+    void ChangeQuantity(int value, bool relative);
+    void ChangeSelectedOrderQuantity(int value, bool relative);
+    void ResetView(bool recenter, bool markCtrlUsed);
+    void StartCommandHighlight(int command);
+    bool IsCommandHighlighted() const { return highlight_; }
+    static constexpr UINT_PTR kCommandTimer = 2;
+
+    // IZStackedPopupController
+    void OnPopupClosed() override;
+    double GetPopupPrice() const override;
+    int GetPopupSide() const override;
+    // IZActionController
+    void SetActiveAction(IZOrderGrid* grid) override { activeGrid_ = grid; }
+    void ClearActiveAction(IZOrderGrid*) override { activeGrid_ = nullptr; }
+    bool PreTranslateKeyMessage(HWND sender, UINT message, UINT key, UINT repeatCount, UINT flags) override;
+    void ExecuteKey(UINT key) override;
+    void StartDragAtCurrentCell() override;
+    void DragOverMouseCell() override;
+    void DropAtMouseCell() override;
+    void CloseStackedPopup() override { HideStackedPopup(); }
+    void SelectCurrentRow(const std::wstring& orderId) override;
+    void HighlightOrder(const std::wstring& orderId) override;
+    bool IsModifyMode() const override;
+    // The stacked-orders window: opened at the current cell when it holds two or more orders.
+    void ShowStackedOrdersPopup();
+    // Hides the window when it is shown; false when it was not.
+    bool HideStackedPopup();
+    bool BringStackedPopupToFront();
+    IZOrderGrid* GetBusyOrderGrid() const;
+    bool HasBusyOrderGrid() const { return GetBusyOrderGrid() != nullptr; }
+    void ShowTypedQuantity(int quantity, const std::wstring& text, int filled);
+    void RestoreModifiedOrderQuantity();
+    std::wstring FormatPriceText(double price, std::uint8_t format1, std::uint8_t format2);
+    bool IsQuantityEntryKey(UINT key);
+    IZStackedOrderWnd* GetStackedOrderWnd() const { return stackedWnd_.get(); }
+
+    // IZMessenger: the fan-out the children cannot do alone.
+    void OnOrders(const std::list<ZOrderStatus>& orders) override;
+    void OnDomData(const ZDOMDataEx& depth) override;
+    void OnSymbolInfo(const ZSymbolInfo& symbol) override;
+    void OnConnectionState(const COrderRoutingConnectionState& state) override;
+
+    // ---- end of the order road ----
 
     // IZWnd: the root of the parts' layout.
     SIZE GetPreferredSize(const LOGFONTW*) override { return SIZE{0, 0}; }
@@ -215,7 +356,7 @@ public:
     void UpdateBrowseMode();
     bool IsCurrentRowInCentreRange();
     // With true, the keyboard focus goes to the main ladder's window and its DOM tips end.
-    void FocusMainGrid(bool focus);
+    void FocusMainGrid(bool focus) override;
 
     // The panel callbacks of the order options and the compression buttons.
     void ChangeDurationFillPolicy(const ZDurationFillPolicyType& choice);
@@ -319,6 +460,7 @@ public:
         MESSAGE_HANDLER(WM_LBUTTONUP, OnLButtonUp)
         MESSAGE_HANDLER(WM_MOUSEMOVE, OnMouseMove)
         MESSAGE_HANDLER(WM_CAPTURECHANGED, OnCaptureChanged)
+        MESSAGE_HANDLER(WM_TIMER, OnTimer)
         REFLECT_NOTIFICATIONS()
     END_MSG_MAP()
 
@@ -334,6 +476,8 @@ public:
     LRESULT OnLButtonUp(UINT, WPARAM, LPARAM, BOOL&);
     LRESULT OnMouseMove(UINT, WPARAM, LPARAM lParam, BOOL&);
     LRESULT OnCaptureChanged(UINT, WPARAM, LPARAM, BOOL& handled);
+    // Timer 2 ends the command highlight.
+    LRESULT OnTimer(UINT, WPARAM id, LPARAM, BOOL& handled);
 
 private:
     // Prepares one ladder and makes its dialog inside the shell; false (the shell window destroyed)
@@ -427,6 +571,34 @@ private:
     DornOrderModifierShowBtn modifierButton_;
     bool splitterDragging_ = false;
     RECT splitterRect_{};
+
+    // The order road.
+    ZOrderTypeChooser MakeTypeChooser(const IOrderOptionsEnablements& enablements);
+    ZOrderRequestBuilder MakeRequestBuilder();
+    bool IsBond();
+    bool IsInvalidContract();
+    // The main ladder's current column is the buy (2) or sell (3) browse mode's column, else 0.
+    int BrowseOrdersModeOfCurrentColumn();
+    void ShowOrderQuantityInLadder();
+    void HighlightOcoOf(const std::wstring& order);
+    // The drag of working orders ends over a trailing order's own row and column.
+    bool IsDropOnOwnTrailRow(double trailPrice, int side);
+    CMainGridOperImpl mainAdapter_{*this};
+    CMarketWindowOperImpl marketAdapter_{*this};
+    CUpperTabOperImpl tabAdapter_{*this};
+    CControlOperImpl controlAdapter_{*this};
+    int dragSourceColumn_ = 10;
+    bool ctrlAtDragStart_ = false;
+    bool sweepLimit_ = false;
+    bool fastClickInProgress_ = false;
+    bool arrowGuard_ = false;
+    // CTRL served another key or a click since it went down: its release browses nothing.
+    bool ctrlUsed_ = false;
+    std::list<std::wstring> modifyList_;
+    bool modifying_ = false;
+    std::unique_ptr<IZStackedOrderWnd> stackedWnd_;
+    IZOrderGrid* activeGrid_ = nullptr;
+    IZShellParts* parts_ = nullptr;
 };
 
 #pragma GCC visibility pop

@@ -35,11 +35,10 @@ void ZShell::Attach(IZManager* router, IZShellMgr* hub)
     router_ = router;
     hub_ = hub;
 
-    ZGridCallbacks mainCallbacks;  // the shell's adapters come with the order road; until then the stubs
-    main_.SetCallbacks(this, this, mainCallbacks, studies_->GetDomAggregator());
+    main_.SetCallbacks(this, this, mainAdapter_.GetCallbacks(), studies_->GetDomAggregator());
     main_.SetMessageSender(hub);
     main_.SetStudyValueBoxProcessor(studies_->GetValueBoxProcessor());
-    market_.SetCallbacks(this, this, ZGridCallbacks{}, studies_->GetDomAggregator());
+    market_.SetCallbacks(this, this, marketAdapter_.GetCallbacks(), studies_->GetDomAggregator());
     market_.SetMessageSender(hub);
     market_.SetStudyValueBoxProcessor(studies_->GetValueBoxProcessor());
     hub->Subscribe(&main_);
@@ -48,7 +47,7 @@ void ZShell::Attach(IZManager* router, IZShellMgr* hub)
         hub->Unsubscribe(&market_);
 
     if (tabRow_) {
-        tabRow_->Init(hub, hub, nullptr, this, false);
+        tabRow_->Init(hub, hub, &tabAdapter_, this, false);
         tabRow_->SetDataProvider(hub);
     }
     hub->Subscribe(this);
@@ -65,6 +64,7 @@ void ZShell::Attach(IZManager* router, IZShellMgr* hub)
         positionRow_->SetShellMgr(hub);
     if (panelA_)
         panelA_->SetShellMgr(hub);
+    document_.SetSymbolInfo(hub->GetSymbolInfo());
     UpdateEffectiveFastClickMode();
 }
 

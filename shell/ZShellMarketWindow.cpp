@@ -171,5 +171,11 @@ void ZShell::UpdateMarketWindow()
     case ZMarketWindowDecision::eNothing:
         break;
     }
+    // A current row that now shows another price re-centres the view; not after the window was just
+    // shown, since the reset hides it again.
+    const double now = main_.GetCurrentRowPrice();
+    if (IsPrice(current) && now != current && decision.kind != ZMarketWindowDecision::eShow &&
+        decision.kind != ZMarketWindowDecision::eSwap)
+        ResetView(true, false);
     main_.EndUpdate();
 }

@@ -181,11 +181,17 @@ void ZShell::OnAccountChanged(int)
     highlight_ = false;
     UpdateEffectiveFastClickMode();
     UpdateEffectiveDynamicMode();
+    if (holder_)
+        holder_->NotifyAccountChanged();
+    scrollButtons_.Update();
 }
 
-void ZShell::OnOrderOptionsEnablements(const IOrderOptionsEnablements&)
+void ZShell::OnOrderOptionsEnablements(const IOrderOptionsEnablements& enablements)
 {
     UpdateEffectiveFastClickMode();
+    for (IZTrelvoCtrlPanel* panel : {panelA_.get(), panelB_.get()})
+        if (panel)
+            panel->SetOrderOptionsEnablements(enablements);
     UpdateEffectiveDynamicMode();
 }
 

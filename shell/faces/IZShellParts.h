@@ -15,6 +15,12 @@
 #include "shell/faces/IZgMenu.h"
 #include "shell/faces/PlaceOrderInfo.h"
 
+class IZActionController;
+class IZShellMgr;
+class IZShellObject;
+class IZStackedPopupController;
+class ZGrid;
+
 class IZShellParts {
 public:
     virtual ~IZShellParts() = default;
@@ -24,5 +30,9 @@ public:
     virtual std::unique_ptr<IZTabControlRow> CreateTabRow() = 0;
     // The menu hands every chosen entry to placeOrder.
     virtual std::unique_ptr<IZgMenu> CreateRadialMenu(std::function<void(const PlaceOrderInfo&)> placeOrder) = 0;
-    virtual std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd() = 0;
+    // The popup lists the working orders of one cell of the ladder; it reports to the controller and
+    // runs the trader's actions through the action face.
+    virtual std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd(IZStackedPopupController& controller,
+                                                                      IZActionController& actions, IZShellMgr* hub,
+                                                                      IZShellObject* shell, ZGrid& ladder) = 0;
 };

@@ -56,6 +56,8 @@ public:
     virtual void ShowGreekSelection(bool show) = 0;
     // To the quantity row, when the panel has one: its six button sizes, and its quantity edit.
     virtual void SetQuantities(const std::vector<std::int32_t>& quantities) = 0;
+    // The panel's own window; null before it is made.
+    virtual HWND GetWindow() const { return nullptr; }
     virtual void EnableQuantityEdit(bool enable) = 0;
     // To the cancel row, when the panel has one: liquidate, cancel buys, cancel sells, cancel all, cancel
     // global.

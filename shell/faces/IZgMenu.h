@@ -25,4 +25,6 @@ public:
     // 1 or 2 (the default).
     virtual void SetMode(int mode) = 0;
     virtual int GetMode() const = 0;
+    // Closes every ticket window (the view changed its instrument).
+    virtual void ClearTickets() {}
 };

@@ -79,6 +79,15 @@ std::unique_ptr<IZgMenu> RecordingParts::CreateRadialMenu(std::function<void(con
     return made;
 }
 
+std::unique_ptr<IZStackedOrderWnd> RecordingParts::CreateStackedOrderWnd(IZStackedPopupController& controller,
+                                                                          IZActionController&, IZShellMgr*,
+                                                                          IZShellObject*, ZGrid&)
+{
+    auto made = std::make_unique<RecordingStackedWnd>(log_, controller);
+    stacked = made.get();
+    return made;
+}
+
 ShellTest::ShellTest()
 {
     vexa::test::RegisterEnglishResources();

@@ -175,6 +175,40 @@ public:
     int mode = 2;
 };
 
+// The stacked-orders popup: it notes its calls and is shown between ShowAt and Hide.
+class RecordingStackedWnd : public IZStackedOrderWnd {
+public:
+    explicit RecordingStackedWnd(Log& log, IZStackedPopupController& controller) : log_(log), controller_(controller) {}
+    double GetPrice() const override { return price_; }
+    void Hide(bool notify) override
+    {
+        visible_ = false;
+        log_.push_back("Stacked Hide");
+        if (notify)
+            controller_.OnPopupClosed();
+        price_ = OM_NO_PRICE;
+    }
+    bool IsVisible() const override { return visible_; }
+    std::wstring MakeTitle(const std::wstring& price, int side) const override
+    {
+        return price + L" " + std::to_wstring(side);
+    }
+    void SetPrice(double price) override { price_ = price; }
+    void ShowAt(const std::wstring& title, int x, int y, HWND) override
+    {
+        visible_ = true;
+        log_.push_back("Stacked ShowAt " + std::string(title.begin(), title.end()) + " " + std::to_string(x) + " " +
+                       std::to_string(y));
+    }
+    HWND GetWindow() const override { return nullptr; }
+
+private:
+    Log& log_;
+    IZStackedPopupController& controller_;
+    double price_ = OM_NO_PRICE;
+    bool visible_ = false;
+};
+
 // Makes each part once, keeping a pointer to it (the shell owns it); the first panel is panel A.
 class RecordingParts : public IZShellParts {
 public:
@@ -184,7 +218,10 @@ public:
                                                                 bool centre) override;
     std::unique_ptr<IZTabControlRow> CreateTabRow() override;
     std::unique_ptr<IZgMenu> CreateRadialMenu(std::function<void(const PlaceOrderInfo&)> placeOrder) override;
-    std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd() override { return nullptr; }
+    std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd(IZStackedPopupController& controller,
+                                                              IZActionController& actions, IZShellMgr*, IZShellObject*,
+                                                              ZGrid&) override;
+    RecordingStackedWnd* stacked = nullptr;
 
     RecordingPanel* panelA = nullptr;
     RecordingPanel* panelB = nullptr;

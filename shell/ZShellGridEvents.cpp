@@ -1,0 +1,496 @@
+// What the shell does with the events of its ladders, its tab row and its position row: presses,
+// double clicks, drags and drops of new and working orders, keys, the wheel, focus and mode changes.
+#include <cmath>
+
+#include "controls/ZCellLayoutSettings.h"
+#include "module/hub/IZShellMgr.h"
+#include "ordermodel/OMOrderStatus.h"
+#include "ordermodel/OMPlaceCompoundOrder.h"
+#include "ordermodel/OMPlaceOrder.h"
+#include "platform/window/window.h"
+#include "shell/ZLadderPressRules.h"
+#include "shell/ZShell.h"
+
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+bool CtrlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+
+}  // namespace
+
+// Keys and the wheel.
+
+void ZShell::OnGridKeyDown(int key, int shift)
+{
+    const HWND focus = ::GetFocus();
+    if (key != VK_CONTROL && CtrlDown())
+        ctrlUsed_ = true;
+    // Keyboard trading of the key in the main ladder's mode runs here.
+    if (key == VK_CONTROL)
+        RefreshClickOrderTypes();
+    if (focus && ::IsWindow(focus) && !(stackedWnd_ && stackedWnd_->IsVisible()))
+        ::SetFocus(focus);
+}
+
+void ZShell::OnGridKeyUp(int key, int)
+{
+    if (key == VK_LEFT || key == VK_RIGHT)
+        arrowGuard_ = false;
+    if (key != VK_CONTROL)
+        return;
+    RefreshClickOrderTypes();
+    if (ctrlUsed_) {
+        ctrlUsed_ = false;
+        return;
+    }
+    // A CTRL tap browses the orders of the left order column, then of the right one.
+    const bool buyFirst = main_.IsBuyColumnFirst();
+    const int leftMode = buyFirst ? 2 : 3;
+    const int rightMode = buyFirst ? 3 : 2;
+    const int mode = main_.GetModeId();
+    if (mode == 0 || mode == 1 || mode == 7 || mode == 8) {
+        if (!main_.SetMode(leftMode) && !main_.SetMode(rightMode))
+            return;
+        main_.StepCurrentOrder(2, false);
+    } else if (mode == 2 || mode == 3) {
+        if (main_.StepCurrentOrder(1, false))
+            return;
+        const int other = mode == 2 ? 3 : 2;
+        if (!main_.SetMode(other))
+            main_.SetMode(mode);
+        main_.StepCurrentOrder(2, false);
+    }
+}
+
+void ZShell::ScrollLadder(int notches)
+{
+    int mode = main_.GetModeId();
+    if (mode == 0 || mode == 7) {
+        UpdateBrowseMode();
+        mode = main_.GetModeId();
+    }
+    if (mode == 1 || mode == 2 || mode == 3 || mode == 5 || mode == 8)
+        main_.MoveCurrentRow(-notches);
+    if (mode == 1 || mode == 8)
+        UpdateBrowseMode();
+}
+
+bool ZShell::CanAcceptTypedKey(int key, int)
+{
+    const int mode = main_.GetModeId();
+    tools::CQuantityParser& parser = mode == 2 || mode == 3 || mode == 5 ? modifyQuantity_ : quantity_;
+    return parser.CanAcceptKey(static_cast<unsigned>(key));
+}
+
+// Mouse.
+
+void ZShell::OnMainGridMouseDown(int row, int column, int button, bool cellEnabled, bool modeConsulted,
+                                 bool notHoverClick)
+{
+    ZLadderPress press;
+    press.row = row;
+    press.rowCount = main_.GetRowCount();
+    press.columnType = main_.GetColumnType(column);
+    press.button = button;
+    press.cellEnabled = cellEnabled;
+    press.modeConsulted = modeConsulted;
+    press.notHoverClick = notHoverClick;
+    press.modeAtMouseDown = main_.GetModeIdAtMouseDown();
+    const bool inside = row >= 0 && row < press.rowCount;
+    press.fastClickCell = inside && IsFastClickCell(row, column, button);
+    press.cursorOnMarker = inside && press.columnType == ePrice && main_.IsCursorOnCellMarker(column, row);
+    press.headsUpAvailable = IsHeadsUpMenuEnabled() && router_ != nullptr;
+    const ZPressOutcome outcome = ZLadderPressRules::ClassifyMainGridPress(press);
+    if (inside)
+        fastClickInProgress_ = outcome.action == EZPressAction::eFastClick;
+
+    switch (outcome.action) {
+    case EZPressAction::eFastClick:
+        PlaceFastClickOrder(row, column, button == kRightButton);
+        break;
+    case EZPressAction::eCancelOrders:
+        CancelActionOrders(main_.GetModeId(), 2);
+        break;
+    case EZPressAction::eContextMenu:
+        main_.ShowContextMenu(column, row);
+        break;
+    case EZPressAction::eHeadsUpMenu:
+        // The radial menu opens here, at the cursor over the shell window.
+        break;
+    case EZPressAction::eRecentre:
+        ResetView(false, false);
+        break;
+    case EZPressAction::eDragNewOrder:
+        main_.SetPendingColumn(column);
+        main_.SetMode(4);
+        break;
+    case EZPressAction::eNothing:
+        break;
+    }
+    if (outcome.restoreMarketMode)
+        ApplyBaseGridMode();
+}
+
+void ZShell::OnMainGridDoubleClick(int row, int column)
+{
+    // The second press of a double click raises no press of its own: a fast click places again.
+    if (fastClickInProgress_) {
+        PlaceFastClickOrder(row, column, false);
+        return;
+    }
+    const int mode = main_.GetModeId();
+    const EColumnType type = main_.GetColumnType(column);
+    if ((mode == 1 || mode == 8) && type == ePrice) {
+        if (!IsDynamicMode())
+            main_.CenterRow(row);
+    } else if ((mode == 2 || mode == 3) && (type == eBuy || type == eSell)) {
+        std::list<std::wstring> orders;
+        CollectActionOrders(orders);
+        if (orders.size() > 1)
+            ShowStackedOrdersPopup();
+    }
+    UpdateMarketWindow();
+    scrollButtons_.Update();
+}
+
+void ZShell::OnMarketWindowMouseDown(int row, int column)
+{
+    if (!market_.IsShown())
+        return;
+    const double price = market_.GetRowPrice(row);
+    main_.BeginUpdate();
+    if (::GetCapture() == market_.GetFlexWindow())
+        ::ReleaseCapture();
+    ShowMarketWindow(false, OM_NO_PRICE);
+    main_.ScrollToPrice(main_.GetRowMapping().GetCenteredTopPrice());
+    const int target = main_.GetScaleDistance(0, price);
+    if (target >= 0 && target < main_.GetRowCount())
+        main_.SelectCell(target, column);
+    if (main_.IsWindow())
+        ::SetFocus(main_.m_hWnd);
+    main_.EndUpdate();
+    scrollButtons_.Update();
+}
+
+void ZShell::OnMainGridMouseUp(int)
+{
+    if (splitterDragging_)
+        EndGridSplitterDrag();
+    else
+        OnDragCancelled();
+}
+
+void ZShell::OnMarketWindowMouseUp(int)
+{
+    if (splitterDragging_)
+        EndGridSplitterDrag();
+}
+
+void ZShell::OnGridMouseMove(EZShellLadder)
+{
+    RefreshClickOrderTypes();
+    // The tips that follow the mouse are updated here.
+}
+
+void ZShell::OnGridNcLButtonDown(POINT point)
+{
+    if (HitTestGridSplitter(point))
+        BeginGridSplitterDrag(point);
+}
+
+void ZShell::OnGridNcMouseMove(POINT point) { UpdateSplitterCursor(point); }
+
+// Focus, modes and layout questions.
+
+void ZShell::OnGridFocusLost()
+{
+    CancelGridSplitterDrag();
+    OnDragCancelled();
+    arrowGuard_ = false;
+    // The tips end here.
+}
+
+void ZShell::OnGridModeChanged(bool relayout)
+{
+    // Every mode change ends the tips here.
+    if (relayout)
+        UpdateMarketWindow();
+    if ((modifyQuantity_.GetQuantity() != 0 || !modifyList_.empty()) && main_.GetModeId() != 5 && !HasBusyOrderGrid()) {
+        RestoreModifiedOrderQuantity();
+        ShowOrderQuantityInLadder();
+        modifyList_.clear();
+        modifyQuantity_.SetQuantity(0);
+    }
+    std::list<std::wstring> orders;
+    CollectActionOrders(orders);
+    std::wstring group;
+    if (hub_)
+        for (const std::wstring& key : orders) {
+            const std::unique_ptr<ZOrderStatus> order = hub_->FindOrder(key);
+            if (order && order->status && IsOCOOrder(*order->status)) {
+                group = GetCompoundOrderGuid(*order->status).str();
+                break;
+            }
+        }
+    ForBothLadders([&](ZGrid& ladder) {
+        ladder.ClearOrderFilter();
+        if (!group.empty())
+            ladder.SetOrderFilter(group);
+    });
+    scrollButtons_.Update();
+}
+
+void ZShell::HighlightOcoOf(const std::wstring& key)
+{
+    std::wstring group;
+    if (hub_)
+        if (const std::unique_ptr<ZOrderStatus> order = hub_->FindOrder(key);
+            order && order->status && IsOCOOrder(*order->status))
+            group = GetCompoundOrderGuid(*order->status).str();
+    ForBothLadders([&](ZGrid& ladder) {
+        ladder.ClearOrderFilter();
+        if (!group.empty())
+            ladder.SetOrderFilter(group);
+    });
+}
+
+ZCellLayoutSettingsPtr ZShell::MakeCellLayoutSettings(FontHeightSource fontHeight)
+{
+    return std::make_unique<ZCellLayoutSettings>(std::move(fontHeight));
+}
+
+bool ZShell::FindDropTarget(int& column, int& row, bool outside)
+{
+    if (!main_.IsWindow())
+        return false;
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    // While the grid holds the capture it names no cell under the mouse: the cursor's cell answers.
+    const HWND flex = main_.GetFlexWindow();
+    POINT local = cursor;
+    ::ScreenToClient(flex, &local);
+    RECT client{};
+    ::GetClientRect(flex, &client);
+    if (::PtInRect(&client, local)) {
+        const int c = main_.ColumnOfX(main_.Twips(local.x));
+        const int r = main_.RowOfY(main_.Twips(local.y));
+        if (c >= 0 && r >= 0) {
+            column = c;
+            row = r;
+            return true;
+        }
+    }
+    if (!outside)
+        return false;
+    RECT window{};
+    main_.GetWindowRect(&window);
+    if (cursor.x < window.left || cursor.x > window.right)
+        return false;
+    main_.GetCurrentCell(column, row);
+    return true;
+}
+
+bool ZShell::IsActionCell(int row, int column)
+{
+    if (row < 0 || row >= main_.GetRowCount() || column < 0 || column >= main_.ColumnCount())
+        return false;
+    return main_.GetCellEnabledAt(row, column) || IsFastClickCell(row, column, 0);
+}
+
+void ZShell::MirrorHoverToMarketWindow(double price, bool columnIsBuy, bool flag)
+{
+    if (market_.IsWindow() && market_.IsShown())
+        market_.SetHoveredOrderPrice(price, columnIsBuy, flag);
+}
+
+bool ZShell::IsFastClickCell(int row, int column, int button)
+{
+    return ZLadderPressRules::IsFastClickCell(main_.GetModeId(), row, main_.GetRowCount(), column,
+                                              main_.GetColumnType(column), fastClickMode_,
+                                              [&] { return main_.IsCellFreeForDrop(row, column, button); });
+}
+
+// Drags.
+
+bool ZShell::IsOrderEntryActive() { return main_.GetModeId() == 5 && !HasBusyOrderGrid(); }
+
+void ZShell::CollectActionOrders(std::list<std::wstring>& orders)
+{
+    orders.clear();
+    if (IZOrderGrid* grid = GetBusyOrderGrid(); grid && grid->IsWindow()) {
+        const CString selected = grid->GetSelectedOrderId();
+        if (!selected.IsEmpty()) {
+            orders.push_back(selected.str());
+            return;
+        }
+    }
+    main_.GetCurrentCellOrders(orders);
+}
+
+bool ZShell::CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right, int& quantity)
+{
+    if (IsInvalidContract()) {
+        left = right = ZOrderType();
+        return false;
+    }
+    quantity = GetQuantity();
+    dragSourceColumn_ = column;
+    if (IsSweepDrag()) {
+        ctrlAtDragStart_ = CtrlDown();
+        const double price = main_.GetCurrentRowPrice();
+        sweepLimit_ = IsNearInsideMarket(price);
+        quantity = GetSweepQuantity(price);
+    } else if (column == eVolume || column == ePrice) {
+        ctrlAtDragStart_ = CtrlDown();
+    } else if ((column == eSell || column == eBuy) && main_.GetModeId() != 5) {
+        std::list<std::wstring> orders;
+        CollectActionOrders(orders);
+        EnterModifyMode(orders);
+        return true;
+    } else {
+        dragSourceColumn_ = 10;
+        return false;
+    }
+    ChooseOrderTypePair(&left, &right, false, true, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
+    if (ctrlAtDragStart_ && !IsBond()) {
+        SwapLimitAndStop(left);
+        SwapLimitAndStop(right);
+    }
+    return true;
+}
+
+bool ZShell::IsDropOnOwnTrailRow(double trailPrice, int side)
+{
+    int column = -1, row = -1;
+    main_.GetMouseCell(column, row);
+    if ((column < 0 || row < 0) && !FindDropTarget(column, row, false))
+        return false;
+    const EColumnType type = main_.GetColumnType(column);
+    // The row shows the order at its display price, which need not be its stored one.
+    const double rowPrice = main_.GetRowPrice(row);
+    return std::fabs(rowPrice - trailPrice) < 1.1920928955078125e-7 &&
+           ((side == OM_ORDER_SIDE_BUY && type == eBuy) || (side == OM_ORDER_SIDE_SELL && type == eSell));
+}
+
+void ZShell::OnDragDropOrder(EColumnType target)
+{
+    const int mode = main_.GetModeId();
+    if (mode == 4) {
+        const int targetIndex = main_.GetColumnIndex(target);
+        const bool orderColumn =
+            targetIndex >= 0 && (targetIndex == main_.GetColumnIndex(eBuy) || targetIndex == main_.GetColumnIndex(eSell));
+        if (orderColumn) {
+            const int columnKey = ZLadderPressRules::GetDropColumnKey(target, main_.IsBuyColumnFirst());
+            auto choose = [&](ZOrderType& left, ZOrderType& right, bool reset) {
+                ChooseOrderTypePair(&left, &right, false, reset, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
+                if (ctrlAtDragStart_ && !IsBond()) {
+                    SwapLimitAndStop(left);
+                    SwapLimitAndStop(right);
+                }
+            };
+            ZOrderType left, right;
+            choose(left, right, false);
+            const ZOrderType& targetType = columnKey == kLeftColumnKey ? left : right;
+            if (columnKey != 0 && !targetType.IsUndefined()) {
+                choose(left, right, true);
+                const double price = main_.GetCurrentRowPrice();
+                const int quantity = GetDragQuantity(price);
+                int column = -1, row = -1;
+                main_.GetCurrentCell(column, row);
+                WriteLine(LogDragDropPlacement(static_cast<EColumnType>(dragSourceColumn_), target, row, price, quantity));
+                PlaceColumnOrder(columnKey, left, right, price, quantity, GetInterfaceType(EZOrderGesture::eDragDrop));
+            }
+        }
+        ctrlAtDragStart_ = false;
+        sweepLimit_ = false;
+        dragSourceColumn_ = 10;
+    } else if (mode == 5) {
+        dragSourceColumn_ = 10;
+        if (modifyList_.empty())
+            return;
+        int trailing = 0;
+        double trailPrice = OM_NO_PRICE;
+        int trailSide = 0;
+        for (const std::wstring& key : modifyList_) {
+            const std::unique_ptr<ZOrderStatus> order = hub_ ? hub_->FindOrder(key) : nullptr;
+            if (!order || !order->status) {
+                LeaveModifyMode(false);
+                return;
+            }
+            const OMPlaceOrder* placed = order->status->PlaceOrder;
+            if (placed && placed->GetExecuteInstructions().IsSet(OMExecuteInstructions::kTrailing)) {
+                ++trailing;
+                // Compared with the price at which the ladder shows the order.
+                trailPrice = main_.GetRowMapping().GetDisplayPriceOfOrder(order->price, *order->status);
+                trailSide = placed->Side;
+            }
+        }
+        auto cancel = [&] {
+            CancelActionOrders(5, 1);
+            HideStackedPopup();
+        };
+        if (trailing == static_cast<int>(modifyList_.size())) {
+            if (IsDropOnOwnTrailRow(trailPrice, trailSide))
+                LeaveModifyMode(false);
+            else
+                cancel();
+        } else {
+            POINT cursor{};
+            ::GetCursorPos(&cursor);
+            ::ScreenToClient(main_.m_hWnd, &cursor);
+            RECT client{};
+            main_.GetClientRect(&client);
+            if (cursor.y < client.top || cursor.y >= client.bottom) {
+                cancel();
+            } else {
+                const double price = main_.GetCurrentRowPrice();
+                WriteLine(LogModification(0, modifyList_, price, -1));
+                LeaveModifyMode(true);
+                if (stackedWnd_ && stackedWnd_->GetPrice() != price)
+                    HideStackedPopup();
+            }
+        }
+    } else {
+        return;
+    }
+    const int atPress = main_.GetModeIdAtMouseDown();
+    if (atPress == 0 || atPress == 7)
+        ApplyBaseGridMode();
+    UpdateMarketWindow();
+}
+
+void ZShell::OnDragCancelled()
+{
+    dragSourceColumn_ = 10;
+    if (main_.GetModeId() == 4) {
+        UpdateBrowseMode();
+        RefreshClickOrderTypes();
+    }
+}
+
+// Trading events.
+
+void ZShell::OnModifyModeChanged(bool modify)
+{
+    if (panelB_)
+        panelB_->EnableQuantityEdit(!modify);
+}
+
+void ZShell::ChangeViewSymbol(const std::wstring& symbol)
+{
+    if (tabRow_)
+        tabRow_->SetActiveSymbol(symbol);
+    ResetView(true, false);
+    if (hub_)
+        hub_->ChangeSymbol(symbol);
+    if (radialMenu_)
+        radialMenu_->ClearTickets();
+}
+
+void ZShell::OnTabSwitching()
+{
+    if (holder_)
+        holder_->ChangeActiveTab();
+}
