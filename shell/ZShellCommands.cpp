@@ -28,7 +28,7 @@ struct ZInsideCommand {
     eOMAggressiveFlag aggressive;
 };
 constexpr ZInsideCommand kInsideCommands[] = {
-    {5, 4, true, true, OM_AGG_FLG_UNDEFINED},    {6, 7, false, false, OM_AGG_FLG_UNDEFINED},
+    {5, 4, true, true, OM_AGG_FLG_UNDEFINED},     {6, 7, false, false, OM_AGG_FLG_UNDEFINED},
     {34, 11, true, false, OM_AGG_FLG_AGGRESSIVE}, {36, 13, true, true, OM_AGG_FLG_PASSIVE},
     {39, 16, false, true, OM_AGG_FLG_AGGRESSIVE}, {41, 19, false, false, OM_AGG_FLG_PASSIVE},
 };

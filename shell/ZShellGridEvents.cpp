@@ -379,8 +379,8 @@ void ZShell::OnDragDropOrder(EColumnType target)
     const int mode = main_.GetModeId();
     if (mode == 4) {
         const int targetIndex = main_.GetColumnIndex(target);
-        const bool orderColumn =
-            targetIndex >= 0 && (targetIndex == main_.GetColumnIndex(eBuy) || targetIndex == main_.GetColumnIndex(eSell));
+        const bool orderColumn = targetIndex >= 0 && (targetIndex == main_.GetColumnIndex(eBuy) ||
+                                                      targetIndex == main_.GetColumnIndex(eSell));
         if (orderColumn) {
             const int columnKey = ZLadderPressRules::GetDropColumnKey(target, main_.IsBuyColumnFirst());
             auto choose = [&](ZOrderType& left, ZOrderType& right, bool reset) {
@@ -399,7 +399,8 @@ void ZShell::OnDragDropOrder(EColumnType target)
                 const int quantity = GetDragQuantity(price);
                 int column = -1, row = -1;
                 main_.GetCurrentCell(column, row);
-                WriteLine(LogDragDropPlacement(static_cast<EColumnType>(dragSourceColumn_), target, row, price, quantity));
+                WriteLine(
+                    LogDragDropPlacement(static_cast<EColumnType>(dragSourceColumn_), target, row, price, quantity));
                 PlaceColumnOrder(columnKey, left, right, price, quantity, GetInterfaceType(EZOrderGesture::eDragDrop));
             }
         }

@@ -106,8 +106,8 @@ void ZShell::GetMarketModeOrderTypes(ZOrderType& left, ZOrderType& right)
         MakeTypeChooser(hub_->GetOrderOptionsEnablements()).GetMarketModeOrderTypes(left, right);
 }
 
-void ZShell::ChooseOrderTypePair(ZOrderType* left, ZOrderType* right, bool ctrlAware, bool resetDisabled,
-                                 double price, double reference, double bid, double ask)
+void ZShell::ChooseOrderTypePair(ZOrderType* left, ZOrderType* right, bool ctrlAware, bool resetDisabled, double price,
+                                 double reference, double bid, double ask)
 {
     if (!hub_ || !left || !right)
         return;
@@ -176,13 +176,14 @@ bool ZShell::SendOrder(const ZOrderType& type, eOMOrderSide side, ZOrderRequest*
     if (!hub_ || !request)
         return false;
     AddTypeInstructions(*request, type);
-    return hub_->PlaceOrder(type.GetOrderType(), side, *request, interfaceType, MakeRequestBuilder().GetMetricsDetail());
+    return hub_->PlaceOrder(type.GetOrderType(), side, *request, interfaceType,
+                            MakeRequestBuilder().GetMetricsDetail());
 }
 
 void ZShell::ShowRefusedOrderBox()
 {
-    ShowMessageBox(this, RefusedOrderTitle(), FormatRefusedOrderMessage(RefusedOrderFormat(), document_.GetDisplayName()),
-                   btnOK, icnExclamation);
+    ShowMessageBox(this, RefusedOrderTitle(),
+                   FormatRefusedOrderMessage(RefusedOrderFormat(), document_.GetDisplayName()), btnOK, icnExclamation);
 }
 
 void ZShell::PlaceOrderAtPrice(eOMOrderSide side, const ZOrderType& type, double price, int quantity,
@@ -274,8 +275,8 @@ void ZShell::PlaceFastClickOrder(int row, int column, bool rightButton)
         GetFastClickOrderTypes(&sellType, &buyType, true);
     }
     WriteLine(LogFastClick(column, row, rightButton ? 2 : 1));
-    const OrderInterfaceType gesture =
-        GetInterfaceType(priceColumn ? EZOrderGesture::eFastClickPriceColumn : EZOrderGesture::eFastClickOrderColumn);
+    const OrderInterfaceType gesture = GetInterfaceType(priceColumn ? EZOrderGesture::eFastClickPriceColumn
+                                                                    : EZOrderGesture::eFastClickOrderColumn);
     PlaceOrderAtPrice(side, side == OM_ORDER_SIDE_BUY ? buyType : sellType, price, GetQuantity(), gesture);
     main_.SelectCell(row, main_.GetColumnIndex(ePrice));
     ctrlUsed_ = KeyDown(VK_CONTROL);
@@ -344,7 +345,8 @@ void ZShell::LeaveModifyMode(bool apply)
                 if (!order || !order->status)
                     continue;
                 const OMPlaceOrder* placed = order->status->PlaceOrder;
-                modify(key, ZQuantitySteps::SumRemainingQuantities({{placed ? placed->Size : 0, order->status->FillSize}}));
+                modify(key,
+                       ZQuantitySteps::SumRemainingQuantities({{placed ? placed->Size : 0, order->status->FillSize}}));
             }
         }
         modifying_ = false;
@@ -427,6 +429,7 @@ int ZShell::GetSweepQuantity(double price)
 
 bool ZShell::IsNearInsideMarket(double price)
 {
-    return ZSweepCalculation::IsNearInsideMarket(price, GetPriceForBuy(), GetPriceForSell(),
-                                                 [this](double p) { return main_.GetRowMapping().RowOfNearestPrice(p); });
+    return ZSweepCalculation::IsNearInsideMarket(price, GetPriceForBuy(), GetPriceForSell(), [this](double p) {
+        return main_.GetRowMapping().RowOfNearestPrice(p);
+    });
 }

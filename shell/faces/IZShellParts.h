@@ -33,6 +33,6 @@ public:
     // The popup lists the working orders of one cell of the ladder; it reports to the controller and
     // runs the trader's actions through the action face.
     virtual std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd(IZStackedPopupController& controller,
-                                                                      IZActionController& actions, IZShellMgr* hub,
-                                                                      IZShellObject* shell, ZGrid& ladder) = 0;
+                                                                     IZActionController& actions, IZShellMgr* hub,
+                                                                     IZShellObject* shell, ZGrid& ladder) = 0;
 };

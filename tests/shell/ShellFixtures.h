@@ -219,8 +219,8 @@ public:
     std::unique_ptr<IZTabControlRow> CreateTabRow() override;
     std::unique_ptr<IZgMenu> CreateRadialMenu(std::function<void(const PlaceOrderInfo&)> placeOrder) override;
     std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd(IZStackedPopupController& controller,
-                                                              IZActionController& actions, IZShellMgr*, IZShellObject*,
-                                                              ZGrid&) override;
+                                                             IZActionController& actions, IZShellMgr*, IZShellObject*,
+                                                             ZGrid&) override;
     RecordingStackedWnd* stacked = nullptr;
 
     RecordingPanel* panelA = nullptr;
