@@ -102,5 +102,188 @@ TEST_F(OrderRoadTest, AClickPlacesAnOrderADragMovesItAndARightClickCancelsIt)
     EXPECT_NE(lines.back().find(L"being canceled by right click"), std::wstring::npos) << lines.back();
 }
 
+TEST_F(OrderRoadTest, FastClicksTradeByColumnAndButton)
+{
+    const int bid = RowOf(market.BestBid());
+    struct Case {
+        EColumnType column;
+        int row;
+        input::Button button;
+        int side;  // 0: nothing, not even a log line
+        const wchar_t* metrics;
+    };
+    const Case cases[] = {
+        {eSell, bid - 3, input::Button::Left, OM_ORDER_SIDE_SELL, L"_27_1"},
+        {eSell, bid - 4, input::Button::Right, 0, nullptr},
+        {eBuy, bid + 3, input::Button::Right, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        host.ClearCalls();
+        logger->lines.clear();
+        ClickCell(c.column, c.row, c.button);
+        const std::vector<HostCall> placed = Calls("PlaceOrder");
+        SCOPED_TRACE(testing::Message() << "column " << c.column << " row " << c.row);
+        if (c.side == 0) {
+            EXPECT_TRUE(placed.empty());
+            EXPECT_TRUE(logger->lines.empty());
+            continue;
+        }
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(placed[0].arguments[1].Integer(), c.side);
+        EXPECT_EQ(placed[0].arguments[0].Integer(), OM_ORDER_TYPE_LIMIT);
+        EXPECT_DOUBLE_EQ(placed[0].arguments[7].Real(), Main().GetRowPrice(c.row));
+        EXPECT_EQ(placed[0].arguments[10].Text(), c.metrics);
+        ASSERT_EQ(logger->lines.size(), 1u);
+        EXPECT_NE(logger->lines[0].find(L"fastclick (left)"), std::wstring::npos);
+    }
+}
+
+TEST_F(OrderRoadTest, AFastClickOnThePriceColumnTradesTowardTheButtonsSide)
+{
+    shell->SetFastClickMode(Z_FASTCLICK_ON_BUYSELL | Z_FASTCLICK_ON_PRICE);
+    const int row = RowOf(market.BestBid()) + 2;
+    // The ladder's own fast-click cells decide; the shell's answer for the price column is asked
+    // directly, since the ladder offers fast clicks on the order columns only.
+    shell->PlaceFastClickOrder(row, Column(ePrice), true);
+    shell->PlaceFastClickOrder(row, Column(ePrice), false);
+    const std::vector<HostCall> placed = Calls("PlaceOrder");
+    ASSERT_EQ(placed.size(), 2u);
+    // The left button trades the left order column's side.
+    const int left = Main().IsBuyColumnFirst() ? OM_ORDER_SIDE_BUY : OM_ORDER_SIDE_SELL;
+    EXPECT_EQ(placed[1].arguments[1].Integer(), left);
+    EXPECT_EQ(placed[0].arguments[1].Integer(), OM_ORDER_SIDE_BUY + OM_ORDER_SIDE_SELL - left);
+    EXPECT_EQ(placed[1].arguments[10].Text(), L"_28_1");
+    EXPECT_DOUBLE_EQ(placed[1].arguments[7].Real(), Main().GetRowPrice(row));
+    int column = -1, current = -1;
+    Main().GetCurrentCell(column, current);
+    EXPECT_EQ(column, Column(ePrice));
+}
+
+TEST_F(OrderRoadTest, ARequestWithoutAPriceOrSideShowsTheRefusedOrderBox)
+{
+    // A limit at no price (CTRL+arrow before any trade once sent one at -2147483648): refused.
+    shell->PlaceOrderAtPrice(OM_ORDER_SIDE_BUY, ZOrderType::Limit(false, false, false), OM_NO_PRICE, 1,
+                             enOITTrelvoKeyboard);
+    shell->PlaceOrderAtPrice(OM_ORDER_SIDE_BUY, ZOrderType::Limit(false, false, false), std::nan(""), 1,
+                             enOITTrelvoKeyboard);
+    shell->PlaceColumnOrder(0, ZOrderType::Limit(false, false, false), ZOrderType::Limit(false, false, false),
+                            Main().GetRowPrice(3), 1, enOITTrelvoMouseDragDrop);
+    shell->PlaceKeyboardOrder(kLeftColumnKey, ZOrderType(), false);
+    EXPECT_TRUE(Calls("PlaceOrder").empty());
+    const std::vector<HostCall> boxes = Calls("ShowMessageBox");
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].arguments[0].Text(), L"Order refused");
+    EXPECT_NE(boxes[0].arguments[1].Text().find(shell->GetDatamodule().GetDisplayName()), std::wstring::npos);
+    EXPECT_EQ(boxes[0].arguments[2].Integer(), btnOK);
+    EXPECT_EQ(boxes[0].arguments[3].Integer(), icnExclamation);
+    // A market order needs no price.
+    shell->PlaceOrderAtPrice(OM_ORDER_SIDE_SELL, ZOrderType::Market(), OM_NO_PRICE, 1, enOITTrelvoKeyboard);
+    EXPECT_EQ(Calls("PlaceOrder").size(), 1u);
+}
+
+TEST_F(OrderRoadTest, TheCommandTableReachesTheHost)
+{
+    struct Case {
+        int command;
+        std::string method;
+        std::vector<long long> integers;  // leading integer arguments
+        double price;                     // the primary price of a placement, or none
+        const wchar_t* line;              // the log line's start, or none
+    };
+    const double bid = market.BestBid(), ask = market.BestAsk();
+    const Case cases[] = {
+        {3, "PlaceOrder", {OM_ORDER_TYPE_MARKET, OM_ORDER_SIDE_BUY}, OM_NO_PRICE, L"Order placement : hit on BuyMkt"},
+        {4, "PlaceOrder", {OM_ORDER_TYPE_MARKET, OM_ORDER_SIDE_SELL}, OM_NO_PRICE, L"Order placement : hit on SellMkt"},
+        {5, "PlaceOrder", {OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY}, bid, L"Order placement : hit on BuyBid"},
+        {6, "PlaceOrder", {OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL}, ask, L"Order placement : hit on SellOffer"},
+        {34, "PlaceOrder", {OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY}, ask, L"Order placement : hit on BuyAggrOffer"},
+        {41, "PlaceOrder", {OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL}, ask, L"Order placement : hit on SellPassOffer"},
+        {13, "CancelOrders", {OM_ORDER_SIDE_BUY, 0, 0, OM_PARKED_FLG_N}, OM_NO_PRICE, L"Order canceling : Cancel buys"},
+        {15, "CancelOrders", {OM_ORDER_SIDE_ALL, 0, 0, OM_PARKED_FLG_N}, OM_NO_PRICE, L"Order canceling : Cancel all"},
+        {16,
+         "CancelOrders",
+         {OM_ORDER_SIDE_ALL, 1, 1, OM_PARKED_FLG_N},
+         OM_NO_PRICE,
+         L"Order canceling : Cancel all global"},
+        {17, "CancelAllLiquidateAll", {}, OM_NO_PRICE, L"Order canceling : Cancel all global and liquidate"},
+        {7, "", {}, OM_NO_PRICE, nullptr},
+        {12345, "", {}, OM_NO_PRICE, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        host.ClearCalls();
+        logger->lines.clear();
+        EXPECT_TRUE(shell->Execute(c.command, static_cast<int>(0x80000000u)));
+        Pump();
+        std::vector<HostCall> calls;
+        for (const HostCall& call : host.Calls())
+            if (call.method == "PlaceOrder" || call.method == "CancelOrders" || call.method == "CancelAllLiquidateAll")
+                calls.push_back(call);
+        if (c.method.empty()) {
+            EXPECT_TRUE(calls.empty());
+            EXPECT_TRUE(logger->lines.empty());
+            continue;
+        }
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].method, c.method);
+        for (size_t i = 0; i < c.integers.size(); ++i)
+            EXPECT_EQ(calls[0].arguments[i].Integer(), c.integers[i]) << "argument " << i;
+        if (c.method == "PlaceOrder") {
+            EXPECT_EQ(calls[0].arguments[10].Text(), L"_26_1");
+            if (c.price != OM_NO_PRICE) {
+                EXPECT_DOUBLE_EQ(calls[0].arguments[7].Real(), c.price);
+            }
+        }
+        ASSERT_FALSE(logger->lines.empty());
+        EXPECT_NE(logger->lines[0].find(c.line), std::wstring::npos) << logger->lines[0];
+    }
+}
+
+TEST_F(OrderRoadTest, TheQuantityCommandsChangeTheOrderQuantity)
+{
+    EXPECT_TRUE(shell->Execute(21, 7));
+    EXPECT_EQ(shell->GetQuantity(), 7);
+    EXPECT_TRUE(shell->Execute(21, static_cast<int>(0x80000000u)));
+    EXPECT_EQ(shell->GetQuantity(), 7);
+    // The increment/decrement mode off: a negative step does nothing, a positive one is the quantity.
+    shell->Execute(18, -5);
+    EXPECT_EQ(shell->GetQuantity(), 7);
+    shell->Execute(18, 3);
+    EXPECT_EQ(shell->GetQuantity(), 3);
+    hub.SetQtyIncDecMode(true);
+    shell->Execute(18, -5);
+    EXPECT_EQ(shell->GetQuantity(), 1);
+    shell->Execute(18, 2147483647);
+    shell->Execute(18, 2147483647);
+    EXPECT_EQ(shell->GetQuantity(), 2147483647);
+    // The order-size label asks the host to reset the quantity.
+    host.ClearCalls();
+    shell->Execute(20, 0);
+    EXPECT_EQ(Calls("ResetQuantityToDefault").size(), 1u);
+}
+
+TEST_F(OrderRoadTest, ACancelCommandShowsItsOutcomeForOneSecond)
+{
+    CancelOrdersReport report{};
+    report.buyOrders = 3;
+    report.buyOrdersGlobal = 10;
+    shell->OnCancelOrdersReport(report);
+    log.clear();
+    ASSERT_TRUE(shell->Execute(13, static_cast<int>(0x80000000u)));
+    EXPECT_TRUE(shell->IsCommandHighlighted());
+    // The prediction reaches both panels; the host's reports meanwhile reach panel A only.
+    EXPECT_EQ(Take("Panel"), (std::vector<std::string>{"PanelA OnCancelReport 0", "PanelB OnCancelReport 0"}));
+    report.buyOrders = 2;
+    shell->OnCancelOrdersReport(report);
+    EXPECT_EQ(Take("Panel"), (std::vector<std::string>{"PanelA OnCancelReport 2"}));
+    clock.Advance(999);
+    Pump();
+    EXPECT_TRUE(shell->IsCommandHighlighted());
+    clock.Advance(2);
+    Pump();
+    EXPECT_FALSE(shell->IsCommandHighlighted());
+    EXPECT_EQ(Take("Panel").size(), 2u);
+}
+
 }  // namespace
 }  // namespace shelltest
