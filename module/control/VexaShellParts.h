@@ -18,7 +18,9 @@ public:
                                                                 bool centre) override;
     std::unique_ptr<IZTabControlRow> CreateTabRow() override;
     std::unique_ptr<IZgMenu> CreateRadialMenu(std::function<void(const PlaceOrderInfo&)> placeOrder) override;
-    std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd() override;
+    std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd(IZStackedPopupController& controller,
+                                                             IZActionController& actions, IZShellMgr* hub,
+                                                             IZShellObject* shell, IZGrid& ladder) override;
 
     const VexaPartsContext& Context() const { return context_; }
 

@@ -19,7 +19,7 @@ class IZActionController;
 class IZShellMgr;
 class IZShellObject;
 class IZStackedPopupController;
-class ZGrid;
+class IZGrid;
 
 class IZShellParts {
 public:
@@ -34,5 +34,5 @@ public:
     // runs the trader's actions through the action face.
     virtual std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd(IZStackedPopupController& controller,
                                                                      IZActionController& actions, IZShellMgr* hub,
-                                                                     IZShellObject* shell, ZGrid& ladder) = 0;
+                                                                     IZShellObject* shell, IZGrid& ladder) = 0;
 };

@@ -81,7 +81,7 @@ std::unique_ptr<IZgMenu> RecordingParts::CreateRadialMenu(std::function<void(con
 
 std::unique_ptr<IZStackedOrderWnd> RecordingParts::CreateStackedOrderWnd(IZStackedPopupController& controller,
                                                                          IZActionController&, IZShellMgr*,
-                                                                         IZShellObject*, ZGrid&)
+                                                                         IZShellObject*, IZGrid&)
 {
     auto made = std::make_unique<RecordingStackedWnd>(log_, controller);
     stacked = made.get();

@@ -220,7 +220,7 @@ public:
     std::unique_ptr<IZgMenu> CreateRadialMenu(std::function<void(const PlaceOrderInfo&)> placeOrder) override;
     std::unique_ptr<IZStackedOrderWnd> CreateStackedOrderWnd(IZStackedPopupController& controller,
                                                              IZActionController& actions, IZShellMgr*, IZShellObject*,
-                                                             ZGrid&) override;
+                                                             IZGrid&) override;
     RecordingStackedWnd* stacked = nullptr;
 
     RecordingPanel* panelA = nullptr;
