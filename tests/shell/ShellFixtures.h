@@ -200,7 +200,7 @@ public:
         log_.push_back("Stacked ShowAt " + std::string(title.begin(), title.end()) + " " + std::to_string(x) + " " +
                        std::to_string(y));
     }
-    HWND GetWindow() const override { return nullptr; }
+    HWND GetPopupWindow() const override { return nullptr; }
 
 private:
     Log& log_;
