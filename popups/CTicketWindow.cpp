@@ -203,8 +203,8 @@ void CTicketWindow::ShowAt(int x, int y)
         if (owner && !IsWindow(owner))
             owner = nullptr;
         const DWORD layered = LoadLayeredWindowApi() ? WS_EX_LAYERED : 0;
-        const HWND window = CreateWindowExW(layered | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kClassName, nullptr, WS_POPUP, x,
-                                            y, width, height, owner, nullptr, AfxGetInstanceHandle(), nullptr);
+        const HWND window = CreateWindowExW(layered | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kClassName, nullptr, WS_POPUP,
+                                            x, y, width, height, owner, nullptr, AfxGetInstanceHandle(), nullptr);
         if (!window)
             return;
         window_ = window;
@@ -220,7 +220,7 @@ void CTicketWindow::ShowAt(int x, int y)
     fadePaused_ = false;
     description_.status = OM_O_STAT_IN_TRANSIT;
 
-    UpdateWindow(window_);
+    // Shaped and opaque before its first paint, so that it paints once.
     Shape();
     SetOpacity(100);
     Invalidate();

@@ -241,9 +241,9 @@ TEST_F(TicketTest, ClickingTheCloseSpotHidesAWorkingTicketAndRemovesAFilledOrRej
         eOMOrderStat state;
         bool removed;
     };
-    for (const Case c : {Case{OM_O_STAT_IN_TRANSIT, false}, Case{OM_O_STAT_IN_ORDER_BOOK, false},
-                         Case{OM_O_STAT_FILLED, true}, Case{OM_O_STAT_REJECT_GW, true},
-                         Case{OM_O_STAT_REJECT_FCM, true}}) {
+    for (const Case c :
+         {Case{OM_O_STAT_IN_TRANSIT, false}, Case{OM_O_STAT_IN_ORDER_BOOK, false}, Case{OM_O_STAT_FILLED, true},
+          Case{OM_O_STAT_REJECT_GW, true}, Case{OM_O_STAT_REJECT_FCM, true}}) {
         SCOPED_TRACE(testing::Message() << "state " << c.state);
         CTicketWindow& t = Open(L"C");
         const HWND w = t.GetWindow();
