@@ -170,17 +170,34 @@ void ZColoredGrid::FitColumnsToWidth()
     if (!::IsWindow(hwnd))
         return;
     const BOOL wasLocked = SetLockUpdate(TRUE);
-    if (LastColumn() >= 1) {
-        ResizeColWidthsToFit(CGXRange().SetCols(1, LastColumn()));
-        RECT client;
-        ::GetClientRect(hwnd, &client);
-        const int sum = CalcSumOfColWidths(0, LastColumn());
-        if (sum < client.right)
-            SetColWidth(1, 1, GetColWidth(1) + client.right - sum);
-    }
+    if (LastColumn() >= 1)
+        FitColumnsGivingRest(1, LastColumn(), 1);
     SetLockUpdate(wasLocked);
     if (!wasLocked)
         Redraw();
+}
+
+void ZColoredGrid::FitColumnsGivingRest(ROWCOL first, ROWCOL last, ROWCOL taker)
+{
+    HWND hwnd = GetGridWindow();
+    if (!::IsWindow(hwnd))
+        return;
+    ResizeColWidthsToFit(CGXRange().SetCols(first, last));
+    RECT client{};
+    ::GetClientRect(hwnd, &client);
+    const int sum = CalcSumOfColWidths(0, static_cast<ROWCOL>(m_columnCount - 1));
+    if (sum < client.right)
+        SetColWidth(taker, taker, GetColWidth(taker) + client.right - sum);
+}
+
+bool ZColoredGrid::NoteContentSize(SIZE size)
+{
+    if (size == m_contentSize)
+        return true;
+    m_contentSize = size;
+    if (HWND parent = ::GetParent(GetGridWindow()))
+        SendMessageW(parent, WM_CONTENT_SIZE_CHANGED, 0, 0);
+    return ::IsWindow(GetGridWindow()) != FALSE;
 }
 
 void ZColoredGrid::UpdateLayout()
@@ -214,16 +231,11 @@ void ZColoredGrid::UpdateLayout()
     }
     ::ReleaseDC(nullptr, screen);
 
-    if (size != m_contentSize) {
-        m_contentSize = size;
-        if (HWND parent = ::GetParent(hwnd))
-            SendMessageW(parent, WM_CONTENT_SIZE_CHANGED, 0, 0);
-        if (!::IsWindow(GetGridWindow())) {
-            // The parent closed the grid: no window to lay out any more. The lock goes back so that a
-            // new window of this grid draws.
-            SetLockUpdate(wasLocked);
-            return;
-        }
+    if (!NoteContentSize(size)) {
+        // The parent closed the grid: no window to lay out any more. The lock goes back so that a new
+        // window of this grid draws.
+        SetLockUpdate(wasLocked);
+        return;
     }
     FitColumnsToWidth();
     SetLockUpdate(wasLocked);

@@ -92,6 +92,12 @@ protected:
     ROWCOL LastColumn() const { return m_columnCount > 1 ? static_cast<ROWCOL>(m_columnCount - 1) : 0; }
     // Redraws the data cells of a row.
     void RedrawRow(int row);
+    // Fits columns first..last to their contents and widens column taker by what is left of the client
+    // width (only while the window exists).
+    void FitColumnsGivingRest(ROWCOL first, ROWCOL last, ROWCOL taker);
+    // Stores a new content size and sends WM_CONTENT_SIZE_CHANGED to the parent; false when the grid's
+    // window is gone afterwards (the parent closed it).
+    bool NoteContentSize(SIZE size);
 
     // Without keys or buttons held the wheel scrolls |delta / 120| rows (up for a positive delta).
     afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);

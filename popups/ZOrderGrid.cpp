@@ -449,16 +449,10 @@ void ZOrderGrid::UpdateLayout()
     SetColWidth(eIconColumn, eIconColumn, square);
     SetColWidth(eCancelColumn, eCancelColumn, square);
 
-    const SIZE content{CalcSumOfColWidths(0, eCancelColumn), CalcSumOfRowHeights(1, rows)};
-    if (content.cx != m_contentSize.cx || content.cy != m_contentSize.cy) {
-        m_contentSize = content;
-        if (HWND parent = ParentWindow())
-            ::SendMessageW(parent, WM_CONTENT_SIZE_CHANGED, 0, 0);
-        if (!HasWindow()) {
-            // The parent closed the grid; a new window of this grid draws again.
-            SetLockUpdate(wasLocked);
-            return;
-        }
+    if (!NoteContentSize(SIZE{CalcSumOfColWidths(0, eCancelColumn), CalcSumOfRowHeights(1, rows)})) {
+        // The parent closed the grid; a new window of this grid draws again.
+        SetLockUpdate(wasLocked);
+        return;
     }
     FitColumnsToWidth();
     SetLockUpdate(wasLocked);
@@ -466,18 +460,7 @@ void ZOrderGrid::UpdateLayout()
         Redraw();
 }
 
-void ZOrderGrid::FitColumnsToWidth()
-{
-    HWND hwnd = GetGridWindow();
-    if (!::IsWindow(hwnd))
-        return;
-    ResizeColWidthsToFit(CGXRange().SetCols(eSideColumn, eStatusColumn));
-    RECT client{};
-    ::GetClientRect(hwnd, &client);
-    const int sum = CalcSumOfColWidths(0, eCancelColumn);
-    if (sum < client.right)
-        SetColWidth(eTypeColumn, eTypeColumn, GetColWidth(eTypeColumn) + client.right - sum);
-}
+void ZOrderGrid::FitColumnsToWidth() { FitColumnsGivingRest(eSideColumn, eStatusColumn, eTypeColumn); }
 
 // ---- Styles ----
 
