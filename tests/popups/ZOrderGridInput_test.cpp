@@ -2,6 +2,10 @@
 // double clicks and the focus loss, and every call they make to the owner.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "host/TestHost.h"
+#include "module/site/DornSiteService.h"
 #include "tests/popups/OrderGridFixture.h"
 
 namespace vexa::test {
@@ -236,6 +240,50 @@ TEST_F(OrderGridInputTest, HoverMarksTheRowOrTheButtonAndLeavingClearsBoth)
     platform::PumpMessages();
     EXPECT_EQ(grid.GetHoveredButtonRow(), -1);
     EXPECT_EQ(grid.GetHoverRow(), -1);
+}
+
+// The grid with a shell object whose site is the test host, so its balloon is the host's.
+class OrderGridBalloonTest : public OrderGridTest, public IZShellObject, public IZSiteServiceHolder {
+protected:
+    OrderGridBalloonTest()
+    {
+        site.Init(host.Unknown());
+        Open(grid);
+        OMOrderStatus& a = Limit(L"o1");
+        Send({&a});
+        host.ClearCalls();
+    }
+    ~OrderGridBalloonTest() override { grid.DestroyWindow(); }
+    DornSiteService* GetSiteService() const override { return const_cast<DornSiteService*>(&site); }
+    std::string Popups() const
+    {
+        std::ostringstream text;
+        for (const auto& call : host.CallsTo("Balloon.Popup"))
+            text << call << ";";
+        return text.str();
+    }
+
+    vexa::host::TestHost host;
+    DornSiteService site;
+    ZOrderGrid grid{&actions, &hub, false, this};
+};
+
+TEST_F(OrderGridBalloonTest, ARightClickOrSpaceShowsTheOrdersBalloonAndAVisibleOneIsHidden)
+{
+    ClickAt(CellPoint(grid, 1, ZOrderGrid::eQuantityColumn));
+    platform::input::Click(CellPoint(grid, 1, ZOrderGrid::ePriceColumn), platform::input::Button::Right);
+    platform::PumpMessages();
+    EXPECT_NE(Popups().find("o1"), std::string::npos) << Popups();
+    host.ClearCalls();
+    ::SetFocus(grid.GetGridWindow());
+    Press(VK_SPACE);
+    EXPECT_EQ(host.CallsTo("Balloon.Popup").size(), 1u);
+    // While the balloon shows, Space hides it and does nothing more.
+    host.SetReply("Balloon.get_Visible", vexa::host::HostReply::Answer(true));
+    host.ClearCalls();
+    Press(VK_SPACE);
+    EXPECT_TRUE(host.CallsTo("Balloon.Popup").empty());
+    EXPECT_EQ(host.CallsTo("Balloon.Hide").size(), 1u);
 }
 
 }  // namespace
