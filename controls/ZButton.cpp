@@ -510,6 +510,17 @@ LRESULT ZButton::OnButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL& bH
     return 0;
 }
 
+std::optional<bool> ZButton::OnToggleRelease(UINT message, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
+{
+    const UINT before = GetDrawState();
+    const HWND window = m_hWnd;
+    OnButtonUp(message, wParam, lParam, bHandled);
+    bHandled = TRUE;
+    if (!(before & eBtnStatePressed) || !::IsWindow(window))
+        return std::nullopt;
+    return !(before & eBtnStateChecked);
+}
+
 LRESULT ZButton::OnLButtonDown(UINT, WPARAM, LPARAM, BOOL& bHandled)
 {
     balloon.Hide();

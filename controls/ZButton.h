@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,10 @@ protected:
     LRESULT OnEraseBackground(UINT, WPARAM, LPARAM, BOOL&) { return 1; }
     LRESULT OnMouseMove(UINT message, WPARAM wParam, LPARAM lParam, BOOL& bHandled);
     LRESULT OnButtonUp(UINT message, WPARAM wParam, LPARAM lParam, BOOL& bHandled);
+    // OnButtonUp for a two-state button that reports its clicks: answers the new check state (the
+    // opposite of the state before) when the release completed a press on the button and its window
+    // is still there, nothing otherwise.
+    std::optional<bool> OnToggleRelease(UINT message, WPARAM wParam, LPARAM lParam, BOOL& bHandled);
     LRESULT OnLButtonDown(UINT, WPARAM, LPARAM, BOOL& bHandled);
     LRESULT OnSetFocus(UINT, WPARAM wParam, LPARAM, BOOL&);
     LRESULT OnDrawToDC(UINT, WPARAM wParam, LPARAM lParam, BOOL&);

@@ -28,6 +28,21 @@ int ZComboGradient::GetFrameHeight() { return 4 * GetSystemMetrics(SM_CYEDGE); }
 
 SIZE ZComboGradient::GetPreferredSize(const LOGFONTW* font)
 {
+    std::vector<std::wstring> texts;
+    const int count = m_hWnd ? static_cast<int>(SendMessage(CB_GETCOUNT)) : 0;
+    for (int i = 0; i < count; ++i) {
+        const auto length = static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
+        if (length <= 0)
+            continue;
+        std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
+        SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        texts.emplace_back(text.data(), static_cast<std::size_t>(length));
+    }
+    return MeasureTexts(font, texts);
+}
+
+SIZE ZComboGradient::MeasureTexts(const LOGFONTW* font, const std::vector<std::wstring>& texts)
+{
     HDC dc = m_hWnd ? ::GetDC(m_hWnd) : ::GetDC(nullptr);
     HFONT measuring = nullptr;
     HGDIOBJ previous = nullptr;
@@ -37,15 +52,11 @@ SIZE ZComboGradient::GetPreferredSize(const LOGFONTW* font)
         previous = SelectObject(dc, measuring);
     }
     SIZE widest{0, 0};
-    const int count = m_hWnd ? static_cast<int>(SendMessage(CB_GETCOUNT)) : 0;
-    for (int i = 0; i < count; ++i) {
-        const auto length = static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(i)));
-        if (length <= 0)
+    for (const std::wstring& text : texts) {
+        if (text.empty())
             continue;
-        std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
-        SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
         SIZE extent{};
-        GetTextExtentPointW(dc, text.data(), length, &extent);
+        GetTextExtentPointW(dc, text.c_str(), static_cast<int>(text.size()), &extent);
         widest.cx = std::max(widest.cx, extent.cx);
         widest.cy = std::max(widest.cy, extent.cy);
     }

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "controls/ControlWindowHelpers.h"
 #include "controls/FontScale.h"
@@ -75,6 +77,10 @@ public:
     END_MSG_MAP()
 
 protected:
+    // The widest of the texts plus the arrow area, by the highest plus the frame, measured as
+    // GetPreferredSize measures the items.
+    SIZE MeasureTexts(const LOGFONTW* font, const std::vector<std::wstring>& texts);
+
     LRESULT OnPaint(UINT, WPARAM, LPARAM, BOOL&);
     LRESULT OnMouseMove(UINT, WPARAM, LPARAM lParam, BOOL& handled);
     LRESULT OnRepaintingNotification(WORD, WORD, HWND, BOOL& handled);

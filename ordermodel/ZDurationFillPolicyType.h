@@ -34,6 +34,13 @@ struct ZDurationFillPolicyType {
     std::wstring GetDisplayText() const;
 
     friend bool operator==(const ZDurationFillPolicyType&, const ZDurationFillPolicyType&) = default;
+    // By duration, then by fill policy: the order of the sets that hold these values.
+    friend bool operator<(const ZDurationFillPolicyType& a, const ZDurationFillPolicyType& b)
+    {
+        if (a.duration != b.duration)
+            return a.duration < b.duration;
+        return a.fillPolicy < b.fillPolicy;
+    }
 
     ZDuration duration = eDurationUndefined;
     ZFillPolicy fillPolicy = eFillPolicyNormal;

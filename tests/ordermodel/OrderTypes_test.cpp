@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "ordermodel/OMOrderStatus.h"
@@ -238,6 +239,18 @@ TEST_F(OrderTypes, IconsOfOrderTypes)
 }
 
 // Durations.
+
+TEST_F(OrderTypes, DurationChoicesOrderByDurationThenFillPolicy)
+{
+    using T = ZDurationFillPolicyType;
+    const std::set<T> ordered{T(eDurationIceberg, eFillPolicyNormal), T::DayAllOrNone(),
+                              T(eDurationGTC, eFillPolicyAllOrNone), T(eDurationGTC, eFillPolicyNormal), T::Day()};
+    const std::vector<T> expected{T::Day(), T::DayAllOrNone(), T(eDurationGTC, eFillPolicyNormal),
+                                  T(eDurationGTC, eFillPolicyAllOrNone), T(eDurationIceberg, eFillPolicyNormal)};
+    EXPECT_EQ(std::vector<T>(ordered.begin(), ordered.end()), expected);
+    EXPECT_FALSE(T::Day() < T::Day());
+    EXPECT_EQ(std::set<T>({T::Day(), T::Day()}).size(), 1u) << "equal values are one member";
+}
 
 TEST_F(OrderTypes, DurationChoicesConvert)
 {
