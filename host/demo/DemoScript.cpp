@@ -6,6 +6,7 @@ DemoScript BuildDemoScript()
 {
     DemoScript script;
     AddMarketSteps(script);
+    AddStackedOrderSteps(script);
     return script;
 }
 

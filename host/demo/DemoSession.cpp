@@ -112,6 +112,13 @@ void DemoSession::Click(POINT screen, platform::input::Button button)
     Pump();
 }
 
+void DemoSession::DoubleClick(POINT screen)
+{
+    clock_.Advance(GetDoubleClickTime() + 1);
+    platform::input::DoubleClick(screen);
+    Pump();
+}
+
 void DemoSession::Drag(POINT from, POINT to)
 {
     clock_.Advance(GetDoubleClickTime() + 1);

@@ -51,6 +51,8 @@ public:
     // The trader. Each action lets the view process what it caused.
     void MoveTo(POINT screen);
     void Click(POINT screen, platform::input::Button button = platform::input::Button::Left);
+    // Two clicks within the double-click time.
+    void DoubleClick(POINT screen);
     void Drag(POINT from, POINT to);
     void Wheel(POINT screen, int notches);
     void Key(int virtualKey);

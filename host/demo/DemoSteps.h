@@ -3,10 +3,15 @@
 #pragma once
 
 #include "host/demo/DemoStep.h"
+#include "module/typelib/VexaAxRecords.h"
 
 namespace vexa::demo {
 
-// steps/MarketSteps.cpp: the instrument, the account, the depth and the trades.
+// steps/MarketSteps.cpp: the instrument, the account, the depth and the trades; the preferences the
+// script's host sets (steps that change one set them again from these).
 void AddMarketSteps(DemoScript& script);
+TrelvoPrefStruct DemoPreferences();
+// steps/StackedOrderSteps.cpp: two orders at one price and the stacked-orders window over them.
+void AddStackedOrderSteps(DemoScript& script);
 
 }  // namespace vexa::demo

@@ -7,7 +7,6 @@
 #include "platform/com/bstr.h"
 
 namespace vexa::demo {
-namespace {
 
 TrelvoPrefStruct DemoPreferences()
 {
@@ -39,6 +38,8 @@ TrelvoPrefStruct DemoPreferences()
     p.IcebergsEnabled = 1;
     return p;
 }
+
+namespace {
 
 void SendTabsAndPreferences(DemoSession& s)
 {
