@@ -49,6 +49,29 @@ protected:
         Pump();
     }
     std::vector<HostCall> Calls(const std::string& method) { return host.CallsTo(method); }
+    // Presses on one cell, moves over each cell of the path and releases on the last.
+    void Drag(EColumnType fromColumn, int fromRow, const std::vector<std::pair<EColumnType, int>>& path)
+    {
+        clock.Advance(GetDoubleClickTime() + 1);
+        input::MoveTo(CellCentre(fromColumn, fromRow));
+        Pump();
+        input::ButtonDown();
+        Pump();
+        for (const auto& [column, row] : path) {
+            input::MoveTo(CellCentre(column, row));
+            Pump();
+        }
+        input::ButtonUp();
+        Pump();
+    }
+    // A fast-click order on the buy column; its key.
+    std::wstring PlaceBuy(int row)
+    {
+        const size_t before = market.WorkingOrders().size();
+        ClickCell(eBuy, row);
+        EXPECT_EQ(market.WorkingOrders().size(), before + 1);
+        return market.WorkingOrders().back().guid;
+    }
     std::vector<std::wstring> LogLines() { return logger->lines; }
 
     platform::ScopedManualClock clock;
@@ -283,6 +306,161 @@ TEST_F(OrderRoadTest, ACancelCommandShowsItsOutcomeForOneSecond)
     Pump();
     EXPECT_FALSE(shell->IsCommandHighlighted());
     EXPECT_EQ(Take("Panel").size(), 2u);
+}
+
+TEST_F(OrderRoadTest, ANewOrderDraggedFromThePriceColumnIsPlacedOnTheOrderColumn)
+{
+    const int row = RowOf(market.BestBid()) + 3;
+    Drag(ePrice, row, {{ePrice, row + 1}, {eBuy, row + 1}, {eBuy, row}});
+    const std::vector<HostCall> placed = Calls("PlaceOrder");
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].arguments[1].Integer(), OM_ORDER_SIDE_BUY);
+    EXPECT_EQ(placed[0].arguments[0].Integer(), OM_ORDER_TYPE_LIMIT);
+    EXPECT_EQ(placed[0].arguments[10].Text(), L"_25_1");
+    ASSERT_FALSE(logger->lines.empty());
+    EXPECT_NE(logger->lines.back().find(L"drag'n'drop from Price column on Buy column"), std::wstring::npos)
+        << logger->lines.back();
+    EXPECT_EQ(shell->GetDragSourceColumn(), 10);
+    EXPECT_NE(Main().GetModeId(), 4);
+}
+
+TEST_F(OrderRoadTest, WorkingOrdersDroppedAboveTheLadderAreCancelled)
+{
+    const int row = RowOf(market.BestBid()) + 2;
+    const std::wstring guid = PlaceBuy(row);
+    shell->SetFastClickMode(0);
+    host.ClearCalls();
+    logger->lines.clear();
+    clock.Advance(GetDoubleClickTime() + 1);
+    input::MoveTo(CellCentre(eBuy, row));
+    Pump();
+    input::ButtonDown();
+    Pump();
+    input::MoveTo(CellCentre(eBuy, row - 1));
+    Pump();
+    RECT ladder{};
+    Main().GetWindowRect(&ladder);
+    input::MoveTo(POINT{(ladder.left + ladder.right) / 2, ladder.top - 20});
+    Pump();
+    input::ButtonUp();
+    Pump();
+    EXPECT_TRUE(Calls("ModifyOrder").empty());
+    const std::vector<HostCall> cancelled = Calls("CancelOrder");
+    ASSERT_EQ(cancelled.size(), 1u);
+    EXPECT_EQ(cancelled[0].arguments[0].Text(), guid);
+    ASSERT_FALSE(logger->lines.empty());
+    EXPECT_NE(logger->lines.back().find(L"droped out"), std::wstring::npos) << logger->lines.back();
+}
+
+TEST_F(OrderRoadTest, ACtrlTapBrowsesOrdersUnlessCtrlServedAnotherKey)
+{
+    const int row = RowOf(market.BestBid()) + 2;
+    PlaceBuy(row);
+    shell->ApplyBaseGridMode();
+    ASSERT_EQ(Main().GetModeId(), 0);
+    SetFocus(Main().GetFlexWindow());
+    input::KeyDown(VK_CONTROL);
+    input::KeyPress(VK_UP);
+    input::KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(Main().GetModeId(), 0);
+    // Only the buy column holds an order: a tap browses it, whichever side stands left.
+    input::KeyPress(VK_CONTROL);
+    Pump();
+    EXPECT_EQ(Main().GetModeId(), 2);
+    int column = -1, current = -1;
+    Main().GetCurrentCell(column, current);
+    EXPECT_EQ(current, row);
+}
+
+TEST_F(OrderRoadTest, AQuantityStepOnASelectedOrderModifiesItAndSeveralOrdersOpenThePopup)
+{
+    const int row = RowOf(market.BestBid()) + 2;
+    const std::wstring guid = PlaceBuy(row);
+    shell->SetFastClickMode(0);
+    ClickCell(eBuy, row);
+    ASSERT_EQ(Main().GetModeId(), 2);
+    host.ClearCalls();
+    logger->lines.clear();
+    shell->Execute(18, 4);
+    std::vector<HostCall> modified = Calls("ModifyOrder");
+    ASSERT_EQ(modified.size(), 1u);
+    EXPECT_EQ(modified[0].arguments[0].Text(), guid);
+    EXPECT_EQ(modified[0].arguments[2].Integer(), 4);
+    ASSERT_FALSE(logger->lines.empty());
+    EXPECT_NE(logger->lines[0].find(L"is being modified by quantity button hit (qty: 4)"), std::wstring::npos)
+        << logger->lines[0];
+
+    // A second order at the same price: the step opens the popup at the cell and sends nothing.
+    shell->SetFastClickMode(Z_FASTCLICK_ON_BUYSELL);
+    PlaceBuy(row);
+    ASSERT_EQ(market.WorkingOrders().size(), 2u);
+    shell->SetFastClickMode(0);
+    ClickCell(eBuy, row);
+    ASSERT_EQ(Main().GetModeId(), 2);
+    host.ClearCalls();
+    log.clear();
+    shell->Execute(18, 4);
+    EXPECT_TRUE(Calls("ModifyOrder").empty());
+    ASSERT_NE(parts.stacked, nullptr);
+    EXPECT_TRUE(parts.stacked->IsVisible());
+    EXPECT_EQ(Take("Stacked ShowAt").size(), 1u);
+    // Opening again changes nothing; Escape closes it, and with no popup open goes to keyboard trading.
+    shell->ShowStackedOrdersPopup();
+    EXPECT_TRUE(Take("Stacked ShowAt").empty());
+    shell->ExecuteKey(VK_ESCAPE);
+    EXPECT_FALSE(parts.stacked->IsVisible());
+    shell->ExecuteKey(VK_ESCAPE);
+    EXPECT_EQ(Take("Stacked Hide").size(), 1u);
+}
+
+TEST_F(OrderRoadTest, AnEchoOfAModifiedOrderEndsTheModifyActionOnce)
+{
+    const int row = RowOf(market.BestBid()) + 2;
+    const std::wstring guid = PlaceBuy(row);
+    shell->SetFastClickMode(0);
+    ClickCell(eBuy, row);
+    shell->EnterModifyMode({guid});
+    ASSERT_EQ(Main().GetModeId(), 5);
+    ASSERT_EQ(shell->GetModifyList().size(), 1u);
+    std::unique_ptr<ZOrderStatus> order = hub.FindOrder(guid);
+    ASSERT_TRUE(order && order->status);
+    // The key differs in letter case only; the second entry is walked but not compared again.
+    std::wstring upper = guid;
+    for (wchar_t& c : upper)
+        c = static_cast<wchar_t>(towupper(c));
+    order->status->PlaceOrder->UEGUID = CString(upper.c_str());
+    host.ClearCalls();
+    shell->OnOrders({*order, *order});
+    EXPECT_TRUE(shell->GetModifyList().empty());
+    EXPECT_NE(Main().GetModeId(), 5);
+    EXPECT_TRUE(Calls("ModifyOrder").empty());
+    // Unknown to the hub at a drop: no request at all.
+    shell->EnterModifyMode({L"{no-such-order}"});
+    EXPECT_TRUE(shell->GetModifyList().empty());
+}
+
+TEST_F(OrderRoadTest, BadInputDoesNothing)
+{
+    host.ClearCalls();
+    logger->lines.clear();
+    shell->OnMainGridMouseDown(-1, Column(eBuy), 1, true, false, true);
+    shell->OnMainGridMouseDown(Main().GetRowCount(), Column(eBuy), 1, true, false, true);
+    shell->PlaceFastClickOrder(2, 99, false);
+    shell->PlaceFastClickOrder(-5, -5, false);
+    shell->OnMarketWindowMouseDown(0, 0);  // the market window is hidden
+    shell->OnDragDropOrder(eBuy);          // no drag
+    shell->CancelActionOrders(5, 7);       // no modify list
+    EXPECT_FALSE(shell->IsActionCell(-1, 99));
+    EXPECT_TRUE(shell->Execute(18, static_cast<int>(0x80000000u)));
+    EXPECT_TRUE(shell->Execute(-1, 0));
+    int column = 3, row = 4;
+    input::MoveTo(POINT{0, 0});
+    EXPECT_FALSE(shell->FindDropTarget(column, row, false));
+    EXPECT_FALSE(shell->FindDropTarget(column, row, true));
+    EXPECT_TRUE(Calls("PlaceOrder").empty());
+    EXPECT_TRUE(Calls("CancelOrder").empty());
+    EXPECT_TRUE(logger->lines.empty());
 }
 
 }  // namespace
