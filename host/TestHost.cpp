@@ -158,6 +158,8 @@ std::vector<HostCall> TestHost::CallsTo(const std::string& method) const
 void TestHost::Record(const char* method, std::vector<HostValue> arguments)
 {
     calls_.push_back(HostCall{method, std::move(arguments)});
+    if (const auto hook = insideCalls.find(method); hook != insideCalls.end() && hook->second)
+        hook->second();
 }
 
 HostReply TestHost::ReplyFor(const std::string& method, HostValue defaultValue) const

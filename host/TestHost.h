@@ -23,6 +23,7 @@
 // at any time.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -78,6 +79,9 @@ public:
     // Where the host's own events go (not owned).
     IVexaControl* control = nullptr;
     bool confirmInsideOrderCalls = false;
+    // What the host does inside a call of that method name, after recording it and before answering
+    // (a real host that answers ResetQuantityToDefault sets the quantity through the control).
+    std::map<std::string, std::function<void()>> insideCalls;
     bool resendAccountInsideOrderCalls = false;
 
     // An account event to the control with the current account, else the market's; nothing without a

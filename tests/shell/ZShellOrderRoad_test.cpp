@@ -279,10 +279,23 @@ TEST_F(OrderRoadTest, TheQuantityCommandsChangeTheOrderQuantity)
     shell->Execute(18, 2147483647);
     shell->Execute(18, 2147483647);
     EXPECT_EQ(shell->GetQuantity(), 2147483647);
-    // The order-size label asks the host to reset the quantity.
+    // The order-size label asks the host to reset the quantity, which the host sets through the hub
+    // inside that call.
+    host.SetReply("GetDefaultQty", vexa::host::HostReply::Answer(9));
+    host.insideCalls["ResetQuantityToDefault"] = [this] { hub.SetQuantity(9); };
     host.ClearCalls();
+    logger->lines.clear();
     shell->Execute(20, 0);
     EXPECT_EQ(Calls("ResetQuantityToDefault").size(), 1u);
+    EXPECT_EQ(shell->GetQuantity(), 9);
+    ASSERT_EQ(logger->lines.size(), 1u);
+    EXPECT_NE(logger->lines[0].find(L"Default order size label clicked: account: Simulation"), std::wstring::npos)
+        << logger->lines[0];
+    // Equal to the default already: no line, but the host is asked all the same.
+    logger->lines.clear();
+    shell->Execute(20, 0);
+    EXPECT_EQ(Calls("ResetQuantityToDefault").size(), 2u);
+    EXPECT_TRUE(logger->lines.empty());
 }
 
 TEST_F(OrderRoadTest, ACancelCommandShowsItsOutcomeForOneSecond)
@@ -306,6 +319,18 @@ TEST_F(OrderRoadTest, ACancelCommandShowsItsOutcomeForOneSecond)
     Pump();
     EXPECT_FALSE(shell->IsCommandHighlighted());
     EXPECT_EQ(Take("Panel").size(), 2u);
+}
+
+TEST_F(OrderRoadTest, ADoubleClickOnAFastClickCellPlacesTwoOrders)
+{
+    const int row = RowOf(market.BestBid()) + 3;
+    clock.Advance(GetDoubleClickTime() + 1);
+    input::MoveTo(CellCentre(eBuy, row));
+    Pump();
+    input::DoubleClick(CellCentre(eBuy, row));
+    Pump();
+    EXPECT_EQ(Calls("PlaceOrder").size(), 2u);
+    EXPECT_EQ(market.WorkingOrders().size(), 2u);
 }
 
 TEST_F(OrderRoadTest, ANewOrderDraggedFromThePriceColumnIsPlacedOnTheOrderColumn)
