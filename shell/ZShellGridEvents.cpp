@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
 bool CtrlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
@@ -208,6 +207,7 @@ void ZShell::OnGridFocusLost()
 {
     CancelGridSplitterDrag();
     OnDragCancelled();
+    RefreshClickOrderTypes();
     arrowGuard_ = false;
     // The tips end here.
 }

@@ -191,6 +191,7 @@ void ZShell::SetFastClickMode(int mode)
 {
     fastClickPreference_ = mode;
     UpdateEffectiveFastClickMode();
+    RefreshClickOrderTypes();
 }
 
 void ZShell::SetDynamicMode(bool dynamic)

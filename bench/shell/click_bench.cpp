@@ -124,7 +124,7 @@ void BM_ViewFastClickPlacesOrder(benchmark::State& state)
     const size_t before = view.Placed();
     for (auto _ : state)
         view.Click();
-    if (view.Placed() - before != state.iterations())
+    if (view.Placed() - before != static_cast<size_t>(state.iterations()))
         state.SkipWithError("a fast click placed no order");
 }
 BENCHMARK(BM_ViewFastClickPlacesOrder)->Unit(benchmark::kMicrosecond);

@@ -488,5 +488,43 @@ TEST_F(OrderRoadTest, BadInputDoesNothing)
     EXPECT_TRUE(logger->lines.empty());
 }
 
+TEST_F(OrderRoadTest, ASweepDragFromTheDepthCarriesTheRestingAsks)
+{
+    shell->SetTradingOption(2, 1);
+    ASSERT_TRUE(shell->IsSweepMode());
+    const int ask = RowOf(market.BestAsk());
+    ASSERT_GE(ask, 2);
+    // From the depth column to the buy column two rows above the ask: the asks from there down to the
+    // ask, as the hub's depth holds them.
+    std::int64_t expected = 0;
+    const std::unique_ptr<ZDOMDataEx> depth = hub.GetDomData();
+    ASSERT_TRUE(depth);
+    for (const auto& [price, entry] : depth->levels)
+        if (entry.level && price >= market.BestAsk() - 1e-9 && price <= Main().GetRowPrice(ask - 2) + 1e-9 &&
+            entry.level->askQuantity > 0)
+            expected += entry.level->askQuantity;
+    ASSERT_GT(expected, 0);
+    Drag(eDOM, ask - 2, {{eDOM, ask - 1}, {eBuy, ask - 1}, {eBuy, ask - 2}});
+    const std::vector<HostCall> placed = Calls("PlaceOrder");
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].arguments[1].Integer(), OM_ORDER_SIDE_BUY);
+    EXPECT_DOUBLE_EQ(placed[0].arguments[7].Real(), Main().GetRowPrice(ask - 2));
+    EXPECT_EQ(placed[0].arguments[9].Integer(), expected);
+}
+
+TEST_F(OrderRoadTest, TheStackedOrdersGridKeepsQuantityKeysAndPassesTradingKeysToTheLadder)
+{
+    const HWND flex = Main().GetFlexWindow();
+    // The focus on another window (the shell's own passes it on to the ladder).
+    SetFocus(parent_);
+    EXPECT_FALSE(shell->PreTranslateKeyMessage(nullptr, WM_KEYDOWN, '5', 1, 0));
+    EXPECT_FALSE(shell->PreTranslateKeyMessage(nullptr, WM_KEYDOWN, VK_ESCAPE, 1, 0));
+    EXPECT_FALSE(shell->PreTranslateKeyMessage(nullptr, WM_KEYUP, VK_PRIOR, 1, 0));  // the focus is elsewhere
+    EXPECT_TRUE(shell->PreTranslateKeyMessage(nullptr, WM_KEYDOWN, VK_PRIOR, 1, 0));
+    EXPECT_EQ(GetFocus(), flex);
+    EXPECT_TRUE(shell->PreTranslateKeyMessage(nullptr, WM_KEYUP, VK_PRIOR, 1, 0xC000));
+    EXPECT_FALSE(shell->PreTranslateKeyMessage(nullptr, WM_MOUSEMOVE, 0, 0, 0));
+}
+
 }  // namespace
 }  // namespace shelltest
