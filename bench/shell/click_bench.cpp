@@ -1,64 +1,28 @@
 // A fast click on the main ladder of a whole view, from the injected press until the host records the
-// order, against the hub placing the same order directly through the same router and test host. The
+// order (the pump stops there), against the hub placing the same order directly through the same router and test host. The
 // view's share of a click (ladder, adapters, order types, log line, request) should stay small.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "bench/shell/ShellBenchView.h"
 #include "bench/support/ratio_reporter.h"
 #include "host/SimulatedMarket.h"
-#include "host/TestHost.h"
 #include "host/session/VexaControlForwarder.h"
-#include "module/hub/ZShellMgr.h"
-#include "module/router/DornManager.h"
-#include "module/site/DornSiteService.h"
-#include "platform/core/clock.h"
-#include "platform/core/text.h"
-#include "platform/flexgrid/flexgrid.h"
-#include "platform/resources/library.h"
-#include "platform/window/desktop.h"
 #include "platform/window/input.h"
-#include "platform/window/window.h"
-#include "resources/library/ResourceLibraryRegistry.h"
-#include "shell/ZShell.h"
 
 #pragma GCC visibility push(hidden)
 
 namespace {
 
-void UseBuildResources()
-{
-    static const bool registered = [] {
-        ResourceLibraryRegistry::Instance().Register(VexaResLibraryId, L"VexaRes.dll", L"en", L"en",
-                                                     platform::WideFromUtf8(VEXA_RESOURCE_DIR), true);
-        ATL::_AtlBaseModule.SetResourceInstance(
-            LoadLibraryW(platform::WideFromUtf8(std::string(VEXA_RESOURCE_DIR) + "/VexaRes.dll").c_str()));
-        platform::RegisterFlexGrid();
-        return true;
-    }();
-    (void)registered;
-}
-
 // A view as the control wires it, over the simulated market; the mouse rests on a buy cell below the
 // market, where a left click is a fast click.
-struct ClickView {
+struct ClickView : ShellBenchView {
     ClickView()
     {
-        UseBuildResources();
-        parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 800, 900, nullptr, nullptr, nullptr,
-                                 nullptr);
-        host.currentAccount = vexa::host::HostAccount{};
         host.market = &market;
         host.control = &control;
-        site.Init(host.Unknown());
-        router.SetSite(&site);
-        ZColorScheme colours;
-        SetDefaultSchemeColors(colours);
-        shell = std::make_unique<ZShell>(nullptr, colours, &router, nullptr);
-        shell->SetSiteService(&site);
-        const RECT rect{0, 0, 400, 700};
-        hub.Init(&router, shell.get(), parent, &rect);
-        router.Attach(&hub, shell.get());
+        host.insideCalls["PlaceOrder"] = [this] { ++placed; };
         market.DeliverSymbol(control);
         market.Deliver(control);
         platform::PumpMessages();
@@ -76,20 +40,21 @@ struct ClickView {
         request.price = ladder.GetRowPrice(row);
         request.quantity = 1;
     }
-    ~ClickView()
-    {
-        if (shell->IsWindow())
-            shell->DestroyWindow();
-        shell.reset();
-        DestroyWindow(parent);
-    }
-    size_t Placed() const { return host.CallsTo("PlaceOrder").size(); }
+    size_t Placed() const { return placed; }
+    // One click, never the second of a double click, pumped until the host has the order; what the
+    // click leaves to do afterwards (its release, the repaint of the cells it highlighted) runs before
+    // the next click's press.
     void Click()
     {
         clock.Advance(GetDoubleClickTime() + 1);
+        const size_t before = Placed();
         platform::input::ButtonDown();
         platform::input::ButtonUp();
-        platform::PumpMessages();
+        MSG message{};
+        while (Placed() == before && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
     }
     // A click reaches the host.
     bool IsReady()
@@ -98,20 +63,14 @@ struct ClickView {
             return false;
         const size_t before = Placed();
         Click();
+        platform::PumpMessages();
         return Placed() == before + 1;
     }
 
-    platform::ScopedManualClock clock;
-    platform::ScopedDesktop desktop;
-    HWND parent = nullptr;
-    vexa::host::TestHost host;
     vexa::host::SimulatedMarket market;
-    DornSiteService site;
-    DornManager router{0};
-    ZShellMgr hub;
     vexa::host::VexaControlForwarder control{router};
-    std::unique_ptr<ZShell> shell;
     ZOrderRequest request;
+    size_t placed = 0;
 };
 
 void BM_ViewFastClickPlacesOrder(benchmark::State& state)
@@ -124,6 +83,7 @@ void BM_ViewFastClickPlacesOrder(benchmark::State& state)
     const size_t before = view.Placed();
     for (auto _ : state)
         view.Click();
+    platform::PumpMessages();
     if (view.Placed() - before != static_cast<size_t>(state.iterations()))
         state.SkipWithError("a fast click placed no order");
 }
@@ -137,8 +97,8 @@ void BM_HubPlacesOrderForView(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        if (!view.hub.PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, view.request, enOITTrelvoFastClickBuySellColumns,
-                                 1))
+        if (!view.hub.PlaceOrder(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, view.request,
+                                 enOITTrelvoFastClickBuySellColumns, 1))
             state.SkipWithError("the hub placed no order");
 }
 BENCHMARK(BM_HubPlacesOrderForView)->Unit(benchmark::kMicrosecond);
