@@ -526,5 +526,35 @@ TEST_F(OrderRoadTest, TheStackedOrdersGridKeepsQuantityKeysAndPassesTradingKeysT
     EXPECT_FALSE(shell->PreTranslateKeyMessage(nullptr, WM_MOUSEMOVE, 0, 0, 0));
 }
 
+TEST_F(OrderRoadTest, ATrailingOrderDroppedBackOnItsRowStaysAndDroppedElsewhereIsCancelled)
+{
+    const int row = RowOf(market.BestAsk()) - 3;
+    shell->PlaceOrderAtPrice(OM_ORDER_SIDE_BUY, ZOrderType::Stop(false, false), Main().GetRowPrice(row), 1,
+                             enOITTrelvoKeyboard);
+    ASSERT_EQ(market.WorkingOrders().size(), 1u);
+    const std::wstring guid = market.WorkingOrders().front().guid;
+    // The hub's order trails from now on (records share the hub's status).
+    std::unique_ptr<ZOrderStatus> order = hub.FindOrder(guid);
+    ASSERT_TRUE(order && order->status && order->status->PlaceOrder);
+    order->status->PlaceOrder->SetExecuteInstruction(OMExecuteInstructions::kTrailing, true);
+    const int shown = RowOf(Main().GetRowMapping().GetDisplayPriceOfOrder(order->price, *order->status));
+    ASSERT_GE(shown, 0);
+    shell->SetFastClickMode(0);
+    ClickCell(eBuy, shown);
+    ASSERT_EQ(Main().GetModeId(), 2);
+    host.ClearCalls();
+    Drag(eBuy, shown, {{eBuy, shown + 1}, {eBuy, shown}});
+    EXPECT_TRUE(Calls("ModifyOrder").empty());
+    EXPECT_TRUE(Calls("CancelOrder").empty());
+    EXPECT_NE(Main().GetModeId(), 5);
+
+    ClickCell(eBuy, shown);
+    ASSERT_EQ(Main().GetModeId(), 2);
+    Drag(eBuy, shown, {{eBuy, shown + 1}, {eBuy, shown + 2}});
+    EXPECT_TRUE(Calls("ModifyOrder").empty());
+    ASSERT_EQ(Calls("CancelOrder").size(), 1u);
+    EXPECT_EQ(Calls("CancelOrder")[0].arguments[0].Text(), guid);
+}
+
 }  // namespace
 }  // namespace shelltest
