@@ -153,7 +153,12 @@ HWND SetActiveWindow(HWND hwnd)
     WindowSystem& ws = WindowSystem::Get();
     if (hwnd) {
         const WindowObject* w = ws.Find(hwnd);
-        if (!w || !ws.IsTopLevel(*w) || (w->style & WS_DISABLED))
+        // A child window activates the top-level window that holds it.
+        if (w && !ws.IsTopLevel(*w)) {
+            hwnd = ws.Root(hwnd);
+            w = ws.Find(hwnd);
+        }
+        if (!w || (w->style & WS_DISABLED))
             return nullptr;
     }
     internal::ActivateWindow(hwnd, false, true);

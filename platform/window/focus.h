@@ -14,6 +14,7 @@
 // Answers the previous focus, or null when the window is disabled, message-only or not a window.
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
+// A child window activates its top-level window; null (nothing activated) for a disabled window.
 HWND SetActiveWindow(HWND hwnd);
 HWND GetActiveWindow();
 // The one application here is always in front: these activate the window.

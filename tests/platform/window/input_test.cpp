@@ -478,5 +478,16 @@ TEST_F(WindowTest, MapVirtualKeyUsesTheUsLayout)
         EXPECT_EQ(MapVirtualKeyW(c.code, c.type), c.expected) << c.code << " type " << c.type;
 }
 
+TEST_F(WindowTest, SetActiveWindowOnAChildActivatesItsTopLevelWindow)
+{
+    const HWND first = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 100, 100});
+    const HWND second = Make(WS_POPUP | WS_VISIBLE, RECT{200, 0, 300, 100});
+    const HWND child = Make(WS_CHILD | WS_VISIBLE, RECT{10, 10, 50, 50}, second);
+    SetActiveWindow(first);
+    EXPECT_EQ(GetActiveWindow(), first);
+    EXPECT_EQ(SetActiveWindow(child), first);
+    EXPECT_EQ(GetActiveWindow(), second);
+}
+
 }  // namespace
 }  // namespace vexa::test

@@ -1,0 +1,118 @@
+// The COM object the host creates: one trading view. It builds the view's graph when the host calls
+// IZWindow::Initialize (router, hub, shell, site service, over the providers manager it made at
+// creation) and turns each host call into one call on that graph, after checking the arguments and the
+// state in each method's own order. A call from a thread other than the creating one answers
+// RPC_E_WRONG_THREAD.
+//
+// A failed Initialize keeps what it built: the control then counts as initialised, a second Initialize
+// answers E_UNEXPECTED, and the other methods forward to the graph, which answers without a host.
+#pragma once
+
+#include <memory>
+
+#include "module/control/VexaPartsContext.h"
+#include "module/control/VexaShellParts.h"
+#include "module/router/CTransientTRIProvidersManager.h"
+#include "module/typelib/TRIDataProviders.h"
+#include "module/typelib/VexaAxInterfaces.h"
+#include "platform/com/apartment.h"
+#include "platform/com/com_object.h"
+#include "platform/com/com_ptr.h"
+
+class DornManager;
+class DornSiteService;
+class ZShellMgr;
+
+// The shell is hidden to other modules, so is the control that holds it.
+#pragma GCC visibility push(hidden)
+
+class ZShell;
+
+class VexaControl : public CComObjectRootEx<CComSingleThreadModel>,
+                    public CComCoClass<VexaControl, &CLSID_VexaControl>,
+                    public IVexaControl,
+                    public IZWindow,
+                    public IZInternalOrders,
+                    public ITRIProvidersConsumer {
+public:
+    VexaControl();
+    ~VexaControl();
+
+    BEGIN_COM_MAP(VexaControl)
+        COM_INTERFACE_ENTRY(IVexaControl)
+        COM_INTERFACE_ENTRY(IZWindow)
+        COM_INTERFACE_ENTRY(IZInternalOrders)
+        COM_INTERFACE_ENTRY(ITRIProvidersConsumer)
+    END_COM_MAP()
+
+    // Writes or removes the class's registry keys from the module's registry script.
+    static HRESULT UpdateRegistry(BOOL doRegister);
+
+    HRESULT FinalConstruct();
+    void FinalRelease();
+
+    // IVexaControl
+    STDMETHOD(SetTabsSettings)(TabSettingsStruct* tabSettings, INT tabsCount, LONG nActiveTabIndex) override;
+    STDMETHOD(GetTabsSettings)(TabSettingsStruct* tabSettings, INT tabsCount, LONG* nActiveTabIndex) override;
+    STDMETHOD(SetPreferences)(TrelvoPrefStruct* pPreferences) override;
+    STDMETHOD(SetQuantity)(LONG nQuantity) override;
+    STDMETHOD(IsQuantityModified)(LONG* bIsModified) override;
+    STDMETHOD(SetScaleCompressionRatio)(BSTR bstrSymbol, INT nScaleCompressionRatio) override;
+    STDMETHOD(SetScaleCompressionModeState)(BSTR bstrSymbol, LONG bState) override;
+    STDMETHOD(GetScaleCompressionModeState)(BSTR bstrSymbol, LONG* bState) override;
+    STDMETHOD(OnOrderEvent)(OrderStatusStruct* pZOrderStatus, OrderTransactionStruct* transactions,
+                            INT transactionsCount) override;
+    STDMETHOD(OnQuoteDOMEvent)(DOMDataStruct* domData, INT domDataCount, LastTradeInfoStruct* pLastTradeInfo) override;
+    STDMETHOD(OnQuoteExEvent)(BSTR FullSymbol, ThermometerDataStruct* pThemometerData) override;
+    STDMETHOD(OnVolumeUpdateEvent)(VolumeDataStruct* volumeData, INT volumeDataCount,
+                                   VolumeStatisticsStruct* pVolumeStatistics) override;
+    STDMETHOD(OnSymbolEvent)(SymbolInfoStruct* pZSymbolInfo) override;
+    STDMETHOD(OnReferenceSymbolEvent)(SymbolInfoStruct* pZSymbolInfo) override;
+    STDMETHOD(OnPositionEvent)(LONG nQuantity, double dPrice, double dOTE, double dProfitLoss, LONG bIsOption,
+                               LONG bIsOTEAsRequested, LONG bIsInvalidPosition) override;
+    STDMETHOD(OnNetPositionEvent)(sNetOpenPosition* i_pNetOpenPosition, INT i_nNumberPositionDetails,
+                                  sNetOpenPositionDetail* i_pNetOpenPositionDetails) override;
+    STDMETHOD(OnOrderEnablementEvent)(BSTR i_bstrFCMID, BSTR i_bstrInstrument, BSTR i_bstrOrderOptionsEnablements,
+                                      ESmartOrderEnablements i_eSmartOrderEnablements) override;
+    STDMETHOD(OnResolutionFailedEvent)(BSTR bstrProposedSymbol) override;
+    STDMETHOD(OnAccountEvent)(AccountStruct* pZAccount) override;
+    STDMETHOD(OnCancelReportEvent)(CancelReportStruct* i_cancelReport) override;
+    STDMETHOD(OnWorkUpEvent)(WorkUpMessage* pWorkUp) override;
+    STDMETHOD(EnableIcebergs)(LONG i_bEnable) override;
+    STDMETHOD(GetOrderDurationFillPolicy)(ZDuration* o_peDurationType, DATE* o_pfDurationDate,
+                                          ZFillPolicy* o_peFillPolicy) override;
+    STDMETHOD(SetOrderDurationFillPolicy)(ZDuration i_eDurationType, DATE i_fDurationDate,
+                                          ZFillPolicy i_eFillPolicy) override;
+
+    // IZWindow
+    STDMETHOD(get_MinMaxInfo)(MinMaxInfo* pMinMaxInfo) override;
+    STDMETHOD(Initialize)(UINT hParent, IDornSiteService* pIDORNSiteService) override;
+    STDMETHOD(Move)(tagRECT* pClientrect) override;
+    STDMETHOD(SetFocus)() override;
+
+    // IZInternalOrders
+    STDMETHOD(GetOrder)(BSTR i_bstrOrderGuid, InternalOrderStatusStruct* o_pOrderStatus) override;
+
+    // ITRIProvidersConsumer
+    STDMETHOD(SetProvidersManager)(ITRIProvidersManager* manager) override;
+
+    // The view's graph, for the module's own tests and tools; empty before Initialize.
+    ZShell* GetShell() const { return shell_.get(); }
+    ZShellMgr* GetHub() const { return hub_.get(); }
+
+private:
+    bool InitializeImpl(HWND parent, const RECT& client, IUnknown* site);
+
+    // The parts factory the shell is made with, over the graph below (filled while it is built).
+    VexaPartsContext partsContext_;
+    VexaShellParts parts_{partsContext_};
+
+    std::shared_ptr<DornManager> router_;
+    std::shared_ptr<ZShellMgr> hub_;
+    std::shared_ptr<DornSiteService> site_;
+    std::shared_ptr<ZShell> shell_;
+    CComPtr<CComObject<CTransientTRIProvidersManager>> providers_;
+    platform::ApartmentGuard apartment_;
+};
+
+#pragma GCC visibility pop

@@ -1,0 +1,230 @@
+// The control's four interfaces: each method's checks in its own order before and after Initialize,
+// the forwarding to the view's graph, the half-initialised control, GetOrder and the thread check.
+#include <gtest/gtest.h>
+
+#include <cwctype>
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "module/hub/ZShellMgr.h"
+#include "module/typelib/RecordTexts.h"
+#include "platform/com/bstr.h"
+#include "platform/window/focus.h"
+#include "shell/ZShell.h"
+#include "tests/module/control/ControlFixture.h"
+
+namespace controltest {
+namespace {
+
+struct Call {
+    const char* name;
+    std::function<HRESULT(VexaControl&)> call;
+    HRESULT beforeInitialize;
+};
+
+// Every method with null pointers and bad counts where it takes them, and with good arguments. The
+// answers are those of a control before Initialize.
+std::vector<Call> Calls()
+{
+    static TabSettingsStruct tabs[4]{};
+    static TrelvoPrefStruct preferences{};
+    static OrderStatusStruct status{};
+    static OrderTransactionStruct transaction{};
+    static DOMDataStruct level{};
+    static LastTradeInfoStruct last{};
+    static ThermometerDataStruct thermometer{};
+    static VolumeStatisticsStruct statistics{};
+    static SymbolInfoStruct symbol{};
+    static sNetOpenPosition position{};
+    static AccountStruct account{};
+    static CancelReportStruct report{};
+    static MinMaxInfo minMax{};
+    static RECT rect{0, 0, 300, 400};
+    static InternalOrderStatusStruct order{};
+    static LONG value = 0;
+    static ZDuration duration{};
+    static DATE date = 0;
+    static ZFillPolicy fill{};
+    static const BSTR text = SysAllocString(L"ESZ6");
+    return {
+        {"SetTabsSettings null", [](VexaControl& c) { return c.SetTabsSettings(nullptr, 4, 0); }, E_INVALIDARG},
+        {"SetTabsSettings 3", [](VexaControl& c) { return c.SetTabsSettings(tabs, 3, 0); }, E_INVALIDARG},
+        {"SetTabsSettings 5", [](VexaControl& c) { return c.SetTabsSettings(tabs, 5, 0); }, E_INVALIDARG},
+        {"SetTabsSettings", [](VexaControl& c) { return c.SetTabsSettings(tabs, 4, 0); }, E_UNEXPECTED},
+        {"GetTabsSettings null index", [](VexaControl& c) { return c.GetTabsSettings(tabs, 4, nullptr); },
+         E_INVALIDARG},
+        {"GetTabsSettings 5", [](VexaControl& c) { return c.GetTabsSettings(tabs, 5, &value); }, E_INVALIDARG},
+        {"SetPreferences null", [](VexaControl& c) { return c.SetPreferences(nullptr); }, E_POINTER},
+        {"SetPreferences", [](VexaControl& c) { return c.SetPreferences(&preferences); }, E_UNEXPECTED},
+        {"SetQuantity", [](VexaControl& c) { return c.SetQuantity(3); }, E_UNEXPECTED},
+        {"IsQuantityModified null", [](VexaControl& c) { return c.IsQuantityModified(nullptr); }, E_UNEXPECTED},
+        {"SetScaleCompressionRatio null", [](VexaControl& c) { return c.SetScaleCompressionRatio(nullptr, 2); },
+         E_UNEXPECTED},
+        {"SetScaleCompressionModeState", [](VexaControl& c) { return c.SetScaleCompressionModeState(text, 1); },
+         E_UNEXPECTED},
+        {"GetScaleCompressionModeState null",
+         [](VexaControl& c) { return c.GetScaleCompressionModeState(text, nullptr); }, E_UNEXPECTED},
+        {"OnOrderEvent no transactions", [](VexaControl& c) { return c.OnOrderEvent(&status, nullptr, 0); },
+         E_POINTER},
+        {"OnOrderEvent", [](VexaControl& c) { return c.OnOrderEvent(&status, &transaction, 1); }, E_UNEXPECTED},
+        {"OnQuoteDOMEvent null", [](VexaControl& c) { return c.OnQuoteDOMEvent(&level, 1, nullptr); }, E_POINTER},
+        {"OnQuoteDOMEvent", [](VexaControl& c) { return c.OnQuoteDOMEvent(&level, 1, &last); }, E_UNEXPECTED},
+        {"OnQuoteExEvent null", [](VexaControl& c) { return c.OnQuoteExEvent(nullptr, &thermometer); }, E_POINTER},
+        {"OnQuoteExEvent", [](VexaControl& c) { return c.OnQuoteExEvent(text, &thermometer); }, E_UNEXPECTED},
+        {"OnVolumeUpdateEvent null", [](VexaControl& c) { return c.OnVolumeUpdateEvent(nullptr, 2, &statistics); },
+         E_UNEXPECTED},
+        {"OnSymbolEvent null", [](VexaControl& c) { return c.OnSymbolEvent(nullptr); }, E_POINTER},
+        {"OnSymbolEvent", [](VexaControl& c) { return c.OnSymbolEvent(&symbol); }, E_UNEXPECTED},
+        {"OnReferenceSymbolEvent null", [](VexaControl& c) { return c.OnReferenceSymbolEvent(nullptr); }, E_POINTER},
+        {"OnPositionEvent", [](VexaControl& c) { return c.OnPositionEvent(1, 1, 1, 1, 0, 0, 0); }, E_UNEXPECTED},
+        {"OnNetPositionEvent no details", [](VexaControl& c) { return c.OnNetPositionEvent(&position, 2, nullptr); },
+         E_POINTER},
+        {"OnNetPositionEvent", [](VexaControl& c) { return c.OnNetPositionEvent(&position, 0, nullptr); },
+         E_UNEXPECTED},
+        {"OnOrderEnablementEvent null",
+         [](VexaControl& c) { return c.OnOrderEnablementEvent(text, nullptr, text, ESmartOrderEnablements{}); },
+         E_POINTER},
+        {"OnResolutionFailedEvent null", [](VexaControl& c) { return c.OnResolutionFailedEvent(nullptr); },
+         E_UNEXPECTED},
+        {"OnAccountEvent null", [](VexaControl& c) { return c.OnAccountEvent(nullptr); }, E_POINTER},
+        {"OnAccountEvent", [](VexaControl& c) { return c.OnAccountEvent(&account); }, E_UNEXPECTED},
+        {"OnCancelReportEvent null", [](VexaControl& c) { return c.OnCancelReportEvent(nullptr); }, E_POINTER},
+        {"OnCancelReportEvent", [](VexaControl& c) { return c.OnCancelReportEvent(&report); }, E_FAIL},
+        {"OnWorkUpEvent null", [](VexaControl& c) { return c.OnWorkUpEvent(nullptr); }, E_UNEXPECTED},
+        {"EnableIcebergs", [](VexaControl& c) { return c.EnableIcebergs(1); }, E_UNEXPECTED},
+        {"GetOrderDurationFillPolicy null",
+         [](VexaControl& c) { return c.GetOrderDurationFillPolicy(&duration, nullptr, &fill); }, E_INVALIDARG},
+        {"GetOrderDurationFillPolicy",
+         [](VexaControl& c) { return c.GetOrderDurationFillPolicy(&duration, &date, &fill); }, E_FAIL},
+        {"SetOrderDurationFillPolicy",
+         [](VexaControl& c) { return c.SetOrderDurationFillPolicy(ZDuration{}, 0, ZFillPolicy{}); }, E_FAIL},
+        {"get_MinMaxInfo null", [](VexaControl& c) { return c.get_MinMaxInfo(nullptr); }, E_POINTER},
+        {"get_MinMaxInfo", [](VexaControl& c) { return c.get_MinMaxInfo(&minMax); }, E_UNEXPECTED},
+        {"Move null", [](VexaControl& c) { return c.Move(nullptr); }, E_POINTER},
+        {"Move", [](VexaControl& c) { return c.Move(&rect); }, E_UNEXPECTED},
+        {"SetFocus", [](VexaControl& c) { return c.SetFocus(); }, E_UNEXPECTED},
+        {"Initialize null site", [](VexaControl& c) { return c.Initialize(0, nullptr); }, E_POINTER},
+        {"GetOrder null", [](VexaControl& c) { return c.GetOrder(text, nullptr); }, E_POINTER},
+        {"GetOrder", [](VexaControl& c) { return c.GetOrder(text, &order); }, E_UNEXPECTED},
+    };
+}
+
+TEST_F(ControlTest, BeforeInitializeEachMethodAnswersItsCheckInItsOrder)
+{
+    for (const Call& c : Calls())
+        EXPECT_EQ(c.call(*control), c.beforeInitialize) << c.name;
+    EXPECT_TRUE(host.Calls().empty());
+}
+
+TEST_F(ControlTest, AHalfInitialisedControlAnswersEveryMethodWithoutACrash)
+{
+    // A site that is no IDornSiteService fails the set-up after the graph is stored.
+    host.offersSite = false;
+    EXPECT_EQ(Initialize(), E_FAIL);
+    for (const Call& c : Calls())
+        (void)c.call(*control);
+    Pump();
+    EXPECT_EQ(Initialize(), E_UNEXPECTED);
+}
+
+TEST_F(ControlTest, InitializeBuildsTheViewInTheParentAndASecondCallChangesNothing)
+{
+    host.offersFormatting = false;
+    host.offersLogging = false;
+    ASSERT_EQ(Initialize(), S_OK);
+    ZShell* shell = control->GetShell();
+    ASSERT_TRUE(shell && shell->IsWindow());
+    EXPECT_EQ(GetParent(shell->m_hWnd), HandleFromValue<HWND>(Parent()));
+    EXPECT_FALSE(IsWindowVisible(shell->GetModifierButton().m_hWnd));
+    EXPECT_EQ(control->Initialize(Parent(), &host), E_UNEXPECTED);
+    EXPECT_EQ(control->GetShell(), shell);
+}
+
+TEST_F(ControlTest, AfterInitializeTheMethodsForwardAndKeepTheirArgumentChecks)
+{
+    ASSERT_EQ(Initialize(), S_OK);
+    const BSTR symbol = SysAllocString(L"ESZ6");
+    LONG state = -1;
+    EXPECT_EQ(control->SetScaleCompressionModeState(symbol, 1), S_OK);
+    EXPECT_EQ(control->GetScaleCompressionModeState(symbol, &state), S_OK);
+    EXPECT_EQ(state, 1);
+    // Only 1 turns the mode on.
+    EXPECT_EQ(control->SetScaleCompressionModeState(symbol, 2), S_OK);
+    EXPECT_EQ(control->GetScaleCompressionModeState(symbol, &state), S_OK);
+    EXPECT_EQ(state, 0);
+    SysFreeString(symbol);
+
+    TabSettingsStruct tabs[4]{};
+    EXPECT_EQ(control->SetTabsSettings(tabs, 3, 0), E_INVALIDARG);
+    EXPECT_EQ(control->SetTabsSettings(tabs, 4, 1), S_OK);
+    LONG active = -1;
+    EXPECT_EQ(control->GetTabsSettings(tabs, 4, &active), S_OK);
+    EXPECT_NE(active, -1);  // the tab row's answer
+    for (TabSettingsStruct& tab : tabs)
+        SysFreeString(tab.ProposedSymbol);
+
+    LONG modified = -1;
+    EXPECT_EQ(control->IsQuantityModified(nullptr), E_POINTER);
+    EXPECT_EQ(control->IsQuantityModified(&modified), S_OK);
+    EXPECT_EQ(modified, 0);
+
+    EXPECT_EQ(control->SetOrderDurationFillPolicy(eDurationGTC, 0, eFillPolicyNormal), S_OK);
+    ZDuration duration{};
+    DATE date = -1;
+    ZFillPolicy fill{};
+    EXPECT_EQ(control->GetOrderDurationFillPolicy(&duration, &date, &fill), S_OK);
+    EXPECT_EQ(duration, eDurationGTC);
+    EXPECT_EQ(fill, eFillPolicyNormal);
+
+    CancelReportStruct report{};
+    EXPECT_EQ(control->OnCancelReportEvent(&report), S_OK);
+    EXPECT_EQ(control->OnResolutionFailedEvent(nullptr), S_OK);
+    MinMaxInfo minMax{};
+    EXPECT_EQ(control->get_MinMaxInfo(&minMax), S_OK);
+    RECT rect{0, 0, 380, 600};
+    EXPECT_EQ(control->Move(&rect), S_OK);
+    EXPECT_EQ(control->SetFocus(), S_OK);
+    EXPECT_EQ(GetActiveWindow(), HandleFromValue<HWND>(Parent()));
+}
+
+TEST_F(ControlTest, GetOrderFindsAHostOrderWhateverTheCaseOfItsGuid)
+{
+    ASSERT_EQ(Initialize(), S_OK);
+    market.DeliverSymbol(*control);
+    host.SendAccount();
+    const std::wstring guid = market.Place(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, market.BestBid() - 1, OM_NO_PRICE, 2);
+    market.Deliver(*control);
+    std::wstring upper = guid;
+    for (wchar_t& c : upper)
+        c = static_cast<wchar_t>(std::towupper(c));
+    for (const std::wstring& text : {guid, upper}) {
+        const BSTR key = SysAllocString(text.c_str());
+        InternalOrderStatusStruct order{};
+        EXPECT_EQ(control->GetOrder(key, &order), S_OK);
+        EXPECT_EQ(order.IsNotYetSubmitted, 0);
+        EXPECT_EQ(order.OrderStatus.PlaceOrder.Size, 2);
+        FreeRecordTexts(order.OrderStatus);
+        SysFreeString(key);
+    }
+    const BSTR unknown = SysAllocString(L"{00000000-0000-0000-0000-0000000000ff}");
+    InternalOrderStatusStruct order{};
+    EXPECT_EQ(control->GetOrder(unknown, &order), E_FAIL);
+    EXPECT_EQ(control->GetOrder(nullptr, &order), E_FAIL);
+    SysFreeString(unknown);
+}
+
+TEST_F(ControlTest, CallsFromAnotherThreadAreRefused)
+{
+    ASSERT_EQ(Initialize(), S_OK);
+    const auto answers = std::async(std::launch::async, [this] {
+        MinMaxInfo minMax{};
+        return std::vector<HRESULT>{control->SetQuantity(2), control->get_MinMaxInfo(&minMax),
+                                    control->GetOrder(nullptr, nullptr), control->SetProvidersManager(nullptr)};
+    }).get();
+    EXPECT_EQ(answers, std::vector<HRESULT>(4, RPC_E_WRONG_THREAD));
+}
+
+}  // namespace
+}  // namespace controltest
