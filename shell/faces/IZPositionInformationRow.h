@@ -1,5 +1,5 @@
 // The position row as the shell sees it: the position display with its font limits, its document, its
-// hub and the position it shows.
+// hub and the position it shows. IZControl is a virtual base, so a row that is also a composite holds one.
 #pragma once
 
 #include "controls/IZControl.h"
@@ -15,7 +15,7 @@ struct ZPositionFontParams {
     int maximum = 23;
 };
 
-class IZPositionInformationRow : public IZControl {
+class IZPositionInformationRow : public virtual IZControl {
 public:
     virtual void SetFontSizeLimits(unsigned int minimum, unsigned int maximum) = 0;
     virtual void SetFontParams(const ZPositionFontParams& params) = 0;
