@@ -7,6 +7,7 @@ DemoScript BuildDemoScript()
     DemoScript script;
     AddMarketSteps(script);
     AddStackedOrderSteps(script);
+    AddPositionSteps(script);
     return script;
 }
 

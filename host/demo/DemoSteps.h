@@ -13,5 +13,7 @@ void AddMarketSteps(DemoScript& script);
 TrelvoPrefStruct DemoPreferences();
 // steps/StackedOrderSteps.cpp: two orders at one price and the stacked-orders window over them.
 void AddStackedOrderSteps(DemoScript& script);
+// steps/PositionSteps.cpp: the trader's position in the position row.
+void AddPositionSteps(DemoScript& script);
 
 }  // namespace vexa::demo

@@ -1,9 +1,10 @@
 // The position row under the ladders.
 #include "module/control/VexaShellParts.h"
 
-std::unique_ptr<IZPositionInformationRow> VexaShellParts::CreatePositionRow(int,
-                                                                            IZPositionInformationControlOperations*,
-                                                                            bool)
+#include "panel/ZPositionInformationRow.h"
+
+std::unique_ptr<IZPositionInformationRow> VexaShellParts::CreatePositionRow(
+    int oteMode, IZPositionInformationControlOperations* operations, bool centre)
 {
-    return nullptr;
+    return std::make_unique<ZPositionInformationRow>(oteMode, operations, centre);
 }
