@@ -48,3 +48,12 @@ void DestroyControlWindow(HWND& window)
         DestroyWindow(window);
     window = nullptr;
 }
+
+void ShowControlWindow(HWND window, bool show)
+{
+    if (!IsWindow(window))
+        return;
+    const bool visible = (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (visible != show)
+        ShowWindow(window, show ? SW_SHOW : SW_HIDE);
+}

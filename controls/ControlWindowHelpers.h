@@ -37,3 +37,6 @@ void PaintClient(HWND window, const std::function<void(HDC dc, const RECT& clien
 
 // Destroys the window when it is one; the handle is cleared.
 void DestroyControlWindow(HWND& window);
+
+// Shows or hides the window when it is one whose visibility differs.
+void ShowControlWindow(HWND window, bool show);

@@ -58,14 +58,7 @@ void ZControlPanel::Create(UINT, HWND parentWindow, const RECT& rect)
 
 void ZControlPanel::Destroy() { DestroyControlWindow(m_hWnd); }
 
-void ZControlPanel::Show(bool show)
-{
-    if (!HasWindow())
-        return;
-    const bool visible = (GetStyle() & WS_VISIBLE) != 0;
-    if (visible != show)
-        ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
+void ZControlPanel::Show(bool show) { ShowControlWindow(m_hWnd, show); }
 
 void ZControlPanel::Invalidate()
 {

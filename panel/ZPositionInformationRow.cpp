@@ -74,14 +74,7 @@ void ZPositionInformationRow::Move(const RECT& rect)
     ApplyFont(false);
 }
 
-void ZPositionInformationRow::Show(bool show)
-{
-    if (!HasWindow())
-        return;
-    const bool visible = (GetStyle() & WS_VISIBLE) != 0;
-    if (visible != show)
-        ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
+void ZPositionInformationRow::Show(bool show) { ShowControlWindow(m_hWnd, show); }
 
 void ZPositionInformationRow::Invalidate()
 {

@@ -134,6 +134,11 @@ void BM_PlainStaticText(benchmark::State& state)
     const HWND label = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER, kRow.left, kRow.top,
                                        kRow.right - kRow.left, kRow.bottom - kRow.top, parent, nullptr, nullptr,
                                        nullptr);
+    // The row's font, so that both draw the same glyphs.
+    const LOGFONTW logFont = RowFont();
+    const HFONT font = CreateFontIndirectW(&logFont);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    platform::PumpMessages();
     bool first = true;
     for (auto _ : state) {
         SetWindowTextW(label, first ? L"Long 3 @ 1234.50 | OTE: 12.25" : L"Long 3 @ 1234.50 | OTE: 13.75");
@@ -141,6 +146,7 @@ void BM_PlainStaticText(benchmark::State& state)
         first = !first;
     }
     DestroyWindow(parent);
+    DeleteObject(font);
 }
 BENCHMARK(BM_PlainStaticText);
 
