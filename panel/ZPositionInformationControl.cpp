@@ -95,8 +95,7 @@ END_MESSAGE_MAP()
 
 ZPositionInformationControl::ZPositionInformationControl(int oteDisplayMode,
                                                          IZPositionInformationControlOperations* operations)
-    : ZBaseHyperlink(kNormal, kHover, kPressed, DT_END_ELLIPSIS),
-      operations(operations ? operations : &stub),
+    : ZBaseHyperlink(kNormal, kHover, kPressed, DT_END_ELLIPSIS), operations(operations ? operations : &stub),
       oteDisplayMode(oteDisplayMode)
 {
 }
@@ -312,8 +311,8 @@ std::pair<std::wstring, std::wstring> ZPositionInformationControl::FormatPositio
          std::wstring(), FormatAveragePrice(position.averagePrice)});
     std::pair<std::wstring, std::wstring> result{positionText.value_or(Text(kNoValue)), {}};
     if (oteDisplayMode & kOTEDisplayOn) {
-        const std::optional<std::wstring> otePart =
-            FormatText(kOTEFormat, {FormatOTELabel(IsOptionOrBond()), FormatOTEValue(position.ote, ProfitLoss())});
+        const std::optional<std::wstring> otePart = FormatText(
+            kOTEFormat, {FormatOTELabel(IsOptionOrBond()), FormatOTEValue(position.ote, ProfitLoss())});
         if (otePart)
             result.second = *otePart;
         else

@@ -22,8 +22,8 @@ std::pair<LONG, LONG> Span(LONG low, LONG high, LONG size, bool centre)
 
 }  // namespace
 
-ZPositionInformationRow::ZPositionInformationRow(int oteDisplayMode,
-                                                 IZPositionInformationControlOperations* operations, bool centre)
+ZPositionInformationRow::ZPositionInformationRow(int oteDisplayMode, IZPositionInformationControlOperations* operations,
+                                                 bool centre)
     : centre(centre), display(std::make_shared<ZPositionInformationControl>(oteDisplayMode, operations))
 {
     display->SetParent(this);

@@ -14,10 +14,10 @@
 
 #include "host/TestHost.h"
 #include "module/router/DornManager.h"
-#include "platform/atl/atl.h"
 #include "module/site/DornFormatter.h"
 #include "module/site/DornSiteService.h"
 #include "panel/ZPositionInformationRow.h"
+#include "platform/atl/atl.h"
 #include "platform/com/bstr.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
@@ -46,7 +46,10 @@ public:
         REFLECT_NOTIFICATIONS()
     END_MSG_MAP()
 
-    std::size_t Received(UINT message) const { return static_cast<std::size_t>(std::count(messages.begin(), messages.end(), message)); }
+    std::size_t Received(UINT message) const
+    {
+        return static_cast<std::size_t>(std::count(messages.begin(), messages.end(), message));
+    }
     std::vector<UINT> messages;
 
 private:

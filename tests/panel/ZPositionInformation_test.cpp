@@ -99,7 +99,7 @@ TEST_F(PositionCaptions, FollowThePositionTheModeAndTheConnection)
          L"Long 3 @ 10.00 | OTE+P&L: 7.00", kGreen},
         {"combined flag alone", 0,
          [](PositionTest& t) {
-                          const sNetOpenPosition net{3, 5.0, 10.0, 0.0, 0, VARIANT_TRUE, VARIANT_TRUE, 0};
+             const sNetOpenPosition net{3, 5.0, 10.0, 0.0, 0, VARIANT_TRUE, VARIANT_TRUE, 0};
              t.router.OnNetPositionEvent(&net, 0, nullptr);
          },
          L"Combined Long 3 @ 10.00 ", kGreen},
@@ -163,9 +163,8 @@ TEST_F(PositionTest, BalloonListsTheContractsByNameAfterTwoSecondsOfRest)
     router.OnNetPositionEvent(&net, 2, lines);
     SysFreeString(zb);
     SysFreeString(ab);
-    EXPECT_EQ(Display().GetDetailsText(),
-              L"Contracts:\n\nLong 3 @ 99.50 ABM6\nLong 2 (manual) @ 101.00 ZBM6\n\n"
-              L"Manual fills are part of this position.");
+    EXPECT_EQ(Display().GetDetailsText(), L"Contracts:\n\nLong 3 @ 99.50 ABM6\nLong 2 (manual) @ 101.00 ZBM6\n\n"
+                                          L"Manual fills are part of this position.");
 
     const POINT centre = vexa::test::WindowCentre(Display().m_hWnd);
     platform::input::MoveTo(centre);
