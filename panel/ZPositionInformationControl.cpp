@@ -144,7 +144,10 @@ void ZPositionInformationControl::OnSymbolInfo(const ZSymbolInfo& info)
 void ZPositionInformationControl::OnPositionDetails(const AccountPositionDetails& details,
                                                     const std::vector<double>& values)
 {
-    SetNormalColor(details.quantity < 0 ? kShortColor : details.quantity > 0 ? kLongColor : kNormal);
+    const COLORREF colour = details.quantity < 0 ? kShortColor : details.quantity > 0 ? kLongColor : kNormal;
+    // The same colour again would only repaint.
+    if (colour != normalColor)
+        SetNormalColor(colour);
     if (ShowsSameAs(details, values))
         return;
     position = details;
