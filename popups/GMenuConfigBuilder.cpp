@@ -49,12 +49,8 @@ std::wstring ShortDateText(const COleDateTime& date)
 GMenuConfigBuilder::GMenuConfigBuilder(const ZOrderType& stopType, const ZOrderType& limitType,
                                        const ZOrderDurationFillPolicy& duration,
                                        const IOrderOptionsEnablements* enablements, bool disableAll, bool buyOnRight)
-    : stopType_(stopType),
-      limitType_(limitType),
-      duration_(duration),
-      enablements_(enablements),
-      disableAll_(disableAll),
-      buyOnRight_(buyOnRight)
+    : stopType_(stopType), limitType_(limitType), duration_(duration), enablements_(enablements),
+      disableAll_(disableAll), buyOnRight_(buyOnRight)
 {
 }
 
@@ -220,6 +216,5 @@ void GMenuConfigBuilder::SetupEntry(int kind, int side, GMenuConfigData& entry) 
     }
 
     if (kind == 2 || (kind >= 4 && kind <= 9))
-        entry.enabled =
-            !disableAll_ && enablements_ && request.orderType.IsEnabled(*enablements_, true, nullptr);
+        entry.enabled = !disableAll_ && enablements_ && request.orderType.IsEnabled(*enablements_, true, nullptr);
 }

@@ -21,8 +21,9 @@ public:
     static constexpr int kEntryCount = 8;
 
     // The enablements are not owned; without them every entry that would be tested is disabled.
-    GMenuConfigBuilder(const ZOrderType& stopType, const ZOrderType& limitType, const ZOrderDurationFillPolicy& duration,
-                       const IOrderOptionsEnablements* enablements, bool disableAll, bool buyOnRight);
+    GMenuConfigBuilder(const ZOrderType& stopType, const ZOrderType& limitType,
+                       const ZOrderDurationFillPolicy& duration, const IOrderOptionsEnablements* enablements,
+                       bool disableAll, bool buyOnRight);
 
     // Makes the vector exactly eight entries long (reusing those there) and sets each one up.
     void Build(std::vector<GMenuConfigData>& entries) const;

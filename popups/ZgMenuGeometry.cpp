@@ -179,8 +179,8 @@ std::vector<std::uint8_t> FadeTable(const Sizes& sizes)
     const int r2 = sizes.ringRadius;
     std::vector<std::uint8_t> table(static_cast<std::size_t>(r2 + 2 * r1 + 1), 0);
     for (int i = std::max(r2 - 2 * r1, 0); i <= r2 + 2 * r1; ++i)
-        table[static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(70.0 * (std::cos((i - r2) * kPi / (2.0 * r1)) + 1.0));
+        table[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(70.0 *
+                                                                       (std::cos((i - r2) * kPi / (2.0 * r1)) + 1.0));
     return table;
 }
 
@@ -204,7 +204,8 @@ void ApplyRadialFade(std::vector<std::uint32_t>& pixels, const std::vector<std::
     };
     for (int a = kCentre - f; a < kCentre; ++a)
         for (int b = a; b <= kCentre; ++b) {
-            const int d = static_cast<int>(std::sqrt(double((b - kCentre) * (b - kCentre) + (a - kCentre) * (a - kCentre))));
+            const int d = static_cast<int>(
+                std::sqrt(double((b - kCentre) * (b - kCentre) + (a - kCentre) * (a - kCentre))));
             if (d > f)
                 continue;
             const std::uint8_t t = table[static_cast<std::size_t>(d)];

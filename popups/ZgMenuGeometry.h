@@ -71,8 +71,8 @@ std::vector<ChildPlace> ChildPlaces(const GMenuConfigData& entry, const Sector& 
 bool InChildEllipse(int x, int y, const ChildPlace& place, const Sizes& sizes, int grow = 0);
 
 struct Highlight {
-    int entry = -1;  // the highlighted top-level entry; -1 for none
-    int child = 0;   // 1 or 2 when one of its sub-entries is hit
+    int entry = -1;       // the highlighted top-level entry; -1 for none
+    int child = 0;        // 1 or 2 when one of its sub-entries is hit
     bool beyond = false;  // the pointer is past the inner edge of the entry's circle
     int children = 0;     // how many sub-entries the entry has
 

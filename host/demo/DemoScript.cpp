@@ -8,6 +8,7 @@ DemoScript BuildDemoScript()
     AddMarketSteps(script);
     AddStackedOrderSteps(script);
     AddPositionSteps(script);
+    AddTradingSteps(script);
     return script;
 }
 

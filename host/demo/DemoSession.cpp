@@ -1,15 +1,15 @@
 #include "host/demo/DemoSession.h"
 
+#include <cstdlib>
+
 #include "host/demo/DemoView.h"
-#include "platform/atl/atl_base.h"
+#include "platform/com/co_create.h"
 #include "platform/core/text.h"
 #include "platform/flexgrid/flexgrid.h"
-#include "platform/resources/library.h"
 #include "platform/window/compositor.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/window.h"
 #include "platform/window/window_class.h"
-#include "resources/library/ResourceLibraryRegistry.h"
 
 namespace vexa::demo {
 namespace {
@@ -42,21 +42,14 @@ DemoSession::~DemoSession()
     platform::UnregisterFlexGrid();
 }
 
-std::string DemoSession::Open()
+std::string DemoSession::Open(const std::filesystem::path& output)
 {
-    const std::wstring folder = platform::WideFromUtf8(VEXA_RESOURCE_DIR);
-    if (!ResourceLibraryRegistry::Instance().SetLocale(L"en_US.UTF-8"))
-        return "the locale en_US.UTF-8 is not installed";
-    try {
-        ResourceLibraryRegistry::Instance().Register(VexaResLibraryId, L"VexaRes.dll", L"en", L"en", folder, true);
-    } catch (const std::exception& e) {
-        return std::string("the control's texts are not there: ") + e.what();
-    }
-    const std::wstring resources = folder + L"/VexaRes.dll";
-    HMODULE module = LoadLibraryW(resources.c_str());
-    if (!module)
-        return "VexaRes.dll does not load from " + platform::Utf8FromWide(folder);
-    ATL::_AtlBaseModule.SetResourceInstance(module);
+    // The host's registry: a file in the output folder unless one is named already.
+    if (!std::getenv("VEXA_REGISTRY"))
+        setenv("VEXA_REGISTRY", (output / "registry.dat").c_str(), 1);
+    const std::wstring module = platform::WideFromUtf8(VEXA_CONTROL_MODULE);
+    if (FAILED(platform::RegisterServerModule(module)))
+        return "the control's module " + std::string(VEXA_CONTROL_MODULE) + " did not register";
     platform::RegisterFlexGrid();
 
     host_.currentAccount = host::HostAccount{};  // a tradeable account
@@ -95,7 +88,22 @@ void DemoSession::Deliver()
 
 std::optional<POINT> DemoSession::MainCell(double price, EColumnType column)
 {
-    return view_ ? view_->MainCell(price, column) : std::nullopt;
+    const std::optional<RECT> r = view_ ? view_->MainCellRect(price, column) : std::nullopt;
+    if (!r)
+        return std::nullopt;
+    return POINT{(r->left + r->right) / 2, (r->top + r->bottom) / 2};
+}
+
+std::vector<COLORREF> DemoSession::MainCellPixels(double price, EColumnType column)
+{
+    std::vector<COLORREF> pixels;
+    const std::optional<RECT> r = view_ ? view_->MainCellRect(price, column) : std::nullopt;
+    if (!r)
+        return pixels;
+    const int y = (r->top + r->bottom) / 2;
+    for (int x = r->left + 1; x < r->right - 1; ++x)
+        pixels.push_back(platform::DesktopPixel(x, y));
+    return pixels;
 }
 
 void DemoSession::MoveTo(POINT screen)

@@ -8,11 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/SimulatedMarket.h"
 #include "host/TestHost.h"
 #include "module/typelib/VexaAxEnums.h"
 #include "platform/core/clock.h"
+#include "platform/core/colorref.h"
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
 
@@ -30,8 +32,10 @@ public:
     DemoSession(const DemoSession&) = delete;
     DemoSession& operator=(const DemoSession&) = delete;
 
-    // Makes the host window and the control in it; the empty text on success, else what failed.
-    std::string Open();
+    // Registers the control's module (in a registry file in the output folder unless VEXA_REGISTRY
+    // names one), makes the host window and the control in it; the empty text on success, else what
+    // failed.
+    std::string Open(const std::filesystem::path& output);
 
     host::TestHost& Host() { return host_; }
     host::SimulatedMarket& Market() { return market_; }
@@ -47,6 +51,8 @@ public:
     // The middle of the main ladder's cell of the column at the price, on the screen; nothing when the
     // ladder shows no such cell.
     std::optional<POINT> MainCell(double price, EColumnType column);
+    // The screen's pixels along the middle line of that cell, left to right; empty without the cell.
+    std::vector<COLORREF> MainCellPixels(double price, EColumnType column);
 
     // The trader. Each action lets the view process what it caused.
     void MoveTo(POINT screen);

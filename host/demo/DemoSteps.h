@@ -15,5 +15,7 @@ TrelvoPrefStruct DemoPreferences();
 void AddStackedOrderSteps(DemoScript& script);
 // steps/PositionSteps.cpp: the trader's position in the position row.
 void AddPositionSteps(DemoScript& script);
+// steps/TradingSteps.cpp: the trader's orders on the main ladder (clicks, a drag, a cancel, a fill).
+void AddTradingSteps(DemoScript& script);
 
 }  // namespace vexa::demo

@@ -1,14 +1,43 @@
 #include "host/demo/DemoView.h"
 
+#include <filesystem>
+
 #include "module/control/VexaControl.h"
+#include "platform/com/bstr.h"
+#include "platform/com/co_create.h"
+#include "platform/com/server_module.h"
+#include "platform/core/text.h"
 #include "platform/window/window.h"
 #include "shell/ZShell.h"
 
 namespace vexa::demo {
+namespace {
+
+using SetResourcesLocaleFunction = BOOL(BSTR, BSTR, BSTR, BSTR);
+
+BOOL SetResourcesLocale(const std::wstring& module, const std::wstring& locale)
+{
+    auto* set = platform::ServerModuleFunction<SetResourcesLocaleFunction>(module, "SetResourcesLocale");
+    if (!set)
+        return FALSE;
+    const std::wstring folder = std::filesystem::path(module).parent_path().wstring();
+    BSTR language = SysAllocString(L"en");
+    BSTR resources = SysAllocString(folder.c_str());
+    BSTR name = SysAllocString(locale.c_str());
+    const BOOL answer = set(language, language, resources, name);
+    SysFreeString(language);
+    SysFreeString(resources);
+    SysFreeString(name);
+    return answer;
+}
+
+}  // namespace
 
 struct DemoView::Graph {
-    CComPtr<CComObject<VexaControl>> control;
-    ZShell* Shell() const { return control ? control->GetShell() : nullptr; }
+    CComPtr<IVexaControl> control;
+    // The control the module made is of the classes this host is built with (the same build), which
+    // lets the demo read its main ladder's geometry.
+    ZShell* Shell() const { return control ? static_cast<VexaControl*>(control.p)->GetShell() : nullptr; }
 };
 
 DemoView::DemoView() = default;
@@ -17,12 +46,16 @@ DemoView::~DemoView() { graph_.reset(); }
 
 std::string DemoView::Open(HWND frame, host::TestHost& host)
 {
+    const std::wstring module = platform::WideFromUtf8(VEXA_CONTROL_MODULE);
+    if (!SetResourcesLocale(module, L"en_US.UTF-8"))
+        return "SetResourcesLocale refused the module's folder or the locale en_US.UTF-8";
     graph_ = std::make_unique<Graph>();
-    CComObject<VexaControl>* made = nullptr;
-    if (FAILED(CComObject<VexaControl>::CreateInstance(&made)))
-        return "the control was not created";
-    graph_->control = made;
-    if (FAILED(graph_->control->Initialize(HandleValue(frame), &host)))
+    if (FAILED(CoCreateInstance(CLSID_VexaControl, nullptr, CLSCTX_INPROC_SERVER, IID_IVexaControl,
+                                reinterpret_cast<void**>(&graph_->control.p))))
+        return "the control's class is not registered";
+    CComPtr<IZWindow> window;
+    if (FAILED(graph_->control->QueryInterface(IID_IZWindow, reinterpret_cast<void**>(&window.p))) ||
+        FAILED(window->Initialize(HandleValue(frame), &host)))
         return "the control's Initialize failed";
     host.control = graph_->control;
     return {};
@@ -36,7 +69,7 @@ HWND DemoView::Window() const
     return shell ? shell->m_hWnd : nullptr;
 }
 
-std::optional<POINT> DemoView::MainCell(double price, EColumnType column)
+std::optional<RECT> DemoView::MainCellRect(double price, EColumnType column)
 {
     ZShell* shell = graph_ ? graph_->Shell() : nullptr;
     if (!shell)
@@ -50,7 +83,7 @@ std::optional<POINT> DemoView::MainCell(double price, EColumnType column)
     ladder.GetCellScreenRect(r, index, row);
     if (r.right <= r.left || r.bottom <= r.top)
         return std::nullopt;
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    return r;
 }
 
 void DemoView::Paint()

@@ -26,7 +26,8 @@ public:
     std::string Open(HWND frame, host::TestHost& host);
     IVexaControl& Control();
     HWND Window() const;
-    std::optional<POINT> MainCell(double price, EColumnType column);
+    // The main ladder's cell of the column at the price, on the screen.
+    std::optional<RECT> MainCellRect(double price, EColumnType column);
     // Paints every window of the view that waits for it.
     void Paint();
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         return 1;
     }
     vexa::demo::DemoSession session;
-    const std::string failed = session.Open();
+    const std::string failed = session.Open(output);
     if (!failed.empty()) {
         std::cerr << "vexa_demo: " << failed << "\n";
         return 1;

@@ -22,15 +22,12 @@
 
 namespace {
 
-std::wstring Text(BSTR text)
-{
-    return text ? std::wstring(text, SysStringLen(text)) : std::wstring();
-}
+std::wstring Text(BSTR text) { return text ? std::wstring(text, SysStringLen(text)) : std::wstring(); }
 
 }  // namespace
 
 // Each method checks its thread first, then its arguments and the member it uses in its own order.
-#define VEXA_CHECK_THREAD()                                 \
+#define VEXA_CHECK_THREAD()                                                  \
     if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread)) \
     return wrongThread
 
@@ -199,8 +196,7 @@ STDMETHODIMP VexaControl::OnOrderEvent(OrderStatusStruct* pZOrderStatus, OrderTr
     return S_OK;
 }
 
-STDMETHODIMP VexaControl::OnQuoteDOMEvent(DOMDataStruct* domData, INT domDataCount,
-                                          LastTradeInfoStruct* pLastTradeInfo)
+STDMETHODIMP VexaControl::OnQuoteDOMEvent(DOMDataStruct* domData, INT domDataCount, LastTradeInfoStruct* pLastTradeInfo)
 {
     VEXA_CHECK_THREAD();
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
@@ -457,7 +453,8 @@ STDMETHODIMP VexaControl::GetOrder(BSTR i_bstrOrderGuid, InternalOrderStatusStru
         return E_UNEXPECTED;
     // The hub files orders under the lower-case GUID; hosts may write theirs in capitals.
     std::wstring key = Text(i_bstrOrderGuid);
-    std::transform(key.begin(), key.end(), key.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
     const std::unique_ptr<ZOrderStatus> found = hub_->FindOrder(key);
     if (!found || !found->status || !found->status->PlaceOrder)
         return E_FAIL;

@@ -1,6 +1,7 @@
 #include "platform/com/com_module.h"
 
 #include "platform/com/co_create.h"
+#include "platform/com/module_data.h"
 #include "platform/registry/registrar.h"
 
 HRESULT CComModule::Init(_ATL_OBJMAP_ENTRY* map, HINSTANCE instance, const GUID* libid)
@@ -72,4 +73,10 @@ HRESULT CComModule::UpdateRegistryFromScript(LPCOLESTR script, BOOL doRegister)
     CRegObject registrar;
     registrar.AddReplacement(L"MODULE", path.c_str());
     return doRegister ? registrar.StringRegister(script) : registrar.StringUnregister(script);
+}
+
+HRESULT CComModule::UpdateRegistryFromResource(UINT id, BOOL doRegister)
+{
+    const auto script = platform::LoadedModuleData(platform::ModulePathOfAddress(this), L"REGISTRY", id);
+    return script ? UpdateRegistryFromScript(script->c_str(), doRegister) : E_FAIL;
 }

@@ -60,6 +60,8 @@ public:
     HRESULT UnregisterServer(const CLSID* clsid = nullptr);
     // Applies a registry script with %MODULE% replaced by this module's path.
     HRESULT UpdateRegistryFromScript(LPCOLESTR script, BOOL doRegister);
+    // The same with the script REGISTRY <id> this module carries (module_data.h); E_FAIL without it.
+    HRESULT UpdateRegistryFromResource(UINT id, BOOL doRegister);
 
 private:
     _ATL_OBJMAP_ENTRY* map_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include "platform/com/com_object.h"
 #include "platform/com/com_ptr.h"
+#include "platform/com/module_data.h"
 #include "platform/core/text.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_store.h"
@@ -320,6 +321,13 @@ HRESULT LoadTypeLib(LPCOLESTR file, ITypeLib** library)
     *library = nullptr;
     if (!file)
         return E_INVALIDARG;
+    // A loaded code module answers the description it carries.
+    if (const auto carried = platform::LoadedModuleData(file, L"TYPELIB", 1)) {
+        platform::TypeLibraryDescription description;
+        if (!platform::ParseTypeLibraryDescription(*carried, description))
+            return TYPE_E_CANTLOADLIBRARY;
+        return platform::CreateTypeLib(description, library);
+    }
     std::ifstream in(platform::Utf8FromWide(file), std::ios::binary);
     if (!in)
         return TYPE_E_CANTLOADLIBRARY;

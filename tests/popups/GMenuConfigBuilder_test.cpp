@@ -12,7 +12,11 @@ constexpr int kBuy = 1, kSell = 2;
 
 class MenuConfigTest : public ::testing::Test {
 protected:
-    MenuConfigTest() { RegisterEnglishResources(); everything.SetAll(true); }
+    MenuConfigTest()
+    {
+        RegisterEnglishResources();
+        everything.SetAll(true);
+    }
 
     std::vector<GMenuConfigData> Build(bool buyOnRight, ZOrderType stop = ZOrderType::Stop(false, false),
                                        ZOrderDurationFillPolicy duration = Day(),
@@ -37,10 +41,10 @@ TEST_F(MenuConfigTest, TheEightEntriesPutTheBuyGroupsOnTheSideOfTheBuyColumn)
         int children;
     };
     // Right, lower right, bottom, lower left, left, upper left, top, upper right.
-    const Expected buyRight[8] = {{2, kBuy, 0, 0, true, true, 2},   {5, kBuy, 4, 0, true, true, 1},
-                                  {1, 0, 0, -2, true, false, 0},    {7, kSell, 9, 0, true, true, 2},
-                                  {2, kSell, 1, 0, true, true, 2},  {5, kSell, 5, 0, true, true, 1},
-                                  {0, 0, 0, -2, false, false, 0},   {7, kBuy, 8, 0, true, true, 2}};
+    const Expected buyRight[8] = {{2, kBuy, 0, 0, true, true, 2},  {5, kBuy, 4, 0, true, true, 1},
+                                  {1, 0, 0, -2, true, false, 0},   {7, kSell, 9, 0, true, true, 2},
+                                  {2, kSell, 1, 0, true, true, 2}, {5, kSell, 5, 0, true, true, 1},
+                                  {0, 0, 0, -2, false, false, 0},  {7, kBuy, 8, 0, true, true, 2}};
     const Expected buyLeft[8] = {{2, kSell, 1, 0, true, true, 2}, {7, kSell, 9, 0, true, true, 2},
                                  {1, 0, 0, -2, true, false, 0},   {5, kBuy, 4, 0, true, true, 1},
                                  {2, kBuy, 0, 0, true, true, 2},  {7, kBuy, 8, 0, true, true, 2},
@@ -133,8 +137,8 @@ TEST_F(MenuConfigTest, DisableAllOrNoEnablementsLeaveOnlyTheCommandEntry)
     for (const Case& c : {Case{"disable all", &everything, true}, Case{"no enablements", nullptr, false}}) {
         SCOPED_TRACE(c.what);
         std::vector<GMenuConfigData> entries;
-        GMenuConfigBuilder(ZOrderType::Stop(false, false), ZOrderType::Limit(false, false, false), Day(),
-                           c.enablements, c.disableAll, true)
+        GMenuConfigBuilder(ZOrderType::Stop(false, false), ZOrderType::Limit(false, false, false), Day(), c.enablements,
+                           c.disableAll, true)
             .Build(entries);
         for (const GMenuConfigData& e : entries) {
             EXPECT_EQ(e.enabled, e.request.kind == 1) << e.request.kind;
@@ -146,7 +150,7 @@ TEST_F(MenuConfigTest, DisableAllOrNoEnablementsLeaveOnlyTheCommandEntry)
         }
     }
     const std::vector<GMenuConfigData> entries = Build(true, ZOrderType::Stop(false, false), Day(), &limitsOnly);
-    EXPECT_FALSE(entries[0].enabled);        // market
+    EXPECT_FALSE(entries[0].enabled);         // market
     EXPECT_TRUE(entries[0].child2->enabled);  // limit at the bid
     EXPECT_TRUE(entries[1].enabled);
     EXPECT_TRUE(entries[1].child1->enabled);
@@ -166,7 +170,8 @@ TEST_F(MenuConfigTest, AnIcebergAllOrNoneDurationGivesLimitEntriesBothBitsAndADa
         EXPECT_EQ(e->request.durationText, ZDurationFillPolicyType::Day().GetDisplayText());
     }
     EXPECT_FALSE(entries[1].child1->request.orderType.IsIceberg());
-    EXPECT_EQ(entries[1].child1->request.durationText, ZDurationFillPolicyType::FromOMDuration(OM_DURATION_GTC).GetDisplayText());
+    EXPECT_EQ(entries[1].child1->request.durationText,
+              ZDurationFillPolicyType::FromOMDuration(OM_DURATION_GTC).GetDisplayText());
 }
 
 TEST_F(MenuConfigTest, ADateDurationShowsItsNameAndTheDateInTheUsersShortForm)

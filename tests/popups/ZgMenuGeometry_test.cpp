@@ -32,9 +32,9 @@ TEST(ZgMenuGeometry, TheSizeTextsAreWholeNumbersAndUnsoundSetsFallBackToTheDefau
         const wchar_t* text;
         bool ok;
         int value;
-    } cases[] = {{L"40", true, 40},   {L"  40", true, 40},  {L"40  ", true, 40}, {L"40x", false, 0},
-                 {L"", false, 0},     {L"  ", false, 0},    {L"4 0", false, 0},  {L"-3", true, -3},
-                 {L"99999999999", false, 0}};
+    } cases[] = {{L"40", true, 40},  {L"  40", true, 40}, {L"40  ", true, 40},
+                 {L"40x", false, 0}, {L"", false, 0},     {L"  ", false, 0},
+                 {L"4 0", false, 0}, {L"-3", true, -3},   {L"99999999999", false, 0}};
     for (const Case& c : cases) {
         int value = 0;
         EXPECT_EQ(ParseSizeText(c.text, value), c.ok) << "\"" << c.text << "\"";
@@ -46,10 +46,9 @@ TEST(ZgMenuGeometry, TheSizeTextsAreWholeNumbersAndUnsoundSetsFallBackToTheDefau
     EXPECT_EQ(mine.circleRadius, 30);
     EXPECT_EQ(mine.ringRadius, 100);
     EXPECT_EQ(mine.labelDistance, 245);
-    for (const auto& set : {std::array<const wchar_t*, 3>{L"0", L"120", L"245"},
-                            std::array<const wchar_t*, 3>{L"40", L"40", L"245"},
-                            std::array<const wchar_t*, 3>{L"40", L"120", L"0"},
-                            std::array<const wchar_t*, 3>{L"100", L"300", L"245"}}) {
+    for (const auto& set :
+         {std::array<const wchar_t*, 3>{L"0", L"120", L"245"}, std::array<const wchar_t*, 3>{L"40", L"40", L"245"},
+          std::array<const wchar_t*, 3>{L"40", L"120", L"0"}, std::array<const wchar_t*, 3>{L"100", L"300", L"245"}}) {
         const Sizes s = Sizes::FromTexts(set[0], set[1], set[2]);
         EXPECT_EQ(s.circleRadius, 40) << set[0] << " " << set[1] << " " << set[2];
         EXPECT_EQ(s.ringRadius, 120);
@@ -84,7 +83,7 @@ TEST(ZgMenuGeometry, ThePointerHighlightsTheEntryOfItsSectorOutsideTheDeadCentre
     struct Case {
         POINT p;
         int entry;
-    } cases[] = {{{700, 475}, 0}, {{475, 700}, 2}, {{475, 250}, 6}, {{250, 475}, 4}, {{475 + 45, 475}, -1},
+    } cases[] = {{{700, 475}, 0},      {{475, 700}, 2},  {{475, 250}, 6},  {{250, 475}, 4}, {{475 + 45, 475}, -1},
                  {{475 + 46, 475}, 0}, {{475, 475}, -1}, {{-300, 475}, 4}, {{475, -20}, 6}};
     for (const Case& c : cases)
         EXPECT_EQ(HighlightAt(entries, s, sector, Sizes{}, c.p.x, c.p.y, false).entry, c.entry)

@@ -45,9 +45,6 @@ HRESULT ControlTest::Initialize()
     return hr;
 }
 
-void ControlTest::Pump()
-{
-    platform::PumpMessages();
-}
+void ControlTest::Pump() { platform::PumpMessages(); }
 
 }  // namespace controltest

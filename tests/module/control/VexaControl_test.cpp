@@ -66,8 +66,7 @@ std::vector<Call> Calls()
          E_UNEXPECTED},
         {"GetScaleCompressionModeState null",
          [](VexaControl& c) { return c.GetScaleCompressionModeState(text, nullptr); }, E_UNEXPECTED},
-        {"OnOrderEvent no transactions", [](VexaControl& c) { return c.OnOrderEvent(&status, nullptr, 0); },
-         E_POINTER},
+        {"OnOrderEvent no transactions", [](VexaControl& c) { return c.OnOrderEvent(&status, nullptr, 0); }, E_POINTER},
         {"OnOrderEvent", [](VexaControl& c) { return c.OnOrderEvent(&status, &transaction, 1); }, E_UNEXPECTED},
         {"OnQuoteDOMEvent null", [](VexaControl& c) { return c.OnQuoteDOMEvent(&level, 1, nullptr); }, E_POINTER},
         {"OnQuoteDOMEvent", [](VexaControl& c) { return c.OnQuoteDOMEvent(&level, 1, &last); }, E_UNEXPECTED},
@@ -194,7 +193,8 @@ TEST_F(ControlTest, GetOrderFindsAHostOrderWhateverTheCaseOfItsGuid)
     ASSERT_EQ(Initialize(), S_OK);
     market.DeliverSymbol(*control);
     host.SendAccount();
-    const std::wstring guid = market.Place(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, market.BestBid() - 1, OM_NO_PRICE, 2);
+    const std::wstring guid = market.Place(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, market.BestBid() - 1, OM_NO_PRICE,
+                                           2);
     market.Deliver(*control);
     std::wstring upper = guid;
     for (wchar_t& c : upper)
@@ -219,10 +219,11 @@ TEST_F(ControlTest, CallsFromAnotherThreadAreRefused)
 {
     ASSERT_EQ(Initialize(), S_OK);
     const auto answers = std::async(std::launch::async, [this] {
-        MinMaxInfo minMax{};
-        return std::vector<HRESULT>{control->SetQuantity(2), control->get_MinMaxInfo(&minMax),
-                                    control->GetOrder(nullptr, nullptr), control->SetProvidersManager(nullptr)};
-    }).get();
+                             MinMaxInfo minMax{};
+                             return std::vector<HRESULT>{control->SetQuantity(2), control->get_MinMaxInfo(&minMax),
+                                                         control->GetOrder(nullptr, nullptr),
+                                                         control->SetProvidersManager(nullptr)};
+                         }).get();
     EXPECT_EQ(answers, std::vector<HRESULT>(4, RPC_E_WRONG_THREAD));
 }
 
