@@ -57,14 +57,24 @@ bool PrepareModule()
     return ready;
 }
 
+bool OpenOnce();
+
+// One control opened and closed before the measured ones, so that neither creation pays for the
+// caches of the process (fonts, skins, the class factory).
+bool WarmUp()
+{
+    static const bool warm = OpenOnce();
+    return warm;
+}
+
 struct Host {
     Host()
     {
         host.currentAccount = vexa::host::HostAccount{};
         host.market = &market;
         host.SetReply("GetColor", vexa::host::HostReply::Unset());
-        parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 420, 720, nullptr, nullptr,
-                                 nullptr, nullptr);
+        parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 420, 720, nullptr, nullptr, nullptr,
+                                 nullptr);
     }
     ~Host() { DestroyWindow(parent); }
 
@@ -92,10 +102,18 @@ struct Host {
     HWND parent = nullptr;
 };
 
+bool OpenOnce()
+{
+    auto* create = platform::ServerModuleFunction<CreateVexaFunction>(kModule, "CreateVexa");
+    Host host;  // outlives the control, which holds its site
+    CComPtr<IUnknown> made;
+    return create && SUCCEEDED(create(&made.p)) && host.Open(made);
+}
+
 void BM_CoCreateToFirstFrame(benchmark::State& state)
 {
     platform::ScopedDesktop desktop;
-    if (!PrepareModule())
+    if (!PrepareModule() || !WarmUp())
         return state.SkipWithError("the module is not registered");
     for (auto _ : state) {
         Host host;
@@ -111,7 +129,7 @@ BENCHMARK(BM_CoCreateToFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_CreateVexaToFirstFrame(benchmark::State& state)
 {
     platform::ScopedDesktop desktop;
-    if (!PrepareModule())
+    if (!PrepareModule() || !WarmUp())
         return state.SkipWithError("the module is not registered");
     auto* create = platform::ServerModuleFunction<CreateVexaFunction>(kModule, "CreateVexa");
     for (auto _ : state) {
@@ -208,6 +226,6 @@ int main(int argc, char** argv)
             std::printf("host events per main-ladder repaint = %.1f (target at least 9)\n", eventsPerRepaint);
         else
             std::printf("host events per main-ladder repaint = not measured (target at least 9)\n");
-        times.PrintRatio("BM_HostEventBursts", "BM_FillClientArea", 20);
+        times.PrintRatio("BM_HostEventBursts/iterations:1000", "BM_FillClientArea", 20);
     });
 }

@@ -147,13 +147,15 @@ BOOL AfxOleRegisterPropertyPageClass(HINSTANCE resources, REFCLSID clsid, UINT t
     const std::wstring key = ClassKey(clsid);
     const std::wstring id = platform::FormatGuid(clsid);
     bool ok = platform::RegistrySetString(HKEY_CLASSES_ROOT, key, L"", typeName) == ERROR_SUCCESS &&
-              platform::RegistrySetString(HKEY_CLASSES_ROOT, key + L"\\InprocServer32", L"", modulePath) == ERROR_SUCCESS &&
-              platform::RegistrySetString(HKEY_CLASSES_ROOT, key + L"\\InprocServer32", L"ThreadingModel", L"Apartment") ==
-                  ERROR_SUCCESS;
+              platform::RegistrySetString(HKEY_CLASSES_ROOT, key + L"\\InprocServer32", L"", modulePath) ==
+                  ERROR_SUCCESS &&
+              platform::RegistrySetString(HKEY_CLASSES_ROOT, key + L"\\InprocServer32", L"ThreadingModel",
+                                          L"Apartment") == ERROR_SUCCESS;
     if (ok && progId && *progId)
         ok = platform::RegistrySetString(HKEY_CLASSES_ROOT, key + L"\\ProgID", L"", progId) == ERROR_SUCCESS &&
              platform::RegistrySetString(HKEY_CLASSES_ROOT, progId, L"", typeName) == ERROR_SUCCESS &&
-             platform::RegistrySetString(HKEY_CLASSES_ROOT, std::wstring(progId) + L"\\CLSID", L"", id) == ERROR_SUCCESS;
+             platform::RegistrySetString(HKEY_CLASSES_ROOT, std::wstring(progId) + L"\\CLSID", L"", id) ==
+                 ERROR_SUCCESS;
     return ok ? TRUE : FALSE;
 }
 

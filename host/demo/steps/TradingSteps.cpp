@@ -30,7 +30,8 @@ bool IsReal(const host::HostCall& call, std::size_t index, double value)
 DemoStep BuyClick(const char* name, int ticks)
 {
     auto before = std::make_shared<std::vector<COLORREF>>();
-    return {name, "a click in the buy column " + std::to_string(-ticks) + " ticks under the best bid",
+    return {name,
+            "a click in the buy column " + std::to_string(-ticks) + " ticks under the best bid",
             [=](DemoSession& s) {
                 *before = s.MainCellPixels(Ticks(s, ticks), eBuy);
                 if (const auto point = s.MainCell(Ticks(s, ticks), eBuy))
@@ -55,15 +56,18 @@ void AddTradingSteps(DemoScript& script)
 {
     script.push_back(BuyClick("buy-click", -5));
     script.push_back(BuyClick("second-buy-click", -7));
-    script.push_back({"fast-click-off", "the host turns fast clicks off",
+    script.push_back({"fast-click-off",
+                      "the host turns fast clicks off",
                       [](DemoSession& s) {
                           TrelvoPrefStruct preferences = DemoPreferences();
                           preferences.FastClickMode = Z_FASTCLICK_NONE;
                           s.Control().SetPreferences(&preferences);
                           s.Pump();
                       },
-                      {}, nullptr});
-    script.push_back({"drag", "the first order dragged one row down",
+                      {},
+                      nullptr});
+    script.push_back({"drag",
+                      "the first order dragged one row down",
                       [](DemoSession& s) {
                           const auto from = s.MainCell(Ticks(s, -5), eBuy);
                           const auto to = s.MainCell(Ticks(s, -6), eBuy);
@@ -77,7 +81,8 @@ void AddTradingSteps(DemoScript& script)
                                      ? ""
                                      : "the order was not moved to the row it was dropped on";
                       }});
-    script.push_back({"right-click", "a right click on the second order",
+    script.push_back({"right-click",
+                      "a right click on the second order",
                       [](DemoSession& s) {
                           if (const auto point = s.MainCell(Ticks(s, -7), eBuy))
                               s.Click(*point, platform::input::Button::Right);
@@ -91,7 +96,8 @@ void AddTradingSteps(DemoScript& script)
                       }});
     // The market trades down to the moved order: it fills, and its cell no longer shows it working.
     auto working = std::make_shared<std::vector<COLORREF>>();
-    script.push_back({"fill", "a trade at the moved order's price fills it",
+    script.push_back({"fill",
+                      "a trade at the moved order's price fills it",
                       [=](DemoSession& s) {
                           *working = s.MainCellPixels(Ticks(s, -6), eBuy);
                           s.Market().Trade(Ticks(s, -6), 1);

@@ -17,7 +17,7 @@
 CComModule _Module;
 
 BEGIN_OBJECT_MAP(ObjectMapEntries)
-OBJECT_ENTRY(CLSID_VexaControl, VexaControl)
+    OBJECT_ENTRY(CLSID_VexaControl, VexaControl)
 END_OBJECT_MAP()
 
 namespace {

@@ -29,7 +29,8 @@ VEXA_EXPORT HRESULT DllRegisterServer()
     const std::wstring module = ThisModule();
     {
         CComPtr<ITypeLib> library;
-        if (FAILED(LoadTypeLib(module.c_str(), &library.p)) || FAILED(RegisterTypeLib(library, module.c_str(), nullptr)))
+        if (FAILED(LoadTypeLib(module.c_str(), &library.p)) ||
+            FAILED(RegisterTypeLib(library, module.c_str(), nullptr)))
             return SELFREG_E_TYPELIB;
     }
     if (!COleObjectFactory::UpdateRegistryAll(TRUE))
