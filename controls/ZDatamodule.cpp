@@ -13,7 +13,7 @@ bool ZDatamodule::IsCallOption() const
     return IsOption() && !symbolInfo.Symbol.empty() && symbolInfo.Symbol[0] == L'C';
 }
 
-std::wstring ZDatamodule::GetDisplayName() const { return symbolInfo.ShortSymbol + symbolInfo.ShortSymbol2; }
+std::wstring ZDatamodule::GetDisplayName() const { return symbolInfo.GetDisplayName(); }
 
 void ZDatamodule::SetQuantity(int value)
 {

@@ -9,6 +9,7 @@ int main(int argc, char** argv)
         r.PrintRatio("BM_PaintTabStrip", "BM_PlainPaintOfTheTabStripsPicture", 2.0);
         r.PrintRatio("BM_StackedOrderFill", "BM_RedrawOfTheSameGrid", 3.0);
         r.PrintRatio("BM_ShowStackedOrders", "BM_PlainPopupOfTheSameCells", 4.0);
+        r.PrintRatio("BM_TabRowDepthUpdate", "BM_VolumeFieldSetText", 4.0);
         r.PrintRatio("BM_ShowTicket", "BM_PlainLayeredPopupOfTheTicketsPicture", 2.0);
     });
 }

@@ -10,10 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/popups/popup_bench_hub.h"
 #include "bench/popups/popup_bench_texts.h"
-#include "host/session/NeutralView.h"
-#include "module/hub/ZShellMgr.h"
-#include "module/router/DornManager.h"
 #include "ordermodel/OMOrderStatusList.h"
 #include "ordermodel/OMPlaceOrder.h"
 #include "platform/core/text.h"
@@ -44,13 +42,6 @@ struct Scene {
         resources = LoadLibraryW((platform::WideFromUtf8(VEXA_RESOURCE_DIR) + L"/VexaRes.dll").c_str());
         previous = AfxGetResourceHandle();
         AfxSetResourceHandle(resources);
-        parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-        const RECT rect{0, 0, 10, 10};
-        hub.Init(&router, &view, parent, &rect);
-        router.Attach(&hub, &view);
-        COrderRoutingConnectionState connected;
-        connected.connected = true;
-        hub.OnConnectionState(connected);
         OMOrderStatusList list;
         for (int i = 0; i < n; ++i) {
             auto status = std::make_unique<OMOrderStatus>();
@@ -65,14 +56,13 @@ struct Scene {
             list.Add(status.get());
             statuses.push_back(std::move(status));
         }
-        hub.OnOrderEvent(list);
-        window = std::make_unique<ZStackedOrderWnd>(&owner, nullptr, &hub, nullptr);
+        base.hub.OnOrderEvent(list);
+        window = std::make_unique<ZStackedOrderWnd>(&owner, nullptr, &base.hub, nullptr);
     }
     ~Scene()
     {
         window.reset();
         platform::PumpMessages();
-        DestroyWindow(parent);
         AfxSetResourceHandle(previous);
         FreeLibrary(resources);
     }
@@ -89,15 +79,12 @@ struct Scene {
         status.FillSize = status.FillSize == 1 ? 2 : 1;
         OMOrderStatusList list;
         list.Add(&status);
-        hub.OnOrderEvent(list);
+        base.hub.OnOrderEvent(list);
     }
 
     HMODULE resources = nullptr;
     HINSTANCE previous = nullptr;
-    HWND parent = nullptr;
-    DornManager router{0};
-    vexa::host::NeutralView view;
-    ZShellMgr hub;
+    vexa::bench::PopupBenchHub base;
     FixedPopupOwner owner;
     std::vector<std::unique_ptr<OMOrderStatus>> statuses;
     std::unique_ptr<ZStackedOrderWnd> window;

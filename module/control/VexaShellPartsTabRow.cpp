@@ -1,4 +1,6 @@
-// The instrument tab row above the ladders.
+// The instrument tab row above the ladders: the tab strip with the day's change and the total volume
+// or the underlying price.
 #include "module/control/VexaShellParts.h"
+#include "popups/ZTabControlRow.h"
 
-std::unique_ptr<IZTabControlRow> VexaShellParts::CreateTabRow() { return nullptr; }
+std::unique_ptr<IZTabControlRow> VexaShellParts::CreateTabRow() { return std::make_unique<ZTabControlRow>(); }

@@ -29,6 +29,9 @@ struct ZSymbolInfo {
     double TickSize = OM_NO_PRICE;
     double strikePrice = OM_NO_PRICE;  // never filled by the router
     double TradingDate = 0.0;          // a DATE
+
+    // The instrument's name as the views write it: the short symbol followed by the second one.
+    std::wstring GetDisplayName() const { return ShortSymbol + ShortSymbol2; }
 };
 
 // Traded volumes by price with the volume statistics of the current instrument.
