@@ -241,6 +241,7 @@ TEST_F(TabRowTest, ALongerChangeLaysTheRowOutAgainAndAShorterOneDoesNot)
 
 TEST(TabRowPlatform, TheFieldScaleAndTheDeltaGlyphHoldOnThisPlatform)
 {
+    RegisterEnglishResources();
     EXPECT_EQ(MulDiv(10, 65, 100), 7);
     EXPECT_EQ(ZTabControlRow::kFieldScale.ScalePointSize(10), 8);
     EXPECT_EQ(ZTabControlRow::kFieldScale.ScalePointSize(20), 13);
