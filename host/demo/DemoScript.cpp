@@ -9,6 +9,7 @@ DemoScript BuildDemoScript()
     AddStackedOrderSteps(script);
     AddPositionSteps(script);
     AddTradingSteps(script);
+    AddTabSteps(script);
     return script;
 }
 

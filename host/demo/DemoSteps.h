@@ -17,5 +17,7 @@ void AddStackedOrderSteps(DemoScript& script);
 void AddPositionSteps(DemoScript& script);
 // steps/TradingSteps.cpp: the trader's orders on the main ladder (clicks, a drag, a cancel, a fill).
 void AddTradingSteps(DemoScript& script);
+// steps/TabSteps.cpp: switching instrument tabs and the tab menu.
+void AddTabSteps(DemoScript& script);
 
 }  // namespace vexa::demo
