@@ -11,5 +11,7 @@ int main(int argc, char** argv)
         r.PrintRatio("BM_ShowStackedOrders", "BM_PlainPopupOfTheSameCells", 4.0);
         r.PrintRatio("BM_TabRowDepthUpdate", "BM_VolumeFieldSetText", 4.0);
         r.PrintRatio("BM_ShowTicket", "BM_PlainLayeredPopupOfTheTicketsPicture", 2.0);
+        r.PrintRatio("BM_MenuPointerMove", "BM_PlainLayeredFillAndUpdate", 2.0);
+        r.PrintRatio("BM_ShowMenu", "BM_PlainLayeredWindowShown", 4.0);
     });
 }
