@@ -110,9 +110,8 @@ void ZSpecialPropertiesDisplayOrder::SetActiveGroup(int group)
         return;
     activeGroup_ = group;
     const auto& members = groups_[static_cast<size_t>(group)];
-    std::erase_if(displayOrder_, [&members](int id) {
-        return std::find(members.begin(), members.end(), id) != members.end();
-    });
+    std::erase_if(displayOrder_,
+                  [&members](int id) { return std::find(members.begin(), members.end(), id) != members.end(); });
     displayOrder_.insert(displayOrder_.begin(), members.begin(), members.end());
     Layout();
 }

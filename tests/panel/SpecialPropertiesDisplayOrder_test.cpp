@@ -136,10 +136,9 @@ TEST(SpecialPropertiesDisplayOrderTest, TouchedPropertyDisplacesTheLastOneOutsid
     // Group 1 active: 0 at 0..30, 1 at 35..75, 2 at 80..140, 3 at 145..195, 5 at 200..232.
     const std::vector<std::pair<int, int>> widths = {{0, 30}, {1, 40}, {2, 60}, {3, 50}, {5, 32}};
     const std::vector<Case> cases = {
-        {220, 5, true, {0, 1, 2, 5}, {3}},
-        {190, 3, true, {0, 1, 3}, {2, 5}},
-        {220, 2, false, {0, 1, 2, 3}, {5}},  // already in the line
-        {140, 1, false, {0, 1}, {2, 3, 5}},  // in the popup list but a member of the active group
+        {220, 5, true, {0, 1, 2, 5}, {3}},   {190, 3, true, {0, 1, 3}, {2, 5}},
+        {220, 2, false, {0, 1, 2, 3}, {5}},   // already in the line
+        {140, 1, false, {0, 1}, {2, 3, 5}},   // in the popup list but a member of the active group
         {30, 5, false, {}, {0, 1, 2, 3, 5}},  // the first popup entry is the front entry
     };
     for (const Case& c : cases) {
