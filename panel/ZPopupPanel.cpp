@@ -135,14 +135,7 @@ void ZPopupPanel::Create(UINT, HWND parent, const RECT& rect)
 
 void ZPopupPanel::Destroy() { DestroyControlWindow(m_hWnd); }
 
-void ZPopupPanel::Show(bool show)
-{
-    if (!HasWindow())
-        return;
-    const bool visible = (GetStyle() & WS_VISIBLE) != 0;
-    if (visible != show)
-        ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
+void ZPopupPanel::Show(bool show) { ShowControlWindow(m_hWnd, show); }
 
 void ZPopupPanel::Invalidate()
 {
