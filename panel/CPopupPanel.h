@@ -9,7 +9,7 @@
 class CPopupPanel : public ATL::CWindowImpl<CPopupPanel> {
 public:
     static constexpr DWORD kStyle = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_BORDER | WS_SYSMENU;  // 0x92880000
-    static constexpr DWORD kExStyle = WS_EX_WINDOWEDGE | WS_EX_TOPMOST;                                 // 0x108
+    static constexpr DWORD kExStyle = WS_EX_WINDOWEDGE | WS_EX_TOPMOST;                                // 0x108
 
     DECLARE_WND_CLASS_EX(nullptr, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, COLOR_WINDOW)
 

@@ -8,16 +8,11 @@
 namespace {
 
 // The width a child takes in a row of height h: lower children are widened in proportion.
-SIZE RowCellSize(SIZE preferred, int h)
-{
-    return preferred.cy < h ? ZButton::ScaleToHeight(preferred, h) : preferred;
-}
+SIZE RowCellSize(SIZE preferred, int h) { return preferred.cy < h ? ZButton::ScaleToHeight(preferred, h) : preferred; }
 
 }  // namespace
 
-ZPopupPanel::ZPopupPanel(std::function<void()> onClose) : CPopupPanel(kBackgroundColor), onClose(std::move(onClose))
-{
-}
+ZPopupPanel::ZPopupPanel(std::function<void()> onClose) : CPopupPanel(kBackgroundColor), onClose(std::move(onClose)) {}
 
 ZPopupPanel::~ZPopupPanel()
 {
@@ -62,7 +57,8 @@ int ZPopupPanel::GetRowHeight(const LOGFONTW* measureFont)
     if (rowHeight != 0)
         return rowHeight;
     int tallest = 0;
-    ForEachChild([&](IZControl& c) { tallest = std::max(tallest, static_cast<int>(c.GetPreferredSize(measureFont).cy)); });
+    ForEachChild(
+        [&](IZControl& c) { tallest = std::max(tallest, static_cast<int>(c.GetPreferredSize(measureFont).cy)); });
     return tallest;
 }
 

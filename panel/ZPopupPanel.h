@@ -16,8 +16,8 @@ class ZPopupPanel : public CPopupPanel, public ZComplexControl {
 public:
     static constexpr COLORREF kBackgroundColor = 0x919191;
     static constexpr UINT kChildId = 65535;
-    static constexpr int kGap = 5;        // between the controls of a row
-    static constexpr int kRowGap = 3;     // between rows
+    static constexpr int kGap = 5;     // between the controls of a row
+    static constexpr int kRowGap = 3;  // between rows
     static constexpr int kHMargin = 5;
     static constexpr int kVMargin = 3;
     static constexpr int kPerRow = 3;
