@@ -62,4 +62,7 @@ public:
     virtual void EnableIcebergs(bool enabled) {}
     // true stops redrawing until called with false.
     virtual void LockUpdate(bool lock) {}
+    // The element's own window, for a container that moves it under another parent for a while;
+    // null for elements without a single window of their own.
+    virtual HWND GetWindowHandle() const { return nullptr; }
 };

@@ -55,7 +55,11 @@ void ZButton::SetCheck(int value)
 
 SIZE ZButton::GetScaledSize(const LOGFONTW* measureFont, int height)
 {
-    const SIZE preferred = GetPreferredSize(measureFont);
+    return ScaleToHeight(GetPreferredSize(measureFont), height);
+}
+
+SIZE ZButton::ScaleToHeight(SIZE preferred, int height)
+{
     if (preferred.cy == 0)
         return preferred;
     const int width = static_cast<int>(static_cast<double>(preferred.cx) / preferred.cy * height);

@@ -48,6 +48,9 @@ public:
     virtual void SetCheck(int value);
     // The preferred size for the font, scaled to the height (the preferred size when its height is 0).
     virtual SIZE GetScaledSize(const LOGFONTW* font, int height);
+    // A preferred size scaled to that height, the width in proportion (floating point, truncated toward
+    // zero); a size of height 0 stays as it is.
+    static SIZE ScaleToHeight(SIZE preferred, int height);
     virtual void SetTooltipText(const std::wstring& text) { tooltipText = text; }
     // The font of the caption cells whose fontFaceName is name; the caption is arranged again.
     virtual void SetCellParams(const std::wstring& name, const LOGFONTW& font);
@@ -82,6 +85,7 @@ public:
     void SetCompact(bool compact) override;
     void SetHidden(bool hide) override;
     bool IsHidden() const override { return hidden; }
+    HWND GetWindowHandle() const override { return m_hWnd; }
 
     // IZButtonStyle: the panel colours for roles 0 to 5 and 16 to 19, the others derived from the base.
     COLORREF GetColor(int role) override;

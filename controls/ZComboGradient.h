@@ -50,6 +50,7 @@ public:
     void Enable(bool enable) override;
     bool IsEnabled() const override;
     void Invalidate() override;
+    HWND GetWindowHandle() const override { return m_hWnd; }
 
     // Stores the look and answers the window to repaint.
     HWND OnGradientModeChanged(bool gradient) override;
