@@ -8,7 +8,10 @@ namespace {
 class MarshalFace final : public IMarshal {
 public:
     explicit MarshalFace(IUnknown* controlling) : controlling_(controlling) {}
-    STDMETHOD(QueryInterface)(REFIID riid, void** object) override { return controlling_->QueryInterface(riid, object); }
+    STDMETHOD(QueryInterface)(REFIID riid, void** object) override
+    {
+        return controlling_->QueryInterface(riid, object);
+    }
     STDMETHOD_(ULONG, AddRef)() override { return controlling_->AddRef(); }
     STDMETHOD_(ULONG, Release)() override { return controlling_->Release(); }
 

@@ -268,7 +268,7 @@ void ReceiveStroke(const PenStrokeEvent& stroke)
     if (!collector)
         return;
     const std::optional<LONG> gesture = stroke.gestureId ? std::optional<LONG>(*stroke.gestureId)
-                                                          : RecogniseGesture(stroke.points);
+                                                         : RecogniseGesture(stroke.points);
     if (gesture)
         collector->RaiseGesture(*gesture, stroke.points);
 }
@@ -330,8 +330,8 @@ void RegisterCollectorClass()
     if (ClassCookie() != 0)
         return;
     static InkCollectorFactory* const factory = new InkCollectorFactory();
-    CoRegisterClassObject(CLSID_InkCollector, factory, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                          REGCLS_MULTIPLEUSE, &ClassCookie());
+    CoRegisterClassObject(CLSID_InkCollector, factory, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
+                          &ClassCookie());
 }
 
 void RevokeCollectorClass()

@@ -138,9 +138,9 @@ protected:
 TEST_F(InkCollectorTest, TheClassIsServedByTheProcessWhileInstalled)
 {
     CComPtr<IUnknown> object;
-    ASSERT_EQ(CoCreateInstance(CLSID_InkCollector, nullptr, CLSCTX_ALL, IID_IUnknown,
-                               reinterpret_cast<void**>(&object.p)),
-              S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(CLSID_InkCollector, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&object.p)),
+        S_OK);
     EXPECT_EQ(OleRun(object), S_OK);
     CComPtr<IInkCollector> collector;
     EXPECT_EQ(object->QueryInterface(&collector.p), S_OK);
@@ -150,14 +150,14 @@ TEST_F(InkCollectorTest, TheClassIsServedByTheProcessWhileInstalled)
     EXPECT_EQ(InkSettings::LiveCollectors(), 0);
 
     InkSettings::SetInstalled(false);
-    EXPECT_EQ(CoCreateInstance(CLSID_InkCollector, nullptr, CLSCTX_ALL, IID_IUnknown,
-                               reinterpret_cast<void**>(&object.p)),
-              REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(
+        CoCreateInstance(CLSID_InkCollector, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&object.p)),
+        REGDB_E_CLASSNOTREG);
     InkSettings::SetInstalled(true);
     InkSettings::SetFailingCall(InkCall::QueryInkCollector);
-    ASSERT_EQ(CoCreateInstance(CLSID_InkCollector, nullptr, CLSCTX_ALL, IID_IUnknown,
-                               reinterpret_cast<void**>(&object.p)),
-              S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(CLSID_InkCollector, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&object.p)),
+        S_OK);
     EXPECT_EQ(object->QueryInterface(&collector.p), E_NOINTERFACE);
 }
 
@@ -232,13 +232,13 @@ TEST_F(InkCollectorTest, OnlyStrokesThatAnEnabledCollectorListensForAreRaised)
     DWORD cookie = 0;
     CComPtr<IInkCollector> collector = Connected(window_, &cookie);
     const HWND other = Make(WS_POPUP | WS_VISIBLE, RECT{400, 100, 500, 200});
-    Stroke({{150, 150}, {150, 190}});                // a downward stroke is no flick
-    Stroke({{450, 150}, {420, 150}});                // over a window without a collector
-    Stroke({{150, 150}}, 61500);                     // a gesture whose status is off
+    Stroke({{150, 150}, {150, 190}});  // a downward stroke is no flick
+    Stroke({{450, 150}, {420, 150}});  // over a window without a collector
+    Stroke({{150, 150}}, 61500);       // a gesture whose status is off
     collector->SetGestureStatus(61500, VARIANT_TRUE);
-    Stroke({{150, 150}}, 61500);                     // now on
+    Stroke({{150, 150}}, 61500);  // now on
     collector->put_Enabled(VARIANT_FALSE);
-    Stroke({{150, 150}, {100, 150}});                // disabled
+    Stroke({{150, 150}, {100, 150}});  // disabled
     ASSERT_EQ(sink_.calls.size(), 1u);
     EXPECT_EQ(sink_.calls[0].gesture, 61500);
 
