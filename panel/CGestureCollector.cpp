@@ -4,8 +4,8 @@ namespace TabletPC {
 
 namespace {
 
-constexpr DWORD kCollectorContext =
-    CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER;
+constexpr DWORD kCollectorContext = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER |
+                                    CLSCTX_REMOTE_SERVER;
 constexpr LONG kArrowPointer = 1;
 
 // The collector in the class context above. As the context allows a server out of process, the

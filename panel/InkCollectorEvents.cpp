@@ -84,8 +84,7 @@ HRESULT InkCollectorEvents::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* pa
         return DISP_E_BADPARAMCOUNT;
     // The arguments are last first.
     const VARIANT& cancel = params->rgvarg[0];
-    VARIANT_BOOL* cancelFlag =
-        cancel.vt == (VT_BOOL | VT_BYREF) ? static_cast<VARIANT_BOOL*>(cancel.byref) : nullptr;
+    VARIANT_BOOL* cancelFlag = cancel.vt == (VT_BOOL | VT_BYREF) ? static_cast<VARIANT_BOOL*>(cancel.byref) : nullptr;
     OnGesture(params->rgvarg[3], params->rgvarg[2], params->rgvarg[1], cancelFlag);
     return S_OK;
 }

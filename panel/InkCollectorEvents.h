@@ -33,8 +33,7 @@ public:
 
     // The Gesture event: the cursor, the strokes, the gestures array and the cancel flag (which the
     // handler may set to refuse the gesture; null when the collector passed none).
-    virtual void OnGesture(const VARIANT& cursor, const VARIANT& strokes, const VARIANT& gestures,
-                           VARIANT_BOOL* cancel)
+    virtual void OnGesture(const VARIANT& cursor, const VARIANT& strokes, const VARIANT& gestures, VARIANT_BOOL* cancel)
     {
     }
 

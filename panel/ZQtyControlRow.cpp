@@ -185,8 +185,7 @@ SIZE ZQtyControlRow::ComputeSize(const LOGFONTW* givenFont, int buttons, bool me
             button = children[kMeasuringButton].control->GetPreferredSize(&normal);
         }
     }
-    const LONG width =
-        label.cx + edit.cx + buttons * button.cx + (buttons + 1) * buttonGap_ + 2 * horizontalMargin_;
+    const LONG width = label.cx + edit.cx + buttons * button.cx + (buttons + 1) * buttonGap_ + 2 * horizontalMargin_;
     const LONG height = std::max({label.cy, edit.cy, button.cy}) + 2 * verticalMargin_;
     return SIZE{width, height};
 }

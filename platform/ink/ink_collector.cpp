@@ -1,11 +1,11 @@
 #include "platform/ink/ink_collector.h"
 
 #include <algorithm>
-#include <new>
 #include <set>
 #include <vector>
 
 #include "platform/com/class_objects.h"
+#include "platform/com/com_object.h"
 #include "platform/com/com_ptr.h"
 #include "platform/com/connection_point.h"
 #include "platform/com/safearray.h"
@@ -33,7 +33,9 @@ std::vector<InkCollector*>& Live()
     return live;
 }
 
-class InkCollector final : public IInkCollector, public IConnectionPointContainer {
+class InkCollector : public CComObjectRootEx<CComSingleThreadModel>,
+                     public IInkCollector,
+                     public IConnectionPointContainer {
 public:
     InkCollector() : events_(*this, IID__IInkCollectorEvents, true)
     {
@@ -41,8 +43,9 @@ public:
         Live().push_back(this);
     }
 
-    // IUnknown (one identity for both interfaces: IInkCollector's).
-    STDMETHOD(QueryInterface)(REFIID riid, void** object) override
+    // The interfaces of CComObject's QueryInterface (one identity for both: IInkCollector's), some of
+    // which a switch can refuse.
+    HRESULT _InternalQueryInterface(REFIID riid, void** object)
     {
         if (!object)
             return E_POINTER;
@@ -55,16 +58,8 @@ public:
             *object = static_cast<IConnectionPointContainer*>(this);
         else
             return E_NOINTERFACE;
-        AddRef();
+        InternalAddRef();
         return S_OK;
-    }
-    STDMETHOD_(ULONG, AddRef)() override { return ++references_; }
-    STDMETHOD_(ULONG, Release)() override
-    {
-        const ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
     }
 
     // IDispatch: the collector is driven through its vtable only.
@@ -192,9 +187,10 @@ public:
             VariantClear(&a);
     }
 
-private:
+protected:
     ~InkCollector() { Live().erase(std::find(Live().begin(), Live().end(), this)); }
 
+private:
     static VARIANT_BOOL Bool(bool value) { return value ? VARIANT_TRUE : VARIANT_FALSE; }
     template <class T>
     static HRESULT Get(T* out, T value)
@@ -241,7 +237,6 @@ private:
     }
 
     platform::ConnectionPoint events_;
-    ULONG references_ = 0;
     HWND window_ = nullptr;
     bool enabled_ = false;
     bool autoRedraw_ = true;
@@ -297,9 +292,9 @@ public:
             return CLASS_E_NOAGGREGATION;
         if (InkSettings::Fails(InkCall::CreateInstance))
             return kRefused;
-        auto* collector = new (std::nothrow) InkCollector();
-        if (!collector)
-            return E_OUTOFMEMORY;
+        CComObject<InkCollector>* collector = nullptr;
+        if (HRESULT hr = CComObject<InkCollector>::CreateInstance(&collector); FAILED(hr))
+            return hr;
         collector->AddRef();
         const HRESULT hr = collector->QueryInterface(riid, object);
         collector->Release();

@@ -1,37 +1,19 @@
 #include "platform/ink/ink_dispatch_object.h"
 
-#include <new>
+#include "platform/com/com_object.h"
 
 namespace platform::ink {
 
 namespace {
 
-class InkDispatchObject final : public IDispatch {
+class InkDispatchObject : public CComObjectRootEx<CComSingleThreadModel>, public IDispatch {
 public:
-    explicit InkDispatchObject(std::vector<std::pair<std::wstring, LONG>> properties)
-        : properties_(std::move(properties))
-    {
-    }
+    BEGIN_COM_MAP(InkDispatchObject)
+        COM_INTERFACE_ENTRY(IDispatch)
+    END_COM_MAP()
 
-    STDMETHOD(QueryInterface)(REFIID riid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (riid != IID_IUnknown && riid != IID_IDispatch)
-            return E_NOINTERFACE;
-        *object = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHOD_(ULONG, AddRef)() override { return ++references_; }
-    STDMETHOD_(ULONG, Release)() override
-    {
-        const ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
+    void SetProperties(std::vector<std::pair<std::wstring, LONG>> properties) { properties_ = std::move(properties); }
+
     STDMETHOD(GetTypeInfoCount)(UINT* count) override
     {
         if (!count)
@@ -71,17 +53,19 @@ public:
     }
 
 private:
-    ~InkDispatchObject() = default;
-
     std::vector<std::pair<std::wstring, LONG>> properties_;
-    ULONG references_ = 1;
 };
 
 }  // namespace
 
 IDispatch* MakeInkDispatchObject(std::vector<std::pair<std::wstring, LONG>> properties)
 {
-    return new (std::nothrow) InkDispatchObject(std::move(properties));
+    CComObject<InkDispatchObject>* object = nullptr;
+    if (FAILED(CComObject<InkDispatchObject>::CreateInstance(&object)))
+        return nullptr;
+    object->SetProperties(std::move(properties));
+    object->AddRef();
+    return object;
 }
 
 }  // namespace platform::ink

@@ -75,10 +75,10 @@ TEST_F(ZLeftRightGestureButtonTest, FlicksActAsLeftAndRightClicks)
 
 TEST_F(ZLeftRightGestureButtonTest, AFailedSetUpLeavesAWorkingPlainButton)
 {
-    for (InkCall failing : {InkCall::CreateInstance, InkCall::QueryInkCollector, InkCall::AutoRedraw,
-                            InkCall::DynamicRendering, InkCall::CollectionMode, InkCall::SetGestureStatus,
-                            InkCall::QueryContainer, InkCall::FindConnectionPoint, InkCall::Advise, InkCall::Window,
-                            InkCall::MousePointer, InkCall::Enabled}) {
+    for (InkCall failing :
+         {InkCall::CreateInstance, InkCall::QueryInkCollector, InkCall::AutoRedraw, InkCall::DynamicRendering,
+          InkCall::CollectionMode, InkCall::SetGestureStatus, InkCall::QueryContainer, InkCall::FindConnectionPoint,
+          InkCall::Advise, InkCall::Window, InkCall::MousePointer, InkCall::Enabled}) {
         SCOPED_TRACE(static_cast<int>(failing));
         executor_.calls.clear();
         InkSettings::SetFailingCall(failing);
