@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/com/class_objects.h"
 #include "platform/core/text.h"
 #include "platform/registry/registry.h"
 
@@ -74,6 +75,9 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID riid, void
     if (!object)
         return E_POINTER;
     *object = nullptr;
+    if (HRESULT registered = S_OK;
+        platform::internal::FindRegisteredClassObject(clsid, context, riid, object, &registered))
+        return registered;
     if (!(context & CLSCTX_INPROC_SERVER))
         return REGDB_E_CLASSNOTREG;
     const auto path = platform::RegistryGetString(HKEY_CLASSES_ROOT,

@@ -33,6 +33,7 @@ HRESULT CoInitialize(void* reserved);
 HRESULT CoInitializeEx(void* reserved, DWORD coInit);
 void CoUninitialize();
 
+// A class object the process registered (class_objects.h) is answered first. Otherwise the registry:
 // E_POINTER for a null out pointer; REGDB_E_CLASSNOTREG when the class or its InprocServer32 is not
 // registered or the context has no in-process server; CO_E_DLLNOTFOUND when the path is not absolute
 // or the module does not load; CO_E_ERRORINDLL when it exports no DllGetClassObject. Otherwise the

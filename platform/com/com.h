@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/com/bstr.h"
+#include "platform/com/class_objects.h"
 #include "platform/com/co_create.h"
 #include "platform/com/com_bstr.h"
 #include "platform/com/com_error.h"
@@ -11,6 +12,8 @@
 #include "platform/com/com_variant.h"
 #include "platform/com/connection_point.h"
 #include "platform/com/dispatch.h"
+#include "platform/com/free_threaded_marshaler.h"
+#include "platform/com/ole_run.h"
 #include "platform/com/safearray.h"
 #include "platform/com/type_library.h"
 #include "platform/com/unknown.h"

@@ -38,11 +38,18 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie)
     *cookie = 0;
     if (!sink)
         return E_POINTER;
+    if (adviseCheck_)
+        if (HRESULT refused = adviseCheck_(); FAILED(refused))
+            return refused;
     void* outgoing = nullptr;
     if (FAILED(sink->QueryInterface(iid_, &outgoing)) || !outgoing)
         return CONNECT_E_CANNOTCONNECT;
     CComPtr<IUnknown> kept;
     kept.Attach(static_cast<IUnknown*>(outgoing));
+    if (repeatRefused_)
+        for (const auto& entry : sinks_)
+            if (entry.second.p == kept.p)
+                return E_FAIL;
     *cookie = nextCookie_++;
     sinks_.emplace(*cookie, std::move(kept));
     return S_OK;

@@ -3,6 +3,7 @@
 // source calls every advised sink's interface when it raises an event.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -48,7 +49,12 @@ namespace platform {
 // reference count and answers the container as its own.
 class ConnectionPoint final : public IConnectionPoint {
 public:
-    ConnectionPoint(IConnectionPointContainer& container, const IID& iid) : container_(container), iid_(iid) {}
+    // With repeatRefused, a sink that is already connected is refused (E_FAIL) instead of connected
+    // again under a second cookie.
+    ConnectionPoint(IConnectionPointContainer& container, const IID& iid, bool repeatRefused = false)
+        : container_(container), iid_(iid), repeatRefused_(repeatRefused)
+    {
+    }
     ConnectionPoint(const ConnectionPoint&) = delete;
     ConnectionPoint& operator=(const ConnectionPoint&) = delete;
     ~ConnectionPoint() { UnadviseAll(); }
@@ -63,6 +69,8 @@ public:
     STDMETHOD(EnumConnections)(IEnumConnections**) override { return E_NOTIMPL; }
 
     const IID& GetIid() const { return iid_; }
+    // A check that runs before each advise and refuses it with its failure (the source's own rules).
+    void SetAdviseCheck(std::function<HRESULT()> check) { adviseCheck_ = std::move(check); }
     // The advised sinks in advise order, each as the outgoing interface I (IDispatch for an event
     // interface) with a reference held: a copy, so that a sink may come or go while the source calls.
     template <class I>
@@ -75,12 +83,31 @@ public:
         return sinks;
     }
     bool HasSinks() const { return !sinks_.empty(); }
+    std::size_t SinkCount() const { return sinks_.size(); }
+    // The cookies in advise order, and the sink of one as I without a reference (null once it is
+    // unadvised): for a source whose sinks' lives are not their reference counts, which asks again
+    // before each call.
+    std::vector<DWORD> Cookies() const
+    {
+        std::vector<DWORD> cookies;
+        for (const auto& entry : sinks_)
+            cookies.push_back(entry.first);
+        return cookies;
+    }
+    template <class I>
+    I* SinkOf(DWORD cookie) const
+    {
+        const auto it = sinks_.find(cookie);
+        return it == sinks_.end() ? nullptr : reinterpret_cast<I*>(it->second.p);
+    }
     // Drops every connection.
     void UnadviseAll() { sinks_.clear(); }
 
 private:
     IConnectionPointContainer& container_;
     IID iid_;
+    bool repeatRefused_;
+    std::function<HRESULT()> adviseCheck_;
     DWORD nextCookie_ = 1;
     std::map<DWORD, CComPtr<IUnknown>> sinks_;
 };

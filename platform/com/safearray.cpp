@@ -44,6 +44,7 @@ ULONG ElementSize(VARTYPE vt)
     case VT_BSTR:
         return sizeof(BSTR);
     case VT_UNKNOWN:
+    case VT_DISPATCH:
         return sizeof(IUnknown*);
     case VT_VARIANT:
         return sizeof(VARIANT);
@@ -59,6 +60,8 @@ USHORT Features(VARTYPE vt)
         return FADF_HAVEVARTYPE | FADF_BSTR;
     case VT_UNKNOWN:
         return FADF_HAVEVARTYPE | FADF_UNKNOWN;
+    case VT_DISPATCH:
+        return FADF_HAVEVARTYPE | FADF_DISPATCH;
     case VT_VARIANT:
         return FADF_HAVEVARTYPE | FADF_VARIANT;
     default:
@@ -66,13 +69,16 @@ USHORT Features(VARTYPE vt)
     }
 }
 
+// An element that is an interface pointer (IDispatch derives from IUnknown, so both count the same way).
+bool IsInterface(VARTYPE vt) { return vt == VT_UNKNOWN || vt == VT_DISPATCH; }
+
 // Frees what one element owns and zeroes it.
 void ReleaseElement(VARTYPE vt, void* element)
 {
     if (vt == VT_BSTR) {
         SysFreeString(*static_cast<BSTR*>(element));
         *static_cast<BSTR*>(element) = nullptr;
-    } else if (vt == VT_UNKNOWN) {
+    } else if (IsInterface(vt)) {
         auto*& unknown = *static_cast<IUnknown**>(element);
         if (unknown)
             unknown->Release();
@@ -93,7 +99,7 @@ HRESULT CopyElement(VARTYPE vt, const void* from, void* to, ULONG size)
         *static_cast<BSTR*>(to) = copy;
         return S_OK;
     }
-    if (vt == VT_UNKNOWN) {
+    if (IsInterface(vt)) {
         IUnknown* unknown = *static_cast<IUnknown* const*>(from);
         if (unknown)
             unknown->AddRef();
@@ -201,8 +207,8 @@ HRESULT SafeArrayPutElement(SAFEARRAY* array, const LONG* indices, const void* v
         return hr;
     const VARTYPE vt = BlockOf(array)->vt;
     // A BSTR or an interface is passed as the pointer itself.
-    const void* source = (vt == VT_BSTR || vt == VT_UNKNOWN) ? static_cast<const void*>(&value) : value;
-    if (!source || (vt != VT_BSTR && vt != VT_UNKNOWN && !value))
+    const void* source = (vt == VT_BSTR || IsInterface(vt)) ? static_cast<const void*>(&value) : value;
+    if (!source || (vt != VT_BSTR && !IsInterface(vt) && !value))
         return E_INVALIDARG;
     alignas(VARIANT) char copy[sizeof(VARIANT)] = {};
     if (HRESULT hr = CopyElement(vt, source, copy, array->cbElements); FAILED(hr))

@@ -1,7 +1,7 @@
 // One-dimensional SAFEARRAYs. The array owns its elements: BSTR elements are freed, interface elements
 // released and VARIANT elements cleared when the array is destroyed or an element is overwritten.
 // Element types: VT_I1, VT_UI1, VT_I2, VT_UI2, VT_I4, VT_UI4, VT_INT, VT_UINT, VT_I8, VT_UI8, VT_R4,
-// VT_R8, VT_DATE, VT_BOOL, VT_ERROR, VT_BSTR, VT_UNKNOWN and VT_VARIANT. Arrays of more than one
+// VT_R8, VT_DATE, VT_BOOL, VT_ERROR, VT_BSTR, VT_UNKNOWN, VT_DISPATCH and VT_VARIANT. Arrays of more than one
 // dimension are not made (SafeArrayCreate answers null for them).
 #pragma once
 
@@ -24,6 +24,7 @@ using LPSAFEARRAY = SAFEARRAY*;
 
 constexpr USHORT FADF_BSTR = 0x0100;
 constexpr USHORT FADF_UNKNOWN = 0x0200;
+constexpr USHORT FADF_DISPATCH = 0x0400;
 constexpr USHORT FADF_VARIANT = 0x0800;
 constexpr USHORT FADF_HAVEVARTYPE = 0x0080;
 
@@ -41,8 +42,8 @@ HRESULT SafeArrayGetVartype(SAFEARRAY* array, VARTYPE* vt);
 HRESULT SafeArrayGetLBound(SAFEARRAY* array, UINT dim, LONG* bound);
 HRESULT SafeArrayGetUBound(SAFEARRAY* array, UINT dim, LONG* bound);
 
-// Stores a copy of the element at the index: for VT_BSTR value is the BSTR (copied), for VT_UNKNOWN the
-// interface pointer (a reference is added), for VT_VARIANT a VARIANT* (deep copy), otherwise a pointer
+// Stores a copy of the element at the index: for VT_BSTR value is the BSTR (copied), for VT_UNKNOWN and
+// VT_DISPATCH the interface pointer (a reference is added), for VT_VARIANT a VARIANT* (deep copy), otherwise a pointer
 // to the value. DISP_E_BADINDEX outside the bounds.
 HRESULT SafeArrayPutElement(SAFEARRAY* array, const LONG* indices, const void* value);
 // Copies the element out into value (a new BSTR, an added reference, a deep VARIANT copy, or the

@@ -30,11 +30,14 @@ bool IsScalar(VARTYPE vt)
     }
 }
 
+// IDispatch derives from IUnknown alone, so punkVal reaches either kind.
+bool IsInterface(VARTYPE vt) { return vt == VT_UNKNOWN || vt == VT_DISPATCH; }
+
 bool IsKnown(VARTYPE vt)
 {
     if (vt & (VT_ARRAY | VT_BYREF))
         return true;
-    return IsScalar(vt) || vt == VT_BSTR || vt == VT_UNKNOWN;
+    return IsScalar(vt) || vt == VT_BSTR || IsInterface(vt);
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ HRESULT VariantClear(VARIANT* v)
             return hr;
     } else if (v->vt == VT_BSTR) {
         SysFreeString(v->bstrVal);
-    } else if (v->vt == VT_UNKNOWN && v->punkVal) {
+    } else if (IsInterface(v->vt) && v->punkVal) {
         v->punkVal->Release();
     }
     VariantInit(v);
@@ -88,7 +91,7 @@ HRESULT VariantCopy(VARIANT* destination, const VARIANT* source)
             copy.bstrVal = SysAllocStringLen(source->bstrVal, SysStringLen(source->bstrVal));
             if (!copy.bstrVal)
                 return E_OUTOFMEMORY;
-        } else if (source->vt == VT_UNKNOWN && source->punkVal) {
+        } else if (IsInterface(source->vt) && source->punkVal) {
             source->punkVal->AddRef();
         }
     }

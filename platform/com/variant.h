@@ -24,6 +24,7 @@ enum VARENUM : VARTYPE {
     VT_R8 = 5,
     VT_DATE = 7,
     VT_BSTR = 8,
+    VT_DISPATCH = 9,
     VT_ERROR = 10,
     VT_BOOL = 11,
     VT_VARIANT = 12,
@@ -42,6 +43,7 @@ enum VARENUM : VARTYPE {
 };
 
 struct SAFEARRAY;
+struct IDispatch;
 
 struct VARIANT {
     VARTYPE vt;
@@ -66,6 +68,7 @@ struct VARIANT {
         DATE date;
         BSTR bstrVal;
         IUnknown* punkVal;
+        IDispatch* pdispVal;
         SAFEARRAY* parray;
         void* byref;
     };

@@ -221,6 +221,16 @@ bool NextInputMessage(const MessageFilter& filter, bool remove, MSG* out, bool* 
 {
     auto& pending = Input().pending;
     for (std::size_t i = 0; i < pending.size();) {
+        if (pending[i].kind == Kind::PenStroke) {
+            // Out of the queue before the receiver runs: what it does may pump or inject input. What it
+            // posted goes first, as after a conversion that posted.
+            const RawInput stroke = std::move(pending[i]);
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+            Input().threadKeys = stroke.keys;
+            DeliverPenStroke(stroke);
+            *posted = true;
+            return false;
+        }
         if (!pending[i].converted) {
             const Conversion c = Convert(pending[i]);
             if (c == Conversion::Dropped || c == Conversion::DroppedAfterPosting) {
@@ -364,6 +374,23 @@ void KeyPress(int virtualKey)
     KeyDown(virtualKey);
     KeyUp(virtualKey);
 }
+
+namespace {
+
+void QueueStroke(std::vector<POINT> points, std::optional<int> gestureId)
+{
+    RawInput raw{Kind::PenStroke};
+    raw.pt = points.empty() ? Input().cursor : points.front();
+    raw.stroke = std::move(points);
+    raw.gestureId = gestureId;
+    internal::Queue(raw);
+}
+
+}  // namespace
+
+void PenStroke(std::vector<POINT> points) { QueueStroke(std::move(points), std::nullopt); }
+
+void PenStroke(std::vector<POINT> points, int gestureId) { QueueStroke(std::move(points), gestureId); }
 
 bool Pending() { return internal::HasPendingInput(); }
 

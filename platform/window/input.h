@@ -7,6 +7,8 @@
 // default processing passes it on to the parents.
 #pragma once
 
+#include <vector>
+
 #include "platform/window/messages.h"
 
 namespace platform::input {
@@ -30,6 +32,12 @@ void KeyDown(int virtualKey, int repeats = 0);
 void KeyUp(int virtualKey);
 // Down and up.
 void KeyPress(int virtualKey);
+// A pen stroke through screen points, as a tablet's pen draws it. It makes no mouse messages and moves
+// no cursor: when a loop retrieves it, it goes to the pen-stroke receiver (pen_input.h; the ink
+// collectors) with the window under its first point. The receiver recognises the stroke's shape; with
+// a gesture id the stroke is that gesture whatever its shape. A stroke without points is dropped.
+void PenStroke(std::vector<POINT> points);
+void PenStroke(std::vector<POINT> points, int gestureId);
 // Whether injected input waits to be retrieved.
 bool Pending();
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
@@ -14,12 +15,14 @@ using KeyTable = std::array<BYTE, 256>;  // 0x80: down, 0x01: toggled
 
 // One injected event, converted into a window message when a loop first looks at it.
 struct RawInput {
-    enum class Kind { Move, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp } kind;
+    enum class Kind { Move, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, PenStroke } kind;
     POINT pt{};
     input::Button button = input::Button::Left;
     int delta = 0;
     int virtualKey = 0;
-    bool wasDown = false;  // the key was already down (auto-repeat)
+    bool wasDown = false;          // the key was already down (auto-repeat)
+    std::vector<POINT> stroke;     // a pen stroke's screen points
+    std::optional<int> gestureId;  // the gesture a pen stroke is given
     DWORD time = 0;
     KeyTable keys{};  // the key and button state after the event
     bool converted = false;
@@ -48,6 +51,8 @@ struct InputState {
 };
 
 InputState& Input();
+// Hands a retrieved pen stroke to the receiver (pen_input.cpp).
+void DeliverPenStroke(const RawInput& raw);
 // The MK_ flags of a key table.
 WPARAM MouseKeyFlags(const KeyTable& keys);
 // Applies a key going down or up to a table (with the left/right and generic modifier codes).

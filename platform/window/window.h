@@ -15,6 +15,7 @@
 #include "platform/window/mouse.h"
 #include "platform/window/owner_draw.h"
 #include "platform/window/paint.h"
+#include "platform/window/pen_input.h"
 #include "platform/window/styles.h"
 #include "platform/window/timers.h"
 #include "platform/window/window_calls.h"
