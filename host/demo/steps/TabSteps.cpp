@@ -21,8 +21,8 @@ BOOL CALLBACK FindStrip(HWND window, LPARAM data)
     auto& search = *reinterpret_cast<StripSearch*>(data);
     RECT r{};
     GetWindowRect(window, &r);
-    if (IsWindowVisible(window) && r.left == search.view.left && r.top == search.view.top &&
-        r.bottom - r.top < 60 && r.right - r.left > 100)
+    if (IsWindowVisible(window) && r.left == search.view.left && r.top == search.view.top && r.bottom - r.top < 60 &&
+        r.right - r.left > 100)
         search.strip = window;
     return TRUE;
 }
@@ -59,9 +59,7 @@ void AddTabSteps(DemoScript& script)
                               s.Click(*point);
                       },
                       {},
-                      [](DemoSession& s) -> std::string {
-                          return TabPoint(s, 1) ? "" : "the view shows no tab row";
-                      }});
+                      [](DemoSession& s) -> std::string { return TabPoint(s, 1) ? "" : "the view shows no tab row"; }});
     script.push_back({"tab-menu",
                       "a right click on the first tab opens the tab menu",
                       [](DemoSession& s) {
