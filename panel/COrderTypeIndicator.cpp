@@ -2,7 +2,6 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/icons.h"
-#include "platform/mfc/app.h"
 #include "platform/window/window.h"
 
 UINT OrderTypeBitmapId(const ZOrderType& type)
@@ -48,9 +47,10 @@ private:
 
 COrderTypeIndicator::COrderTypeIndicator() : background(GetSysColor(COLOR_BTNFACE))
 {
+    // The module the control's windows take their resources from, as the icon buttons do.
+    const HINSTANCE module = ATL::_AtlBaseModule.GetResourceInstance();
     for (const UINT id : kBitmapIds) {
-        const LPCWSTR name = MAKEINTRESOURCEW(id);
-        HBITMAP image = LoadBitmapW(AfxFindResourceHandle(name, RT_BITMAP), name);
+        HBITMAP image = LoadBitmapW(module, MAKEINTRESOURCEW(id));
         if (!image)
             continue;
         images[id] = SharedBitmap(image, [](HBITMAP b) { DeleteObject(b); });

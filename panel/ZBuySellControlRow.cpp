@@ -19,7 +19,8 @@ constexpr const wchar_t* kBuyMarketCaption =
 constexpr const wchar_t* kSellMarketCaption =
     L"<layout autoUpdate='1'><row><cell %s textColor='%d' textFormat='%d' textMax='%s'>(SellHit) (q)</cell></row>"
     L"<row><cell %s textColor='%d' textFormat='%d' textMax='%s'>(MKTBID)</cell></row></layout>";
-constexpr const wchar_t* kInsideCaption = L"<layout autoUpdate='1'><row><cell %s textColor='%d'>%s</cell></row></layout>";
+constexpr const wchar_t* kInsideCaption =
+    L"<layout autoUpdate='1'><row><cell %s textColor='%d'>%s</cell></row></layout>";
 // Centred both ways, not clipped.
 constexpr int kMarketTextFormat = 261;
 
@@ -75,8 +76,8 @@ void ZBuySellControlRow::BuildCaptions()
     buttons[kBuyMarket]->SetText(platform::FormatWide(
         kBuyMarketCaption, Scale(kMarketFirstLine).c_str(), static_cast<int>(kBuyColor), kMarketTextFormat,
         Escaped(285).c_str(), Scale(kMarketSecondLine).c_str(), caption, kMarketTextFormat, Escaped(287).c_str()));
-    buttons[kBuyInside]->SetText(
-        platform::FormatWide(kInsideCaption, Scale(kInside).c_str(), static_cast<int>(kBuyColor), Escaped(116).c_str()));
+    buttons[kBuyInside]->SetText(platform::FormatWide(kInsideCaption, Scale(kInside).c_str(),
+                                                      static_cast<int>(kBuyColor), Escaped(116).c_str()));
     buttons[kSellInside]->SetText(platform::FormatWide(kInsideCaption, Scale(kInside).c_str(),
                                                        static_cast<int>(kSellColor), Escaped(117).c_str()));
     buttons[kSellMarket]->SetText(platform::FormatWide(

@@ -86,9 +86,8 @@ void ZTrelvoCtrlPanel::AddRow(int rowType, IZCommandExecutioner* executioner, in
         if (!hub_ || !makers_.specialPropertiesRow)
             return;
         // The abbreviation of whichever hub the panel has when the row asks.
-        specialRow_ = makers_.specialPropertiesRow(callbacks_, [this] {
-            return hub_ ? hub_->GetOptionModelAbbr() : std::wstring();
-        });
+        specialRow_ = makers_.specialPropertiesRow(
+            callbacks_, [this] { return hub_ ? hub_->GetOptionModelAbbr() : std::wstring(); });
         if (!specialRow_)
             return;
         specialRow_->GetDocumentView().SetParentView(this);

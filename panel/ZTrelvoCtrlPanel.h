@@ -27,7 +27,7 @@ public:
         std::function<std::shared_ptr<IZQtyControlRow>(IZCommandExecutioner*)> quantityRow;
         // With the panel's callbacks and a 15th that answers the hub's option-model abbreviation.
         std::function<std::shared_ptr<IZOrderSpecialPropertiesControlRow>(const ZTrelvoCtrlPanelCallbacks&,
-                                                                           std::function<std::wstring()>)>
+                                                                          std::function<std::wstring()>)>
             specialPropertiesRow;
     };
     // The makers of the rows built so far.

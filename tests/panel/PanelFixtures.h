@@ -1,10 +1,11 @@
 // What the panel's tests share: a visible host window that reflects its children's notifications, the
 // platform's clock and desktop, the English module as the text library and the class library's
-// resources (the indicator's bitmaps), a font, and clicks on child windows.
+// resources as the module's (the indicator's bitmaps), a font, and clicks on child windows.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "platform/atl/atl.h"
 #include "platform/core/clock.h"
 #include "platform/window/input.h"
 #include "platform/window/window.h"
@@ -30,11 +31,16 @@ protected:
     PanelTest()
     {
         vexa::test::RegisterEnglishResources();
+        previousResources = ATL::_AtlBaseModule.SetResourceInstance(classLibrary.module());
         RECT r{0, 0, 600, 200};
         host.Create(nullptr, &r, L"", WS_POPUP | WS_VISIBLE);
         platform::PumpMessages();
     }
-    ~PanelTest() override { host.DestroyWindow(); }
+    ~PanelTest() override
+    {
+        host.DestroyWindow();
+        ATL::_AtlBaseModule.SetResourceInstance(previousResources);
+    }
 
     // A left click in the middle of a window, pumped until handled.
     static void ClickOn(HWND window)
@@ -56,6 +62,7 @@ protected:
     platform::ScopedManualClock clock;
     platform::ScopedDesktop desktop;
     vexa::test::ScopedClassLibraryResources classLibrary;
+    HINSTANCE previousResources = nullptr;
     vexa::test::ReflectingHost host;
     vexa::test::RecordingExecutor executor;
 };

@@ -40,6 +40,7 @@ template <class Face>
 class RecordingRow : public Face {
 public:
     RecordingRow(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    using Face::SetQuantity;
     SIZE GetPreferredSize(const LOGFONTW* f) override { return SIZE{100, f && f->lfHeight == -12 ? 20 : 5}; }
     SIZE GetFullSize(const LOGFONTW* f) override { return GetPreferredSize(f); }
     void SetFont(const LOGFONTW& f) override { Note("SetFont"); }
@@ -71,7 +72,10 @@ public:
     {
         Note("SetQuantity " + std::to_string(q) + " " + std::string(text.begin(), text.end()));
     }
-    void SetQuantities(const std::vector<std::int32_t>& q) override { Note("SetQuantities " + std::to_string(q.size())); }
+    void SetQuantities(const std::vector<std::int32_t>& q) override
+    {
+        Note("SetQuantities " + std::to_string(q.size()));
+    }
     void EnableQuantityEdit(bool e) override { Note("EnableQuantityEdit " + std::to_string(e)); }
 };
 
@@ -137,21 +141,19 @@ TEST_F(ZTrelvoCtrlPanelTest, AddAndRemoveSequencesGiveTheChildOrderAndSubscripti
         int subscribed, unsubscribed;
     };
     const Case cases[] = {
-        {{{'a', 0, 4}, {'a', 3, 0}}, {0}, 0, 0},                        // no hub: no row 3
-        {{{'a', 0, 4}, {'h', 0, 0}, {'a', 3, 0}}, {3, 0}, 1, 0},       // above row 0 by beforeType
-        {{{'a', 1, 2}, {'a', 2, 4}}, {1, 2}, 0, 0},                    // row 2 missing: appended
-        {{{'a', 2, 4}, {'a', 1, 2}, {'a', 1, 4}}, {1, 2}, 0, 0},       // in front of row 2; a second add stays
+        {{{'a', 0, 4}, {'a', 3, 0}}, {0}, 0, 0},                            // no hub: no row 3
+        {{{'a', 0, 4}, {'h', 0, 0}, {'a', 3, 0}}, {3, 0}, 1, 0},            // above row 0 by beforeType
+        {{{'a', 1, 2}, {'a', 2, 4}}, {1, 2}, 0, 0},                         // row 2 missing: appended
+        {{{'a', 2, 4}, {'a', 1, 2}, {'a', 1, 4}}, {1, 2}, 0, 0},            // in front of row 2; a second add stays
         {{{'h', 0, 0}, {'a', 3, 4}, {'r', 3, 0}, {'a', 3, 4}}, {3}, 1, 0},  // collapsed and back: one subscription
         {{{'a', 0, 4}, {'a', 7, 4}, {'a', -1, 4}, {'r', 0, 0}, {'r', 5, 0}, {'a', 1, 9}}, {1}, 0, 0},
     };
     for (const Case& c : cases) {
-        ZTrelvoCtrlPanel p(ZTrelvoCtrlPanelCallbacks{}, ZTrelvoCtrlPanel::RowMakers{
-                                                            [this](IZCommandExecutioner*) {
-                                                                return std::make_shared<QuantityRow>("qty", log);
-                                                            },
-                                                            [this](const ZTrelvoCtrlPanelCallbacks&, auto a) {
-                                                                return std::make_shared<SpecialRow>(log, a);
-                                                            }});
+        ZTrelvoCtrlPanel p(
+            ZTrelvoCtrlPanelCallbacks{},
+            ZTrelvoCtrlPanel::RowMakers{
+                [this](IZCommandExecutioner*) { return std::make_shared<QuantityRow>("qty", log); },
+                [this](const ZTrelvoCtrlPanelCallbacks&, auto a) { return std::make_shared<SpecialRow>(log, a); }});
         CountingHub h;
         p.Create(1, host, RECT{0, 0, 600, 150});
         for (const Step& s : c.steps) {
@@ -307,7 +309,8 @@ TEST_F(ZTrelvoCtrlPanelTest, RowsWithoutWindowsAndWithoutExecutionerTakeEverythi
     panel.OnCancelReport(report);
     panel.ShowInsideMarketButtons(true);
     EXPECT_EQ(Order(), (std::vector<UINT>{0, 1}));
-    EXPECT_FALSE(panel.GetCancelRow()->Button(ZCancelControlRow::kCancelBuys).GetCommand()->Execute(kNoCommandArgument));
+    EXPECT_FALSE(
+        panel.GetCancelRow()->Button(ZCancelControlRow::kCancelBuys).GetCommand()->Execute(kNoCommandArgument));
 }
 
 TEST_F(ZTrelvoCtrlPanelTest, DocumentReachesTheBuySellRowThroughThePanel)
