@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/build_resources.h"
 #include "host/TestHost.h"
 #include "module/hub/ZShellMgr.h"
 #include "module/router/DornManager.h"
@@ -24,10 +25,7 @@
 inline void UseBuildResources()
 {
     static const bool registered = [] {
-        ResourceLibraryRegistry::Instance().Register(VexaResLibraryId, L"VexaRes.dll", L"en", L"en",
-                                                     platform::WideFromUtf8(VEXA_RESOURCE_DIR), true);
-        ATL::_AtlBaseModule.SetResourceInstance(
-            LoadLibraryW(platform::WideFromUtf8(std::string(VEXA_RESOURCE_DIR) + "/VexaRes.dll").c_str()));
+        vexa::bench::UseBuildResources(VEXA_RESOURCE_DIR);
         platform::RegisterFlexGrid();
         return true;
     }();

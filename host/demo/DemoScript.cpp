@@ -10,6 +10,7 @@ DemoScript BuildDemoScript()
     AddPositionSteps(script);
     AddTradingSteps(script);
     AddTabSteps(script);
+    AddPanelSteps(script);
     return script;
 }
 

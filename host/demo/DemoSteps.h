@@ -19,5 +19,7 @@ void AddPositionSteps(DemoScript& script);
 void AddTradingSteps(DemoScript& script);
 // steps/TabSteps.cpp: switching instrument tabs and the tab menu.
 void AddTabSteps(DemoScript& script);
+// steps/PanelSteps.cpp: the order-entry panel's buy/sell and cancel rows.
+void AddPanelSteps(DemoScript& script);
 
 }  // namespace vexa::demo

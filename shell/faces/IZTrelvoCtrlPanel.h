@@ -36,7 +36,7 @@ struct ZTrelvoCtrlPanelCallbacks {
     std::function<void(HWND parent)> selectOptionModel;                            // 14
 };
 
-class IZTrelvoCtrlPanel : public IZControl {
+class IZTrelvoCtrlPanel : public virtual IZControl {
 public:
     // The row of that type, null when the panel has none.
     virtual IZControl* GetRow(int rowType) = 0;

@@ -30,6 +30,9 @@ TrelvoPrefStruct DemoPreferences()
     p.ShowCancelButtons = 1;
     p.ShowLiquidateButton = 1;
     p.ShowCancelAllButton = 1;
+    p.ShowCancelBuysButton = 1;
+    p.ShowCancelSellsButton = 1;
+    p.ShowCancelGlobalButton = 1;
     p.ShowQtyEntry = 1;
     const int quantities[6] = {1, 2, 5, 10, 25, 50};
     std::copy(std::begin(quantities), std::end(quantities), p.QuantityButtons);
