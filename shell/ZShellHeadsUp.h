@@ -8,7 +8,7 @@
 //     const ZOrderDurationFillPolicy& GetDurationFillPolicy(), int GetDefaultStopAction()
 //     bool IsManualFillMode(), bool IsDynamicMode(), bool IsHeadsUpMenuEnabled()
 //     std::wstring FormatPrice(double), void WriteLine(const std::wstring&), std::wstring LogHeadsUp(int)
-//     bool SendOrder(const ZOrderType&, eOMOrderSide, ZOrderRequest&, int gesture)
+//     bool SendOrder(const ZOrderType&, eOMOrderSide, ZOrderRequest*, OrderInterfaceType gesture)
 //     double GetPriceForBuy(), double GetPriceForSell()    the best bid and the best ask
 #pragma once
 
@@ -195,7 +195,7 @@ public:
         request.manualFill = Self().IsManualFillMode();
         request.priceSource = 0;
         lastEnteredOrder_.clear();
-        const int gesture = Self().IsDynamicMode() ? enOITDynamicLumoHeadsUp : enOITTrelvoHeadsUp;
+        const OrderInterfaceType gesture = Self().IsDynamicMode() ? enOITDynamicLumoHeadsUp : enOITTrelvoHeadsUp;
         const auto side = static_cast<eOMOrderSide>(info.side);
         bool sent = false;
         switch (info.kind) {
@@ -216,7 +216,7 @@ public:
                 if (!IsPrice(request.price))
                     break;
             }
-            sent = Self().SendOrder(info.orderType, side, request, gesture);
+            sent = Self().SendOrder(info.orderType, side, &request, gesture);
             break;
         case eStop:
         case eStopGTC:
@@ -236,14 +236,14 @@ public:
             ticket->SetState(OM_O_STAT_CANCELLED, false);
     }
 
-    void PlaceOrderWithStopAction(eZStopAction action, eOMOrderSide side, ZOrderRequest& request, int gesture,
-                                  bool& sent)
+    void PlaceOrderWithStopAction(eZStopAction action, eOMOrderSide side, ZOrderRequest& request,
+                                  OrderInterfaceType gesture, bool& sent)
     {
         IZManager* router = Self().GetRouter();
         if (!router)
             return;
         router->CompleteStopActionOrder(nullptr);
-        sent = Self().SendOrder(ZOrderType(action), side, request, gesture);
+        sent = Self().SendOrder(ZOrderType(action), side, &request, gesture);
     }
 
     // For each order of a broadcast: an order just entered is remembered for the ticket of the entry

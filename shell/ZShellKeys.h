@@ -14,15 +14,18 @@
 //     void EndTips(), void ShowCellOrders(int column, int row, bool keep)
 //     bool IsKeyboardTradingAllowed(int mode), int GetSingleModifierKey()
 //     void GetMarketModeOrderTypes(ZOrderType&, ZOrderType&)
-//     void ChooseOrderTypePair(ZOrderType*, ZOrderType*, bool ctrlAware, bool resetDisabled)
+//     void ChooseOrderTypePair(ZOrderType*, ZOrderType*, bool ctrlAware, bool resetDisabled, double price,
+//                              double reference, double bid, double ask)
 //     void PlaceKeyboardOrder(int key, const ZOrderType&, bool acrossSpread)
-//     void PlaceColumnOrder(int key, const ZOrderType&, const ZOrderType&, double price, int quantity, int gesture)
+//     void PlaceColumnOrder(int key, const ZOrderType&, const ZOrderType&, double price, int quantity,
+//                           OrderInterfaceType gesture)
 //     void CollectActionOrders(std::list<std::wstring>&), void EnterModifyMode(const std::list<std::wstring>&)
 //     void LeaveModifyMode(bool apply), const std::list<std::wstring>& GetModifyList()
-//     void CancelActionOrders(int mode, int source), void EnterBrowsePricesMode()
-//     void RecenterMainLadder(bool recentre, bool keepScroll)
-//     bool IsStackedPopupVisible(), void ShowStackedOrdersPopup(), bool CloseStackedPopup()
-//     bool HasBusyOrderGrid(), void ShowTypedQuantity(int quantity, const std::wstring& text)
+//     void CancelActionOrders(int mode, int source)
+//     void UpdateBrowseMode()                         the browse-prices mode of the view (1, or 8 dynamic)
+//     void ResetView(bool recentre, bool markCtrlUsed)   the main ladder back to the market
+//     void ShowStackedOrdersPopup(), bool HideStackedPopup()   (false when it was not shown)
+//     bool HasBusyOrderGrid(), void ShowTypedQuantity(int quantity, const std::wstring& text, int filled)
 #pragma once
 
 #include <algorithm>
@@ -83,20 +86,19 @@ public:
             OnNavigationKey(key, modeId);
             return;
         }
-        if (Self().IsStackedPopupVisible())
-            Self().CloseStackedPopup();
+        Self().HideStackedPopup();
         const bool recentre = home && (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
         switch (modeId) {
         case 1:
         case 8:
-            Self().RecenterMainLadder(recentre, false);
+            Self().ResetView(recentre, false);
             break;
         case 5:
             if (escape) {
                 ModifyModeKey(VK_ESCAPE);
             } else {
                 Self().LeaveModifyMode(false);
-                Self().RecenterMainLadder(recentre, false);
+                Self().ResetView(recentre, false);
             }
             break;
         case 2:
@@ -104,7 +106,7 @@ public:
             if (escape)
                 Self().EndTips();
             else
-                Self().RecenterMainLadder(recentre, false);
+                Self().ResetView(recentre, false);
             break;
         default:
             break;
@@ -176,7 +178,7 @@ public:
     {
         Self().GetMainGrid().MoveCurrentRow(rows);
         if (modeId == 1 || modeId == 8)
-            Self().EnterBrowsePricesMode();
+            Self().UpdateBrowseMode();
     }
 
     // The arrow is the column key: VK_LEFT trades on the left order column's side, VK_RIGHT on the
@@ -194,12 +196,13 @@ public:
             if (market)
                 Self().GetMarketModeOrderTypes(left, right);
             else
-                Self().ChooseOrderTypePair(&left, &right, true, true);
+                Self().ChooseOrderTypePair(&left, &right, true, true, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE,
+                                           OM_NO_PRICE);
             Self().WriteLine(Self().LogKeyPress(static_cast<unsigned short>(key)));
             const ZDatamodule& document = Self().GetDatamodule();
             const bool limitAtBook = !document.IsBond() &&
                                      (!market || document.GetSymbolInfo().contractType != eCTINVALID);
-            const int gesture = Self().IsDynamicMode() ? enOITDynamicLumoKeyboard : enOITTrelvoKeyboard;
+            const OrderInterfaceType gesture = Self().IsDynamicMode() ? enOITDynamicLumoKeyboard : enOITTrelvoKeyboard;
             if (modifier == eModifierAlt && limitAtBook) {
                 Self().PlaceKeyboardOrder(key, left, false);
             } else if (modifier == eModifierShift && limitAtBook) {
@@ -239,8 +242,7 @@ public:
         if (side == kNoPriceColumn)
             return;
         if (side == kAway) {
-            if (Self().IsStackedPopupVisible())
-                Self().CloseStackedPopup();
+            Self().HideStackedPopup();
             Self().EnterModifyMode(orders);
         } else if (side == kOtherKey && IsQuantityKey(static_cast<unsigned>(key))) {
             Self().EnterModifyMode(orders);
@@ -278,7 +280,7 @@ public:
         const int quantity = static_cast<int>(std::min<std::int64_t>(parser.GetQuantity(), 2147483647));
         const std::wstring text = parser.GetText();
         if (Self().HasBusyOrderGrid()) {
-            Self().ShowTypedQuantity(quantity, text);
+            Self().ShowTypedQuantity(quantity, text, 0);
         } else if (Self().GetMainGrid().GetModeId() == 5) {
             Self().GetMainGrid().SetQuantity(quantity, text);
         } else if (Self().ApplyQuantity(&parser, true)) {
@@ -383,7 +385,7 @@ private:
     {
         if (modeId != 0 && modeId != 7)
             return modeId;
-        Self().EnterBrowsePricesMode();
+        Self().UpdateBrowseMode();
         return Self().GetMainGrid().GetModeId();
     }
 

@@ -72,11 +72,11 @@ public:
     }
 
     // The order road and the popup: noted.
-    bool SendOrder(const ZOrderType& type, eOMOrderSide side, ZOrderRequest& request, int gesture)
+    bool SendOrder(const ZOrderType& type, eOMOrderSide side, ZOrderRequest* request, OrderInterfaceType gesture)
     {
         Note("SendOrder " + std::to_string(type.GetOrderType()) + " " + std::to_string(side) + " " +
-             Narrow(FormatPrice(request.price)) + " " + std::to_string(request.quantity) + " " +
-             std::to_string(request.priceSource) + " " + std::to_string(gesture));
+             Narrow(FormatPrice(request->price)) + " " + std::to_string(request->quantity) + " " +
+             std::to_string(request->priceSource) + " " + std::to_string(gesture));
         if (sendAnswer && reportEntered) {
             OMOrderStatus entered;
             entered.OStat = OM_O_STAT_IN_CLIENT;
@@ -92,7 +92,8 @@ public:
         if (GetSingleModifierKey() != 0)
             left = right = ZOrderType::Limit(false, false, false);
     }
-    void ChooseOrderTypePair(ZOrderType* left, ZOrderType* right, bool ctrlAware, bool reset)
+    void ChooseOrderTypePair(ZOrderType* left, ZOrderType* right, bool ctrlAware, bool reset, double, double, double,
+                             double)
     {
         Note("ChooseOrderTypePair " + std::to_string(ctrlAware) + " " + std::to_string(reset));
         *left = *right = ZOrderType::Limit(false, false, false);
@@ -102,7 +103,8 @@ public:
         Note("PlaceKeyboardOrder " + std::to_string(key) + " " + std::to_string(type.GetOrderType()) + " " +
              std::to_string(across));
     }
-    void PlaceColumnOrder(int key, const ZOrderType& left, const ZOrderType&, double price, int quantity, int gesture)
+    void PlaceColumnOrder(int key, const ZOrderType& left, const ZOrderType&, double price, int quantity,
+                          OrderInterfaceType gesture)
     {
         Note("PlaceColumnOrder " + std::to_string(key) + " " + std::to_string(left.GetOrderType()) + " " +
              Narrow(FormatPrice(price)) + " " + std::to_string(quantity) + " " + std::to_string(gesture));
@@ -121,24 +123,26 @@ public:
     {
         Note("CancelActionOrders " + std::to_string(mode) + " " + std::to_string(source));
     }
-    void EnterBrowsePricesMode()
+    void UpdateBrowseMode()
     {
-        Note("EnterBrowsePricesMode");
+        Note("UpdateBrowseMode");
         GetMainGrid().SetMode(1);
     }
-    void RecenterMainLadder(bool recentre, bool keep)
+    void ResetView(bool recentre, bool markCtrlUsed)
     {
-        Note("RecenterMainLadder " + std::to_string(recentre) + " " + std::to_string(keep));
+        Note("ResetView " + std::to_string(recentre) + " " + std::to_string(markCtrlUsed));
     }
     bool IsStackedPopupVisible() { return popupVisible; }
     void ShowStackedOrdersPopup() { Note("ShowStackedOrdersPopup"); }
-    bool CloseStackedPopup()
+    bool HideStackedPopup()
     {
-        Note("CloseStackedPopup");
+        if (!popupVisible)
+            return false;
+        Note("HideStackedPopup");
         return true;
     }
     bool HasBusyOrderGrid() { return busyGrid; }
-    void ShowTypedQuantity(int quantity, const std::wstring& text)
+    void ShowTypedQuantity(int quantity, const std::wstring& text, int)
     {
         Note("ShowTypedQuantity " + std::to_string(quantity) + " " + Narrow(text));
     }

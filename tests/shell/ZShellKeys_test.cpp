@@ -135,7 +135,7 @@ TEST_F(KeyboardTradingTest, BrowsedOrderRightOfThePriceEntersAndLeavesModifyByAr
     EXPECT_TRUE(trading->Take().empty());
     trading->popupVisible = true;
     trading->OnTradingKey(VK_RIGHT, mode);
-    EXPECT_EQ(trading->Take(), (Calls{"CloseStackedPopup", "EnterModifyMode 1"}));
+    EXPECT_EQ(trading->Take(), (Calls{"HideStackedPopup", "EnterModifyMode 1"}));
     trading->popupVisible = false;
     ASSERT_EQ(Main().GetModeId(), 5);
 
@@ -209,7 +209,7 @@ TEST_F(KeyboardTradingTest, NavigationKeys)
     Main().SelectCell(RowOf(4324.0), Main().GetColumnIndex(ePrice));
     const double before = Main().GetCurrentRowPrice();
     trading->OnTradingKey(VK_NEXT, 0);
-    EXPECT_EQ(trading->Take(), (Calls{"EnterBrowsePricesMode", "EnterBrowsePricesMode"}));
+    EXPECT_EQ(trading->Take(), (Calls{"UpdateBrowseMode", "UpdateBrowseMode"}));
     EXPECT_DOUBLE_EQ(Main().GetCurrentRowPrice(), before - rows * market.TickSize());
     trading->OnTradingKey(VK_UP, 1);
     EXPECT_DOUBLE_EQ(Main().GetCurrentRowPrice(), before - (rows - 1) * market.TickSize());
@@ -225,11 +225,11 @@ TEST_F(KeyboardTradingTest, NavigationKeys)
         {VK_DELETE, 2, {"CancelActionOrders 2 0"}},
         {VK_ADD, 2, {"ShowStackedOrdersPopup"}},
         {VK_ADD, 0, {}},
-        {VK_HOME, 1, {"RecenterMainLadder 0 0"}},
-        {VK_HOME, 2, {"RecenterMainLadder 0 0"}},
-        {VK_HOME, 5, {"LeaveModifyMode 0", "RecenterMainLadder 0 0"}},
+        {VK_HOME, 1, {"ResetView 0 0"}},
+        {VK_HOME, 2, {"ResetView 0 0"}},
+        {VK_HOME, 5, {"LeaveModifyMode 0", "ResetView 0 0"}},
         {VK_HOME, 0, {}},
-        {VK_ESCAPE, 1, {"RecenterMainLadder 0 0"}},
+        {VK_ESCAPE, 1, {"ResetView 0 0"}},
         {VK_F9, 0, {}},     // without CTRL
         {VK_PRIOR, 2, {}},  // a page only in the browse-prices modes
     };
@@ -242,7 +242,7 @@ TEST_F(KeyboardTradingTest, NavigationKeys)
     Hold(VK_SHIFT);
     trading->OnTradingKey(VK_HOME, 8);
     Release(VK_SHIFT);
-    EXPECT_EQ(trading->Take(), (Calls{"CloseStackedPopup", "RecenterMainLadder 1 0"}));
+    EXPECT_EQ(trading->Take(), (Calls{"HideStackedPopup", "ResetView 1 0"}));
 }
 
 TEST(NearestOrderRules, ChoiceByModeAndDistance)
