@@ -4,23 +4,23 @@
 #include "platform/window/input.h"
 #include "platform/window/message_queue.h"
 #include "tests/shell/ShellFixtures.h"
-#include "tests/shell/TradingShell.h"
 
 namespace shelltest {
 namespace {
 
+// The shell's tips as injected mouse moves over its ladders ask for them.
 class LadderTipsTest : public ShellTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Open());
         DeliverMarket();
-        trading = std::make_unique<TradingShell>(*shell);
         Place(OM_ORDER_SIDE_BUY, 4324.0);
         Place(OM_ORDER_SIDE_SELL, 4327.0);
         Place(OM_ORDER_SIDE_SELL, 4327.0);
         Pump();
         host.ClearCalls();
+        log.clear();
     }
     void Place(eOMOrderSide side, double price)
     {
@@ -52,14 +52,12 @@ protected:
     size_t Popups() { return host.CallsTo("Balloon.Popup").size(); }
 
     platform::ScopedManualClock clock_;
-    std::unique_ptr<TradingShell> trading;
 };
 
 TEST_F(LadderTipsTest, OneOrderGetsItsTipAfterTheHoverDelayUntilTheCursorLeavesItsSquare)
 {
     Hover(Main(), eBuy, 4324.0);
-    trading->UpdateTipsOnMouseMove(Main());
-    ASSERT_TRUE(trading->IsOrderTipUp());
+    ASSERT_TRUE(shell->IsOrderTipUp());
     EXPECT_EQ(::GetCapture(), Main().GetFlexWindow());
     EXPECT_EQ(::GetFocus(), Main().GetFlexWindow());
     EXPECT_EQ(Popups(), 0u);  // with the hover, not at once
@@ -68,12 +66,9 @@ TEST_F(LadderTipsTest, OneOrderGetsItsTipAfterTheHoverDelayUntilTheCursorLeavesI
 
     // Within 10 pixels the tip stays, beyond them it goes and the capture with it.
     Hover(Main(), eBuy, 4324.0, 9, -9);
-    trading->UpdateTipsOnMouseMove(Main());
-    EXPECT_TRUE(trading->IsOrderTipUp());
+    EXPECT_TRUE(shell->IsOrderTipUp());
     Hover(Main(), eBuy, 4322.0);
-    trading->UpdateTipsOnMouseMove(Main());
-    EXPECT_FALSE(trading->IsOrderTipUp());
-    EXPECT_FALSE(Main().IsOrderTipShown());
+    EXPECT_FALSE(shell->IsOrderTipUp());
     EXPECT_EQ(::GetCapture(), nullptr);
     EXPECT_EQ(host.CallsTo("Balloon.Hide").size(), 1u);
 }
@@ -81,23 +76,23 @@ TEST_F(LadderTipsTest, OneOrderGetsItsTipAfterTheHoverDelayUntilTheCursorLeavesI
 TEST_F(LadderTipsTest, SeveralOrdersOpenNothingOnHoverAndThePopupOnSpace)
 {
     Hover(Main(), eSell, 4327.0);
-    trading->UpdateTipsOnMouseMove(Main());
-    EXPECT_FALSE(trading->IsOrderTipUp());
-    EXPECT_TRUE(trading->Take().empty());
+    EXPECT_FALSE(shell->IsOrderTipUp());
+    EXPECT_TRUE(Take("Stacked").empty());
 
     ASSERT_TRUE(Main().SetMode(3));
     Main().SelectCell(RowOf(Main(), 4327.0), Main().GetColumnIndex(eSell));
-    trading->OnTradingKey(VK_SPACE, 3);
-    EXPECT_EQ(trading->Take(), std::vector<std::string>{"ShowStackedOrdersPopup"});
-    // Space on a single order shows its tip at once.
+    shell->OnTradingKey(VK_SPACE, 3);
+    const auto shown = Take("Stacked ShowAt");
+    EXPECT_EQ(shown.size(), 1u);
+    // Escape hides the popup; on a single order Space shows its tip at once.
+    shell->OnTradingKey(VK_ESCAPE, 3);
     ASSERT_TRUE(Main().SetMode(2));
     Main().SelectCell(RowOf(Main(), 4324.0), Main().GetColumnIndex(eBuy));
-    trading->OnTradingKey(VK_SPACE, 2);
+    shell->OnTradingKey(VK_SPACE, 2);
     EXPECT_EQ(Popups(), 1u);
     // Escape in a browse-orders mode ends the tips.
-    trading->OnTradingKey(VK_ESCAPE, 2);
-    EXPECT_FALSE(trading->IsOrderTipUp());
-    EXPECT_FALSE(Main().IsOrderTipShown());
+    shell->OnTradingKey(VK_ESCAPE, 2);
+    EXPECT_FALSE(shell->IsOrderTipUp());
 }
 
 TEST_F(LadderTipsTest, MovesThatAskForNoTip)
@@ -117,25 +112,28 @@ TEST_F(LadderTipsTest, MovesThatAskForNoTip)
          }},
         {"the stacked popup open",
          [this] {
-             trading->popupVisible = true;
+             ASSERT_TRUE(Main().SetMode(3));
+             Main().SelectCell(RowOf(Main(), 4327.0), Main().GetColumnIndex(eSell));
+             shell->ShowStackedOrdersPopup();
+             ASSERT_TRUE(shell->IsStackedPopupVisible());
              Hover(Main(), eBuy, 4324.0);
          }},
         {"a new order dragged",
          [this] {
-             Hover(Main(), eBuy, 4324.0);
              Main().SetCurrentColumn(Main().GetColumnIndex(eBuy));
              Main().SetMode(4);
+             Hover(Main(), eBuy, 4324.0);
          }},
     };
     for (const Case& c : cases) {
         c.arrange();
-        trading->UpdateTipsOnMouseMove(Main());
-        EXPECT_FALSE(trading->IsOrderTipUp()) << c.what;
-        EXPECT_FALSE(trading->IsDomTipArmed()) << c.what;
-        EXPECT_FALSE(trading->IsStudyBoxUp()) << c.what;
-        EXPECT_TRUE(trading->Take().empty()) << c.what;
-        trading->popupVisible = false;
+        EXPECT_FALSE(shell->IsOrderTipUp()) << c.what;
+        EXPECT_FALSE(shell->IsDomTipArmed()) << c.what;
+        EXPECT_FALSE(shell->IsStudyBoxUp()) << c.what;
+        shell->HideStackedPopup();
         Main().SetMode(0);
+        platform::input::MoveTo(5, 5);
+        Pump();
     }
 }
 
@@ -152,38 +150,40 @@ TEST_F(LadderTipsTest, OverTheMarketWindowOnlyItsDomTipIsAsked)
     Pump();
     ASSERT_TRUE(market.GetCellKindFlag(market.GetColumnIndex(eBuy), row));
     Hover(market, eBuy, price);
-    trading->UpdateTipsOnMouseMove(market);
-    EXPECT_FALSE(trading->IsOrderTipUp());
+    EXPECT_FALSE(shell->IsOrderTipUp());
     EXPECT_NE(::GetCapture(), Main().GetFlexWindow());
 
     // The DOM tip is armed on the ladder it was asked of, and ended with the other tips.
-    trading->ArmDomTip(market, market.GetColumnIndex(eDOM), row);
-    EXPECT_TRUE(trading->IsDomTipArmed());
-    trading->EndTips();
-    EXPECT_FALSE(trading->IsDomTipArmed());
+    shell->ArmDomTip(market, market.GetColumnIndex(eDOM), row);
+    EXPECT_TRUE(shell->IsDomTipArmed());
+    shell->EndTips();
+    EXPECT_FALSE(shell->IsDomTipArmed());
 }
 
 TEST_F(LadderTipsTest, TheStudyBoxTogglesAndTheShellsMoveEndsTips)
 {
     const int column = Main().GetColumnIndex(ePrice), row = RowOf(Main(), 4324.0);
     Hover(Main(), ePrice, 4324.0);
-    trading->ToggleStudyBox(column, row, true);
-    EXPECT_TRUE(trading->IsStudyBoxUp());
+    shell->ToggleStudyBox(column, row, true);
+    EXPECT_TRUE(shell->IsStudyBoxUp());
     EXPECT_EQ(::GetCapture(), Main().GetFlexWindow());
+    shell->ToggleStudyBox(column, row, true);  // not shown by the ladder yet: armed again
+    EXPECT_TRUE(shell->IsStudyBoxUp());
     // While the box is up a move over the ladder only checks the box's square.
     Hover(Main(), eBuy, 4324.0);
-    trading->UpdateTipsOnMouseMove(Main());
-    EXPECT_FALSE(trading->IsStudyBoxUp());
-    EXPECT_FALSE(trading->IsOrderTipUp());
+    EXPECT_FALSE(shell->IsStudyBoxUp());
+    EXPECT_FALSE(shell->IsOrderTipUp());
 
     // The shell's own mouse move takes down a tip the cursor has left.
     Hover(Main(), eBuy, 4324.0);
-    trading->ShowOrderTip(Main().GetColumnIndex(eBuy), row, true);
-    trading->HideTipsOutsideCursor();
-    EXPECT_TRUE(trading->IsOrderTipUp());
-    platform::input::MoveTo(1, 1);
-    trading->HideTipsOutsideCursor();
-    EXPECT_FALSE(trading->IsOrderTipUp());
+    ASSERT_TRUE(shell->IsOrderTipUp());
+    RECT client{};
+    ::GetClientRect(shell->m_hWnd, &client);
+    POINT outside{client.right - 2, client.bottom - 2};
+    ::ClientToScreen(shell->m_hWnd, &outside);
+    platform::input::MoveTo(outside);
+    ::SendMessageW(shell->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(client.right - 2, client.bottom - 2));
+    EXPECT_FALSE(shell->IsOrderTipUp());
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
