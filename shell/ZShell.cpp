@@ -26,9 +26,10 @@ void AddClipStyles(HWND window)
 ZShell::ZShell(ITRIProvidersManager* providers, const ZColorScheme& colours, IZShellHolder* holder, IZShellParts* parts)
     : ZOrderActionLogFormatter(L"ZShell"), studies_(std::make_unique<CStudySubscription>(providers)), main_(colours, 0),
       market_(colours, 0),
-      // A finished typed quantity becomes the view's order quantity, marked as the trader's.
-      quantity_(4, 1, [this](const tools::CQuantityParser& parser) { ApplyQuantity(&quantity_, true); }),
-      modifyQuantity_(4, 1, [](const tools::CQuantityParser&) {}), fontFace_(::GetShellFontFace()), holder_(holder)
+      // A typed quantity that ends by itself (the parser's timer) takes the keyboard's road.
+      quantity_(4, 1, [this](const tools::CQuantityParser&) { ApplyTypedQuantity(quantity_); }),
+      modifyQuantity_(4, 1, [this](const tools::CQuantityParser&) { ApplyTypedQuantity(modifyQuantity_); }),
+      fontFace_(::GetShellFontFace()), holder_(holder)
 {
     studies_->Subscribe();
     parts_ = parts;
@@ -63,8 +64,6 @@ ZShell::~ZShell()
     if (IsWindow())
         DestroyWindow();
 }
-
-void ZShell::PlaceOrder(const PlaceOrderInfo&) {}
 
 ZTrelvoCtrlPanelCallbacks ZShell::MakePanelCallbacks()
 {
@@ -278,11 +277,7 @@ void ZShell::FocusMainGrid(bool focus)
     if (!focus || !main_.IsWindow())
         return;
     ::SetFocus(main_.m_hWnd);
-    if (domTipArmed_) {
-        main_.HideDomTip();
-        market_.HideDomTip();
-        domTipArmed_ = false;
-    }
+    HideDomTips();
 }
 
 void ZShell::ReturnFocus()

@@ -41,6 +41,9 @@
 #include "shell/ZOrderTypeChooser.h"
 #include "shell/ZPositionMgr.h"
 #include "shell/ZShellAdapters.h"
+#include "shell/ZShellHeadsUp.h"
+#include "shell/ZShellKeys.h"
+#include "shell/ZShellTips.h"
 #include "shell/faces/IZActionController.h"
 #include "shell/faces/IZOrderGrid.h"
 #include "shell/faces/IZShellParts.h"
@@ -61,7 +64,10 @@ class ZShell : public CAxDialogImpl<ZShell, CWindow>,
                public IZSiteServiceHolder,
                public IZShellGridEvents,
                public IZStackedPopupController,
-               public IZActionController {
+               public IZActionController,
+               public ZKeyboardTrading<ZShell>,
+               public ZHeadsUpOrders<ZShell>,
+               public ZLadderTips<ZShell> {
 public:
     enum { IDD = 26006 };
     // The placeholders of the two ladders and the order-modifier show button.
@@ -342,9 +348,13 @@ public:
     int GetLogModeId() { return main_.GetModeId(); }
     int GetLogCurrentRow();
 
-    // The radial menu's callback: the chosen entry's order. Placing it belongs to the view's order road,
-    // which this view does not have yet: the entry is dropped.
-    void PlaceOrder(const PlaceOrderInfo& info);
+    // ---- Keyboard trading, the radial menu and the ladder tips (the mix-ins' own members) ----
+    // The radial menu's order callback is ZHeadsUpOrders::PlaceOrder, both quantity parsers' result
+    // callback ZKeyboardTrading::ApplyTypedQuantity.
+    IZShellHolder* GetShellHolder() const { return holder_; }
+    bool IsStackedPopupVisible() const { return stackedWnd_ && stackedWnd_->IsVisible(); }
+    ZGrid& LadderOf(EZShellLadder ladder) { return ladder == EZShellLadder::eMain ? main_ : market_; }
+    // ---- end of keyboard trading, the radial menu and the ladder tips ----
 
     // The quantity road: the order quantity into the parser and from there to every view of it.
     bool SetQuantityValue(double quantity, bool modifiedMark);
@@ -551,7 +561,6 @@ private:
     bool keyboardTrading_ = true;
     bool sweep_ = false;
     bool highlight_ = false;
-    bool domTipArmed_ = false;
     int chartMode_ = 0;
     std::wstring fontFace_;
     int layoutLock_ = 0;
@@ -591,7 +600,6 @@ private:
     bool ctrlAtDragStart_ = false;
     bool sweepLimit_ = false;
     bool fastClickInProgress_ = false;
-    bool arrowGuard_ = false;
     // CTRL served another key or a click since it went down: its release browses nothing.
     bool ctrlUsed_ = false;
     std::list<std::wstring> modifyList_;

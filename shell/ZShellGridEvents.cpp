@@ -26,7 +26,7 @@ void ZShell::OnGridKeyDown(int key, int shift)
     const HWND focus = ::GetFocus();
     if (key != VK_CONTROL && CtrlDown())
         ctrlUsed_ = true;
-    // Keyboard trading of the key in the main ladder's mode runs here.
+    OnTradingKey(key, main_.GetModeId());
     if (key == VK_CONTROL)
         RefreshClickOrderTypes();
     if (focus && ::IsWindow(focus) && !(stackedWnd_ && stackedWnd_->IsVisible()))
@@ -36,7 +36,7 @@ void ZShell::OnGridKeyDown(int key, int shift)
 void ZShell::OnGridKeyUp(int key, int)
 {
     if (key == VK_LEFT || key == VK_RIGHT)
-        arrowGuard_ = false;
+        ClearArrowKeyGuard();
     if (key != VK_CONTROL)
         return;
     RefreshClickOrderTypes();
@@ -115,13 +115,17 @@ void ZShell::OnMainGridMouseDown(int row, int column, int button, bool cellEnabl
     case EZPressAction::eContextMenu:
         main_.ShowContextMenu(column, row);
         break;
-    case EZPressAction::eHeadsUpMenu:
-        // The radial menu opens here, at the cursor over the shell window.
+    case EZPressAction::eHeadsUpMenu: {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        ShowHeadsUpMenu(m_hWnd, cursor.x, cursor.y);
         break;
+    }
     case EZPressAction::eRecentre:
         ResetView(false, false);
         break;
     case EZPressAction::eDragNewOrder:
+        EndTips();
         main_.SetPendingColumn(column);
         main_.SetMode(4);
         break;
@@ -187,10 +191,10 @@ void ZShell::OnMarketWindowMouseUp(int)
         EndGridSplitterDrag();
 }
 
-void ZShell::OnGridMouseMove(EZShellLadder)
+void ZShell::OnGridMouseMove(EZShellLadder ladder)
 {
     RefreshClickOrderTypes();
-    // The tips that follow the mouse are updated here.
+    UpdateTipsOnMouseMove(LadderOf(ladder));
 }
 
 void ZShell::OnGridNcLButtonDown(POINT point)
@@ -208,13 +212,13 @@ void ZShell::OnGridFocusLost()
     CancelGridSplitterDrag();
     OnDragCancelled();
     RefreshClickOrderTypes();
-    arrowGuard_ = false;
-    // The tips end here.
+    ClearArrowKeyGuard();
+    EndTips();
 }
 
 void ZShell::OnGridModeChanged(bool relayout)
 {
-    // Every mode change ends the tips here.
+    EndTips();
     if (relayout)
         UpdateMarketWindow();
     if ((modifyQuantity_.GetQuantity() != 0 || !modifyList_.empty()) && main_.GetModeId() != 5 && !HasBusyOrderGrid()) {

@@ -14,7 +14,7 @@ void ZShell::OnOrders(const std::list<ZOrderStatus>& orders)
         if (!order.status)
             continue;
         const CString key = OrderGuidKey(*order.status);
-        // The ticket of the order's radial-menu entry is refreshed here.
+        UpdateMenuTicket(key.str(), *order.status);
         if (!mayAbandon)
             continue;
         for (const std::wstring& listed : modifyList_)

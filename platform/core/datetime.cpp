@@ -296,11 +296,6 @@ CString COleDateTime::Format(const wchar_t* pattern) const
     Fields f{};
     if (m_status != valid || !pattern || !BreakDown(m_dt, f))
         return CString();
-    static const wchar_t* const months[] = {L"January",   L"February", L"March",    L"April",
-                                            L"May",       L"June",     L"July",     L"August",
-                                            L"September", L"October",  L"November", L"December"};
-    static const wchar_t* const days[] = {L"Sunday",   L"Monday", L"Tuesday", L"Wednesday",
-                                          L"Thursday", L"Friday", L"Saturday"};
     CString out;
     for (const wchar_t* p = pattern; *p; ++p) {
         if (*p != L'%' || !p[1]) {
@@ -348,16 +343,16 @@ CString COleDateTime::Format(const wchar_t* pattern) const
             out.AppendFormat(noPad ? L"%d" : L"%03d", f.dayOfYear);
             break;
         case L'B':
-            out += months[f.month - 1];
+            out += platform::MonthName(f.month);
             break;
         case L'b':
-            out += CString(months[f.month - 1]).Left(3);
+            out += CString(platform::MonthName(f.month)).Left(3);
             break;
         case L'A':
-            out += days[f.dayOfWeek - 1];
+            out += platform::DayName(f.dayOfWeek);
             break;
         case L'a':
-            out += CString(days[f.dayOfWeek - 1]).Left(3);
+            out += CString(platform::DayName(f.dayOfWeek)).Left(3);
             break;
         case L'%':
             out += L'%';
@@ -411,3 +406,22 @@ bool COleDateTime::operator<(const COleDateTime& o) const
 {
     return platform::LinearFromOleDate(m_dt) < platform::LinearFromOleDate(o.m_dt);
 }
+
+namespace platform {
+
+const wchar_t* MonthName(int month)
+{
+    static const wchar_t* const months[] = {L"January",   L"February", L"March",    L"April",
+                                            L"May",       L"June",     L"July",     L"August",
+                                            L"September", L"October",  L"November", L"December"};
+    return month >= 1 && month <= 12 ? months[month - 1] : L"";
+}
+
+const wchar_t* DayName(int dayOfWeek)
+{
+    static const wchar_t* const days[] = {L"Sunday",   L"Monday", L"Tuesday", L"Wednesday",
+                                          L"Thursday", L"Friday", L"Saturday"};
+    return dayOfWeek >= 1 && dayOfWeek <= 7 ? days[dayOfWeek - 1] : L"";
+}
+
+}  // namespace platform

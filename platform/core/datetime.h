@@ -6,6 +6,11 @@
 #include "platform/core/types.h"
 
 using DATE = double;
+using LCID = DWORD;
+
+// COleDateTime::Format (flags, locale): only the time, only the date.
+constexpr DWORD VAR_TIMEVALUEONLY = 0x1;
+constexpr DWORD VAR_DATEVALUEONLY = 0x2;
 
 struct SYSTEMTIME {
     WORD wYear;
@@ -111,6 +116,11 @@ public:
     // invalid date. Format() without a pattern gives "M/D/YYYY h:mm:ss AM" without a zero time part.
     CString Format(const wchar_t* pattern) const;
     CString Format() const;
+    // The locale's form: the short date (GetDateFormatW, DATE_SHORTDATE) and the time (GetTimeFormatW)
+    // with a space between; the time alone on day 0 (30 December 1899), else the date alone at midnight. VAR_DATEVALUEONLY and
+    // VAR_TIMEVALUEONLY keep one part. The empty text for an invalid date. Defined with the locale's
+    // formats in platform/resources.
+    CString Format(DWORD flags, LCID locale) const;
 
     operator DATE() const { return m_dt; }
 
@@ -138,5 +148,9 @@ namespace platform {
 // time of day as a positive fraction of a negative day number.
 double LinearFromOleDate(DATE date);
 DATE OleDateFromLinear(double days);
+
+// The English names of the months (1 = January) and days of the week (1 = Sunday); empty outside.
+const wchar_t* MonthName(int month);
+const wchar_t* DayName(int dayOfWeek);
 
 }  // namespace platform

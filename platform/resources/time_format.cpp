@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/resources/picture_format.h"
+
 namespace platform {
 namespace {
 
@@ -35,42 +37,8 @@ Field FieldOf(wchar_t c)
 std::vector<Token> Tokenize(const std::wstring& picture)
 {
     std::vector<Token> tokens;
-    auto literal = [&tokens]() -> std::wstring& {
-        if (tokens.empty() || tokens.back().field != Field::Literal)
-            tokens.push_back({Field::Literal, 0, {}});
-        return tokens.back().text;
-    };
-    for (std::size_t i = 0; i < picture.size();) {
-        const wchar_t c = picture[i];
-        if (c == L'\'') {
-            ++i;
-            std::wstring& text = literal();
-            while (i < picture.size()) {
-                if (picture[i] == L'\'') {
-                    if (i + 1 < picture.size() && picture[i + 1] == L'\'') {
-                        text += L'\'';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                text += picture[i++];
-            }
-            continue;
-        }
-        const Field field = FieldOf(c);
-        if (field == Field::Literal) {
-            literal() += c;
-            ++i;
-            continue;
-        }
-        std::size_t run = 1;
-        while (i + run < picture.size() && picture[i + run] == c)
-            ++run;
-        tokens.push_back({field, run >= 2 ? 2 : 1, {}});
-        i += run;
-    }
+    for (const PictureToken& piece : TokenizePicture(picture, L"hHmst"))
+        tokens.push_back({FieldOf(piece.letter), piece.run >= 2 ? 2 : 1, piece.text});
     return tokens;
 }
 

@@ -8,8 +8,6 @@
 #include "platform/core/datetime.h"
 #include "platform/core/types.h"
 
-using LCID = DWORD;
-
 constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
 constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
 

@@ -167,12 +167,104 @@ public:
     bool modified = false;
 };
 
+// A ticket that notes the states it was given.
+class RecordingTicket : public IZTicketWindow {
+public:
+    void SetOrder(eOMOrderStat value, const ZOrderDescription& d, bool isPartial) override
+    {
+        state = value;
+        description = d;
+        partial = isPartial;
+        ++orders;
+    }
+    void SetState(eOMOrderStat value, bool flag) override
+    {
+        state = value;
+        partial = flag;
+    }
+    const ZOrderDescription& GetDescription() const override { return description; }
+
+    std::wstring key;
+    eOMOrderStat state = OM_O_STAT_UNDEFINED;
+    ZOrderDescription description;
+    bool partial = false;
+    int orders = 0;
+};
+
+// The radial menu's bookkeeping without its windows: Choose makes the entry's pending ticket and calls
+// the order callback, as a click on an entry does.
 class RecordingMenu : public IZgMenu {
 public:
     void SetMode(int value) override { mode = value; }
     int GetMode() const override { return mode; }
+    void Configure(const ZOrderType& stopType, const ZOrderType& limitType, const ZOrderDurationFillPolicy& policy,
+                   const IOrderOptionsEnablements* given, bool all, bool right) override
+    {
+        stop = stopType;
+        limit = limitType;
+        duration = policy;
+        enablements = given;
+        disableAll = all;
+        buyOnRight = right;
+        ++configured;
+    }
+    void ShowAt(HWND owner, int x, int y) override
+    {
+        shownOwner = owner;
+        shownAt = POINT{x, y};
+        ++shown;
+    }
+    void Close() override { ++closed; }
+    void SetPrice(double value) override { price = value; }
+    double GetPrice() const override { return price; }
+    ZOrderDescription& GetOrderDescription() override { return header; }
+    void SetCenterText(const std::wstring& text) override { centerText = text; }
+    void BindPendingTicket(const std::wstring& orderId) override
+    {
+        if (!pending)
+            return;
+        pending->key = orderId;
+        tickets.emplace(orderId, pending);
+        pending.reset();
+    }
+    std::shared_ptr<IZTicketWindow> FindTicket(const std::wstring& orderId) override
+    {
+        if (pending && pending->key == orderId)
+            return pending;
+        auto found = tickets.find(orderId);
+        return found == tickets.end() ? nullptr : found->second;
+    }
+    void ClearTickets() override
+    {
+        pending.reset();
+        tickets.clear();
+    }
+
+    // The trader's choice of an entry; the ticket it made.
+    std::shared_ptr<RecordingTicket> Choose(const PlaceOrderInfo& info)
+    {
+        auto ticket = std::make_shared<RecordingTicket>();
+        ticket->key = L"<pending>";
+        pending = ticket;
+        placeOrder(info);
+        return ticket;
+    }
+
     std::function<void(const PlaceOrderInfo&)> placeOrder;
     int mode = 2;
+    ZOrderType stop, limit;
+    ZOrderDurationFillPolicy duration;
+    const IOrderOptionsEnablements* enablements = nullptr;
+    bool disableAll = false;
+    bool buyOnRight = false;
+    int configured = 0, shown = 0, closed = 0;
+    HWND shownOwner = nullptr;
+    POINT shownAt{};
+    double price = OM_NO_PRICE;
+    ZOrderDescription header;
+    std::wstring centerText;
+    std::shared_ptr<RecordingTicket> pending;
+    std::map<std::wstring, std::shared_ptr<RecordingTicket>> tickets;
 };
 
 // The stacked-orders popup: it notes its calls and is shown between ShowAt and Hide.

@@ -388,7 +388,8 @@ TEST_F(OrderRoadTest, ACtrlTapBrowsesOrdersUnlessCtrlServedAnotherKey)
     input::KeyPress(VK_UP);
     input::KeyUp(VK_CONTROL);
     Pump();
-    EXPECT_EQ(Main().GetModeId(), 0);
+    // The arrow moved the cursor into the browse-prices mode; the release browsed no orders.
+    EXPECT_EQ(Main().GetModeId(), 1);
     // Only the buy column holds an order: a tap browses it, whichever side stands left.
     input::KeyPress(VK_CONTROL);
     Pump();

@@ -1,0 +1,408 @@
+// Keyboard trading on the trading view: every key that reaches the main ladder or the tab row moves the
+// ladder's cursor, types a quantity, places an order on the left or right order column with an arrow
+// key, browses and modifies working orders, cancels them, opens the stacked-orders popup or jumps to
+// the nearest working order. The order requests are the shell's builders.
+//
+// A mix-in of the shell (CRTP). Shell provides:
+//     ZGrid& GetMainGrid(), ZGrid& GetMarketGrid(), IZShellMgr* GetShellMgr(), IZManager* GetRouter(),
+//     IZShellHolder* GetShellHolder(), ZDatamodule& GetDatamodule(), bool IsDynamicMode(), int GetQuantity()
+//     tools::CQuantityParser& GetQuantityParser(), tools::CQuantityParser& GetModifyQuantityParser()
+//     bool ApplyQuantity(tools::CQuantityParser*, bool modifiedMark)     the view's order quantity
+//     double GetMarketCenterPrice(), void ShowMarketWindow(bool, double), void UpdateMarketWindow()
+//     void WriteLine(const std::wstring&), std::wstring LogKeyPress(unsigned short),
+//     std::wstring LogModification(int reason, const std::list<std::wstring>&, double, int)
+//     void EndTips(), void ShowCellOrders(int column, int row, bool keep)
+//     bool IsKeyboardTradingAllowed(int mode), int GetSingleModifierKey()
+//     void GetMarketModeOrderTypes(ZOrderType&, ZOrderType&)
+//     void ChooseOrderTypePair(ZOrderType*, ZOrderType*, bool ctrlAware, bool resetDisabled, double price,
+//                              double reference, double bid, double ask)
+//     void PlaceKeyboardOrder(int key, const ZOrderType&, bool acrossSpread)
+//     void PlaceColumnOrder(int key, const ZOrderType&, const ZOrderType&, double price, int quantity,
+//                           OrderInterfaceType gesture)
+//     void CollectActionOrders(std::list<std::wstring>&), void EnterModifyMode(const std::list<std::wstring>&)
+//     void LeaveModifyMode(bool apply), const std::list<std::wstring>& GetModifyList()
+//     void CancelActionOrders(int mode, int source)
+//     void UpdateBrowseMode()                         the browse-prices mode of the view (1, or 8 dynamic)
+//     void ResetView(bool recentre, bool markCtrlUsed)   the main ladder back to the market
+//     void ShowStackedOrdersPopup(), bool HideStackedPopup()   (false when it was not shown)
+//     bool HasBusyOrderGrid(), void ShowTypedQuantity(int quantity, const std::wstring& text, int filled)
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "grid/ZGrid.h"
+#include "module/hub/IZManager.h"
+#include "module/hub/IZShellHolder.h"
+#include "module/hub/IZShellMgr.h"
+#include "module/hub/ZOrderStatus.h"
+#include "module/typelib/VexaAxEnums.h"
+#include "ordermodel/OrderPricing.h"
+#include "ordermodel/ZOrderType.h"
+#include "platform/window/keyboard.h"
+#include "shell/ZOrderTypeChooser.h"
+#include "tools/quantity/CQuantityParser.h"
+
+// A working order found as the nearest of its side to the market.
+struct ZNearestOrder {
+    // The price level under which the hub files the order.
+    double price = OM_NO_PRICE;
+    int side = 0;  // 1 buy, 2 sell
+    double distance = 0.0;
+    std::wstring key;  // the order's GUID in lower case
+    ZOrderStatus order;
+};
+
+struct ZNearestOrderRules {
+    // Of the sell and buy candidates (null for none): the other side when the ladder already shows one
+    // side's candidate in its browse mode (so that repeated presses alternate), else the nearer one;
+    // on equal distance the buy candidate in mode 2 and the sell candidate in every other mode.
+    static const ZNearestOrder* Choose(int modeId, double currentRowPrice, const ZNearestOrder* sell,
+                                       const ZNearestOrder* buy);
+    // The nearest working order with a price of each side; on equal distance the later one wins.
+    static void FindNearest(const std::list<ZOrderStatus>& orders, double reference, ZNearestOrder& sell,
+                            bool& haveSell, ZNearestOrder& buy, bool& haveBuy);
+};
+
+template <class Shell>
+class ZKeyboardTrading {
+public:
+    // Delete's cancel source.
+    static constexpr int kDeleteKeySource = 0;
+    // The reason "leaving modify mode" of the modification log line.
+    static constexpr int kLeavingModifyMode = 1;
+
+    void OnTradingKey(int key, int modeId)
+    {
+        const bool home = key == VK_HOME;
+        const bool escape = key == VK_ESCAPE;
+        if (!home && !escape && IsQuantityKey(static_cast<unsigned>(key))) {
+            OnQuantityKey(key, modeId);
+            return;
+        }
+        if (!home && !escape) {
+            OnNavigationKey(key, modeId);
+            return;
+        }
+        Self().HideStackedPopup();
+        const bool recentre = home && (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        switch (modeId) {
+        case 1:
+        case 8:
+            Self().ResetView(recentre, false);
+            break;
+        case 5:
+            if (escape) {
+                ModifyModeKey(VK_ESCAPE);
+            } else {
+                Self().LeaveModifyMode(false);
+                Self().ResetView(recentre, false);
+            }
+            break;
+        case 2:
+        case 3:
+            if (escape)
+                Self().EndTips();
+            else
+                Self().ResetView(recentre, false);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void OnNavigationKey(int key, int modeId)
+    {
+        const bool browsingOrders = modeId == 2 || modeId == 3;
+        ZGrid& main = Self().GetMainGrid();
+        switch (key) {
+        case VK_RETURN:
+            if (modeId == 5)
+                ModifyModeKey(VK_RETURN);
+            break;
+        case VK_SPACE:
+            if (browsingOrders) {
+                int column = -1, row = -1;
+                main.GetCurrentCell(column, row);
+                Self().ShowCellOrders(column, row, false);
+            }
+            break;
+        case VK_PRIOR:
+        case VK_NEXT:
+            PageKey(key, modeId);
+            break;
+        case VK_LEFT:
+        case VK_RIGHT:
+            ArrowTrade(key, modeId);
+            break;
+        case VK_UP:
+        case VK_DOWN:
+            LineKey(key, modeId);
+            break;
+        case VK_DELETE:
+            Self().CancelActionOrders(modeId, kDeleteKeySource);
+            break;
+        case VK_ADD:
+            if (browsingOrders)
+                Self().ShowStackedOrdersPopup();
+            break;
+        case VK_F9:
+            if (Self().GetSingleModifierKey() == eModifierCtrl)
+                GoToNearestOrder(modeId);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void LineKey(int key, int modeId)
+    {
+        modeId = LeaveMarketMode(modeId);
+        if (modeId == 1 || modeId == 2 || modeId == 3 || modeId == 5 || modeId == 8)
+            MoveCursorRows(key == VK_UP ? -1 : 1, modeId);
+    }
+
+    void PageKey(int key, int modeId)
+    {
+        modeId = LeaveMarketMode(modeId);
+        if (modeId != 1 && modeId != 8)
+            return;
+        const int rows = Self().GetMainGrid().GetRowCount();
+        MoveCursorRows(key == VK_PRIOR ? -rows : rows, modeId);
+    }
+
+    // Negative rows move up, toward higher prices.
+    void MoveCursorRows(int rows, int modeId)
+    {
+        Self().GetMainGrid().MoveCurrentRow(rows);
+        if (modeId == 1 || modeId == 8)
+            Self().UpdateBrowseMode();
+    }
+
+    // The arrow is the column key: VK_LEFT trades on the left order column's side, VK_RIGHT on the
+    // right one's. One order per press: the guard holds until the key's release or a focus loss.
+    void ArrowTrade(int key, int modeId)
+    {
+        const bool market = modeId == 0 || modeId == 7;
+        const bool browsePrices = modeId == 1 || modeId == 8;
+        if (market || browsePrices) {
+            if (!Self().IsKeyboardTradingAllowed(modeId) || arrowKeyGuard_)
+                return;
+            arrowKeyGuard_ = true;
+            const int modifier = Self().GetSingleModifierKey();
+            ZOrderType left, right;
+            if (market)
+                Self().GetMarketModeOrderTypes(left, right);
+            else
+                Self().ChooseOrderTypePair(&left, &right, true, true, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE,
+                                           OM_NO_PRICE);
+            Self().WriteLine(Self().LogKeyPress(static_cast<unsigned short>(key)));
+            const ZDatamodule& document = Self().GetDatamodule();
+            const bool limitAtBook = !document.IsBond() &&
+                                     (!market || document.GetSymbolInfo().contractType != eCTINVALID);
+            const OrderInterfaceType gesture = Self().IsDynamicMode() ? enOITDynamicLumoKeyboard : enOITTrelvoKeyboard;
+            if (modifier == eModifierAlt && limitAtBook) {
+                Self().PlaceKeyboardOrder(key, left, false);
+            } else if (modifier == eModifierShift && limitAtBook) {
+                Self().PlaceKeyboardOrder(key, left, true);
+            } else if (market) {
+                if (IZShellMgr* hub = Self().GetShellMgr())
+                    Self().PlaceColumnOrder(key, left, right, hub->GetSymbolInfo().LastPrice, Self().GetQuantity(),
+                                            gesture);
+            } else {
+                Self().PlaceColumnOrder(key, left, right, Self().GetMainGrid().GetCurrentRowPrice(),
+                                        Self().GetQuantity(), gesture);
+            }
+            return;
+        }
+        if (modeId == 2 || modeId == 3)
+            BrowseOrdersKey(key);
+        else if (modeId == 5)
+            ModifyModeKey(key);
+    }
+
+    bool IsArrowKeyGuardSet() const { return arrowKeyGuard_; }
+    void ClearArrowKeyGuard() { arrowKeyGuard_ = false; }
+
+    // In the browse-orders modes: the arrow pointing away from the price column or a quantity key
+    // modifies the one order of the action; several orders open the stacked-orders popup.
+    void BrowseOrdersKey(int key)
+    {
+        std::list<std::wstring> orders;
+        Self().CollectActionOrders(orders);
+        if (orders.size() > 1) {
+            Self().ShowStackedOrdersPopup();
+            return;
+        }
+        if (orders.empty())
+            return;
+        const int side = ArrowSide(key);
+        if (side == kNoPriceColumn)
+            return;
+        if (side == kAway) {
+            Self().HideStackedPopup();
+            Self().EnterModifyMode(orders);
+        } else if (side == kOtherKey && IsQuantityKey(static_cast<unsigned>(key))) {
+            Self().EnterModifyMode(orders);
+        }
+    }
+
+    // In the modify mode: Return or the arrow pointing away from the price column commits, Escape or
+    // the arrow toward it leaves without sending.
+    void ModifyModeKey(int key)
+    {
+        const int side = ArrowSide(key);
+        if (side == kNoPriceColumn)
+            return;
+        if (key == VK_RETURN || side == kAway) {
+            const int quantity = static_cast<int>(
+                std::min<std::int64_t>(Self().GetModifyQuantityParser().GetQuantity(), 2147483647));
+            Self().WriteLine(Self().LogModification(kLeavingModifyMode, Self().GetModifyList(),
+                                                    Self().GetMainGrid().GetCurrentRowPrice(), quantity));
+            Self().LeaveModifyMode(true);
+        } else if (key == VK_ESCAPE || side == kToward) {
+            Self().LeaveModifyMode(false);
+        }
+    }
+
+    void FeedQuantityKey(int key, tools::CQuantityParser& parser)
+    {
+        if (parser.AcceptKey(static_cast<unsigned>(key)))
+            ApplyTypedQuantity(parser);
+    }
+
+    // A typed quantity (also the parsers' callback when a sequence ends on its own): to the stacked
+    // popup's selected order, the cell being modified, or the view's order quantity.
+    void ApplyTypedQuantity(tools::CQuantityParser& parser)
+    {
+        const int quantity = static_cast<int>(std::min<std::int64_t>(parser.GetQuantity(), 2147483647));
+        const std::wstring text = parser.GetText();
+        if (Self().HasBusyOrderGrid()) {
+            Self().ShowTypedQuantity(quantity, text, 0);
+        } else if (Self().GetMainGrid().GetModeId() == 5) {
+            Self().GetMainGrid().SetQuantity(quantity, text);
+        } else if (Self().ApplyQuantity(&parser, true)) {
+            if (IZShellHolder* holder = Self().GetShellHolder())
+                holder->ChangeDefaultQuantity(Self().GetQuantity());
+        }
+        if (IZManager* router = Self().GetRouter())
+            router->SetDocModified(1);
+    }
+
+    // CTRL+F9: the nearest working order to the market's centre becomes the ladder's current cell.
+    void GoToNearestOrder(int modeId)
+    {
+        IZShellMgr* hub = Self().GetShellMgr();
+        if (!hub)
+            return;
+        const double reference = Self().GetMarketCenterPrice();
+        if (!IsPrice(reference))
+            return;
+        ZNearestOrder sell, buy;
+        bool haveSell = false, haveBuy = false;
+        ZNearestOrderRules::FindNearest(hub->GetOrdersInPriceRange(OM_NO_PRICE, OM_NO_PRICE), reference, sell, haveSell,
+                                        buy, haveBuy);
+        if (const ZNearestOrder* chosen = ChooseNearestOrder(modeId, haveSell ? &sell : nullptr,
+                                                             haveBuy ? &buy : nullptr))
+            GoToOrder(modeId, *chosen);
+    }
+
+    const ZNearestOrder* ChooseNearestOrder(int modeId, const ZNearestOrder* sell, const ZNearestOrder* buy)
+    {
+        return ZNearestOrderRules::Choose(modeId, Self().GetMainGrid().GetCurrentRowPrice(), sell, buy);
+    }
+
+    void GoToOrder(int modeId, const ZNearestOrder& candidate)
+    {
+        const double reference = Self().GetMarketCenterPrice();
+        if (!IsPrice(reference))
+            return;
+        ZGrid& main = Self().GetMainGrid();
+        const bool buy = candidate.side == OM_ORDER_SIDE_BUY;
+        const int target = buy ? 2 : 3;
+        const EColumnType column = buy ? eBuy : eSell;
+        int row = main.FindRowOfOrder(candidate.key, column);
+        if (modeId == 5)
+            Self().LeaveModifyMode(false);
+        bool scroll = row == -1;
+        if (target != main.GetModeId()) {
+            const double top = main.GetTopPrice();
+            main.SetMode(target);
+            scroll = row == -1 || ComparePrices(top, main.GetTopPrice()) != 0;
+        }
+        main.BeginUpdate();
+        if (scroll) {
+            Self().ShowMarketWindow(false, OM_NO_PRICE);
+            const double shown = candidate.order.status ? main.GetRowMapping().GetDisplayPriceOfOrder(
+                                                              candidate.price, *candidate.order.status)
+                                                        : candidate.price;
+            if (ComparePrices(shown, reference) <= 0)
+                main.ScrollToPriceAtBottom(shown);
+            else
+                main.ScrollToPrice(shown);
+            row = main.FindRowOfOrder(candidate.key, column);
+        }
+        if (row != -1)
+            main.SelectCell(row, main.GetColumnIndex(column));
+        main.EndUpdate();
+        Self().UpdateMarketWindow();
+    }
+
+private:
+    Shell& Self() { return static_cast<Shell&>(*this); }
+
+    void OnQuantityKey(int key, int modeId)
+    {
+        switch (modeId) {
+        case 0:
+        case 1:
+        case 7:
+        case 8: {
+            tools::CQuantityParser& parser = Self().GetQuantityParser();
+            FeedQuantityKey(key, parser);
+            Self().GetMarketGrid().SetQuantity(
+                static_cast<int>(std::min<std::int64_t>(parser.GetQuantity(), 2147483647)), parser.GetText());
+            break;
+        }
+        case 2:
+        case 3:
+            BrowseOrdersKey(key);
+            if (Self().GetMainGrid().GetModeId() == 5)
+                FeedQuantityKey(key, Self().GetModifyQuantityParser());
+            break;
+        case 5:
+            FeedQuantityKey(key, Self().GetModifyQuantityParser());
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Out of the market modes into the browse-prices mode; the mode the ladder is in afterwards.
+    int LeaveMarketMode(int modeId)
+    {
+        if (modeId != 0 && modeId != 7)
+            return modeId;
+        Self().UpdateBrowseMode();
+        return Self().GetMainGrid().GetModeId();
+    }
+
+    // Where the key points from the current column: away from or toward the price column, another
+    // key, or no valid current or price column.
+    enum { kNoPriceColumn, kAway, kToward, kOtherKey };
+    int ArrowSide(int key)
+    {
+        ZGrid& main = Self().GetMainGrid();
+        const int current = main.GetCurrentColumn();
+        const int price = main.GetColumnIndex(ePrice);
+        if (current < 0 || price < 0 || current == price)
+            return kNoPriceColumn;
+        if (key != VK_LEFT && key != VK_RIGHT)
+            return kOtherKey;
+        return (key == VK_RIGHT) == (current > price) ? kAway : kToward;
+    }
+
+    bool arrowKeyGuard_ = false;
+};
