@@ -89,14 +89,7 @@ int GetDateFormatW(LCID, DWORD flags, const SYSTEMTIME* date, LPCWSTR format, LP
                                  : (flags & DATE_LONGDATE) ? user.longDate
                                                            : user.shortDate;
     const std::wstring text = Render(picture, d, day.GetDayOfWeek());
-    const int needed = static_cast<int>(text.size()) + 1;
-    if (size == 0)
-        return needed;
-    if (needed > size)
-        return 0;
-    std::copy(text.begin(), text.end(), buffer);
-    buffer[text.size()] = L'\0';
-    return needed;
+    return WriteFormatted(text, buffer, size);
 }
 
 CString COleDateTime::Format(DWORD flags, LCID locale) const

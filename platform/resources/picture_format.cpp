@@ -1,5 +1,7 @@
 #include "platform/resources/picture_format.h"
 
+#include <algorithm>
+
 namespace platform {
 
 std::vector<PictureToken> TokenizePicture(const std::wstring& picture, std::wstring_view letters)
@@ -41,6 +43,18 @@ std::vector<PictureToken> TokenizePicture(const std::wstring& picture, std::wstr
         i += run;
     }
     return tokens;
+}
+
+int WriteFormatted(const std::wstring& text, wchar_t* buffer, int size)
+{
+    const int needed = static_cast<int>(text.size()) + 1;
+    if (size == 0)
+        return needed;
+    if (needed > size)
+        return 0;
+    std::copy(text.begin(), text.end(), buffer);
+    buffer[text.size()] = L'\0';
+    return needed;
 }
 
 }  // namespace platform

@@ -20,4 +20,8 @@ struct PictureToken {
 // literal pieces join into one token.
 std::vector<PictureToken> TokenizePicture(const std::wstring& picture, std::wstring_view letters);
 
+// The formatted text into the caller's buffer with its NUL: the characters written with the NUL; with a
+// size of 0 the size needed; 0 when the buffer is too small.
+int WriteFormatted(const std::wstring& text, wchar_t* buffer, int size);
+
 }  // namespace platform

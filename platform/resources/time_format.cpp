@@ -149,12 +149,5 @@ int GetTimeFormatW(LCID, DWORD flags, const SYSTEMTIME* time, LPCWSTR format, LP
         Drop(tokens, Field::Marker);
 
     const std::wstring text = Render(tokens, t, user);
-    const int needed = static_cast<int>(text.size()) + 1;
-    if (size == 0)
-        return needed;
-    if (needed > size)
-        return 0;
-    std::copy(text.begin(), text.end(), buffer);
-    buffer[text.size()] = L'\0';
-    return needed;
+    return WriteFormatted(text, buffer, size);
 }
