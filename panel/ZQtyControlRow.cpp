@@ -112,7 +112,7 @@ void ZQtyControlRow::UpdateCaptions()
     children[kMeasuringButton].control->SetLayoutVariable(kButtonVariable, L"20");
 }
 
-void ZQtyControlRow::SetQuantities(const std::vector<int>& values)
+void ZQtyControlRow::SetQuantities(const std::vector<std::int32_t>& values)
 {
     if (values.size() != kButtonCount || values == values_)
         return;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "controls/ZCommand.h"
 #include "controls/ZPanelColors.h"
 #include "controls/ZWindowlessComplexControl.h"
+#include "panel/IZQtyControlRow.h"
 
 class ZDefaultQuantityEdit;
 
@@ -35,7 +37,7 @@ private:
     int right_;
 };
 
-class ZQtyControlRow : public ZWindowlessComplexControl {
+class ZQtyControlRow : public ZWindowlessComplexControl, public IZQtyControlRow {
 public:
     // The children's control ids.
     static constexpr UINT kLabelId = 2848;
@@ -53,18 +55,18 @@ public:
 
     // Six new button values; anything but six values, or the six already shown, changes nothing. The
     // row is measured and laid out again (the windows move at the next applied layout).
-    virtual void SetQuantities(const std::vector<int>& values);
+    void SetQuantities(const std::vector<std::int32_t>& values) override;
     // The font scale of the label (0), the edit (1) and the buttons (2); the unscaled font for another
     // index.
     virtual FontScale GetFontParams(int index);
 
     // The shell's quantity to every child, then to the edit with its text.
-    void SetQuantity(int quantity, const std::wstring& text);
+    void SetQuantity(int quantity, const std::wstring& text) override;
     using ZComplexControl::SetQuantity;
     // The edit, when it exists.
-    void EnableQuantityEdit(bool enable);
+    void EnableQuantityEdit(bool enable) override;
     ZDefaultQuantityEdit* GetQuantityEdit() const { return edit_.get(); }
-    const std::vector<int>& GetQuantities() const { return values_; }
+    const std::vector<std::int32_t>& GetQuantities() const { return values_; }
     COLORREF GetCaptionTextColor() const { return captionTextColor_; }
 
     // IZWnd: four typical buttons, measured with the row's font at normal weight.
@@ -89,7 +91,7 @@ private:
     void UpdateCaptions();
     SIZE ComputeSize(const LOGFONTW* font, int buttons, bool measureEach);
 
-    std::vector<int> values_{1, 5, 10, 20, 50, 100};
+    std::vector<std::int32_t> values_{1, 5, 10, 20, 50, 100};
     int buttonGap_ = 1;
     int horizontalMargin_ = 1;
     int verticalMargin_ = 1;

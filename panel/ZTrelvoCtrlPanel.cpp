@@ -6,6 +6,7 @@
 #include "module/hub/IZShellMgr.h"
 #include "panel/ZBuySellControlRow.h"
 #include "panel/ZCancelControlRow.h"
+#include "panel/ZQtyControlRow.h"
 
 namespace {
 
@@ -16,7 +17,14 @@ constexpr int kSpecialPropertiesRow = 3;
 
 }  // namespace
 
-ZTrelvoCtrlPanel::RowMakers ZTrelvoCtrlPanel::DefaultRowMakers() { return RowMakers{}; }
+ZTrelvoCtrlPanel::RowMakers ZTrelvoCtrlPanel::DefaultRowMakers()
+{
+    RowMakers makers;
+    makers.quantityRow = [](IZCommandExecutioner* executioner) {
+        return std::make_shared<ZQtyControlRow>(executioner);
+    };
+    return makers;
+}
 
 ZTrelvoCtrlPanel::ZTrelvoCtrlPanel(const ZTrelvoCtrlPanelCallbacks& callbacks, RowMakers makers)
     : callbacks_(callbacks), makers_(std::move(makers))

@@ -50,6 +50,9 @@ public:
     // The hub; a special-properties row leaves the previous hub and joins this one.
     void SetShellMgr(IZShellMgr* hub) override;
     IZShellMgr* GetShellMgr() const { return hub_; }
+    // The panel's window (the rows' windows are its children); null before it is made.
+    HWND GetWindow() const override { return m_hWnd; }
+    using ATL::CWindow::GetWindow;
     void SetDatamodule(ZDatamodule* document) override;
     using ZComplexControl::SetQuantity;
     // Every row's SetQuantity, then the quantity row's with the text.

@@ -10,6 +10,8 @@
 #include "module/hub/ZShellMgr.h"
 #include "panel/ZBuySellControlRow.h"
 #include "panel/ZCancelControlRow.h"
+#include "panel/ZDefaultQuantityEdit.h"
+#include "panel/ZQtyControlRow.h"
 #include "panel/ZTrelvoCtrlPanel.h"
 
 namespace {
@@ -324,6 +326,41 @@ TEST_F(ZTrelvoCtrlPanelTest, DocumentReachesTheBuySellRowThroughThePanel)
     EXPECT_EQ(panel.GetBuySellRow()->GetBondState(), 1);
     document.SetOrderType(ZOrderType::Stop(false, true));
     EXPECT_EQ(OrderTypeBitmapId(panel.GetBuySellRow()->Indicator().GetOrderType()), 26466u);
+}
+
+using ZTrelvoCtrlPanelDefaultsTest = panel_test::PanelTest;
+
+TEST_F(ZTrelvoCtrlPanelDefaultsTest, TheQuantityRowShowsTheShellsQuantityAndSendsTheTypedOne)
+{
+    ZTrelvoCtrlPanel panel{ZTrelvoCtrlPanelCallbacks{}};
+    panel.Create(1, host, RECT{0, 0, 600, 150});
+    panel.SetFont(panel_test::PanelFont());
+    panel.AddRow(2, &executor, 4, true);
+    panel.Move(RECT{0, 0, 600, 150});
+    auto* row = dynamic_cast<ZQtyControlRow*>(panel.GetRow(2));
+    ASSERT_NE(row, nullptr);
+    ZDefaultQuantityEdit* edit = row->GetQuantityEdit();
+    ASSERT_NE(edit, nullptr);
+    platform::PumpMessages();
+    EXPECT_TRUE(IsWindowVisible(edit->m_hWnd));
+    EXPECT_EQ(GetParent(edit->m_hWnd), static_cast<IZTrelvoCtrlPanel&>(panel).GetWindow());
+    RECT placed{};
+    GetWindowRect(edit->m_hWnd, &placed);
+    EXPECT_FALSE(IsRectEmpty(&placed));
+
+    panel.SetQuantity(250, L"250");
+    EXPECT_EQ(std::wstring(edit->GetDisplayText(false).GetString()), L"250");
+    panel.SetQuantities({2, 4, 6, 8, 10, 25000});
+    EXPECT_EQ(row->GetQuantities(), (std::vector<std::int32_t>{2, 4, 6, 8, 10, 25000}));
+    panel.EnableQuantityEdit(false);
+    EXPECT_FALSE(IsWindowEnabled(edit->m_hWnd));
+    panel.EnableQuantityEdit(true);
+
+    ClickOn(edit->m_hWnd);
+    platform::input::KeyPress('4');
+    platform::input::KeyPress('2');
+    platform::PumpMessages();
+    EXPECT_EQ(executor.calls, (std::vector<std::pair<int, int>>{{21, 4}, {21, 42}}));
 }
 
 }  // namespace
