@@ -42,28 +42,28 @@ public:
     static constexpr const wchar_t* kUninitializedKey = L"<UNINITIALIZED>";
 
     explicit ZgMenu(Callback callback);
-    ~ZgMenu();
+    ~ZgMenu() override;
     ZgMenu(const ZgMenu&) = delete;
     ZgMenu& operator=(const ZgMenu&) = delete;
 
-    // The shell's menu face (IZgMenu) and the tickets' owner face; they match those faces' operations
-    // by signature.
-    void SetMode(int mode);
-    int GetMode() const { return mode_; }
+    // The shell's menu face.
+    void SetMode(int mode) override;
+    int GetMode() const override { return mode_; }
     void Configure(const ZOrderType& stop, const ZOrderType& limit, const ZOrderDurationFillPolicy& duration,
-                   const IOrderOptionsEnablements* enablements, bool disableAll, bool buyOnRight);
-    void ShowAt(HWND owner, int x, int y);
-    void Close();
-    void SetPrice(double price) { price_ = price; }
-    double GetPrice() const { return price_; }
-    ZOrderDescription& GetOrderDescription() { return description_; }
-    void SetCenterText(const std::wstring& text) { centerText_ = text; }
-    void BindPendingTicket(const std::wstring& orderId);
-    std::shared_ptr<IZTicketWindow> FindTicket(const std::wstring& orderId);
-    void ClearTickets();
+                   const IOrderOptionsEnablements* enablements, bool disableAll, bool buyOnRight) override;
+    void ShowAt(HWND owner, int x, int y) override;
+    void Close() override;
+    void SetPrice(double price) override { price_ = price; }
+    double GetPrice() const override { return price_; }
+    ZOrderDescription& GetOrderDescription() override { return description_; }
+    void SetCenterText(const std::wstring& text) override { centerText_ = text; }
+    void BindPendingTicket(const std::wstring& orderId) override;
+    std::shared_ptr<IZTicketWindow> FindTicket(const std::wstring& orderId) override;
+    void ClearTickets() override;
 
-    void RemoveTicket(const std::wstring& key);
-    HWND GetOwnerWindow() { return owner_; }
+    // The tickets' owner face.
+    void RemoveTicket(const std::wstring& key) override;
+    HWND GetOwnerWindow() override { return owner_; }
 
     // Hides the open menu without destroying its windows; the owner gets its procedure back.
     void Hide();
