@@ -1,9 +1,9 @@
 #include "popups/GMenuConfigBuilder.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "ordermodel/OMTexts.h"
+#include "platform/resources/date_format.h"
 #include "resources/library/ResourceLibraryRegistry.h"
 
 namespace {
@@ -32,16 +32,17 @@ std::wstring StopDescription(const ZOrderType& type)
     }
 }
 
-// The date as month/day/year.
+// The date in the user's short date form; month/day/year when that form gives no text (an empty
+// picture, or a date the form does not take).
 std::wstring ShortDateText(const COleDateTime& date)
 {
     SYSTEMTIME st{};
     if (!date.GetAsSystemTime(st))
         return std::wstring();
     wchar_t buffer[80]{};
-    std::swprintf(buffer, 80, L"%02u/%02u/%04u", static_cast<unsigned>(st.wMonth), static_cast<unsigned>(st.wDay),
-                  static_cast<unsigned>(st.wYear));
-    return buffer;
+    if (GetDateFormatW(LANG_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, buffer, 80) > 1)
+        return buffer;
+    return date.Format(L"%m/%d/%Y").str();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ordermodel/OrderOptionsEnablements.h"
+#include "platform/core/text.h"
+#include "platform/resources/date_format.h"
 #include "tests/resources/library/support/english_resources.h"
 
 namespace vexa::test {
@@ -177,10 +179,27 @@ TEST_F(MenuConfigTest, AnIcebergAllOrNoneDurationGivesLimitEntriesBothBitsAndADa
 TEST_F(MenuConfigTest, ADateDurationShowsItsNameAndTheDateInTheUsersShortForm)
 {
     const ZDurationFillPolicyType date(eDurationDate, eFillPolicyNormal);
-    const ZOrderDurationFillPolicy valid(date, COleDateTime(2026, 12, 31, 0, 0, 0));
-    EXPECT_EQ(GMenuConfigBuilder::FormatDurationText(valid), date.GetDisplayText() + L" 12/31/2026");
+    const ZOrderDurationFillPolicy valid(date, COleDateTime(2026, 3, 5, 0, 0, 0));
+    // The user's short date as the platform's settings hold it; a form that gives no text falls back to
+    // month/day/year with two-digit fields.
+    const struct {
+        const wchar_t* shortDate;
+        const wchar_t* text;
+    } cases[] = {
+        {L"M/d/yyyy", L"3/5/2026"},
+        {L"yyyy-MM-dd", L"2026-03-05"},
+        {L"dd.MM.yy", L"05.03.26"},
+        {L"", L"03/05/2026"},
+    };
+    for (const auto& c : cases) {
+        const platform::ScopedUserDateFormat user({c.shortDate, L"dddd, MMMM d, yyyy"});
+        EXPECT_EQ(GMenuConfigBuilder::FormatDurationText(valid), date.GetDisplayText() + L" " + c.text)
+            << "short date \"" << platform::Utf8FromWide(c.shortDate) << '"';
+    }
+
+    const platform::ScopedUserDateFormat user({L"yyyy-MM-dd", L""});
     const std::vector<GMenuConfigData> entries = Build(true, ZOrderType::Stop(false, false), valid);
-    EXPECT_EQ(entries[1].request.durationText, date.GetDisplayText() + L" 12/31/2026");
+    EXPECT_EQ(entries[1].request.durationText, date.GetDisplayText() + L" 2026-03-05");
     EXPECT_EQ(entries[1].request.duration.date, valid.date);
 
     EXPECT_EQ(GMenuConfigBuilder::FormatDurationText(ZOrderDurationFillPolicy(date)), date.GetDisplayText());
