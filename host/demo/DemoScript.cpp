@@ -11,6 +11,7 @@ DemoScript BuildDemoScript()
     AddTradingSteps(script);
     AddTabSteps(script);
     AddPanelSteps(script);
+    AddRadialMenuSteps(script);
     return script;
 }
 

@@ -129,17 +129,32 @@ void DemoSession::DoubleClick(POINT screen)
 
 void DemoSession::Drag(POINT from, POINT to)
 {
-    clock_.Advance(GetDoubleClickTime() + 1);
-    MoveTo(from);
-    platform::input::ButtonDown();
-    Pump();
-    // In steps, as a hand moves: the drag starts once the cursor leaves the drag rectangle.
+    Press(from);
+    // In steps: the drag starts once the cursor leaves the drag rectangle.
+    Glide(from, to);
+    Release();
+}
+
+void DemoSession::Glide(POINT from, POINT to)
+{
     constexpr int kSteps = 8;
     for (int i = 1; i <= kSteps; ++i) {
         clock_.Advance(15);
         MoveTo(POINT{from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps});
     }
-    platform::input::ButtonUp();
+}
+
+void DemoSession::Press(POINT screen, platform::input::Button button)
+{
+    clock_.Advance(GetDoubleClickTime() + 1);
+    MoveTo(screen);
+    platform::input::ButtonDown(button);
+    Pump();
+}
+
+void DemoSession::Release(platform::input::Button button)
+{
+    platform::input::ButtonUp(button);
     Pump();
 }
 

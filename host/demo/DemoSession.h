@@ -60,6 +60,12 @@ public:
     // Two clicks within the double-click time.
     void DoubleClick(POINT screen);
     void Drag(POINT from, POINT to);
+    // The pointer moves from one point to the other in eight steps of 15 ms, as a hand moves.
+    void Glide(POINT from, POINT to);
+    // A button pressed at the point and held (moves and time may follow), and its release where the
+    // pointer is then.
+    void Press(POINT screen, platform::input::Button button = platform::input::Button::Left);
+    void Release(platform::input::Button button = platform::input::Button::Left);
     void Wheel(POINT screen, int notches);
     void Key(int virtualKey);
     // Characters typed into the focus window (digits, letters), each as its key.

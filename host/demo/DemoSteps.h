@@ -21,5 +21,7 @@ void AddTradingSteps(DemoScript& script);
 void AddTabSteps(DemoScript& script);
 // steps/PanelSteps.cpp: the order-entry panel's buy/sell and cancel rows.
 void AddPanelSteps(DemoScript& script);
+// steps/RadialMenuSteps.cpp: an order placed through the radial menu, its ticket, and its cancel.
+void AddRadialMenuSteps(DemoScript& script);
 
 }  // namespace vexa::demo
