@@ -54,6 +54,7 @@ void ZChainButton::SetOrderOptionsEnablements(const IOrderOptionsEnablements& en
     const bool enabled = enablements.IsAnyEnabled() &&
                          (static_cast<unsigned int>(enablements.GetSmartOrderEnablements()) & kChainSmartOrderBit) &&
                          enablements.IsGeneralFlagEnabled(kChainGeneralFlag);
+    allowedByEnablements = enabled;
     Enable(enabled);
     if (!enabled)
         CancelChain();

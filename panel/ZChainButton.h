@@ -28,6 +28,8 @@ public:
     // Enabled exactly when any order is enabled, the smart-order level allows OCO/OPO chains and the
     // general flag 4 is set; a disabled button cancels its chain.
     void SetOrderOptionsEnablements(const IOrderOptionsEnablements& enablements) override;
+    // What the last enablements allowed (true before any).
+    bool IsAllowedByEnablements() const { return allowedByEnablements; }
     COLORREF GetColor(int role) override;
 
     BEGIN_MSG_MAP(ZChainButton)
@@ -47,4 +49,5 @@ private:
     void Uncheck();
 
     Callback callback;
+    bool allowedByEnablements = true;
 };

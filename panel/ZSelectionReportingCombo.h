@@ -17,6 +17,9 @@ public:
         CHAIN_MSG_MAP(ZComboGradient)
     END_MSG_MAP()
 
+    // The list holds at least one entry (false without a window).
+    bool HasItems() const { return GetCount() > 0; }
+
 protected:
     // Reports the selected entry to the owner.
     virtual void ReportSelection() = 0;

@@ -6,6 +6,7 @@
 #include "module/hub/IZShellMgr.h"
 #include "panel/ZBuySellControlRow.h"
 #include "panel/ZCancelControlRow.h"
+#include "panel/ZOrderSpecialPropertiesControlRow.h"
 #include "panel/ZQtyControlRow.h"
 
 namespace {
@@ -22,6 +23,9 @@ ZTrelvoCtrlPanel::RowMakers ZTrelvoCtrlPanel::DefaultRowMakers()
     RowMakers makers;
     makers.quantityRow = [](IZCommandExecutioner* executioner) {
         return std::make_shared<ZQtyControlRow>(executioner);
+    };
+    makers.specialPropertiesRow = [](const ZTrelvoCtrlPanelCallbacks& callbacks, std::function<std::wstring()> abbr) {
+        return std::make_shared<ZOrderSpecialPropertiesControlRow>(callbacks, std::move(abbr));
     };
     return makers;
 }
