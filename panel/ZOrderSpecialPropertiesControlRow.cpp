@@ -25,8 +25,8 @@ constexpr int kNormalWeight = 400;
 
 const COrderDurationFillPolicyCombo::ItemSet& DefaultExcludedDurations()
 {
-    static const COrderDurationFillPolicyCombo::ItemSet items{
-        ZDurationFillPolicyType::FromDuration(eDurationDate), ZDurationFillPolicyType::DayAllOrNone()};
+    static const COrderDurationFillPolicyCombo::ItemSet items{ZDurationFillPolicyType::FromDuration(eDurationDate),
+                                                              ZDurationFillPolicyType::DayAllOrNone()};
     return items;
 }
 
@@ -52,8 +52,8 @@ ZOrderSpecialPropertiesControlRow::ZOrderSpecialPropertiesControlRow(
       domButton(std::make_shared<CDomCompressionButton>([this](bool more) { OnDomCompressionToggled(more); })),
       handButton(std::make_shared<ZHandButton>([this](bool checked) { OnHandButtonToggled(checked); })),
       extensionButton(std::make_shared<CExtensionButton>([this](bool checked) { OnExtensionButton(checked); })),
-      optionModelButton(std::make_shared<COptionModelButton>([this](HWND parentWindow) { OnSelectOptionModel(parentWindow); },
-                                                             std::move(optionModelAbbreviation))),
+      optionModelButton(std::make_shared<COptionModelButton>(
+          [this](HWND parentWindow) { OnSelectOptionModel(parentWindow); }, std::move(optionModelAbbreviation))),
       greekCombo(std::make_shared<CGreekSelectionCombo>([this](EGreekType type) { OnGreekTypeChanged(type); })),
       durationCombo(std::make_shared<COrderDurationFillPolicyCombo>(
           [this](const ZDurationFillPolicyType& value, bool enabled) { OnDurationFillPolicyChanged(value, enabled); },
@@ -62,8 +62,7 @@ ZOrderSpecialPropertiesControlRow::ZOrderSpecialPropertiesControlRow(
                                                          Z_STOP_ACTION)),
       chainButton(std::make_shared<ZChainButton>([this](ZChainCommand command) { return OnChainCommand(command); })),
       splitterRow(std::make_shared<ZSplitterRow>([this](bool expanded) { OnPanelExpandToggled(expanded); })),
-      callbacks(panelCallbacks),
-      popup(std::make_unique<ZPopupPanel>([this] { OnPopupPanelClosed(); }))
+      callbacks(panelCallbacks), popup(std::make_unique<ZPopupPanel>([this] { OnPopupPanelClosed(); }))
 {
     AddChild(optionModelButton, kOtherChildId);
     AddChild(greekCombo, kGreekComboId);
@@ -123,8 +122,7 @@ SIZE ZOrderSpecialPropertiesControlRow::GetPreferredSize(const LOGFONTW* measure
     const SIZE splitter = splitterRow->GetPreferredSize(measureFont);
     if (IsCollapsed())
         return splitter;
-    return SIZE{extensionButton->GetPreferredSize(measureFont).cy + 10,
-                LineHeight(measureFont) + 2 + splitter.cy};
+    return SIZE{extensionButton->GetPreferredSize(measureFont).cy + 10, LineHeight(measureFont) + 2 + splitter.cy};
 }
 
 void ZOrderSpecialPropertiesControlRow::SetFont(const LOGFONTW& newFont)
@@ -160,7 +158,8 @@ void ZOrderSpecialPropertiesControlRow::FeedDisplayOrder()
             takesRoom = takesRoom && domButtonShown;
         input.takesRoom[static_cast<std::size_t>(id)] = takesRoom;
         const bool combo = id == kGreeks || id == kDuration || id == kStopAction;
-        input.sizes[static_cast<std::size_t>(id)] = combo ? entry.preferred : ZButton::ScaleToHeight(entry.preferred, h);
+        input.sizes[static_cast<std::size_t>(id)] = combo ? entry.preferred
+                                                          : ZButton::ScaleToHeight(entry.preferred, h);
     }
     order.SetInput(input);
 }

@@ -69,12 +69,8 @@ TEST_F(SpecialRowLineTest, PlacesThePropertiesUntilOneDoesNotFitBeforeTheExtensi
     };
     // The DOM button ends at 415; the limit is R - 20 - 5 and R is the panel width - 1.
     const Case cases[] = {
-        {441, {2, 3, 4, 5, 6, 7}, {}},
-        {440, {2, 3, 4, 5, 6}, {7}},
-        {340, {2, 3, 4}, {5, 6, 7}},
-        {145, {2}, {3, 4, 5, 6, 7}},
-        {144, {}, {2, 3, 4, 5, 6, 7}},
-        {30, {}, {2, 3, 4, 5, 6, 7}},
+        {441, {2, 3, 4, 5, 6, 7}, {}}, {440, {2, 3, 4, 5, 6}, {7}},   {340, {2, 3, 4}, {5, 6, 7}},
+        {145, {2}, {3, 4, 5, 6, 7}},   {144, {}, {2, 3, 4, 5, 6, 7}}, {30, {}, {2, 3, 4, 5, 6, 7}},
     };
     for (const Case& c : cases) {
         Resize(c.panelWidth);
@@ -348,13 +344,12 @@ TEST_F(SpecialRowTest, ChainCommandsHoldTheHandButtonWhileAChainRuns)
     };
     using B = platform::input::Button;
     const Step steps[] = {
-        {false, B::Left, "chain 0", true},  // a refused start
-        {true, B::Left, "chain 0", false},  // started
-        {true, B::Left, "chain 1", true},   // submitted
-        {true, B::Left, "chain 0", false},  // started again
-        {true, B::Right, "chain 2", true},  // cancelled
-        {true, B::Left, "chain 0", false},
-        {false, B::Left, "chain 1", true},  // a submission that failed
+        {false, B::Left, "chain 0", true},                                     // a refused start
+        {true, B::Left, "chain 0", false},                                     // started
+        {true, B::Left, "chain 1", true},                                      // submitted
+        {true, B::Left, "chain 0", false},                                     // started again
+        {true, B::Right, "chain 2", true},                                     // cancelled
+        {true, B::Left, "chain 0", false}, {false, B::Left, "chain 1", true},  // a submission that failed
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.logged);
@@ -377,9 +372,9 @@ TEST_F(SpecialRowTest, CompressionRefreshesCheckEnableAndShowTheButtons)
         bool shown;
     };
     const Case cases[] = {
-        {2, true, true, true, true, true},     {2, true, false, false, true, true},
-        {2, false, true, false, false, true},  {1, true, true, false, true, false},
-        {0, true, true, false, true, false},   {-5, false, false, false, false, false},
+        {2, true, true, true, true, true},    {2, true, false, false, true, true},
+        {2, false, true, false, false, true}, {1, true, true, false, true, false},
+        {0, true, true, false, true, false},  {-5, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ratio);
