@@ -12,6 +12,7 @@ DemoScript BuildDemoScript()
     AddTabSteps(script);
     AddPanelSteps(script);
     AddRadialMenuSteps(script);
+    AddQuantitySteps(script);
     return script;
 }
 

@@ -106,6 +106,31 @@ std::vector<COLORREF> DemoSession::MainCellPixels(double price, EColumnType colu
     return pixels;
 }
 
+std::optional<POINT> DemoSession::ChildCentre(int controlId) const
+{
+    struct Search {
+        int id;
+        HWND found;
+    } search{controlId, nullptr};
+    if (!View())
+        return std::nullopt;
+    EnumChildWindows(
+        View(),
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(data);
+            if (GetDlgCtrlID(window) != search->id || !IsWindowVisible(window))
+                return TRUE;
+            search->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (!search.found)
+        return std::nullopt;
+    RECT r{};
+    GetWindowRect(search.found, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
 void DemoSession::MoveTo(POINT screen)
 {
     platform::input::MoveTo(screen);

@@ -53,6 +53,9 @@ public:
     std::optional<POINT> MainCell(double price, EColumnType column);
     // The screen's pixels along the middle line of that cell, left to right; empty without the cell.
     std::vector<COLORREF> MainCellPixels(double price, EColumnType column);
+    // The middle, on the screen, of the visible window with that control id anywhere under the view;
+    // nothing when none is shown.
+    std::optional<POINT> ChildCentre(int controlId) const;
 
     // The trader. Each action lets the view process what it caused.
     void MoveTo(POINT screen);

@@ -23,5 +23,7 @@ void AddTabSteps(DemoScript& script);
 void AddPanelSteps(DemoScript& script);
 // steps/RadialMenuSteps.cpp: an order placed through the radial menu, its ticket, and its cancel.
 void AddRadialMenuSteps(DemoScript& script);
+// steps/QuantitySteps.cpp: a quantity typed into the quantity row's edit, then buy at market.
+void AddQuantitySteps(DemoScript& script);
 
 }  // namespace vexa::demo

@@ -1,9 +1,9 @@
 // The order-entry panel: its buy/sell and cancel rows on the screen, and a click on buy at market.
+#include <optional>
 #include <string>
 
 #include "host/demo/DemoSession.h"
 #include "host/demo/DemoSteps.h"
-#include "platform/window/window.h"
 
 namespace vexa::demo {
 namespace {
@@ -12,44 +12,19 @@ namespace {
 constexpr int kBuyMarketButton = 3460;
 constexpr int kCancelBuysButton = 3464;
 
-// The visible window with that child id anywhere under the control's window; null when there is none.
-HWND VisibleChild(DemoSession& s, int id)
-{
-    struct Search {
-        int id;
-        HWND found;
-    } search{id, nullptr};
-    EnumChildWindows(
-        s.View(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(data);
-            if (GetDlgCtrlID(window) != search->id || !IsWindowVisible(window))
-                return TRUE;
-            search->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 std::string PanelRowsShown(DemoSession& s)
 {
-    if (!VisibleChild(s, kBuyMarketButton))
+    if (!s.ChildCentre(kBuyMarketButton))
         return "the buy/sell row shows no buy-at-market button";
-    if (!VisibleChild(s, kCancelBuysButton))
+    if (!s.ChildCentre(kCancelBuysButton))
         return "the cancel row shows no cancel-buys button";
     return "";
 }
 
 void ClickBuyAtMarket(DemoSession& s)
 {
-    HWND button = VisibleChild(s, kBuyMarketButton);
-    if (!button)
-        return;
-    RECT r;
-    GetWindowRect(button, &r);
-    s.Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    s.Pump();
+    if (const std::optional<POINT> button = s.ChildCentre(kBuyMarketButton))
+        s.Click(*button);
 }
 
 }  // namespace
