@@ -13,6 +13,7 @@ DemoScript BuildDemoScript()
     AddPanelSteps(script);
     AddRadialMenuSteps(script);
     AddQuantitySteps(script);
+    AddSpecialPropertiesSteps(script);
     return script;
 }
 

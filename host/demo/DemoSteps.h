@@ -21,6 +21,8 @@ void AddTradingSteps(DemoScript& script);
 void AddTabSteps(DemoScript& script);
 // steps/PanelSteps.cpp: the order-entry panel's buy/sell and cancel rows.
 void AddPanelSteps(DemoScript& script);
+// steps/SpecialPropertiesSteps.cpp: the special-properties row and its popup in a narrow view.
+void AddSpecialPropertiesSteps(DemoScript& script);
 // steps/RadialMenuSteps.cpp: an order placed through the radial menu, its ticket, and its cancel.
 void AddRadialMenuSteps(DemoScript& script);
 // steps/QuantitySteps.cpp: a quantity typed into the quantity row's edit, then buy at market.
