@@ -211,6 +211,13 @@ void ZOrderSpecialPropertiesControlRow::ApplyLayout()
     PlacePopupPanel();
 }
 
+template <class Callback, class Value>
+void ZOrderSpecialPropertiesControlRow::Report(const Callback& callback, const Value& value, int id)
+{
+    CallIfSet(callback, value);
+    TouchProperty(id);
+}
+
 void ZOrderSpecialPropertiesControlRow::TouchProperty(int id)
 {
     FeedDisplayOrder();
@@ -224,36 +231,31 @@ void ZOrderSpecialPropertiesControlRow::TouchProperty(int id)
 
 void ZOrderSpecialPropertiesControlRow::OnSelectOptionModel(HWND parentWindow)
 {
-    CallIfSet(callbacks.selectOptionModel, parentWindow);
-    TouchProperty(kOptionModel);
+    Report(callbacks.selectOptionModel, parentWindow, kOptionModel);
 }
 
 void ZOrderSpecialPropertiesControlRow::OnGreekTypeChanged(EGreekType type)
 {
-    CallIfSet(callbacks.changeGreekType, type);
-    TouchProperty(kGreeks);
+    Report(callbacks.changeGreekType, type, kGreeks);
 }
 
 void ZOrderSpecialPropertiesControlRow::OnDurationFillPolicyChanged(const ZDurationFillPolicyType& value, bool enabled)
 {
     if (!enabled)
         return;
-    CallIfSet(callbacks.changeDurationFillPolicy, value);
-    TouchProperty(kDuration);
+    Report(callbacks.changeDurationFillPolicy, value, kDuration);
 }
 
 void ZOrderSpecialPropertiesControlRow::OnStopActionChanged(eZStopAction action)
 {
-    CallIfSet(callbacks.changeDefaultStopAction, action);
-    TouchProperty(kStopAction);
+    Report(callbacks.changeDefaultStopAction, action, kStopAction);
 }
 
 void ZOrderSpecialPropertiesControlRow::OnHandButtonToggled(bool checked)
 {
     manualFillMode = checked;
     UpdateEnabledStates();
-    CallIfSet(callbacks.setManualFillMode, checked);
-    TouchProperty(kHand);
+    Report(callbacks.setManualFillMode, checked, kHand);
 }
 
 bool ZOrderSpecialPropertiesControlRow::OnChainCommand(ZChainCommand command)
@@ -272,14 +274,12 @@ bool ZOrderSpecialPropertiesControlRow::OnChainCommand(ZChainCommand command)
 
 void ZOrderSpecialPropertiesControlRow::OnScaleCompressionToggled(bool on)
 {
-    CallIfSet(callbacks.setScaleCompression, on);
-    TouchProperty(kScaleCompression);
+    Report(callbacks.setScaleCompression, on, kScaleCompression);
 }
 
 void ZOrderSpecialPropertiesControlRow::OnDomCompressionToggled(bool more)
 {
-    CallIfSet(callbacks.setDomCompression, more);
-    TouchProperty(kDomCompression);
+    Report(callbacks.setDomCompression, more, kDomCompression);
 }
 
 void ZOrderSpecialPropertiesControlRow::OnPanelExpandToggled(bool expanded)

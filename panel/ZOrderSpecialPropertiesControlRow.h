@@ -155,6 +155,9 @@ private:
     void OnPanelExpandToggled(bool expanded);
     void OnPopupPanelClosed();
 
+    // The callback with the value (when it is set), then TouchProperty (id).
+    template <class Callback, class Value>
+    void Report(const Callback& callback, const Value& value, int id);
     // Promotes a property changed in the popup into the line.
     void TouchProperty(int id);
     // What the display order needs to know of the children now.

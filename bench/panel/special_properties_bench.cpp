@@ -3,6 +3,7 @@
 // messages pumped) against a full repaint of the same panel (target at most 3).
 #include <benchmark/benchmark.h>
 
+#include "bench/panel/PanelBench.h"
 #include "bench/support/build_resources.h"
 #include "bench/support/ratio_reporter.h"
 #include "module/hub/ZShellMgr.h"
@@ -13,14 +14,6 @@
 #include "platform/window/window.h"
 
 namespace {
-
-// A host window that reflects its children's notifications, so the owner-drawn children draw themselves.
-class Host : public ATL::CWindowImpl<Host> {
-public:
-    BEGIN_MSG_MAP(Host)
-        REFLECT_NOTIFICATIONS()
-    END_MSG_MAP()
-};
 
 OrderOptionsEnablements Parsed(const wchar_t* text)
 {
@@ -40,11 +33,7 @@ struct Panel {
         host.Create(nullptr, &r, L"", WS_POPUP | WS_VISIBLE);
         panel.SetShellMgr(&hub);
         panel.Create(1, host, kRect);
-        LOGFONTW font{};
-        font.lfHeight = -12;
-        font.lfWeight = 700;
-        wcscpy(font.lfFaceName, L"Tahoma");
-        panel.SetFont(font);
+        panel.SetFont(panel_bench::Font(-12, 700));
         panel.AddRow(0, &executor, 4, true);
         panel.ShowInsideMarketButtons(true);
         panel.ShowMarketButtons(true);
@@ -57,7 +46,7 @@ struct Panel {
 
     platform::ScopedManualClock clock;
     platform::ScopedDesktop desktop;
-    Host host;
+    panel_bench::Host host;
     CEmptyIZCommandExecutioner executor;
     ZShellMgr hub;
     ZTrelvoCtrlPanel panel{ZTrelvoCtrlPanelCallbacks{}};
@@ -69,8 +58,7 @@ struct Panel {
 void BM_PanelRepaint(benchmark::State& state)
 {
     Panel p;
-    for (auto _ : state)
-        RedrawWindow(p.panel.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    panel_bench::RepaintEachIteration(state, p.panel.m_hWnd);
 }
 BENCHMARK(BM_PanelRepaint);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/panel/PanelBench.h"
 #include "bench/support/build_resources.h"
 #include "bench/support/ratio_reporter.h"
 #include "module/hub/CancelOrdersReport.h"
@@ -20,23 +21,6 @@
 
 namespace {
 
-// A host window that reflects its children's notifications, so the owner-drawn buttons draw themselves.
-class Host : public ATL::CWindowImpl<Host> {
-public:
-    BEGIN_MSG_MAP(Host)
-        REFLECT_NOTIFICATIONS()
-    END_MSG_MAP()
-};
-
-LOGFONTW Font(int height, int weight, const wchar_t* face = L"Tahoma")
-{
-    LOGFONTW f{};
-    f.lfHeight = height;
-    f.lfWeight = weight;
-    wcscpy(f.lfFaceName, face);
-    return f;
-}
-
 // A panel with rows 0 (both pairs) and 1 as the first and second panel of a view would show them.
 struct Panel {
     Panel()
@@ -45,7 +29,7 @@ struct Panel {
         RECT r{0, 0, 500, 200};
         host.Create(nullptr, &r, L"", WS_POPUP | WS_VISIBLE);
         panel.Create(1, host, RECT{0, 0, 500, 120});
-        panel.SetFont(Font(-12, 700));
+        panel.SetFont(panel_bench::Font(-12, 700));
         panel.AddRow(0, &executor, 4, true);
         panel.ShowInsideMarketButtons(true);
         panel.ShowMarketButtons(true);
@@ -71,7 +55,7 @@ struct Panel {
 
     platform::ScopedManualClock clock;
     platform::ScopedDesktop desktop;
-    Host host;
+    panel_bench::Host host;
     CEmptyIZCommandExecutioner executor;
     ZTrelvoCtrlPanel panel{ZTrelvoCtrlPanelCallbacks{}};
 };
@@ -79,8 +63,7 @@ struct Panel {
 void BM_PanelRepaint(benchmark::State& state)
 {
     Panel p;
-    for (auto _ : state)
-        RedrawWindow(p.panel.m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    panel_bench::RepaintEachIteration(state, p.panel.m_hWnd);
 }
 BENCHMARK(BM_PanelRepaint);
 
@@ -95,7 +78,7 @@ void BM_PlainPrimitives(benchmark::State& state)
         HFONT font;
     };
     const auto make = [](int height, const wchar_t* face = L"Tahoma", BYTE charset = DEFAULT_CHARSET) {
-        LOGFONTW f = Font(height, 700, face);
+        LOGFONTW f = panel_bench::Font(height, 700, face);
         f.lfCharSet = charset;
         return CreateFontIndirectW(&f);
     };
