@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/ZSplitterRow.h"
 #include "grid/CGreekSelectionCombo.h"
+#include "ordermodel/ZOrderType.h"
 #include "panel/CExtensionButton.h"
 #include "panel/COptionModelButton.h"
 #include "panel/COrderDurationFillPolicyCombo.h"
@@ -217,6 +219,10 @@ TEST_F(SpecialRowTest, ManualFillModeDisablesTheTradingControlsFromEveryRuleAtOn
     // Enablements are dropped, and rebuilds of the combos (icebergs, a contract) leave them disabled.
     row->SetOrderOptionsEnablements(Enablements(L"FF;3,1"));
     EXPECT_EQ(ComboTexts(Window(Row::kStopAction)).size(), 8u);
+    // A new default stop action is kept but not shown.
+    const std::optional<std::wstring> shownAction = Selected(Window(Row::kStopAction));
+    row->SetStopAction(Z_TRAIL_STOP_ACTION);
+    EXPECT_EQ(Selected(Window(Row::kStopAction)), shownAction);
     row->EnableIcebergs(true);
     EXPECT_EQ(ComboTexts(Window(Row::kDuration)).back(), Text(kIceberg));
     ZDatamodule document;
@@ -235,6 +241,9 @@ TEST_F(SpecialRowTest, ManualFillModeDisablesTheTradingControlsFromEveryRuleAtOn
     info.contractType = eCTFuture;
     document.SetSymbolInfo(info);
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true}));
+    // The next enablements show the kept stop action.
+    row->SetOrderOptionsEnablements(Enablements(kFullEnablementString));
+    EXPECT_EQ(Selected(Window(Row::kStopAction)), ZOrderType(Z_TRAIL_STOP_ACTION).GetDisplayName());
     panel.SetDatamodule(nullptr);
 }
 
