@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/modules/proc_address.h"
 #include "platform/window/compositor.h"
-#include "platform/window/system_modules.h"
 #include "platform/window/window.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "module/control/VexaControl.h"
 #include "platform/com/bstr.h"
 #include "platform/com/co_create.h"
-#include "platform/com/server_module.h"
 #include "platform/core/clock.h"
 #include "platform/core/text.h"
 #include "platform/flexgrid/flexgrid.h"
+#include "platform/modules/proc_address.h"
 #include "platform/registry/registry.h"
 #include "platform/window/desktop.h"
 #include "platform/window/message_queue.h"
@@ -33,6 +33,14 @@ const std::wstring kModule = platform::WideFromUtf8(VEXA_CONTROL_MODULE);
 using SetResourcesLocaleFunction = BOOL(BSTR, BSTR, BSTR, BSTR);
 using CreateVexaFunction = HRESULT(IUnknown**);
 
+// The module's export; the module stays loaded for the process.
+template <typename Function>
+Function* ModuleExport(const char* name)
+{
+    static const HMODULE module = LoadLibraryW(kModule.c_str());
+    return reinterpret_cast<Function*>(GetProcAddress(module, name));
+}
+
 // The module registered in a registry file of its own and its texts chosen, once per process.
 bool PrepareModule()
 {
@@ -43,7 +51,7 @@ bool PrepareModule()
         platform::RegisterFlexGrid();
         if (FAILED(platform::RegisterServerModule(kModule)))
             return false;
-        auto* locale = platform::ServerModuleFunction<SetResourcesLocaleFunction>(kModule, "SetResourcesLocale");
+        auto* locale = ModuleExport<SetResourcesLocaleFunction>("SetResourcesLocale");
         const std::wstring folder = std::filesystem::path(kModule).parent_path().wstring();
         BSTR en = SysAllocString(L"en");
         BSTR dir = SysAllocString(folder.c_str());
@@ -104,7 +112,7 @@ struct Host {
 
 bool OpenOnce()
 {
-    auto* create = platform::ServerModuleFunction<CreateVexaFunction>(kModule, "CreateVexa");
+    auto* create = ModuleExport<CreateVexaFunction>("CreateVexa");
     Host host;  // outlives the control, which holds its site
     CComPtr<IUnknown> made;
     return create && SUCCEEDED(create(&made.p)) && host.Open(made);
@@ -131,7 +139,7 @@ void BM_CreateVexaToFirstFrame(benchmark::State& state)
     platform::ScopedDesktop desktop;
     if (!PrepareModule() || !WarmUp())
         return state.SkipWithError("the module is not registered");
-    auto* create = platform::ServerModuleFunction<CreateVexaFunction>(kModule, "CreateVexa");
+    auto* create = ModuleExport<CreateVexaFunction>("CreateVexa");
     for (auto _ : state) {
         Host host;
         CComPtr<IUnknown> made;

@@ -5,8 +5,8 @@
 #include "module/control/VexaControl.h"
 #include "platform/com/bstr.h"
 #include "platform/com/co_create.h"
-#include "platform/com/server_module.h"
 #include "platform/core/text.h"
+#include "platform/modules/proc_address.h"
 #include "platform/window/window.h"
 #include "shell/ZShell.h"
 
@@ -15,12 +15,11 @@ namespace {
 
 using SetResourcesLocaleFunction = BOOL(BSTR, BSTR, BSTR, BSTR);
 
-BOOL SetResourcesLocale(const std::wstring& module, const std::wstring& locale)
+BOOL SetResourcesLocale(HMODULE module, const std::wstring& folder, const std::wstring& locale)
 {
-    auto* set = platform::ServerModuleFunction<SetResourcesLocaleFunction>(module, "SetResourcesLocale");
+    auto* set = reinterpret_cast<SetResourcesLocaleFunction*>(GetProcAddress(module, "SetResourcesLocale"));
     if (!set)
         return FALSE;
-    const std::wstring folder = std::filesystem::path(module).parent_path().wstring();
     BSTR language = SysAllocString(L"en");
     BSTR resources = SysAllocString(folder.c_str());
     BSTR name = SysAllocString(locale.c_str());
@@ -34,6 +33,13 @@ BOOL SetResourcesLocale(const std::wstring& module, const std::wstring& locale)
 }  // namespace
 
 struct DemoView::Graph {
+    ~Graph()
+    {
+        control.Release();
+        FreeLibrary(module);
+    }
+
+    HMODULE module = nullptr;  // held while the control lives
     CComPtr<IVexaControl> control;
     // The control the module made is of the classes this host is built with (the same build), which
     // lets the demo read its main ladder's geometry.
@@ -47,9 +53,12 @@ DemoView::~DemoView() { graph_.reset(); }
 std::string DemoView::Open(HWND frame, host::TestHost& host)
 {
     const std::wstring module = platform::WideFromUtf8(VEXA_CONTROL_MODULE);
-    if (!SetResourcesLocale(module, L"en_US.UTF-8"))
-        return "SetResourcesLocale refused the module's folder or the locale en_US.UTF-8";
     graph_ = std::make_unique<Graph>();
+    graph_->module = LoadLibraryW(module.c_str());
+    if (!graph_->module)
+        return "the control's module " + std::string(VEXA_CONTROL_MODULE) + " did not load";
+    if (!SetResourcesLocale(graph_->module, std::filesystem::path(module).parent_path().wstring(), L"en_US.UTF-8"))
+        return "SetResourcesLocale refused the module's folder or the locale en_US.UTF-8";
     if (FAILED(CoCreateInstance(CLSID_VexaControl, nullptr, CLSCTX_INPROC_SERVER, IID_IVexaControl,
                                 reinterpret_cast<void**>(&graph_->control.p))))
         return "the control's class is not registered";

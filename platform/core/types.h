@@ -48,6 +48,9 @@ using LPBYTE = BYTE*;
 using LPDWORD = DWORD*;
 using LPLONG = LONG*;
 
+// A function a module exports, of any type; callers cast it to the type of the function they asked for.
+using FARPROC = void (*)();
+
 #ifndef TRUE
 #define TRUE 1
 #endif

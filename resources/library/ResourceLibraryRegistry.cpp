@@ -50,7 +50,8 @@ bool IsSingleFolderName(const std::wstring& name)
 
 SharedModule LoadModule(const std::wstring& path)
 {
-    HMODULE module = LoadLibraryW(path.c_str());
+    // Only its texts are read: opened as data, so a file of code under the name never runs.
+    HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (!module)
         return nullptr;
     return SharedModule(module, [](HMODULE m) { FreeLibrary(m); });

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "grid/LayeredWindowApi.h"
+#include "platform/modules/proc_address.h"
 #include "platform/window/compositor.h"
-#include "platform/window/system_modules.h"
 #include "tests/platform/window/window_fixture.h"
 
 namespace vexa::test {

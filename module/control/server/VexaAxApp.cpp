@@ -31,7 +31,7 @@ HMODULE LoadResourcesBesideModule()
 {
     const std::filesystem::path module(platform::Utf8FromWide(platform::ModulePathOfAddress(&_Module)));
     const std::wstring resources = platform::WideFromUtf8((module.parent_path() / "VexaRes.dll").string());
-    return LoadLibraryW(resources.c_str());
+    return LoadLibraryExW(resources.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
 }
 
 HMODULE resources = nullptr;

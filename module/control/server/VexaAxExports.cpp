@@ -11,6 +11,7 @@
 #include "platform/com/co_create.h"
 #include "platform/com/type_library.h"
 #include "platform/core/text.h"
+#include "platform/modules/proc_address.h"
 #include "resources/library/ResourceLibraryRegistry.h"
 
 #define VEXA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -20,6 +21,24 @@ namespace {
 std::wstring ThisModule() { return platform::ModulePathOfAddress(&_Module); }
 
 std::wstring Text(BSTR text) { return text ? std::wstring(text, SysStringLen(text)) : std::wstring(); }
+
+// Removes the library's registration under its own id, version, locale and system kind, through the
+// system's UnRegisterTypeLib looked up at run time; nothing happens when it cannot be found.
+void UnregisterTypeLibrary(ITypeLib& library)
+{
+    using UnRegisterTypeLibFunction = HRESULT(REFGUID, WORD, WORD, LCID, SYSKIND);
+    const HMODULE system = LoadLibraryW(L"oleaut32.dll");
+    if (!system)
+        return;
+    auto* unregister = reinterpret_cast<UnRegisterTypeLibFunction*>(GetProcAddress(system, "UnRegisterTypeLib"));
+    TLIBATTR* attributes = nullptr;
+    if (unregister && SUCCEEDED(library.GetLibAttr(&attributes)) && attributes) {
+        (void)unregister(attributes->guid, attributes->wMajorVerNum, attributes->wMinorVerNum, attributes->lcid,
+                         attributes->syskind);
+        library.ReleaseTLibAttr(attributes);
+    }
+    FreeLibrary(system);
+}
 
 }  // namespace
 
@@ -59,14 +78,8 @@ VEXA_EXPORT HRESULT DllUnregisterServer()
         return SELFREG_E_CLASS;
     (void)_Module.UnregisterServer();
     CComPtr<ITypeLib> library;
-    if (SUCCEEDED(LoadTypeLib(ThisModule().c_str(), &library.p))) {
-        TLIBATTR* attributes = nullptr;
-        if (SUCCEEDED(library->GetLibAttr(&attributes)) && attributes) {
-            (void)UnRegisterTypeLib(attributes->guid, attributes->wMajorVerNum, attributes->wMinorVerNum,
-                                    attributes->lcid, attributes->syskind);
-            library->ReleaseTLibAttr(attributes);
-        }
-    }
+    if (SUCCEEDED(LoadTypeLib(ThisModule().c_str(), &library.p)))
+        UnregisterTypeLibrary(*library);
     return S_OK;
 }
 

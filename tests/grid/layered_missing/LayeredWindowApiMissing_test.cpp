@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "grid/LayeredWindowApi.h"
+#include "platform/modules/proc_address.h"
 #include "platform/window/compositor.h"
-#include "platform/window/system_modules.h"
 #include "platform/window/window.h"
 
 namespace {

@@ -132,6 +132,15 @@ TEST_F(ResourceRegistry, NoReadableModuleRegistersNothingSoACorrectedCallSucceed
     EXPECT_EQ(registry_.LoadString(20080106, 1), L"base 1");
 }
 
+TEST_F(ResourceRegistry, AFileOfCodeUnderTheLibrarysNameIsNeverLoaded)
+{
+    const std::filesystem::path code = dir_ / "code";
+    std::filesystem::create_directories(code);
+    std::filesystem::copy_file(VEXA_TEST_CODE_MODULE, code / "Res.dll");
+    EXPECT_EQ(RaisedMessage([&] { registry_.Register(30, L"Res.dll", L"", L"", Wide(code) + L"/", false); }),
+              "No module of this library could be read. LibraryID=30");
+}
+
 TEST_F(ResourceRegistry, RegisteringAnIdTwiceRaisesAndKeepsTheFirst)
 {
     registry_.Register(5, L"Res.dll", L"de", L"", Folder(), false);

@@ -8,9 +8,9 @@
 #include "module/typelib/VexaAxInterfaces.h"
 #include "platform/com/co_create.h"
 #include "platform/com/com_ptr.h"
-#include "platform/com/server_module.h"
 #include "platform/core/text.h"
 #include "platform/flexgrid/flexgrid.h"
+#include "platform/modules/proc_address.h"
 #include "platform/registry/registry.h"
 #include "tests/platform/window/window_fixture.h"
 #include "tests/resources/library/support/english_resources.h"
@@ -39,15 +39,23 @@ protected:
         vexa::test::RegisterEnglishResources();
         platform::RegisterFlexGrid();
         ASSERT_EQ(platform::RegisterServerModule(kModule), S_OK);
+        module = LoadLibraryW(kModule.c_str());
+        ASSERT_TRUE(module);
     }
-    void TearDown() override { platform::UnregisterFlexGrid(); }
+    void TearDown() override
+    {
+        FreeLibrary(module);
+        platform::UnregisterFlexGrid();
+    }
     template <typename F>
     F* Export(const char* name)
     {
-        F* f = platform::ServerModuleFunction<F>(kModule, name);
+        F* f = reinterpret_cast<F*>(GetProcAddress(module, name));
         EXPECT_TRUE(f) << name;
         return f;
     }
+
+    HMODULE module = nullptr;
 
     vexa::test::TempDir dir;
     vexa::test::ScopedEnv env{"VEXA_REGISTRY", (dir / "registry.dat").string()};

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/com/bstr.h"
-#include "platform/com/server_module.h"
 #include "platform/core/text.h"
+#include "platform/modules/proc_address.h"
 #include "resources/library/ResourceLibraryRegistry.h"
 
 namespace {
@@ -18,8 +18,9 @@ using SetResourcesLocaleFunction = BOOL(BSTR, BSTR, BSTR, BSTR);
 
 BOOL Call(const wchar_t* folder, const wchar_t* locale)
 {
-    const std::wstring module = platform::WideFromUtf8(VEXA_CONTROL_MODULE);
-    auto* set = platform::ServerModuleFunction<SetResourcesLocaleFunction>(module, "SetResourcesLocale");
+    // Loaded once for the process: the choice of the library lives in the module.
+    static const HMODULE module = LoadLibraryW(platform::WideFromUtf8(VEXA_CONTROL_MODULE).c_str());
+    auto* set = reinterpret_cast<SetResourcesLocaleFunction*>(GetProcAddress(module, "SetResourcesLocale"));
     EXPECT_TRUE(set);
     if (!set)
         return FALSE;
