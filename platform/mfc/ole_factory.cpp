@@ -4,6 +4,7 @@
 #include <atomic>
 #include <vector>
 
+#include "platform/com/com_object.h"
 #include "platform/registry/registry.h"
 #include "platform/resources/library.h"
 
@@ -22,31 +23,14 @@ std::atomic<LONG>& Alive()
 }
 
 // An object a factory made, counted while it lives.
-class FactoryObject final : public IUnknown {
+class FactoryObject : public IUnknown, public CComObjectRootEx<CComSingleThreadModel> {
 public:
+    BEGIN_COM_MAP(FactoryObject)
+        COM_INTERFACE_ENTRY(IUnknown)
+    END_COM_MAP()
+
     FactoryObject() { ++Alive(); }
     ~FactoryObject() { --Alive(); }
-    STDMETHOD(QueryInterface)(REFIID riid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = riid == IID_IUnknown ? static_cast<IUnknown*>(this) : nullptr;
-        if (!*object)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    STDMETHOD_(ULONG, AddRef)() override { return ++references_; }
-    STDMETHOD_(ULONG, Release)() override
-    {
-        const ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-
-private:
-    ULONG references_ = 1;
 };
 
 std::wstring ClassKey(REFCLSID clsid) { return L"CLSID\\" + platform::FormatGuid(clsid); }
@@ -54,35 +38,24 @@ std::wstring ClassKey(REFCLSID clsid) { return L"CLSID\\" + platform::FormatGuid
 }  // namespace
 
 // The class object handed out for a factory: creates through it, counted as a lock while alive.
-class OleFactoryClassObject final : public IClassFactory {
+class [[gnu::visibility("hidden")]] OleFactoryClassObject : public IClassFactory,
+                                                            public CComObjectRootEx<CComSingleThreadModel>
+{
 public:
-    explicit OleFactoryClassObject(COleObjectFactory& factory) : factory_(factory) {}
-    STDMETHOD(QueryInterface)(REFIID riid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = riid == IID_IUnknown || riid == IID_IClassFactory ? static_cast<IClassFactory*>(this) : nullptr;
-        if (!*object)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    STDMETHOD_(ULONG, AddRef)() override { return ++references_; }
-    STDMETHOD_(ULONG, Release)() override
-    {
-        const ULONG left = --references_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-    STDMETHOD(CreateInstance)(IUnknown* outer, REFIID riid, void** object) override
+    BEGIN_COM_MAP(OleFactoryClassObject)
+        COM_INTERFACE_ENTRY(IClassFactory)
+    END_COM_MAP()
+
+    void Serve(COleObjectFactory & factory) { factory_ = &factory; }
+
+    STDMETHOD(CreateInstance)(IUnknown * outer, REFIID riid, void** object) override
     {
         if (!object)
             return E_POINTER;
         *object = nullptr;
         if (outer)
             return CLASS_E_NOAGGREGATION;
-        IUnknown* made = factory_.OnCreateObject();
+        IUnknown* made = factory_->OnCreateObject();
         if (!made)
             return E_OUTOFMEMORY;
         const HRESULT hr = made->QueryInterface(riid, object);
@@ -96,8 +69,7 @@ public:
     }
 
 private:
-    COleObjectFactory& factory_;
-    ULONG references_ = 0;
+    COleObjectFactory* factory_ = nullptr;
 };
 
 COleObjectFactory::COleObjectFactory(REFCLSID clsid, LPCWSTR progId) : clsid_(clsid), progId_(progId ? progId : L"")
@@ -126,7 +98,8 @@ HRESULT COleObjectFactory::GetClassObject(REFCLSID clsid, REFIID riid, void** ob
     *object = nullptr;
     for (COleObjectFactory* factory : Factories())
         if (factory->clsid_ == clsid) {
-            auto* classObject = new OleFactoryClassObject(*factory);
+            auto* classObject = new CComObjectNoLock<OleFactoryClassObject>();
+            classObject->Serve(*factory);
             const HRESULT hr = classObject->QueryInterface(riid, object);
             if (FAILED(hr))
                 delete classObject;
@@ -137,7 +110,12 @@ HRESULT COleObjectFactory::GetClassObject(REFCLSID clsid, REFIID riid, void** ob
 
 LONG COleObjectFactory::AliveObjects() { return Alive(); }
 
-IUnknown* COleObjectFactory::OnCreateObject() { return new FactoryObject; }
+IUnknown* COleObjectFactory::OnCreateObject()
+{
+    auto* made = new CComObjectNoLock<FactoryObject>();
+    made->AddRef();
+    return made;
+}
 
 BOOL AfxOleRegisterPropertyPageClass(HINSTANCE resources, REFCLSID clsid, UINT typeNameId, LPCWSTR progId,
                                      const std::wstring& modulePath)
