@@ -29,6 +29,13 @@ std::wstring FileName(HMODULE module)
     return std::wstring(buffer, GetModuleFileNameW(module, buffer, 1024));
 }
 
+// A resource module with the string 1, "one".
+bool WriteTexts(const std::filesystem::path& path)
+{
+    platform::ResourceFileWriter writer;
+    return writer.AddString(1, L"one") && writer.WriteTo(path);
+}
+
 TEST(CodeModule, OneHandlePerFileCountedByLoadsWithTheModulesOwnExportsByName)
 {
     vexa::test::TempDir dir;
@@ -78,9 +85,7 @@ TEST(CodeModule, OneHandlePerFileCountedByLoadsWithTheModulesOwnExportsByName)
 TEST(ResourceModule, StaysDataWithAHandleOfItsOwnForEachLoadAndNoExports)
 {
     vexa::test::TempDir dir;
-    platform::ResourceFileWriter writer;
-    ASSERT_TRUE(writer.AddString(1, L"one"));
-    ASSERT_TRUE(writer.WriteTo(dir / "Texts.dll"));
+    ASSERT_TRUE(WriteTexts(dir / "Texts.dll"));
 
     const HMODULE first = Load(dir / "Texts.dll");
     const HMODULE second = Load(dir / "Texts.dll");
@@ -100,9 +105,7 @@ TEST(ResourceModule, StaysDataWithAHandleOfItsOwnForEachLoadAndNoExports)
 TEST(LoadLibrary, AsDataOpensOnlyResourceModules)
 {
     vexa::test::TempDir dir;
-    platform::ResourceFileWriter writer;
-    ASSERT_TRUE(writer.AddString(1, L"one"));
-    ASSERT_TRUE(writer.WriteTo(dir / "Texts.dll"));
+    ASSERT_TRUE(WriteTexts(dir / "Texts.dll"));
     for (const DWORD flags : {LOAD_LIBRARY_AS_DATAFILE, LOAD_LIBRARY_AS_IMAGE_RESOURCE}) {
         SetLastError(0);
         EXPECT_FALSE(LoadLibraryExW(Wide(kCodeModule).c_str(), nullptr, flags));
@@ -119,7 +122,8 @@ TEST(LoadLibrary, RefusesWhatIsNoModule)
 {
     vexa::test::TempDir dir;
     std::ofstream(dir / "notes.txt") << "plain text";
-    std::ofstream(dir / "broken.so", std::ios::binary) << "\x7f" "ELF and nothing a loader can use";
+    std::ofstream(dir / "broken.so", std::ios::binary) << "\x7f"
+                                                          "ELF and nothing a loader can use";
     struct Case {
         std::wstring name;
         LONG error;
@@ -128,7 +132,7 @@ TEST(LoadLibrary, RefusesWhatIsNoModule)
         {L"", ERROR_MOD_NOT_FOUND},
         {Wide(dir / "missing.so"), ERROR_MOD_NOT_FOUND},
         {L"VexaNowhere.dll", ERROR_MOD_NOT_FOUND},  // a bare name is searched nowhere
-        {Wide(dir.path()), ERROR_MOD_NOT_FOUND},     // a folder
+        {Wide(dir.path()), ERROR_MOD_NOT_FOUND},    // a folder
         {Wide(dir / "notes.txt"), ERROR_BAD_EXE_FORMAT},
         {Wide(dir / "broken.so"), ERROR_BAD_EXE_FORMAT},
     };
