@@ -52,6 +52,8 @@ ZShell::ZShell(ITRIProvidersManager* providers, const ZColorScheme& colours, IZS
 
 ZShell::~ZShell()
 {
+    // A hub that outlives the shell must not reach it or the rows it owns.
+    UnsubscribeFromHub();
     for (IZControl* part : {static_cast<IZControl*>(panelA_.get()), static_cast<IZControl*>(panelB_.get()),
                             static_cast<IZControl*>(controlPanel_.get())})
         if (part)

@@ -490,6 +490,9 @@ public:
     LRESULT OnTimer(UINT, WPARAM id, LPARAM, BOOL& handled);
 
 private:
+    // Takes the shell and its rows' messengers off the hub they were subscribed to; the ladders leave
+    // it by themselves.
+    void UnsubscribeFromHub();
     // Prepares one ladder and makes its dialog inside the shell; false (the shell window destroyed)
     // when no window results.
     bool CreateLadder(ZGrid& ladder);

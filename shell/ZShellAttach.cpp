@@ -31,6 +31,7 @@ void ZShell::Attach(IZManager* router, IZShellMgr* hub)
     if (hub_ && hub_ != hub) {
         hub_->Unsubscribe(&main_);
         hub_->Unsubscribe(&market_);
+        UnsubscribeFromHub();
     }
     router_ = router;
     hub_ = hub;
@@ -66,6 +67,19 @@ void ZShell::Attach(IZManager* router, IZShellMgr* hub)
         panelA_->SetShellMgr(hub);
     document_.SetSymbolInfo(hub->GetSymbolInfo());
     UpdateEffectiveFastClickMode();
+}
+
+void ZShell::UnsubscribeFromHub()
+{
+    if (!hub_)
+        return;
+    hub_->Unsubscribe(this);
+    if (positionRow_)
+        if (IZMessenger* messenger = positionRow_->GetMessenger())
+            hub_->Unsubscribe(messenger);
+    if (tabRow_)
+        if (IZMessenger* messenger = tabRow_->GetMessenger())
+            hub_->Unsubscribe(messenger);
 }
 
 void ZShell::SetTabsSettings(const ZTabsSettings& tabs)

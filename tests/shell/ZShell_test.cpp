@@ -95,6 +95,34 @@ TEST_F(ShellTest, AttachingSubscribesTheMainLadderOnlyAndOnce)
     EXPECT_EQ(shell->GetShellMgr(), &hub);
 }
 
+TEST_F(ShellTest, TheShellLeavesTheHubItIsAttachedToNoLonger)
+{
+    ASSERT_TRUE(Open());
+    ZShellMgr second;
+    shell->Attach(&router, &second);
+    EXPECT_EQ(shell->GetShellMgr(), &second);
+    // The first hub holds neither the shell nor its rows' messengers; its events reach none of them.
+    EXPECT_TRUE(hub.Subscribe(shell.get()));
+    hub.Unsubscribe(shell.get());
+    const int tabSymbols = parts.tabRow->listener.symbols;
+    const int positionSymbols = parts.positionRow->listener.symbols;
+    ZSymbolInfo symbol;
+    symbol.Symbol = L"ESZ6";
+    hub.OnSymbolInfo(symbol);
+    EXPECT_EQ(parts.tabRow->listener.symbols, tabSymbols);
+    EXPECT_EQ(parts.positionRow->listener.symbols, positionSymbols);
+    second.OnSymbolInfo(symbol);
+    EXPECT_EQ(parts.tabRow->listener.symbols, tabSymbols + 1);
+    EXPECT_EQ(parts.positionRow->listener.symbols, positionSymbols + 1);
+
+    // A hub that outlives the shell broadcasts to nobody it freed (the address sanitizer watches).
+    shell->DestroyWindow();
+    shell.reset();
+    symbol.Symbol = L"NQZ6";
+    second.OnSymbolInfo(symbol);
+    hub.OnSymbolInfo(symbol);
+}
+
 // Whether the screen shows the colour, or one of its anti-aliased shades close to it, somewhere in
 // the ladder's cell.
 bool CellShows(ZGrid& ladder, EColumnType type, int row, COLORREF colour)
