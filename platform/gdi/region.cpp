@@ -244,10 +244,22 @@ Region Region::Union(const Region& other) const
     return Combine(*this, other, Op::Union);
 }
 
+// Windows and clips are mostly single rectangles, and most combinations of them leave one side whole or
+// meet nowhere; these are answered from the bounding boxes without running the band sweep.
 Region Region::Intersect(const Region& other) const
 {
     if (IsEmpty() || other.IsEmpty())
         return Region();
+    const RECT mine = Bounds(), theirs = other.Bounds();
+    RECT common;
+    if (!IntersectRect(&common, &mine, &theirs))
+        return Region();
+    if (rects_.size() == 1 && other.rects_.size() == 1)
+        return Region(common);
+    if (other.rects_.size() == 1 && EqualRect(&common, &mine))
+        return *this;
+    if (rects_.size() == 1 && EqualRect(&common, &theirs))
+        return other;
     return Combine(*this, other, Op::Intersect);
 }
 
@@ -255,6 +267,12 @@ Region Region::Subtract(const Region& other) const
 {
     if (IsEmpty() || other.IsEmpty())
         return *this;
+    const RECT mine = Bounds(), theirs = other.Bounds();
+    RECT common;
+    if (!IntersectRect(&common, &mine, &theirs))
+        return *this;
+    if (other.rects_.size() == 1 && EqualRect(&common, &mine))
+        return Region();
     return Combine(*this, other, Op::Subtract);
 }
 

@@ -42,6 +42,31 @@ TEST(Region, SetOperationsMatchPixelLogic)
     EXPECT_EQ(a.Intersect(b).Bounds(), (RECT{5, 5, 10, 10}));
 }
 
+// Rectangles that cover, miss, sit inside or equal a banded region take shortcuts; each must still give
+// the pixels of the set operation.
+TEST(Region, SingleRectangleOperandsMatchPixelLogic)
+{
+    const Region ring = Region(RECT{0, 0, 10, 10}).Subtract(Region(RECT{3, 3, 7, 7}));
+    const Region operands[] = {ring,
+                               Region(RECT{-1, -1, 11, 11}),
+                               Region(RECT{0, 0, 10, 10}),
+                               Region(RECT{4, 4, 6, 6}),
+                               Region(RECT{12, 0, 15, 3}),
+                               Region(RECT{2, 2, 5, 12})};
+    const RECT box{-2, -2, 16, 16};
+    for (const Region& a : operands)
+        for (const Region& b : operands) {
+            const Region both = a.Intersect(b), left = a.Subtract(b);
+            for (int y = box.top; y < box.bottom; ++y)
+                for (int x = box.left; x < box.right; ++x) {
+                    ASSERT_EQ(both.Contains(x, y), a.Contains(x, y) && b.Contains(x, y)) << x << "," << y;
+                    ASSERT_EQ(left.Contains(x, y), a.Contains(x, y) && !b.Contains(x, y)) << x << "," << y;
+                }
+            EXPECT_EQ(both, Region::FromRects(both.Rects()));
+            EXPECT_EQ(left, Region::FromRects(left.Rects()));
+        }
+}
+
 TEST(Region, RightAndBottomEdgesAreExcluded)
 {
     const Region r(RECT{2, 3, 6, 8});
