@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/raster.h"
@@ -309,11 +310,11 @@ BOOL GradientFill(HDC hdc, const TRIVERTEX* vertices, ULONG vertexCount, const v
         return TRUE;
     Surface& target = raster.Target();
     auto channel = [](const TRIVERTEX& v, int c) { return c == 0 ? v.Blue : c == 1 ? v.Green : v.Red; };
-    auto store = [&](int x, int y, const double* rgb) {
+    auto pixel = [&](const double* rgb) {
         std::uint32_t p = 0;
         for (int c = 0; c < 3; ++c)
             p |= (static_cast<std::uint32_t>(std::clamp(rgb[c], 0.0, 65535.0)) >> 8) << (8 * c);
-        target.Row(y)[x] = raster.Map(p);
+        return raster.Map(p);
     };
     if (mode != GRADIENT_FILL_TRIANGLE) {
         const auto* rects = static_cast<const GRADIENT_RECT*>(mesh);
@@ -330,16 +331,30 @@ BOOL GradientFill(HDC hdc, const TRIVERTEX* vertices, ULONG vertexCount, const v
             const int from = horizontal ? pa.x : pa.y;
             const int origin = horizontal ? box.left : box.top;
             const bool reversed = from != origin;
-            raster.ForEachSpan(box, [&](int y, int x0, int x1) {
-                for (int x = x0; x < x1; ++x) {
-                    int k = (horizontal ? x : y) - origin;
-                    if (reversed)
-                        k = span - 1 - k;
-                    double rgb[3];
-                    for (int c = 0; c < 3; ++c)
-                        rgb[c] = channel(a, c) + (double(channel(b, c)) - channel(a, c)) * k / span;
-                    store(x, y, rgb);
-                }
+            // The colour changes along one axis only: each step's pixel is worked out once, for the steps
+            // that the clip leaves visible, and the spans are filled from them.
+            RECT visible;
+            const RECT clipBox = raster.Clip().Bounds();
+            if (!IntersectRect(&visible, &box, &clipBox))
+                continue;
+            const int first = horizontal ? visible.left : visible.top;
+            const int last = horizontal ? visible.right : visible.bottom;
+            std::vector<std::uint32_t> steps(static_cast<std::size_t>(last - first));
+            for (int at = first; at < last; ++at) {
+                int k = at - origin;
+                if (reversed)
+                    k = span - 1 - k;
+                double rgb[3];
+                for (int c = 0; c < 3; ++c)
+                    rgb[c] = channel(a, c) + (double(channel(b, c)) - channel(a, c)) * k / span;
+                steps[static_cast<std::size_t>(at - first)] = pixel(rgb);
+            }
+            raster.ForEachSpan(visible, [&](int y, int x0, int x1) {
+                std::uint32_t* row = target.Row(y);
+                if (horizontal)
+                    std::copy(steps.begin() + (x0 - first), steps.begin() + (x1 - first), row + x0);
+                else
+                    std::fill(row + x0, row + x1, steps[static_cast<std::size_t>(y - first)]);
             });
         }
         return TRUE;
@@ -370,7 +385,7 @@ BOOL GradientFill(HDC hdc, const TRIVERTEX* vertices, ULONG vertexCount, const v
                 double rgb[3];
                 for (int c = 0; c < 3; ++c)
                     rgb[c] = w0 * channel(*v[0], c) + w1 * channel(*v[1], c) + w2 * channel(*v[2], c);
-                store(x, y, rgb);
+                target.Row(y)[x] = pixel(rgb);
             }
         });
     }

@@ -187,6 +187,24 @@ TEST(GradientFill, VerticalRectanglesAndTriangles)
     EXPECT_FALSE(GradientFill(t.dc, tv, 2, &tri, 1, GRADIENT_FILL_TRIANGLE)) << "a vertex index out of range";
 }
 
+TEST(GradientFill, HorizontalFromTheRightEdgeThroughAClip)
+{
+    Canvas c(10, 2);
+    // The first vertex at the right: full red there, falling toward the left edge.
+    TRIVERTEX v[2] = {{10, 0, 0xFF00, 0, 0, 0}, {0, 2, 0, 0, 0, 0}};
+    GRADIENT_RECT r{0, 1};
+    ExcludeClipRect(c.dc, 3, 0, 6, 2);
+    ASSERT_TRUE(GradientFill(c.dc, v, 2, &r, 1, GRADIENT_FILL_RECT_H));
+    SelectClipRgn(c.dc, nullptr);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(c.At(9, y), RGB(255, 0, 0));
+        EXPECT_EQ(c.At(7, y), RGB(204, 0, 0));
+        EXPECT_EQ(c.At(2, y), RGB(76, 0, 0));
+        EXPECT_EQ(c.At(0, y), RGB(25, 0, 0));
+        EXPECT_EQ(c.At(4, y), RGB(255, 255, 255)) << "clipped out";
+    }
+}
+
 TEST(Bitmaps, DibRoundTripBottomUpAndBitmapBits)
 {
     Canvas c(3, 2);
