@@ -264,6 +264,9 @@ public:
     // Row filling. The rows first..last (inside the ladder) are emptied and take the prices of the
     // scale downward from the top price; without a top price only the market positions follow.
     void FillRowsFromPrice(int first, int last, double topPrice);
+    // Every row filled again where it stands (from the price the top row shows) and its content
+    // refreshed from the hub; only the cells whose look changed are repainted.
+    void FillRows();
     void UpdateMarketPositions();
     // The depth columns, the best rows, the flow and trade marks and the best-price frame from a
     // snapshot; the flow values are read from the snapshot before compression.

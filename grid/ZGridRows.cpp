@@ -130,6 +130,20 @@ bool ZGrid::VisibleRows(int& first, int& last) const
 
 // Filling rows.
 
+void ZGrid::FillRows()
+{
+    RefreshBatch batch(*this);
+    InitialiseMode();
+    LookComparison looks(*this);
+    const PriceScale* scale = GetPriceScale();
+    if (scale && scale->IsUsable() && rows_.Count() > 0 && IsPrice(rows_.At(0).GetPrice())) {
+        FillRowsFromPrice(0, rows_.Count() - 1, rows_.At(0).GetPrice());
+        RefreshFromHub();
+    }
+    modes_.Call([](IZGridMode& mode) { mode.Highlight(true); });
+    looks.Finish();
+}
+
 void ZGrid::FillRowsFromPrice(int first, int last, double topPrice)
 {
     first = std::max(first, 0);

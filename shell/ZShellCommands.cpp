@@ -257,5 +257,5 @@ void ZShell::RefreshClickOrderTypes()
     if (main_.IsDragging())
         main_.SetDragOrderTypes(left, right, GetDragQuantity(main_.GetCurrentRowPrice()));
     document_.SetOrderType(indicator);
-    main_.RecenterOnMarket(false);
+    main_.FillRows();
 }
