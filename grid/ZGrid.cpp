@@ -8,6 +8,7 @@
 #include "grid/CStudyValueBoxProcessor.h"
 #include "grid/GridTexts.h"
 #include "grid/ScaleCompression.h"
+#include "grid/ZGridCellLook.h"
 #include "module/hub/ZFormatter.h"
 #include "ordermodel/OrderPricing.h"
 #include "platform/mfc/app.h"

@@ -71,6 +71,7 @@ class CStudyValueBoxBalloon;
 class CStudyValueBoxProcessor;
 class IStudyValueBoxBalloon;
 class TextBalloonW;
+class ZGridCellLooks;
 
 class ZGrid : public CAxDialogImpl<ZGrid, CWindow>,
               public IDispEventImpl<26021, ZGrid, &DIID__IVSFlexGridEvents, &LIBID_VSFlex7L, 1, 0, CComTypeInfoHolder>,
@@ -862,6 +863,8 @@ private:
     ZGridOrderFilter filter_{*this};
     // While set, handlers note no repaints: the cells whose look changed are repainted at the end.
     bool comparingLooks_ = false;
+    // The looks the outermost comparison noted, kept for the next one.
+    std::unique_ptr<ZGridCellLooks> cellLooks_;
     CComPtr<CGreeksConsumerImpl> greeksConsumer_;
     bool greeksSubscribed_ = false;
     // The studies menu's command receiver, made on first use, and the list of the last menu.

@@ -87,19 +87,26 @@ struct ZGridCellLook {
 
     // The look of a cell of a grid column of that type (the class the row makes for the type).
     static ZGridCellLook Of(const CCell& cell, EColumnType type);
+    // The same, written over this value: texts reuse their buffers when the kind stays.
+    void Take(const CCell& cell, EColumnType type);
 };
 
-// The looks of every cell of a row store, taken at construction; Changed lists the cells (row, grid
-// column) whose look differs now. Rows added or removed since count as changed.
+// The looks of every cell of a row store, taken at construction and again by Capture; Changed lists
+// the cells (row, grid column) whose look differs now. Rows added or removed since count as changed.
+// The store keeps its buffers between captures, so a ladder that compares on every update does not
+// allocate for it.
 class ZGridCellLooks {
 public:
     // Cell i of a row is the cell of grid column i, of the class its type asks for.
     ZGridCellLooks(const CCellRowStore& rows, const ZGridColumnLayout& columns);
 
+    void Capture();
     std::vector<std::pair<int, int>> Changed() const;
 
 private:
     const CCellRowStore& rows_;
     const ZGridColumnLayout& columns_;
     std::vector<std::vector<ZGridCellLook>> looks_;
+    // One look per grid column that Changed writes the present looks into.
+    mutable std::vector<ZGridCellLook> present_;
 };

@@ -69,29 +69,31 @@ public:
     {
         if (grid.comparingLooks_)
             return;
-        looks_ = std::make_unique<ZGridCellLooks>(grid.rows_, grid.columns_);
-        grid.comparingLooks_ = true;
+        if (grid.cellLooks_)
+            grid.cellLooks_->Capture();
+        else
+            grid.cellLooks_ = std::make_unique<ZGridCellLooks>(grid.rows_, grid.columns_);
+        grid.comparingLooks_ = outermost_ = true;
     }
     LookComparison(const LookComparison&) = delete;
     LookComparison& operator=(const LookComparison&) = delete;
     ~LookComparison()
     {
-        if (looks_)
+        if (outermost_)
             grid_.comparingLooks_ = false;
     }
     void Finish()
     {
-        if (!looks_)
+        if (!outermost_)
             return;
-        grid_.comparingLooks_ = false;
-        for (const auto& [row, column] : looks_->Changed())
+        grid_.comparingLooks_ = outermost_ = false;
+        for (const auto& [row, column] : grid_.cellLooks_->Changed())
             grid_.Invalidate(row, column, 1, 1);
-        looks_.reset();
     }
 
 private:
     ZGrid& grid_;
-    std::unique_ptr<ZGridCellLooks> looks_;
+    bool outermost_ = false;
 };
 
 void ZGrid::Invalidate(int row, EColumnType type)
