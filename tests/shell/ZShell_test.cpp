@@ -153,6 +153,27 @@ TEST_F(ShellTest, TheMarketShowsInTheMainLadder)
     EXPECT_FALSE(CellShows(main, eDOM, 0, bidSize));
 }
 
+TEST_F(ShellTest, ADepthEventRepaintsOnlyTheMainLaddersCellsThatChange)
+{
+    ASSERT_TRUE(Open());
+    DeliverMarket();
+    const HWND grid = shell->GetMainGrid().GetFlexWindow();
+    RECT dirty{};
+    // The same book again: nothing on the ladder changes.
+    market.Move(0);
+    market.Deliver(control);
+    EXPECT_FALSE(GetUpdateRect(grid, &dirty, FALSE));
+    Pump();
+    // A tick up repaints the book's rows, but not the first cell of the top row, far above it.
+    market.Move(1);
+    market.Deliver(control);
+    ASSERT_TRUE(GetUpdateRect(grid, &dirty, FALSE));
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetUpdateRgn(grid, update, FALSE), ERROR);
+    EXPECT_FALSE(PtInRegion(update, 2, 2));
+    DeleteObject(update);
+}
+
 TEST_F(ShellTest, TheSeparatorLineLiesAtTheMainLaddersEdgeTowardTheMarketWindow)
 {
     ASSERT_TRUE(Open());
