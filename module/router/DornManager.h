@@ -177,6 +177,8 @@ private:
     std::unique_ptr<DornPreferences> preferences_;
     // The account of the host's last account event.
     std::unique_ptr<OMAccount> lastAccount_;
+    // The volumes of the last volume event, written over by the next one.
+    ZVolumeMap volumes_;
     std::unique_ptr<IZTradingInterfaceRights> rights_;
     std::function<void(bool)> gradientLookSwitch_;
 };

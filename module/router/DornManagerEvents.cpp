@@ -71,7 +71,8 @@ void DornManager::OnVolumeUpdateEvent(const VolumeDataStruct* volumes, int count
 {
     if (!hub_ || !statistics)
         return;
-    hub_->OnVolumeData(ConvertVolumes(volumes, count, *statistics), true, true);
+    ConvertVolumes(volumes, count, *statistics, volumes_);
+    hub_->OnVolumeData(volumes_, true, true);
 }
 
 void DornManager::OnSymbolEvent(const SymbolInfoStruct* info)

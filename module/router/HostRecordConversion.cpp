@@ -210,6 +210,13 @@ ZDOMUpdate ConvertDOMUpdate(int count, const DOMDataStruct* records, const LastT
 ZVolumeMap ConvertVolumes(const VolumeDataStruct* records, int count, const VolumeStatisticsStruct& statistics)
 {
     ZVolumeMap map;
+    ConvertVolumes(records, count, statistics, map);
+    return map;
+}
+
+void ConvertVolumes(const VolumeDataStruct* records, int count, const VolumeStatisticsStruct& statistics,
+                    ZVolumeMap& map)
+{
     map.lastTradeVolume = statistics.LastTradeVolume;
     map.bidTradeVolume = statistics.BidTradeVolume;
     map.askTradeVolume = statistics.AskTradeVolume;
@@ -217,10 +224,41 @@ ZVolumeMap ConvertVolumes(const VolumeDataStruct* records, int count, const Volu
     map.bidPrice = HostPrice(statistics.BidPrice);
     map.askPrice = HostPrice(statistics.AskPrice);
     map.totalVolume = statistics.TotalVolume;
-    for (int i = 0; records && i < count; ++i)
-        if (std::isfinite(records[i].Price))  // a row the volumes cannot be ordered by
-            map.volumes.emplace(records[i].Price, std::make_pair(records[i].TickVolume, records[i].ExchangeVolume));
-    return map;
+    auto& volumes = map.volumes;
+    // A row whose price is no number cannot be ordered by and stays out.
+    const auto usable = [records](int i) { return std::isfinite(records[i].Price); };
+    const auto value = [records](int i) { return std::make_pair(records[i].TickVolume, records[i].ExchangeVolume); };
+    bool ascending = true;
+    for (int i = 0, previous = -1; records && i < count && ascending; ++i)
+        if (usable(i)) {
+            ascending = previous < 0 || records[previous].Price <= records[i].Price;
+            previous = i;
+        }
+    if (!ascending) {
+        volumes.clear();
+        for (int i = 0; i < count; ++i)
+            if (usable(i))
+                volumes.emplace(records[i].Price, value(i));
+        return;
+    }
+    // Rows by ascending price, as hosts send them: the map is walked once beside them, prices it holds
+    // keep their entries, so a table that does not change shape allocates nothing.
+    auto at = volumes.begin();
+    for (int i = 0, previous = -1; records && i < count; ++i) {
+        if (!usable(i))
+            continue;
+        const double price = records[i].Price;
+        if (previous >= 0 && records[previous].Price == price)
+            continue;  // of rows with the same price the first counts
+        previous = i;
+        while (at != volumes.end() && at->first < price)
+            at = volumes.erase(at);
+        if (at != volumes.end() && at->first == price)
+            (at++)->second = value(i);
+        else
+            volumes.emplace_hint(at, price, value(i));
+    }
+    volumes.erase(at, volumes.end());
 }
 
 AccountPositionDetails ConvertPosition(int quantity, double price, double ote, int isOption, int isOTEAsRequested,

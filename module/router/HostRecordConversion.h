@@ -59,6 +59,10 @@ ZDOMUpdate ConvertDOMUpdate(int count, const DOMDataStruct* records, const LastT
 
 // The volumes by price (of records with the same price the first counts) with the statistics.
 ZVolumeMap ConvertVolumes(const VolumeDataStruct* records, int count, const VolumeStatisticsStruct& statistics);
+// The same written over the map of an earlier event, whose entries at prices the event has again are
+// kept: a stream of volume events allocates only for new prices.
+void ConvertVolumes(const VolumeDataStruct* records, int count, const VolumeStatisticsStruct& statistics,
+                    ZVolumeMap& map);
 
 // The position of a position event: state 5 for an invalid position (quantity and OTE 0, no average
 // price, not an option, OTE as requested), else 2.

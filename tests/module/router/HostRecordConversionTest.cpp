@@ -318,6 +318,22 @@ TEST(VolumeConversion, TheFirstRecordOfAPriceCountsAndTheStatisticsAreCopied)
     EXPECT_TRUE(ConvertVolumes(nullptr, 0, statistics).volumes.empty());
 }
 
+TEST(VolumeConversion, AMapOfAnEarlierEventHoldsOnlyTheNewVolumes)
+{
+    const VolumeStatisticsStruct statistics{7, 8.0, 9.0, 100.5, 100.25, 100.75, 10};
+    const VolumeDataStruct first[] = {{99.75, 1, 1}, {100.0, 2, 2}, {100.25, 3, 3}};
+    // Out of order, with a second row of one price and fewer rows than the earlier event.
+    const VolumeDataStruct second[] = {{100.5, 4, 4}, {99.5, 5, 5}, {100.5, 6, 6}};
+    ZVolumeMap map;
+    ConvertVolumes(first, 3, statistics, map);
+    ConvertVolumes(second, 3, statistics, map);
+    EXPECT_EQ(map.volumes, (decltype(map.volumes){{99.5, {5, 5}}, {100.5, {4, 4}}}));
+    ConvertVolumes(first, 3, statistics, map);
+    EXPECT_EQ(map.volumes, ConvertVolumes(first, 3, statistics).volumes);
+    ConvertVolumes(nullptr, 0, statistics, map);
+    EXPECT_TRUE(map.volumes.empty());
+}
+
 TEST(PositionConversion, AValidAndAnInvalidPosition)
 {
     AccountPositionDetails valid = ConvertPosition(-3, 100.5, 12.5, 1, 0, 0);
