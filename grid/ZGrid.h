@@ -263,8 +263,10 @@ public:
     void SetRowCellFlags(int row, std::uint32_t mask, bool on);
 
     // Row filling. The rows first..last (inside the ladder) are emptied and take the prices of the
-    // scale downward from the top price; without a top price only the market positions follow.
-    void FillRowsFromPrice(int first, int last, double topPrice);
+    // scale downward from the top price; without a top price only the market positions follow. With
+    // keepTexts a price cell that shows its price already keeps the text: the texts change only with
+    // the symbol, whose change rebuilds the rows.
+    void FillRowsFromPrice(int first, int last, double topPrice, bool keepTexts = false);
     // Every row filled again where it stands (from the price the top row shows) and its content
     // refreshed from the hub; only the cells whose look changed are repainted.
     void FillRows();

@@ -139,14 +139,14 @@ void ZGrid::FillRows()
     LookComparison looks(*this);
     const PriceScale* scale = GetPriceScale();
     if (scale && scale->IsUsable() && rows_.Count() > 0 && IsPrice(rows_.At(0).GetPrice())) {
-        FillRowsFromPrice(0, rows_.Count() - 1, rows_.At(0).GetPrice());
+        FillRowsFromPrice(0, rows_.Count() - 1, rows_.At(0).GetPrice(), true);
         RefreshFromHub();
     }
     modes_.Call([](IZGridMode& mode) { mode.Highlight(true); });
     looks.Finish();
 }
 
-void ZGrid::FillRowsFromPrice(int first, int last, double topPrice)
+void ZGrid::FillRowsFromPrice(int first, int last, double topPrice, bool keepTexts)
 {
     first = std::max(first, 0);
     last = std::min(last, rows_.Count() - 1);
@@ -166,9 +166,11 @@ void ZGrid::FillRowsFromPrice(int first, int last, double topPrice)
         auto* price = cells.GetCellAs<CPriceCell>(ePrice);
         if (!price)
             continue;
+        const bool shown = keepTexts && price->GetPrice() == point.price && !price->GetPriceText().empty();
         price->SetPrice(point.price);
         if (point.IsValid() && IsPrice(point.price)) {
-            price->SetPriceText(FormatPrice(point.price));
+            if (!shown)
+                price->SetPriceText(FormatPrice(point.price));
             scale->Offset(point, -1);
         } else {
             price->SetPrice(OM_NO_PRICE);
