@@ -166,11 +166,14 @@ struct EventRun {
         host.host.control = nullptr;
         control->Release();
     }
-    // Ten host events: the market moving a tick and back, with a trade each time.
+    // Ten host events: the market moving a tick and back, with a trade each time. The moves alternate
+    // across bursts too, so that the market stays where it is and every burst meets the same ladder
+    // and the same volume table (five moves a burst alone would climb a tick a burst).
     void Burst()
     {
         for (int i = 0; i < 5; ++i) {
-            host.market.Move(i % 2 ? -1 : 1);
+            host.market.Move(up ? 1 : -1);
+            up = !up;
             host.market.Trade(host.market.BestBid(), 1);
             host.market.Deliver(*control);
         }
@@ -183,6 +186,7 @@ struct EventRun {
     CComObject<VexaControl>* control = nullptr;
     HWND ladder = nullptr;
     bool opened = false;
+    bool up = true;  // the direction of the next move
 };
 
 double eventsPerRepaint = 0;
