@@ -68,7 +68,7 @@ HostValue ArrayValue(SAFEARRAY** array)
 // A balloon of the host: records its calls in the host's log.
 class RecordingBalloon final : public IDornTransactionBalloon {
 public:
-    explicit RecordingBalloon(TestHost& host) : host_(host) {}
+    RecordingBalloon(TestHost& host, std::unique_ptr<BalloonWindow> window) : host_(host), window_(std::move(window)) {}
 
     STDMETHOD(QueryInterface)(REFIID riid, void** object) override
     {
@@ -93,24 +93,31 @@ public:
     STDMETHOD(get_Visible)(VARIANT_BOOL* visible) override
     {
         host_.Record("Balloon.get_Visible", {});
-        HostReply reply = host_.ReplyFor("Balloon.get_Visible", VARIANT_FALSE);
+        const bool shown = window_ && window_->IsVisible();
+        HostReply reply = host_.ReplyFor("Balloon.get_Visible", shown ? VARIANT_TRUE : VARIANT_FALSE);
         if (visible && reply.value)
             Write(*reply.value, *visible);
         return reply.result;
     }
     STDMETHOD(Popup)(LONG x, LONG y, BSTR orderGuid) override
     {
-        host_.Record("Balloon.Popup", {x, y, HostValue::FromBstr(orderGuid)});
+        const HostValue guid = HostValue::FromBstr(orderGuid);
+        host_.Record("Balloon.Popup", {x, y, guid});
+        if (window_)
+            window_->Popup(x, y, guid.Text());
         return S_OK;
     }
     STDMETHOD(Hide)() override
     {
         host_.Record("Balloon.Hide", {});
+        if (window_)
+            window_->Hide();
         return S_OK;
     }
 
 private:
     TestHost& host_;
+    std::unique_ptr<BalloonWindow> window_;
     ULONG references_ = 1;
 };
 
@@ -248,7 +255,10 @@ STDMETHODIMP TestHost::CreateTransactionBalloon(UINT parentHwnd, IDornTransactio
         return E_POINTER;
     const HostReply reply = ReplyFor("CreateTransactionBalloon", L"balloon");
     if (reply.value && reply.value->kind() != HostValue::Kind::Null) {
-        *balloon = new RecordingBalloon(*this);
+        std::unique_ptr<BalloonWindow> window;
+        if (makeBalloonWindow)
+            window = makeBalloonWindow(HandleFromValue<HWND>(parentHwnd));
+        *balloon = new RecordingBalloon(*this, std::move(window));
         ++liveBalloons_;
     } else if (reply.value) {
         *balloon = nullptr;

@@ -11,7 +11,8 @@
 // DefaultColor, account calls true with the configured account (false when there is none),
 // formatting calls the number with the scale's low byte as decimals. CreateTransactionBalloon answers
 // a new recording balloon ("Balloon.get_Visible", "Balloon.Popup", "Balloon.Hide"; the balloon's
-// visible answer is the reply for "Balloon.get_Visible", default false).
+// visible answer is the reply for "Balloon.get_Visible", default false; with a balloon window, whether
+// that window shows).
 //
 // The host is owned by the test and never deletes itself; References() tells how many references
 // the control still holds. With a market attached, orders placed, modified and cancelled go to it.
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "host/HostValue.h"
 #include "module/typelib/VexaAx.h"
 #include "platform/core/colorref.h"
+#include "platform/core/handles.h"
 
 namespace vexa::host {
 
@@ -43,6 +46,17 @@ struct HostReply {
 
     static HostReply Answer(HostValue value, HRESULT result = S_OK) { return {result, std::move(value)}; }
     static HostReply Unset(HRESULT result = S_OK) { return {result, std::nullopt}; }
+};
+
+// A window that shows a host balloon on the screen, as a real host draws it; balloons without one only
+// record.
+class BalloonWindow {
+public:
+    virtual ~BalloonWindow() = default;
+    // At the screen point, for the order of the GUID.
+    virtual void Popup(long x, long y, const std::wstring& orderGuid) = 0;
+    virtual void Hide() = 0;
+    virtual bool IsVisible() const = 0;
 };
 
 // An account as the host reports it.
@@ -83,6 +97,9 @@ public:
     // (a real host that answers ResetQuantityToDefault sets the quantity through the control).
     std::map<std::string, std::function<void()>> insideCalls;
     bool resendAccountInsideOrderCalls = false;
+    // Makes the window of each balloon the host hands out, over the balloon's parent window; empty:
+    // the balloons have none.
+    std::function<std::unique_ptr<BalloonWindow>(HWND parent)> makeBalloonWindow;
 
     // An account event to the control with the current account, else the market's; nothing without a
     // control or an account.

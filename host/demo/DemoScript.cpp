@@ -14,6 +14,7 @@ DemoScript BuildDemoScript()
     AddRadialMenuSteps(script);
     AddQuantitySteps(script);
     AddSpecialPropertiesSteps(script);
+    AddShellSteps(script);
     return script;
 }
 

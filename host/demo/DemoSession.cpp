@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "host/demo/DemoBalloon.h"
 #include "host/demo/DemoView.h"
 #include "platform/com/co_create.h"
 #include "platform/core/text.h"
@@ -54,6 +55,8 @@ std::string DemoSession::Open(const std::filesystem::path& output)
 
     host_.currentAccount = host::HostAccount{};  // a tradeable account
     host_.market = &market_;
+    // The host's order balloons show on the screen.
+    host_.makeBalloonWindow = [this](HWND parent) { return std::make_unique<DemoBalloon>(parent, market_); };
     host_.confirmInsideOrderCalls = true;
     // The view paints with its built-in palette: the host leaves every colour as the control preset it.
     host_.SetReply("GetColor", host::HostReply::Unset());
@@ -86,13 +89,28 @@ void DemoSession::Deliver()
     Pump();
 }
 
-std::optional<POINT> DemoSession::MainCell(double price, EColumnType column)
+namespace {
+
+std::optional<POINT> Middle(const std::optional<RECT>& r)
 {
-    const std::optional<RECT> r = view_ ? view_->MainCellRect(price, column) : std::nullopt;
     if (!r)
         return std::nullopt;
     return POINT{(r->left + r->right) / 2, (r->top + r->bottom) / 2};
 }
+
+}  // namespace
+
+std::optional<POINT> DemoSession::MainCell(double price, EColumnType column)
+{
+    return Middle(view_ ? view_->MainCellRect(price, column) : std::nullopt);
+}
+
+std::optional<POINT> DemoSession::MainCellIcon(double price, EColumnType column)
+{
+    return Middle(view_ ? view_->MainCellIconRect(price, column) : std::nullopt);
+}
+
+ViewState DemoSession::State() { return view_ ? view_->State() : ViewState{}; }
 
 std::vector<COLORREF> DemoSession::MainCellPixels(double price, EColumnType column)
 {

@@ -12,6 +12,7 @@
 
 #include "host/SimulatedMarket.h"
 #include "host/TestHost.h"
+#include "host/demo/ViewState.h"
 #include "module/typelib/VexaAxEnums.h"
 #include "platform/core/clock.h"
 #include "platform/core/colorref.h"
@@ -56,6 +57,10 @@ public:
     // The middle, on the screen, of the visible window with that control id anywhere under the view;
     // nothing when none is shown.
     std::optional<POINT> ChildCentre(int controlId) const;
+    // The middle of the order icon's box in that cell, on the screen.
+    std::optional<POINT> MainCellIcon(double price, EColumnType column);
+    // The view's modes, market window, tips and scroll-to-order strips.
+    ViewState State();
 
     // The trader. Each action lets the view process what it caused.
     void MoveTo(POINT screen);

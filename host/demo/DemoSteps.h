@@ -27,5 +27,8 @@ void AddSpecialPropertiesSteps(DemoScript& script);
 void AddRadialMenuSteps(DemoScript& script);
 // steps/QuantitySteps.cpp: a quantity typed into the quantity row's edit, then buy at market.
 void AddQuantitySteps(DemoScript& script);
+// steps/ShellSteps.cpp: a typed quantity into an arrow-key order, an order tip on hover, a wheel turn to
+// browse prices and back, and the strip's mark of an order beyond the ladder.
+void AddShellSteps(DemoScript& script);
 
 }  // namespace vexa::demo

@@ -80,6 +80,16 @@ HWND DemoView::Window() const
 
 std::optional<RECT> DemoView::MainCellRect(double price, EColumnType column)
 {
+    return CellRect(price, column, &ZGrid::GetCellScreenRect);
+}
+
+std::optional<RECT> DemoView::MainCellIconRect(double price, EColumnType column)
+{
+    return CellRect(price, column, &ZGrid::GetCellIconScreenRect);
+}
+
+std::optional<RECT> DemoView::CellRect(double price, EColumnType column, void (ZGrid::*rect)(RECT&, int, int) const)
+{
     ZShell* shell = graph_ ? graph_->Shell() : nullptr;
     if (!shell)
         return std::nullopt;
@@ -89,10 +99,44 @@ std::optional<RECT> DemoView::MainCellRect(double price, EColumnType column)
     if (row < 0 || index < 0 || ladder.IsColumnHidden(column))
         return std::nullopt;
     RECT r{};
-    ladder.GetCellScreenRect(r, index, row);
+    (ladder.*rect)(r, index, row);
     if (r.right <= r.left || r.bottom <= r.top)
         return std::nullopt;
     return r;
+}
+
+namespace {
+
+StripState StateOf(CScrollToOrderButton& strip)
+{
+    StripState state;
+    state.shown = strip.IsWindow() && IsWindowVisible(strip.m_hWnd);
+    state.buyMark = strip.HasBuyMark();
+    state.sellMark = strip.HasSellMark();
+    if (strip.IsWindow())
+        GetWindowRect(strip.m_hWnd, &state.screen);
+    return state;
+}
+
+}  // namespace
+
+ViewState DemoView::State()
+{
+    ViewState state;
+    ZShell* shell = graph_ ? graph_->Shell() : nullptr;
+    if (!shell)
+        return state;
+    ZGrid& main = shell->GetMainGrid();
+    state.mainMode = main.GetModeId();
+    state.marketWindowShown = shell->GetMarketGrid().IsShown();
+    state.orderTipShown = main.IsOrderTipShown();
+    state.mainTopPrice = main.GetTopPrice();
+    state.mainBottomPrice = main.GetBottomPrice();
+    auto& strips = shell->GetScrollButtons();
+    state.upStrip = StateOf(strips.GetUpButton());
+    state.downStrip = StateOf(strips.GetDownButton());
+    state.gapStrip = StateOf(strips.GetGapButton());
+    return state;
 }
 
 void DemoView::Paint()

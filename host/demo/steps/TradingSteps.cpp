@@ -1,10 +1,10 @@
 // The trader's orders on the main ladder: fast clicks in the buy column, a drag that moves an order, a
 // right click that cancels one, and a fill that the ladder shows.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/demo/DemoCalls.h"
 #include "host/demo/DemoSession.h"
 #include "host/demo/DemoSteps.h"
 
@@ -12,19 +12,6 @@ namespace vexa::demo {
 namespace {
 
 double Ticks(DemoSession& s, int ticks) { return s.Market().BestBid() + ticks * s.Market().TickSize(); }
-
-// The last call of the method the host received in the step; nothing without one.
-std::optional<host::HostCall> Last(DemoSession& s, const std::string& method)
-{
-    const auto calls = s.Host().CallsTo(method);
-    return calls.empty() ? std::nullopt : std::optional<host::HostCall>(calls.back());
-}
-
-bool IsReal(const host::HostCall& call, std::size_t index, double value)
-{
-    return call.arguments.size() > index && call.arguments[index].kind() == host::HostValue::Kind::Real &&
-           call.arguments[index].Real() == value;
-}
 
 // A fast click in the buy column at the price: a limit order at that price from the buy/sell columns.
 DemoStep BuyClick(const char* name, int ticks)
@@ -39,7 +26,7 @@ DemoStep BuyClick(const char* name, int ticks)
             },
             {"PlaceOrder"},
             [=](DemoSession& s) -> std::string {
-                const auto placed = Last(s, "PlaceOrder");
+                const auto placed = LastCall(s, "PlaceOrder");
                 if (!placed || !IsReal(*placed, 7, Ticks(s, ticks)))
                     return "the order was not placed at the clicked row's price";
                 if (placed->arguments.size() < 11 || placed->arguments[10].Text() != L"_27_1")
@@ -76,7 +63,7 @@ void AddTradingSteps(DemoScript& script)
                       },
                       {"ModifyOrder"},
                       [](DemoSession& s) -> std::string {
-                          const auto modified = Last(s, "ModifyOrder");
+                          const auto modified = LastCall(s, "ModifyOrder");
                           return modified && IsReal(*modified, 1, Ticks(s, -6))
                                      ? ""
                                      : "the order was not moved to the row it was dropped on";
