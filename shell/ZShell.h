@@ -243,8 +243,11 @@ public:
     void GetFastClickOrderTypes(ZOrderType* first, ZOrderType* second, bool allowCtrl);
     // The types a click or drag on the ladder places now, in column order.
     void GetClickOrderTypes(ZOrderType* left, ZOrderType* right, bool applyEnablements);
+    // How much of the main ladder RefreshClickOrderTypes refills: every row, or only the cells whose
+    // order-type texts changed (a mouse move, which mostly changes nothing).
+    enum class ERowRefill { eAllRows, eChangedTypes };
     // The order-type indicator, the drag's types and the ladder's rows after anything that changes them.
-    void RefreshClickOrderTypes();
+    void RefreshClickOrderTypes(ERowRefill refill = ERowRefill::eAllRows);
 
     // Order requests; each needs the hub. A refused type or side shows the refused-order box.
     void PlaceOrderAtPrice(eOMOrderSide side, const ZOrderType& type, double price, int quantity,

@@ -233,7 +233,7 @@ LRESULT ZShell::OnTimer(UINT, WPARAM id, LPARAM, BOOL& handled)
     });
 }
 
-void ZShell::RefreshClickOrderTypes()
+void ZShell::RefreshClickOrderTypes(ERowRefill refill)
 {
     if (!main_.IsWindow())
         return;
@@ -257,5 +257,9 @@ void ZShell::RefreshClickOrderTypes()
     if (main_.IsDragging())
         main_.SetDragOrderTypes(left, right, GetDragQuantity(main_.GetCurrentRowPrice()));
     document_.SetOrderType(indicator);
-    main_.FillRows();
+    if (refill == ERowRefill::eAllRows)
+        main_.FillRows();
+    // Only the stop/limit watermarks show order types; the ladder redraws just the cells whose text changes.
+    else if (main_.GetRowSettings().watermarkMode == Z_WM_STOPLIMIT)
+        main_.UpdateWatermarks();
 }

@@ -193,7 +193,7 @@ void ZShell::OnMarketWindowMouseUp(int)
 
 void ZShell::OnGridMouseMove(EZShellLadder ladder)
 {
-    RefreshClickOrderTypes();
+    RefreshClickOrderTypes(ERowRefill::eChangedTypes);
     UpdateTipsOnMouseMove(LadderOf(ladder));
 }
 

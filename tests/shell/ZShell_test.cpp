@@ -2,11 +2,15 @@
 // the hub, the settings it pushes to its children, its own choices and the keys and focus of its window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "grid/COrderCell.h"
 #include "module/router/IZTradingInterfaceRights.h"
 #include "platform/flexgrid/flexgrid.h"
+#include "platform/window/input.h"
+#include "platform/window/message_queue.h"
 #include "tests/shell/ShellFixtures.h"
 #include "tests/support/test_window.h"
 
@@ -121,6 +125,68 @@ TEST_F(ShellTest, TheShellLeavesTheHubItIsAttachedToNoLonger)
     symbol.Symbol = L"NQZ6";
     second.OnSymbolInfo(symbol);
     hub.OnSymbolInfo(symbol);
+}
+
+// The cursor moved from the centre of the last cell onto the centre of another. Only the mouse messages
+// are handled before the answer, so that what the move invalidated is still in the ladder's update
+// region: whether the region stays around the two rows the hover leaves and enters, which it redraws.
+class ShellMoveTest : public ShellTest {
+protected:
+    bool MoveRedrawsOnlyTheHoverRows(EColumnType type, int row)
+    {
+        ZGrid& ladder = shell->GetMainGrid();
+        const RECT start = last_;
+        ladder.GetCellScreenRect(last_, ladder.GetColumnIndex(type), row);
+        platform::input::MoveTo((last_.left + last_.right) / 2, (last_.top + last_.bottom) / 2);
+        MSG msg{};
+        while (PeekMessageW(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE))
+            platform::ProcessMessage(msg);
+        RECT update{};
+        GetUpdateRect(ladder.GetFlexWindow(), &update, FALSE);
+        MapWindowPoints(ladder.GetFlexWindow(), nullptr, reinterpret_cast<POINT*>(&update), 2);
+        Pump();
+        // The ladder redraws from the row above a dirty row, which shares its upper edge.
+        const LONG rowHeight = last_.bottom - last_.top;
+        return update.top >= std::min(start.top, last_.top) - rowHeight &&
+               update.bottom <= std::max(start.bottom, last_.bottom);
+    }
+    std::wstring BuyText(int row)
+    {
+        return shell->GetMainGrid().GetRows().As<CCellRow>(row).GetCellAs<COrderCell>(eBuy)->GetWatermark1();
+    }
+
+    RECT last_{};
+};
+
+TEST_F(ShellMoveTest, AMouseMoveRedrawsOnlyTheOrderTypeTextsItChanges)
+{
+    ASSERT_TRUE(Open());
+    DeliverMarket();
+    ZGrid& main = shell->GetMainGrid();
+    main.SetWatermarksMode(Z_WM_STOPLIMIT);
+    Pump();
+    const int row = 2, far = main.GetRowCount() - 3;
+    const std::wstring farText = BuyText(far);
+    ASSERT_FALSE(farText.empty());
+
+    // Moves over cells whose order types stay redraw the hover rows only.
+    MoveRedrawsOnlyTheHoverRows(eBuy, row);
+    EXPECT_TRUE(MoveRedrawsOnlyTheHoverRows(eBuy, row + 1));
+    EXPECT_TRUE(MoveRedrawsOnlyTheHoverRows(eSell, row));
+
+    // CTRL went down while another window had the keys: the next move swaps limit and stop, which a row
+    // far from the cursor shows; the move after it changes nothing again.
+    SetFocus(parent_);
+    platform::input::KeyDown(VK_CONTROL);
+    Pump();
+    EXPECT_FALSE(MoveRedrawsOnlyTheHoverRows(eBuy, row + 1));
+    EXPECT_NE(BuyText(far), farText);
+    EXPECT_TRUE(MoveRedrawsOnlyTheHoverRows(eBuy, row));
+    SetFocus(parent_);
+    platform::input::KeyUp(VK_CONTROL);
+    Pump();
+    EXPECT_FALSE(MoveRedrawsOnlyTheHoverRows(eBuy, row + 1));
+    EXPECT_EQ(BuyText(far), farText);
 }
 
 // Whether the screen shows the colour, or one of its anti-aliased shades close to it, somewhere in
