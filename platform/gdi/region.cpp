@@ -1,22 +1,10 @@
 #include "platform/gdi/region.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace platform {
 namespace {
-
-struct Band {
-    int top;
-    int bottom;
-    std::vector<Span> spans;
-};
-
-bool SameSpans(const std::vector<Span>& a, const std::vector<Span>& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const Span& x, const Span& y) {
-               return x.left == y.left && x.right == y.right;
-           });
-}
 
 // Sorts spans and merges the ones that overlap or touch; empty spans are dropped.
 std::vector<Span> Normalise(std::vector<Span> spans)
@@ -34,63 +22,88 @@ std::vector<Span> Normalise(std::vector<Span> spans)
     return out;
 }
 
-std::vector<Band> BandsOf(const std::vector<RECT>& rects)
+// One band of a region: its rows and its rectangles, a stretch of the region's list.
+struct BandRange {
+    int top;
+    int bottom;
+    const RECT* begin;
+    const RECT* end;
+};
+
+std::vector<BandRange> BandRanges(const std::vector<RECT>& rects)
 {
-    std::vector<Band> bands;
+    std::vector<BandRange> bands;
     for (const RECT& r : rects) {
         if (bands.empty() || bands.back().top != r.top)
-            bands.push_back(Band{r.top, r.bottom, {}});
-        bands.back().spans.push_back(Span{r.left, r.right});
+            bands.push_back(BandRange{r.top, r.bottom, &r, &r});
+        bands.back().end = &r + 1;
     }
     return bands;
 }
 
-// Appends a band, merging it into the previous one when they touch and have the same spans.
-void AppendBand(std::vector<Band>& bands, int top, int bottom, std::vector<Span> spans)
-{
-    if (spans.empty() || bottom <= top)
-        return;
-    if (!bands.empty() && bands.back().bottom == top && SameSpans(bands.back().spans, spans)) {
-        bands.back().bottom = bottom;
-        return;
+// Writes bands into a region's rectangle list, merging a band into the one before when they touch and
+// have the same spans.
+class BandWriter {
+public:
+    explicit BandWriter(std::vector<RECT>& out) : out_(out) {}
+
+    void Append(int top, int bottom, const std::vector<Span>& spans)
+    {
+        if (spans.empty() || bottom <= top)
+            return;
+        if (!out_.empty() && out_.back().bottom == top && LastBandHas(spans)) {
+            for (std::size_t i = last_; i < out_.size(); ++i)
+                out_[i].bottom = bottom;
+            return;
+        }
+        last_ = out_.size();
+        for (const Span& s : spans)
+            out_.push_back(RECT{s.left, top, s.right, bottom});
     }
-    bands.push_back(Band{top, bottom, std::move(spans)});
-}
 
-std::vector<RECT> RectsOf(const std::vector<Band>& bands)
-{
-    std::vector<RECT> rects;
-    for (const Band& b : bands)
-        for (const Span& s : b.spans)
-            rects.push_back(RECT{s.left, b.top, s.right, b.bottom});
-    return rects;
-}
+private:
+    bool LastBandHas(const std::vector<Span>& spans) const
+    {
+        if (out_.size() - last_ != spans.size())
+            return false;
+        for (std::size_t i = 0; i < spans.size(); ++i)
+            if (out_[last_ + i].left != spans[i].left || out_[last_ + i].right != spans[i].right)
+                return false;
+        return true;
+    }
 
+    std::vector<RECT>& out_;
+    std::size_t last_ = 0;
+};
+
+// The spans of one band of a combination, from the rectangles of a band of each operand (either may be
+// empty). xs is scratch space kept by the caller so that a sweep allocates once.
 template <typename Keep>
-std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, Keep keep)
+void CombineSpans(const RECT* a, const RECT* aEnd, const RECT* b, const RECT* bEnd, Keep keep, std::vector<int>& xs,
+                  std::vector<Span>& out)
 {
-    std::vector<int> xs;
-    xs.reserve(2 * (a.size() + b.size()));
-    for (const Span& s : a) {
-        xs.push_back(s.left);
-        xs.push_back(s.right);
+    xs.clear();
+    out.clear();
+    for (const RECT* r = a; r != aEnd; ++r) {
+        xs.push_back(r->left);
+        xs.push_back(r->right);
     }
-    for (const Span& s : b) {
-        xs.push_back(s.left);
-        xs.push_back(s.right);
+    const auto middle = static_cast<std::ptrdiff_t>(xs.size());
+    for (const RECT* r = b; r != bEnd; ++r) {
+        xs.push_back(r->left);
+        xs.push_back(r->right);
     }
-    std::sort(xs.begin(), xs.end());
+    // Each band's edges already run left to right.
+    std::inplace_merge(xs.begin(), xs.begin() + middle, xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-    std::vector<Span> out;
-    std::size_t ia = 0, ib = 0;
     for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
         const int x0 = xs[k], x1 = xs[k + 1];
-        while (ia < a.size() && a[ia].right <= x0)
-            ++ia;
-        while (ib < b.size() && b[ib].right <= x0)
-            ++ib;
-        const bool inA = ia < a.size() && a[ia].left <= x0;
-        const bool inB = ib < b.size() && b[ib].left <= x0;
+        while (a != aEnd && a->right <= x0)
+            ++a;
+        while (b != bEnd && b->right <= x0)
+            ++b;
+        const bool inA = a != aEnd && a->left <= x0;
+        const bool inB = b != bEnd && b->left <= x0;
         if (!keep(inA, inB))
             continue;
         if (!out.empty() && out.back().right == x0)
@@ -98,7 +111,6 @@ std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Spa
         else
             out.push_back(Span{x0, x1});
     }
-    return out;
 }
 
 }  // namespace
@@ -120,28 +132,26 @@ Region Region::FromRects(const std::vector<RECT>& rects)
     }
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    std::vector<Band> bands;
+    Region out;
+    BandWriter writer(out.rects_);
     for (std::size_t k = 0; k + 1 < ys.size(); ++k) {
         std::vector<Span> spans;
         for (const RECT& r : rects)
             if (r.right > r.left && r.top <= ys[k] && r.bottom >= ys[k + 1])
                 spans.push_back(Span{r.left, r.right});
-        AppendBand(bands, ys[k], ys[k + 1], Normalise(std::move(spans)));
+        writer.Append(ys[k], ys[k + 1], Normalise(std::move(spans)));
     }
-    Region out;
-    out.rects_ = RectsOf(bands);
     return out;
 }
 
 Region Region::FromRows(int top, const std::vector<std::vector<Span>>& rows)
 {
-    std::vector<Band> bands;
+    Region out;
+    BandWriter writer(out.rects_);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = top + static_cast<int>(i);
-        AppendBand(bands, y, y + 1, Normalise(rows[i]));
+        writer.Append(y, y + 1, Normalise(rows[i]));
     }
-    Region out;
-    out.rects_ = RectsOf(bands);
     return out;
 }
 
@@ -190,14 +200,15 @@ bool Region::Covers(const RECT& rect) const
 
 Region Region::Combine(const Region& a, const Region& b, Op op)
 {
-    const std::vector<Band> bandsA = BandsOf(a.rects_);
-    const std::vector<Band> bandsB = BandsOf(b.rects_);
+    const std::vector<BandRange> bandsA = BandRanges(a.rects_);
+    const std::vector<BandRange> bandsB = BandRanges(b.rects_);
     std::vector<int> ys;
-    for (const Band& band : bandsA) {
+    ys.reserve(2 * (bandsA.size() + bandsB.size()));
+    for (const BandRange& band : bandsA) {
         ys.push_back(band.top);
         ys.push_back(band.bottom);
     }
-    for (const Band& band : bandsB) {
+    for (const BandRange& band : bandsB) {
         ys.push_back(band.top);
         ys.push_back(band.bottom);
     }
@@ -217,8 +228,10 @@ Region Region::Combine(const Region& a, const Region& b, Op op)
         }
         return false;
     };
-    static const std::vector<Span> none;
-    std::vector<Band> out;
+    Region result;
+    BandWriter writer(result.rects_);
+    std::vector<int> xs;
+    std::vector<Span> spans;
     std::size_t ia = 0, ib = 0;
     for (std::size_t k = 0; k + 1 < ys.size(); ++k) {
         const int y0 = ys[k], y1 = ys[k + 1];
@@ -226,12 +239,14 @@ Region Region::Combine(const Region& a, const Region& b, Op op)
             ++ia;
         while (ib < bandsB.size() && bandsB[ib].bottom <= y0)
             ++ib;
-        const std::vector<Span>& sa = ia < bandsA.size() && bandsA[ia].top <= y0 ? bandsA[ia].spans : none;
-        const std::vector<Span>& sb = ib < bandsB.size() && bandsB[ib].top <= y0 ? bandsB[ib].spans : none;
-        AppendBand(out, y0, y1, CombineSpans(sa, sb, keep));
+        const bool hasA = ia < bandsA.size() && bandsA[ia].top <= y0;
+        const bool hasB = ib < bandsB.size() && bandsB[ib].top <= y0;
+        const BandRange none{y0, y1, nullptr, nullptr};
+        const BandRange& sa = hasA ? bandsA[ia] : none;
+        const BandRange& sb = hasB ? bandsB[ib] : none;
+        CombineSpans(sa.begin, sa.end, sb.begin, sb.end, keep, xs, spans);
+        writer.Append(y0, y1, spans);
     }
-    Region result;
-    result.rects_ = RectsOf(out);
     return result;
 }
 
