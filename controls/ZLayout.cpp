@@ -284,7 +284,9 @@ LOGFONTW ZGridCell::ComputeFont(const LayoutContext& context)
     }
     // At 100 percent the size stays as it is, whatever the bounds.
     if (fontScale.percent != 100) {
-        result = fontScale.Apply(result, HWND{nullptr});
+        // Scaled for the resolution of the DC the caption is measured and drawn on.
+        result = context.dc ? fontScale.Apply(result, GetDeviceCaps(context.dc, LOGPIXELSY))
+                            : fontScale.Apply(result, HWND{nullptr});
         result.lfHeight = std::clamp(result.lfHeight, -kMaxCellFontHeight, kMaxCellFontHeight);
     }
     result.lfWeight = textWeight;
