@@ -1,5 +1,6 @@
 // The TextOut family and the measuring calls.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <cwchar>
 #include <numeric>
@@ -54,14 +55,21 @@ std::shared_ptr<RealizedFont> FontOf(DeviceContext& dc)
     const FontObject* f = dc.Attributes().fontObject.get();
     if (!f)
         f = static_cast<const FontObject*>(StockObject(SYSTEM_FONT).get());
-    // The last font asked for answers without a lookup (its LOGFONTW is compared, as the object may be new).
-    static LOGFONTW lastLogfont{};
-    static std::shared_ptr<RealizedFont> last;
-    if (!last || std::memcmp(&lastLogfont, &f->logfont, sizeof lastLogfont) != 0) {
-        last = RealizeFont(f->logfont);
-        lastLogfont = f->logfont;
-    }
-    return last;
+    // The fonts asked for last answer without a lookup (their LOGFONTWs are compared, as the object may be
+    // new): a paint switches among a few fonts, and the lookup builds a key for every call.
+    struct Recent {
+        LOGFONTW logfont;
+        std::shared_ptr<RealizedFont> font;
+    };
+    static std::array<Recent, 8> recent{};
+    static std::size_t next = 0;
+    for (const Recent& r : recent)
+        if (r.font && std::memcmp(&r.logfont, &f->logfont, sizeof r.logfont) == 0)
+            return r.font;
+    Recent& slot = recent[next];
+    next = (next + 1) % recent.size();
+    slot = Recent{f->logfont, RealizeFont(f->logfont)};
+    return slot.font;
 }
 
 void Advances(DeviceContext& dc, RealizedFont& font, const wchar_t* text, int length, std::vector<int>& out)
