@@ -299,10 +299,17 @@ Region VisibleRegion(HWND hwnd, bool clientOnly, bool clipChildren, bool clipTop
         if (parent && !ws.IsRoot(parent->handle))
             visible = visible.Intersect(Region(ws.ScreenClientRect(*parent))).Intersect(Shape(ws, *parent));
     }
-    if (clipChildren)
+    if (clipChildren) {
+        // The children's shapes come out in one subtraction of their union.
+        std::vector<RECT> children;
         for (HWND h : w->children)
-            if (const WindowObject* c = ws.Find(h); c && (c->style & WS_VISIBLE))
-                visible = visible.Subtract(Shape(ws, *c));
+            if (const WindowObject* c = ws.Find(h); c && (c->style & WS_VISIBLE)) {
+                const Region shape = Shape(ws, *c);
+                children.insert(children.end(), shape.Rects().begin(), shape.Rects().end());
+            }
+        if (!children.empty())
+            visible = visible.Subtract(Region::FromRects(children));
+    }
     return visible;
 }
 
