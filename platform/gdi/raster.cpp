@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 namespace platform::gdi {
 namespace {
@@ -20,6 +21,16 @@ int PositiveMod(int v, int m)
 {
     const int r = v % m;
     return r < 0 ? r + m : r;
+}
+
+// Sets count 32-bit words to value. Where wide characters are 32 bits, the C library's wide fill stores
+// whole vector registers, as memset does; a plain loop stores narrower ones.
+void FillWords(std::uint32_t* words, int count, std::uint32_t value)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t))
+        std::wmemset(reinterpret_cast<wchar_t*>(words), static_cast<wchar_t>(value), static_cast<std::size_t>(count));
+    else
+        std::fill(words, words + count, value);
 }
 
 }  // namespace
@@ -196,7 +207,7 @@ void Raster::FillRow(int y, int x0, int x1, const BrushPaint& brush, std::uint8_
     if (brush.IsSolid()) {
         const std::uint32_t p = brush.SolidPixel();
         if (rop3 == kRopPatCopy) {
-            std::fill(row + x0, row + x1, p);
+            FillWords(row + x0, x1 - x0, p);
             return;
         }
         for (int x = x0; x < x1; ++x)
