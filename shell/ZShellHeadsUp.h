@@ -33,6 +33,8 @@ namespace headsup {
 
 // The command that asks the parent window for the host's preferences.
 constexpr WPARAM kPreferencesCommand = 26083;
+// The key of a ticket that no order follows (nothing sent, or a manual fill): filed and closed at once.
+inline const std::wstring kTicketToDelete = L"<UNINITIALIZED>TO DELETE";
 // The kinds of the menu's entries.
 enum EEntryKind : int {
     eNoOrder = 0,
@@ -231,8 +233,10 @@ public:
             menu->BindPendingTicket(lastEnteredOrder_);
             return;
         }
-        menu->BindPendingTicket(std::wstring());
-        if (std::shared_ptr<IZTicketWindow> ticket = menu->FindTicket(std::wstring()))
+        // A ticket no order follows is filed under a key of its own and closed at once, so that it
+        // never finds a ticket filed under an empty key (an order the host reported only later).
+        menu->BindPendingTicket(headsup::kTicketToDelete);
+        if (std::shared_ptr<IZTicketWindow> ticket = menu->FindTicket(headsup::kTicketToDelete))
             ticket->SetState(OM_O_STAT_CANCELLED, false);
     }
 

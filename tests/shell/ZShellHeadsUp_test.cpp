@@ -153,7 +153,7 @@ TEST_F(HeadsUpTest, EachEntryKindPlacesItsOrderAndResolvesItsTicket)
         {2, 1, 0, ZOrderType::Market(), L"BuyMkt", {"SendOrder 1 1" + at + "0 23"}, L"{entered}", OM_O_STAT_UNDEFINED},
         {4, 1, 2, limit, L"BuyBid", {"SendOrder 2 1 " + Price(4325.0) + " 1 1 23"}, L"{entered}", OM_O_STAT_UNDEFINED},
         // The ask side is empty here: nothing sent, the ticket closes.
-        {4, 2, 3, limit, L"SellOffer", {}, L"", OM_O_STAT_CANCELLED},
+        {4, 2, 3, limit, L"SellOffer", {}, headsup::kTicketToDelete, OM_O_STAT_CANCELLED},
         {5, 2, 5, limit, L"SellLmt", {"SendOrder 2 2" + at + "0 23"}, L"{entered}", OM_O_STAT_UNDEFINED},
         {6, 1, 6, limit, L"BuyLmtGTC", {"SendOrder 2 1" + at + "0 23"}, L"{entered}", OM_O_STAT_UNDEFINED},
         {7, 1, 8, stop, L"BuyStp", {"SendOrder 3 1" + at + "0 23"}, L"{entered}", OM_O_STAT_UNDEFINED},
@@ -190,11 +190,11 @@ TEST_F(HeadsUpTest, TicketsCloseWhenNothingFollowsTheOrder)
     };
     const Case cases[] = {
         {"followed", [] {}, L"{entered}", OM_O_STAT_UNDEFINED},
-        {"manual fill", [this] { shell->SetManualFillMode(true); }, L"", OM_O_STAT_CANCELLED},
-        {"refused", [this] { trading->sendAnswer = false; }, L"", OM_O_STAT_CANCELLED},
+        {"manual fill", [this] { shell->SetManualFillMode(true); }, headsup::kTicketToDelete, OM_O_STAT_CANCELLED},
+        {"refused", [this] { trading->sendAnswer = false; }, headsup::kTicketToDelete, OM_O_STAT_CANCELLED},
         // Reported only later: no order entered during the send, so the ticket follows no other order.
         {"reported later", [this] { trading->reportEntered = false; }, L"", OM_O_STAT_UNDEFINED},
-        {"stop without router", [this] { trading->noRouter = true; }, L"", OM_O_STAT_CANCELLED},
+        {"stop without router", [this] { trading->noRouter = true; }, headsup::kTicketToDelete, OM_O_STAT_CANCELLED},
     };
     for (const Case& c : cases) {
         menu->price = 4324.0;
@@ -212,6 +212,21 @@ TEST_F(HeadsUpTest, TicketsCloseWhenNothingFollowsTheOrder)
         trading->noRouter = false;
         trading->Take();
     }
+    // A refused entry closes its own ticket, not one filed under an empty key by an order the host
+    // reported only later.
+    menu->ClearTickets();
+    trading->reportEntered = false;
+    menu->price = 4324.0;
+    std::shared_ptr<RecordingTicket> later = Choose(7, 1, 8, ZOrderType::Stop(false, false));
+    trading->reportEntered = true;
+    trading->sendAnswer = false;
+    menu->price = 4324.0;
+    std::shared_ptr<RecordingTicket> refused = Choose(7, 1, 8, ZOrderType::Stop(false, false));
+    EXPECT_EQ(later->state, OM_O_STAT_UNDEFINED);
+    EXPECT_EQ(refused->state, OM_O_STAT_CANCELLED);
+    EXPECT_EQ(menu->FindTicket(L""), later);
+    trading->sendAnswer = true;
+    trading->Take();
     // Dynamic mode's gesture.
     shell->SetDynamicMode(true);
     shell->UpdateEffectiveDynamicMode();
