@@ -11,9 +11,11 @@
 // grid raises _com_error: every window message of the shell catches it and ends there.
 #pragma once
 
+#include <array>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -244,8 +246,10 @@ public:
     // The types a click or drag on the ladder places now, in column order.
     void GetClickOrderTypes(ZOrderType* left, ZOrderType* right, bool applyEnablements);
     // How much of the main ladder RefreshClickOrderTypes refills: every row, or only the cells whose
-    // order-type texts changed (a mouse move, which mostly changes nothing).
-    enum class ERowRefill { eAllRows, eChangedTypes };
+    // order-type texts changed (a mouse move, which mostly changes nothing), or every row only when the
+    // click order types differ from the last full refill's (a depth event, which the ladder has applied
+    // itself).
+    enum class ERowRefill { eAllRows, eChangedTypes, eIfTypesChanged };
     // The order-type indicator, the drag's types and the ladder's rows after anything that changes them.
     void RefreshClickOrderTypes(ERowRefill refill = ERowRefill::eAllRows);
 
@@ -567,6 +571,8 @@ private:
     bool keyboardTrading_ = true;
     bool sweep_ = false;
     bool highlight_ = false;
+    // The click order types (left, right, indicator) the main ladder's rows were last refilled with.
+    std::optional<std::array<ZOrderType, 3>> refilledTypes_;
     int chartMode_ = 0;
     std::wstring fontFace_;
     int layoutLock_ = 0;

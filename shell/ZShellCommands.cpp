@@ -1,5 +1,6 @@
 // The command executor of the view's buttons, the quantity commands, the reset of the view, the
 // one-second highlight after a cancel command, and the order types a click or drag would place.
+#include <array>
 #include <cmath>
 #include <cwchar>
 
@@ -257,8 +258,13 @@ void ZShell::RefreshClickOrderTypes(ERowRefill refill)
     if (main_.IsDragging())
         main_.SetDragOrderTypes(left, right, GetDragQuantity(main_.GetCurrentRowPrice()));
     document_.SetOrderType(indicator);
-    if (refill == ERowRefill::eAllRows)
+    const std::array<ZOrderType, 3> types{left, right, indicator};
+    if (refill == ERowRefill::eIfTypesChanged)
+        refill = refilledTypes_ == types ? ERowRefill::eChangedTypes : ERowRefill::eAllRows;
+    if (refill == ERowRefill::eAllRows) {
         main_.FillRows();
+        refilledTypes_ = types;
+    }
     // Only the stop/limit watermarks show order types; the ladder redraws just the cells whose text changes.
     else if (main_.GetRowSettings().watermarkMode == Z_WM_STOPLIMIT)
         main_.UpdateWatermarks();

@@ -35,7 +35,9 @@ void ZShell::OnDomData(const ZDOMDataEx&)
     const int now = main_.GetModeId();
     if (now != 0 && now != 7)
         UpdateMarketWindow();
-    RefreshClickOrderTypes();
+    // The ladder has applied the depth itself; its rows need refilling only for new click order types
+    // or a mode that changed here.
+    RefreshClickOrderTypes(main_.GetModeId() == mode ? ERowRefill::eIfTypesChanged : ERowRefill::eAllRows);
     scrollButtons_.Update();
 }
 
