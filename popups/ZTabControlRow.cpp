@@ -68,6 +68,7 @@ ZStatic& ZTabControlRow::SecondField()
 
 void ZTabControlRow::Create(UINT id, HWND parentWindow, const RECT& rect)
 {
+    volumeWidth_.reset();
     strip_.Create(id, parentWindow, rect);
     for (ZStatic* field :
          {static_cast<ZStatic*>(&change_), static_cast<ZStatic*>(&volume_), static_cast<ZStatic*>(&underlying_)}) {
@@ -78,6 +79,7 @@ void ZTabControlRow::Create(UINT id, HWND parentWindow, const RECT& rect)
 
 void ZTabControlRow::Destroy()
 {
+    volumeWidth_.reset();
     strip_.Destroy();
     change_.Destroy();
     volume_.Destroy();
@@ -88,6 +90,7 @@ void ZTabControlRow::SetFont(const LOGFONTW& font)
 {
     font_ = font;
     hasFont_ = true;
+    volumeWidth_.reset();
     strip_.SetFont(font);
     change_.SetFont(font);
     volume_.SetFont(font);
@@ -185,7 +188,17 @@ void ZTabControlRow::RecalcLayout()
 
 // ---- Events ----
 
-int ZTabControlRow::WidthOf(ZStatic& field) { return field.GetPreferredSize(hasFont_ ? &font_ : nullptr).cx; }
+int ZTabControlRow::WidthOf(ZStatic& field)
+{
+    const auto measure = [&] { return field.GetPreferredSize(hasFont_ ? &font_ : nullptr).cx; };
+    if (&field != &volume_)
+        return measure();
+    const std::wstring& text = volume_.GetText();
+    const bool enabled = volume_.IsEnabled();
+    if (!volumeWidth_ || volumeWidth_->text != text || volumeWidth_->enabled != enabled)
+        volumeWidth_ = MeasuredWidth{text, enabled, measure()};
+    return volumeWidth_->width;
+}
 
 template <typename Change>
 void ZTabControlRow::WithWidthCheck(ZStatic& field, bool growOnly, Change change)

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "module/hub/IZMessenger.h"
 #include "popups/CChangeForDay.h"
@@ -81,7 +83,9 @@ public:
 private:
     // The field at the lower place.
     ZStatic& SecondField();
-    // The field's preferred width in the strip's font.
+    // The field's preferred width in the strip's font. The volume field's is measured again only when
+    // its text or its being enabled changed: depth events mostly leave the day's total as it was, and
+    // each measurement creates a font.
     int WidthOf(ZStatic& field);
     // Runs the change and lays out when the field's width changed (grew only, with growOnly).
     template <typename Change>
@@ -95,4 +99,11 @@ private:
     RECT rect_{0, 0, 0, 0};
     LOGFONTW font_{};
     bool hasFont_ = false;
+    // The volume field's last measured width and what it was measured on; a new font or window drops it.
+    struct MeasuredWidth {
+        std::wstring text;
+        bool enabled = false;
+        int width = 0;
+    };
+    std::optional<MeasuredWidth> volumeWidth_;
 };

@@ -239,6 +239,26 @@ TEST_F(TabRowTest, ALongerChangeLaysTheRowOutAgainAndAShorterOneDoesNot)
     EXPECT_EQ(StripWidth(), wider);
 }
 
+TEST_F(TabRowTest, TheVolumeLaysTheRowOutAgainWhenItsWidthChangesEitherWay)
+{
+    // The volume sits below a narrow change, so its width decides where the strip ends.
+    hub.OnChangeForDay(1.0);
+    ZVolumeMap map;
+    map.totalVolume = 7;
+    row.OnVolumeData(map, true, true);
+    row.Move(RECT{0, 0, 300, 40});
+    const int narrow = StripWidth();
+    map.totalVolume = 123456789;
+    row.OnVolumeData(map, true, true);
+    const int wide = StripWidth();
+    EXPECT_LT(wide, narrow);
+    row.OnVolumeData(map, true, true);  // the same total: the layout stays
+    EXPECT_EQ(StripWidth(), wide);
+    map.totalVolume = 8;
+    row.OnVolumeData(map, true, true);
+    EXPECT_EQ(StripWidth(), narrow);
+}
+
 TEST(TabRowPlatform, TheFieldScaleAndTheDeltaGlyphHoldOnThisPlatform)
 {
     RegisterEnglishResources();
