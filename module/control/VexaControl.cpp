@@ -1,10 +1,9 @@
 #include "module/control/VexaControl.h"
 
-#include <algorithm>
-#include <cwctype>
 #include <new>
 #include <string>
 
+#include "module/hub/ZOrderStatus.h"
 #include "module/hub/ZShellMgr.h"
 #include "module/router/DornManager.h"
 #include "module/router/HostRecordConversion.h"
@@ -451,11 +450,9 @@ STDMETHODIMP VexaControl::GetOrder(BSTR i_bstrOrderGuid, InternalOrderStatusStru
         return E_POINTER;
     if (!hub_)
         return E_UNEXPECTED;
-    // The hub files orders under the lower-case GUID; hosts may write theirs in capitals.
-    std::wstring key = Text(i_bstrOrderGuid);
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    const std::unique_ptr<ZOrderStatus> found = hub_->FindOrder(key);
+    // Hosts may write the GUID in capitals; the hub files orders under its key.
+    const std::unique_ptr<ZOrderStatus> found = hub_->FindOrder(
+        OrderGuidKey(CString(Text(i_bstrOrderGuid).c_str())).str());
     if (!found || !found->status || !found->status->PlaceOrder)
         return E_FAIL;
     int count = 0;

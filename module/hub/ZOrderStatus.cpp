@@ -2,11 +2,13 @@
 
 CString OrderGuidKey(const OMOrderStatus& status)
 {
-    if (!status.PlaceOrder)
-        return CString();
-    CString key = status.PlaceOrder->UEGUID;
-    key.MakeLower();
-    return key;
+    return status.PlaceOrder ? OrderGuidKey(status.PlaceOrder->UEGUID) : CString();
+}
+
+CString OrderGuidKey(CString guid)
+{
+    guid.MakeLower();
+    return guid;
 }
 
 CString OrderGuidKey(const ZOrderStatus& order) { return order.status ? OrderGuidKey(*order.status) : CString(); }

@@ -24,3 +24,5 @@ struct ZOrderStatus {
 CString OrderGuidKey(const OMOrderStatus& status);
 // The key of the record's status; empty without a status.
 CString OrderGuidKey(const ZOrderStatus& order);
+// The key of an order's GUID text as a host writes it (in any case).
+CString OrderGuidKey(CString guid);
