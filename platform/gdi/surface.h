@@ -16,13 +16,14 @@ namespace platform::gdi {
 
 class Surface {
 public:
-    Surface() = default;
+    Surface();
     // Owned, zero-filled pixels; a bottom-up surface keeps its last row first in memory, as a DIB does.
     Surface(int width, int height, int bitsPerPixel = 32, bool bottomUp = false);
+    ~Surface();
 
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
-    Surface(Surface&& other) noexcept { *this = std::move(other); }
+    Surface(Surface&& other) noexcept : Surface() { *this = std::move(other); }
     Surface& operator=(Surface&& other) noexcept;
 
     int Width() const { return width_; }
@@ -44,6 +45,8 @@ public:
     bool BottomUp() const { return bottomUp_; }
 
 private:
+    std::size_t HeldBytes() const { return storage_.capacity() * sizeof(std::uint32_t); }
+
     int width_ = 0;
     int height_ = 0;
     int bitsPerPixel_ = 32;
@@ -52,6 +55,11 @@ private:
     std::uint8_t* rowZero_ = nullptr;
     std::ptrdiff_t stride_ = 0;
 };
+
+// The surfaces alive in the process (bitmaps', windows', the screen's, the layer's own scratch ones) and
+// the bytes of pixel memory they hold.
+std::size_t LiveSurfaceCount();
+std::size_t LiveSurfaceBytes();
 
 // Pixel words and COLORREF (0x00BBGGRR) values.
 constexpr std::uint32_t PixelFromColor(std::uint32_t colorref)

@@ -251,11 +251,6 @@ void ComposeDesktop()
         if (const WindowObject* w = ws.Find(h); w && count > 0)
             AddDirty(s, ws.ScreenWindowRect(*w));
     s.seen = std::move(now);
-    // Surfaces of windows that are gone.
-    for (auto it = s.surfaces.begin(); it != s.surfaces.end();)
-        it = ws.Find(it->first) ? std::next(it) : s.surfaces.erase(it);
-    for (auto it = s.layered.begin(); it != s.layered.end();)
-        it = ws.Find(it->first) ? std::next(it) : s.layered.erase(it);
 
     const Region area = s.dirty.Intersect(Region(bounds));
     s.dirty.Clear();
@@ -377,6 +372,18 @@ void DcClosed(HWND root)
     WindowSystem& ws = WindowSystem::Get();
     if (const WindowObject* w = ws.Find(root))
         AddDirty(s, ws.ScreenWindowRect(*w));
+}
+
+void ForgetWindow(HWND hwnd)
+{
+    State& s = Get();
+    s.surfaces.erase(hwnd);
+    s.layered.erase(hwnd);
+    s.openDCs.erase(hwnd);
+    if (auto it = s.seen.find(hwnd); it != s.seen.end()) {
+        AddDirty(s, it->second.rect);
+        s.seen.erase(it);
+    }
 }
 
 }  // namespace compositor

@@ -64,6 +64,10 @@ namespace compositor {
 std::shared_ptr<gdi::Surface> SurfaceOf(HWND root);
 void DcOpened(HWND root);
 void DcClosed(HWND root);
+// A window left the window table: its surface, layered record and open-DC count go now (its area is
+// composed again at the next composition), not at the next composition, which a headless run may
+// never reach.
+void ForgetWindow(HWND hwnd);
 // For hit testing: whether a layered top-level window lets the mouse through at a point (window
 // coordinates), where its pixel is colour-keyed or covers the desktop with an alpha of 0.
 bool LetsMouseThrough(HWND hwnd, POINT point);

@@ -2,6 +2,7 @@
 // text, properties and message sending. Messages follow Win32's order (see docs/ARCHITECTURE.md).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "platform/window/messages.h"
@@ -104,5 +105,8 @@ void DestroyWindowProcThunk(WNDPROC thunk);
 
 // The sizes of the non-client borders that a style gives (left, top, right and bottom insets).
 RECT NonClientInsets(DWORD style, DWORD exStyle);
+
+// The windows alive (made and not yet destroyed), the desktop window and the message root left out.
+std::size_t LiveWindowCount();
 
 }  // namespace platform

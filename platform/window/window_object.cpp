@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/window/compositor.h"
 #include "platform/window/window_calls.h"
 #include "platform/window/window_internal.h"
 
@@ -27,7 +28,21 @@ HWND WindowSystem::Add(std::shared_ptr<WindowObject> window)
     return w->handle;
 }
 
-void WindowSystem::Remove(HWND hwnd) { windows_.Remove(hwnd); }
+void WindowSystem::Remove(HWND hwnd)
+{
+    windows_.Remove(hwnd);
+    // What the compositor kept for a top-level window (its surface, layered picture, open-DC count) goes
+    // with it; a DC still open on it holds its own reference to the pixels.
+    compositor::ForgetWindow(hwnd);
+}
+
+std::size_t LiveWindowCount()
+{
+    WindowSystem& ws = WindowSystem::Get();
+    ws.Desktop();  // both roots exist from here on, so the count leaves out exactly two
+    ws.MessageRoot();
+    return ws.WindowCount() - 2;
+}
 
 HWND WindowSystem::MakeRoot(const wchar_t* className)
 {

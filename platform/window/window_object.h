@@ -63,6 +63,7 @@ public:
     std::shared_ptr<WindowObject> FindShared(HWND hwnd) const;
     HWND Add(std::shared_ptr<WindowObject> window);
     void Remove(HWND hwnd);
+    std::size_t WindowCount() const { return windows_.Size(); }
 
     HWND Desktop();
     HWND MessageRoot();
