@@ -8,9 +8,9 @@
 
 namespace {
 
-using vexa::test::WindowTest;
 using platform::gdi::LiveSurfaceBytes;
 using platform::gdi::LiveSurfaceCount;
+using vexa::test::WindowTest;
 
 constexpr RECT kPopup{100, 100, 400, 300};  // 300 x 200
 
