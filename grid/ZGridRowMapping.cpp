@@ -16,14 +16,26 @@ ScalePoint ZGridRowMapping::GetCenterPoint() const
         return ScalePoint{};
     IZShellMgr* source = scale_->GetSource();
     const ScaleCompression* compression = scale_->GetCompression();
-    double centre = OM_NO_PRICE;
+    ScalePoint centre;
     if (const std::unique_ptr<ZDOMDataEx> dom = source->GetDomData())
-        centre = dom->GetCenterPrice(compression ? compression->GetTickSize() : OM_NO_PRICE);
-    if (!IsPrice(centre))
-        centre = source->GetSymbolInfo().LastPrice;
-    if (!IsPrice(centre))
+        centre = CentredPoint(dom->GetCenterPrice(compression ? compression->GetTickSize() : OM_NO_PRICE));
+    if (!centre.IsValid())
+        centre = CentredPoint(source->GetSymbolInfo().LastPrice);
+    return centre;
+}
+
+ScalePoint ZGridRowMapping::CentredPoint(double price) const
+{
+    if (!IsPrice(price))
         return ScalePoint{};
-    return scale_->PointOfPrice(centre);
+    const ScalePoint centre = scale_->PointOfPrice(price);
+    // A book with a price far off the market (a bid at 1e12, say) has a centre whose rows the scale
+    // cannot number; the ladder must not centre there.
+    ScalePoint top = centre, bottom = centre;
+    if (!scale_->Offset(top, (rows_.Count() - 1) / 2).IsValid() ||
+        !scale_->Offset(bottom, -(rows_.Count() / 2)).IsValid())
+        return ScalePoint{};
+    return centre;
 }
 
 double ZGridRowMapping::MovedCentre(int positions) const

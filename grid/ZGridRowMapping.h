@@ -24,7 +24,8 @@ public:
     PriceScale* GetPriceScale() const { return scale_.get(); }
 
     // The position the ladder centres on: the depth's centre price for the instrument tick, else the
-    // symbol's last price; invalid without one, without a hub or without a known step.
+    // symbol's last price; invalid without one, without a hub or without a known step. A price counts
+    // only when every row of a centred ladder around it lies on the scale.
     ScalePoint GetCenterPoint() const;
     // The prices of the top and the bottom row of a centred ladder of the store's row count.
     double GetCenteredTopPrice() const;
@@ -52,6 +53,8 @@ public:
 private:
     bool IsUsable() const { return scale_ && scale_->IsUsable(); }
     double MovedCentre(int positions) const;
+    // The point of the price when a centred ladder's rows around it all lie on the scale; else invalid.
+    ScalePoint CentredPoint(double price) const;
 
     const ZGridMarketPrices& market_;
     const CCellRowStore& rows_;

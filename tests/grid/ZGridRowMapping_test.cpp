@@ -2,6 +2,7 @@
 // book, and the rows of orders by side, by market class and of a stop-limit's limit price.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "ordermodel/OMPlaceOrder.h"
@@ -59,6 +60,29 @@ TEST_F(ZGridRowMappingTest, TheLadderCentresOnTheBookThenTheLastTradeThenTheSymb
     ladder.Depth({});
     EXPECT_FALSE(ladder.mapping.GetCenterPoint().IsValid());
     EXPECT_EQ(ladder.mapping.GetCenteredTopPrice(), OM_NO_PRICE);
+}
+
+TEST_F(ZGridRowMappingTest, ABookCentreWhoseRowsTheScaleCannotNumberGivesWayToTheLastPrice)
+{
+    // One tick a position, so scale indexes are prices: the scale ends at 2147483647.
+    ladder.Symbol(1.0, 98.0);
+    ladder.rows.Resize(5, false);
+    const std::vector<std::tuple<double, int, int>> books[] = {
+        {{1e12, 1, 0}, {100.0, 0, 1}},
+        {{DBL_MAX, 1, 0}, {100.0, 0, 1}},
+        {{-1e300, 0, 1}},
+        // The centre lies on the scale, the top row of a centred ladder two positions above it does not.
+        {{2147483646.0, 1, 0}},
+    };
+    for (const auto& book : books) {
+        SCOPED_TRACE(std::get<0>(book.front()));
+        ladder.Depth(book, 99.0);
+        EXPECT_EQ(ladder.mapping.GetCenterPoint().price, 99.0);
+        EXPECT_EQ(ladder.mapping.GetCenteredTopPrice(), 101.0);
+    }
+    // A book that a centred ladder fits around keeps its centre, however high.
+    ladder.Depth({{2147483645.0, 1, 0}}, 99.0);
+    EXPECT_EQ(ladder.mapping.GetCenteredTopPrice(), 2147483647.0);
 }
 
 TEST_F(ZGridRowMappingTest, OrdersShowAtTheirSidesRowsAndAStopLimitAtItsLimitRow)
