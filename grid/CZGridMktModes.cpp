@@ -34,6 +34,10 @@ void CZGridMktMode::SelectMarketRow()
     ZGrid& ladder = Ladder();
     const double last = ladder.GetLastTradePrice();
     if (!IsPrice(last)) {
+        // Without a last trade a book that lies off the rows still brings the ladder back to it; a
+        // ladder without a book on both sides stays where it is.
+        if (IsPrice(ladder.GetLowerMarketBound()) && IsPrice(ladder.GetUpperMarketBound()) && AreBoundsOutside())
+            RefillFrom(ladder.GetRowMapping().GetCenteredTopPrice());
         ladder.SetCurrentRow(ladder.GetRows().Count() / 2);
     } else {
         if (AreBoundsOutside())
@@ -54,9 +58,12 @@ bool CZGridMktMode::AreBoundsOutside() const
         return true;
     const double top = RowPrice(0);
     const double bottom = RowPrice(LastRow());
-    if (IsPrice(bottom) && bottom - lower >= OM_PRICE_TOLERANCE)
+    // Rows without prices show no market at all.
+    if (!IsPrice(top) || !IsPrice(bottom))
         return true;
-    return IsPrice(upper) && IsPrice(top) && upper - top >= OM_PRICE_TOLERANCE;
+    if (bottom - lower >= OM_PRICE_TOLERANCE)
+        return true;
+    return IsPrice(upper) && upper - top >= OM_PRICE_TOLERANCE;
 }
 
 // Dynamic market mode.

@@ -3,7 +3,8 @@
 // its data.
 //
 // CZGridMktMode (id 0), the default: the current row follows the last-trade price, and the ladder is
-// re-centred only when the market bounds (the third-best bid and ask) leave its rows.
+// re-centred only when the market bounds (the third-best bid and ask) leave its rows, or when its rows
+// show no prices.
 // CZGridDynMktMode (id 7): the ladder re-centres whenever the centred top price moves.
 // CZGridMktWindowMode (id 6), the market-window ladder: refilled around the centre on every change,
 // without a current cell; every press and every request for another mode leaves it as it is.
@@ -25,7 +26,8 @@ public:
     void Highlight(bool) override { ClearCurrentActive(); }
 
     // The current row becomes the last-trade price's row (the middle row without a last trade), after
-    // a re-centre when a market bound lies outside the rows. A nested call while it runs does nothing.
+    // a re-centre when a market bound lies outside the rows or the rows show no prices (without a last
+    // trade only when both bounds are known). A nested call while it runs does nothing.
     void SelectMarketRow();
 
 protected:

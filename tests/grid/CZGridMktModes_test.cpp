@@ -59,6 +59,38 @@ TEST_F(CZGridMktModesTest, TheMarketModeRecentresOnlyWhenAMarketBoundLeavesTheRo
     EXPECT_EQ(CurrentPrice(), 13.0);
 }
 
+TEST_F(CZGridMktModesTest, ABookOffTheRowsOrRowsWithoutPricesBringTheLadderBackWithoutALastTrade)
+{
+    const std::vector<std::tuple<double, int, int>> away{{31, 0, 1}, {30, 0, 1}, {29, 0, 1},
+                                                         {27, 1, 0}, {26, 1, 0}, {25, 1, 0}};
+    const std::vector<double> aroundAway{31, 30, 29, 28, 27, 26, 25};
+    const std::vector<double> kept{15, 14, 13, 12, 11, 10, 9};
+    struct Case {
+        const char* name;
+        bool emptyRows;  // the rows lost their prices (centred on a price the scale cannot number)
+        std::vector<std::tuple<double, int, int>> book;
+        double lastTrade;
+        std::vector<double> rows;
+    };
+    const Case cases[] = {
+        {"a book above the rows", false, away, OM_NO_PRICE, aroundAway},
+        {"rows without prices", true, away, OM_NO_PRICE, aroundAway},
+        {"rows without prices, with a trade", true, away, 28, aroundAway},
+        // Without a last trade a ladder follows only a book with both sides.
+        {"one side above the rows", false, {{31, 0, 1}, {30, 0, 1}, {29, 0, 1}}, OM_NO_PRICE, kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartInMarketMode();
+        SendDepth({{13, 0, 1}, {11, 1, 0}}, 12);
+        ASSERT_EQ(RowPrices(), kept);
+        if (c.emptyRows)
+            grid->FillRowsFromPrice(0, 6, 1e300);
+        SendDepth(c.book, c.lastTrade);
+        EXPECT_EQ(RowPrices(), c.rows);
+    }
+}
+
 TEST_F(CZGridMktModesTest, AGridChangeDuringTheMarketRowSelectionIsIgnored)
 {
     // Without depth the bounds are no price, so every selection refills; a change of the ladder that

@@ -144,6 +144,7 @@ TEST_F(ZGridMessengerTest, ADepthSnapshotWritesSizesBestRowsTheFrameAndTheMarket
 
 TEST_F(ZGridMessengerTest, AnAskAboveTheTopRowFramesFromRowZeroDownToTheBid)
 {
+    InstallMode();  // keeps the rows where they are, as the market mode would not
     SendDepth({{105.0, 0, 3}, {100.0, 5, 0}});
     EXPECT_EQ(Price(0).GetFrameFlags(), CCell::kFrameRight);
     EXPECT_EQ(Price(4).GetFrameFlags(), CCell::kFrameRight);

@@ -45,6 +45,8 @@ protected:
 
 TEST_F(ZGridRecentreTest, ARecentreRefillsAroundTheMarketOrWhereTheTopRowWas)
 {
+    // A mode that keeps the rows where they are (the market mode would follow the book).
+    grid->Modes().Install(new RecordingMode("mode", modeLog));
     SendDepth({{102.5, 0, 1}, {102.0, 1, 0}});  // the market moves away from the rows
     EXPECT_EQ(RowPrices().front(), 101.25);     // a snapshot alone does not move the rows
     grid->RecenterOnMarket(false);
