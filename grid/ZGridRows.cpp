@@ -54,9 +54,11 @@ bool IsInTransit(eOMOrderStat stat)
            stat == OM_O_STAT_IN_MODIFY;
 }
 
-std::int32_t WorkingSize(const OMOrderStatus& status)
+// Size less filled, in 64 bits since the host may send any two sizes; a fill that is not known (negative)
+// counts as nothing filled.
+std::int64_t WorkingSize(const OMOrderStatus& status)
 {
-    return status.PlaceOrder ? status.PlaceOrder->Size - status.FillSize : 0;
+    return status.PlaceOrder ? std::int64_t{status.PlaceOrder->Size} - std::max(status.FillSize, 0) : 0;
 }
 
 }  // namespace
@@ -615,7 +617,8 @@ void ZGrid::UpdateOrderCell(COrderCell& cell, const ZOrderStatus& order, bool ag
                     continue;
                 if (listed->status->FillSize >= 0)
                     filled.Add(listed->status->FillSize);
-                working.Add(std::max(WorkingSize(*listed->status), 0));
+                // A working size never passes 2147483647, as the fill it subtracts is never negative.
+                working.Add(static_cast<std::int32_t>(std::max<std::int64_t>(WorkingSize(*listed->status), 0)));
             }
             filledText = QuantityText(filled.GetValue(), !filled.IsValid(), true);
             workingText = QuantityText(working.GetValue(), !working.IsValid(), false);

@@ -2,6 +2,8 @@
 // their sums, the watermarks, the volume column, the flow marks, and which cells a change repaints.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "grid/CDomCell.h"
 #include "grid/COrderCell.h"
 #include "grid/CPriceCell.h"
@@ -135,6 +137,32 @@ TEST_F(ZGridRowsTest, SumsBeyondTheQuantityRangeAndNegativeSingleQuantitiesShowT
     rejected.FillSize = 3;
     SendOrders({&rejected});
     EXPECT_EQ(Buy(99.0).GetQuantityText(), GetOverflowVolumeText());
+}
+
+TEST_F(ZGridRowsTest, TheWorkingQuantityOfHostSizesAtTheirLimitsCountsAnUnknownFillAsNone)
+{
+    struct Case {
+        eOMOrderStat stat;
+        int size;
+        int fill;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {OM_O_STAT_IN_ORDER_BOOK, 10, INT_MIN, L"10"},  // an unset fill
+        {OM_O_STAT_IN_ORDER_BOOK, INT_MAX, -1, L"2.1B"},
+        {OM_O_STAT_IN_ORDER_BOOK, INT_MIN, 1, L"0"},  // nothing works
+        {OM_O_STAT_REJECT_GW, 10, INT_MIN, L"10"},    // alone in its cell: its own working quantity
+        {OM_O_STAT_REJECT_GW, INT_MIN, 1, GetOverflowVolumeText()},
+    };
+    double price = 102.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stat << " " << c.size << " " << c.fill);
+        OMOrderStatus& status = Limit(L"k" + std::to_wstring(price), price, c.size, c.stat);
+        status.FillSize = c.fill;
+        SendOrders({&status});
+        EXPECT_EQ(Buy(price).GetQuantityText(), c.shown);
+        price -= 0.25;
+    }
 }
 
 TEST_F(ZGridRowsTest, KeysTheHubNoLongerKnowsDropOutAndAnEndedOrderNeverRebuildsItsOwnCell)
