@@ -2,6 +2,8 @@
 // current mode and then to the owner; a left press arms the drag start; the hover over the cells with
 // its tracking of the mouse leaving and resting; and the dialog's wheel and focus messages.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "grid/CCellRow.h"
 #include "grid/COrderCell.h"
@@ -123,8 +125,11 @@ int ZGrid::KeepPriceUnderCursor(int column, int row)
         // One scroll request: an owner that does not scroll leaves a plain press on the pressed row.
         const ScalePoint target = scale->PointOfPrice(price), pressed = scale->PointOfPrice(GetRowPrice(row));
         SetMode(1);
+        // Two scale indexes can lie further apart than an int counts: the scroll goes as far as one can.
         if (target.IsValid() && pressed.IsValid())
-            callbacks_.ui->ScrollLadder(target.index - pressed.index, true);
+            callbacks_.ui->ScrollLadder(static_cast<int>(std::clamp<std::int64_t>(
+                                            std::int64_t{target.index} - pressed.index, -INT_MAX, INT_MAX)),
+                                        true);
         tracked = rows_.FindRowByPrice(price);
         if (tracked == -1)
             return row;

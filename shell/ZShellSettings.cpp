@@ -1,7 +1,9 @@
 // The shell's settings face: each setting stored where the view keeps it and pushed to the children
 // that show it, the main ladder first. A setter that compares does nothing for an unchanged value.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "module/hub/CancelOrdersReport.h"
 #include "module/hub/IZManager.h"
@@ -326,17 +328,25 @@ void ZShell::SelectPriceRow(double price)
     if (!scale || !scale->GetSource() || !scale->IsUsable() || std::isnan(price) ||
         std::fabs(price - orderlog::kNoPrice) < 1.1920928955078125e-7)
         return;
+    // A price off the scale has no row to move to.
+    const ScalePoint target = scale->PointOfPrice(price);
+    if (!target.IsValid())
+        return;
     UpdateBrowseMode();
     double current = main_.GetCurrentRowPrice();
     if (current == orderlog::kNoPrice) {
         main_.SelectCell(0, main_.GetColumnIndex(ePrice));
         current = main_.GetCurrentRowPrice();
     }
-    const ScalePoint target = scale->PointOfPrice(price);
     for (int moves = 0; moves < 3; ++moves) {
         if (current == orderlog::kNoPrice || std::fabs(current - target.price) < 1.1920928955078125e-7)
             break;
-        main_.MoveCurrentRow(static_cast<int>(scale->PointOfPrice(current).index - target.index));
+        const ScalePoint from = scale->PointOfPrice(current);
+        if (!from.IsValid())
+            break;
+        // Two scale indexes can lie further apart than an int counts: the move goes as far as one can.
+        const std::int64_t distance = std::int64_t{from.index} - target.index;
+        main_.MoveCurrentRow(static_cast<int>(std::clamp<std::int64_t>(distance, -INT_MAX, INT_MAX)));
         current = main_.GetCurrentRowPrice();
     }
 }

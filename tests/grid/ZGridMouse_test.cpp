@@ -283,25 +283,45 @@ TEST_F(ZGridMouseTest, TheHoveredOrderIsTrackedAndAPressOnItsHotSpotIsNoHoverCli
 
 TEST_F(ZGridMouseTest, AHoveredOrderOffTheLadderAsksForOneScrollAndIsThenAPlainPress)
 {
-    const double price = grid->GetRowPrice(4);
-    SendOrders({&orders.Make(L"a", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, price, 2, OM_O_STAT_IN_ORDER_BOOK)});
-    input::MoveTo(At(eBuy, 4));
-    Pump();
-    ASSERT_TRUE(grid->GetHoverTracker().IsTrackedHot(4, Column(eBuy)));
-    grid->ScrollToPrice(grid->GetRowPrice(0) + 5.0);  // the order's row leaves the ladder
-    ASSERT_EQ(RowOf(price), -1);
-    ASSERT_TRUE(grid->GetHoverTracker().IsTrackedHot(4, Column(eBuy)));
-    owner.calls.clear();
-    modeLog.clear();
-    const POINT cursor = At(eBuy, 4);
-    grid->OnFlexMouseDown(1, 0, float(Twips(eBuy, 4).x), float(Twips(eBuy, 4).y));
-    EXPECT_EQ(Calls({"ScrollLadder", "OnMouseDown"}),
-              (std::vector<std::string>{"ScrollLadder -20 1", "OnMouseDown 4 5 1 1 1 0"}));
-    EXPECT_EQ(modeLog.front(), "mode ChangeMode 1");
-    POINT now{};
-    GetCursorPos(&now);
-    EXPECT_EQ(now.x, cursor.x);
-    EXPECT_EQ(now.y, cursor.y);
+    struct Case {
+        double tick;
+        double lastPrice;
+        double scrollTo;  // the new top row: the order's row leaves the ladder
+        const char* scroll;
+    };
+    const Case cases[] = {
+        {0.25, 100.0, 106.25, "ScrollLadder -20 1"},
+        // From the top of the scale to its bottom: further than an int counts.
+        {1.0, 2147483000.0, -2147483000.0, "ScrollLadder 2147483647 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scroll);
+        SendSymbol(c.tick, c.lastPrice);
+        Mode();
+        const double price = grid->GetRowPrice(4);
+        const std::wstring key = L"a" + std::to_wstring(c.tick);
+        SendOrders({&orders.Make(key, OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, price, 2, OM_O_STAT_IN_ORDER_BOOK)});
+        input::MoveTo(At(ePrice, 0));
+        Pump();
+        input::MoveTo(At(eBuy, 4));
+        Pump();
+        ASSERT_TRUE(grid->GetHoverTracker().IsTrackedHot(4, Column(eBuy)));
+        grid->ScrollToPrice(c.scrollTo);
+        ASSERT_EQ(RowOf(price), -1);
+        ASSERT_TRUE(grid->GetHoverTracker().IsTrackedHot(4, Column(eBuy)));
+        owner.calls.clear();
+        modeLog.clear();
+        const POINT cursor = At(eBuy, 4);
+        grid->OnFlexMouseDown(1, 0, float(Twips(eBuy, 4).x), float(Twips(eBuy, 4).y));
+        EXPECT_EQ(Calls({"ScrollLadder", "OnMouseDown"}),
+                  (std::vector<std::string>{c.scroll, "OnMouseDown 4 5 1 1 1 0"}));
+        EXPECT_EQ(modeLog.front(), "mode ChangeMode 1");
+        POINT now{};
+        GetCursorPos(&now);
+        EXPECT_EQ(now.x, cursor.x);
+        EXPECT_EQ(now.y, cursor.y);
+        grid->OnFlexMouseUp(1, 0, float(Twips(eBuy, 4).x), float(Twips(eBuy, 4).y));
+    }
 }
 
 TEST_F(ZGridMouseTest, APressOnTheHoveredOrderAfterTheRowsMovedGoesToItsNewRow)

@@ -559,6 +559,22 @@ TEST_F(ShellTest, KeysAndFocusOfTheShellWindowGoToTheMainLadder)
     EXPECT_TRUE(shell->IsWindowVisible());
 }
 
+TEST_F(ShellTest, SelectPriceRowIgnoresAPriceOffTheScaleAndReachesOneFartherThanAnIntCounts)
+{
+    ASSERT_TRUE(Open());
+    DeliverMarket();
+    ZGrid& main = shell->GetMainGrid();
+    const double current = main.GetCurrentRowPrice();
+    for (double off : {1e300, -1e12, std::numeric_limits<double>::max()}) {
+        shell->SelectPriceRow(off);
+        EXPECT_EQ(main.GetModeId(), 0) << off;
+        EXPECT_EQ(main.GetCurrentRowPrice(), current) << off;
+    }
+    // Scale index -2147480000 at the tick of 0.25, more than 2147483647 positions below the market.
+    shell->SelectPriceRow(-536870000.0);
+    EXPECT_EQ(main.GetCurrentRowPrice(), -536870000.0);
+}
+
 TEST_F(ShellTest, BadInputChangesNothing)
 {
     ASSERT_TRUE(Open());
