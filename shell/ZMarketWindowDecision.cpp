@@ -13,9 +13,8 @@ Decision Make(Decision::Kind kind, bool above, std::optional<std::int64_t> targe
 
 void SetHiddenMarketRange(ZMarketWindowState& state, std::int32_t centre)
 {
-    const std::int64_t bottom = static_cast<std::int64_t>(centre) - static_cast<std::int64_t>(state.rows / 2);
-    state.marketBottom = static_cast<std::int32_t>(bottom);
-    state.marketTop = static_cast<std::int32_t>(bottom + static_cast<std::int64_t>(state.rows) - 1);
+    state.marketBottom = static_cast<std::int64_t>(centre) - static_cast<std::int64_t>(state.rows / 2);
+    state.marketTop = state.marketBottom + static_cast<std::int64_t>(state.rows) - 1;
 }
 
 ZMarketWindowDecision DecideMarketWindow(const ZMarketWindowState& s)

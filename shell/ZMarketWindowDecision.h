@@ -14,9 +14,10 @@ struct ZMarketWindowState {
     unsigned int rows = 5;
     // The main ladder's rows, with the market window's when it is shown.
     int total = 0;
-    // The market range: around the centre while hidden, the market window's rows while shown.
-    std::int32_t marketBottom = 0;
-    std::int32_t marketTop = 0;
+    // The market range: around the centre while hidden, the market window's rows while shown; 64 bits,
+    // as a range around a centre at the end of the scale reaches past it.
+    std::int64_t marketBottom = 0;
+    std::int64_t marketTop = 0;
     // The main ladder's bottom and top rows.
     std::int32_t mainBottom = 0;
     std::int32_t mainTop = 0;

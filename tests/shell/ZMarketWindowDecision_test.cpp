@@ -123,6 +123,10 @@ TEST(ZMarketWindowDecisionTest, ExtremeIndexesDoNotWrap)
     SetHiddenMarketRange(state, INT32_MIN + 1);
     EXPECT_EQ(DecideMarketWindow(state).kind, D::eNothing);
     state.rows = 5;
+    // Around the lowest index the range reaches below the scale instead of wrapping to its top.
+    SetHiddenMarketRange(state, INT32_MIN + 1);
+    EXPECT_EQ(state.marketBottom, std::int64_t{INT32_MIN} - 1);
+    EXPECT_EQ(state.marketTop, std::int64_t{INT32_MIN} + 3);
     state.mainTop = INT32_MAX;
     state.mainBottom = INT32_MAX - 19;
     state.total = 20;
