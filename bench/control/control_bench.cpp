@@ -4,66 +4,19 @@
 // repaints, and a burst's time against filling the view's client area once.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
+#include "bench/control/ControlBenchHost.h"
 #include "bench/support/ratio_reporter.h"
-#include "host/SimulatedMarket.h"
-#include "host/TestHost.h"
-#include "module/control/VexaControl.h"
-#include "platform/com/bstr.h"
 #include "platform/com/co_create.h"
-#include "platform/core/clock.h"
-#include "platform/core/text.h"
-#include "platform/flexgrid/flexgrid.h"
-#include "platform/modules/proc_address.h"
-#include "platform/registry/registry.h"
-#include "platform/window/desktop.h"
-#include "platform/window/message_queue.h"
 #include "platform/window/paint.h"
-#include "platform/window/window.h"
-#include "shell/ZShell.h"
 
 #pragma GCC visibility push(hidden)
 
 namespace {
 
-const std::wstring kModule = platform::WideFromUtf8(VEXA_CONTROL_MODULE);
-
-using SetResourcesLocaleFunction = BOOL(BSTR, BSTR, BSTR, BSTR);
+using vexa::bench::Host;
+using vexa::bench::ModuleExport;
+using vexa::bench::PrepareModule;
 using CreateVexaFunction = HRESULT(IUnknown**);
-
-// The module's export; the module stays loaded for the process.
-template <typename Function>
-Function* ModuleExport(const char* name)
-{
-    static const HMODULE module = LoadLibraryW(kModule.c_str());
-    return reinterpret_cast<Function*>(GetProcAddress(module, name));
-}
-
-// The module registered in a registry file of its own and its texts chosen, once per process.
-bool PrepareModule()
-{
-    static const bool ready = [] {
-        const std::filesystem::path registry = std::filesystem::temp_directory_path() / "vexa-bench-control.reg";
-        std::filesystem::remove(registry);
-        setenv("VEXA_REGISTRY", registry.c_str(), 1);
-        platform::RegisterFlexGrid();
-        if (FAILED(platform::RegisterServerModule(kModule)))
-            return false;
-        auto* locale = ModuleExport<SetResourcesLocaleFunction>("SetResourcesLocale");
-        const std::wstring folder = std::filesystem::path(kModule).parent_path().wstring();
-        BSTR en = SysAllocString(L"en");
-        BSTR dir = SysAllocString(folder.c_str());
-        BSTR name = SysAllocString(L"en_US.UTF-8");
-        const bool set = locale && locale(en, en, dir, name);
-        SysFreeString(en);
-        SysFreeString(dir);
-        SysFreeString(name);
-        return set;
-    }();
-    return ready;
-}
 
 bool OpenOnce();
 
@@ -74,41 +27,6 @@ bool WarmUp()
     static const bool warm = OpenOnce();
     return warm;
 }
-
-struct Host {
-    Host()
-    {
-        host.currentAccount = vexa::host::HostAccount{};
-        host.market = &market;
-        host.SetReply("GetColor", vexa::host::HostReply::Unset());
-        parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 420, 720, nullptr, nullptr, nullptr,
-                                 nullptr);
-    }
-    ~Host() { DestroyWindow(parent); }
-
-    // Initialize, the instrument and the book, and the first frame on the screen.
-    bool Open(IUnknown* made)
-    {
-        CComPtr<IZWindow> window;
-        CComPtr<IVexaControl> control;
-        if (FAILED(made->QueryInterface(IID_IZWindow, reinterpret_cast<void**>(&window.p))) ||
-            FAILED(made->QueryInterface(IID_IVexaControl, reinterpret_cast<void**>(&control.p))) ||
-            FAILED(window->Initialize(HandleValue(parent), &host)))
-            return false;
-        host.control = control;
-        market.DeliverSymbol(*control);
-        market.Deliver(*control);
-        platform::PumpMessages();
-        RedrawWindow(parent, nullptr, nullptr, RDW_ALLCHILDREN | RDW_UPDATENOW);
-        host.control = nullptr;
-        return true;
-    }
-
-    platform::ScopedManualClock clock;
-    vexa::host::SimulatedMarket market;
-    vexa::host::TestHost host;
-    HWND parent = nullptr;
-};
 
 bool OpenOnce()
 {
@@ -149,23 +67,8 @@ void BM_CreateVexaToFirstFrame(benchmark::State& state)
 }
 BENCHMARK(BM_CreateVexaToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// One control of this binary's own classes, so that its main ladder's window is known.
-struct EventRun {
-    EventRun()
-    {
-        PrepareModule();
-        CComObject<VexaControl>::CreateInstance(&control);
-        control->AddRef();
-        opened = host.Open(static_cast<IVexaControl*>(control));
-        host.host.control = control;
-        if (opened && control->GetShell())
-            ladder = control->GetShell()->GetMainGrid().GetFlexWindow();
-    }
-    ~EventRun()
-    {
-        host.host.control = nullptr;
-        control->Release();
-    }
+// A control whose main ladder the bursts repaint.
+struct EventRun : vexa::bench::ControlRun {
     // Ten host events: the market moving a tick and back, with a trade each time. The moves alternate
     // across bursts too, so that the market stays where it is and every burst meets the same ladder
     // and the same volume table (five moves a burst alone would climb a tick a burst).
@@ -181,11 +84,6 @@ struct EventRun {
         UpdateWindow(ladder);
     }
 
-    platform::ScopedDesktop desktop;
-    Host host;
-    CComObject<VexaControl>* control = nullptr;
-    HWND ladder = nullptr;
-    bool opened = false;
     bool up = true;  // the direction of the next move
 };
 
