@@ -1,10 +1,13 @@
 #include "shell/CScrollToOrderButtonsManager.h"
 
+namespace {
+
+bool HasPrimaryPrice(const ZOrderStatus& order) { return IsPrice(GetOrderPrimaryPrice(*order.status)); }
+
+}  // namespace
+
 ZOrderFilter ScrollToOrderFilter(eOMOrderSide side)
 {
-    return [side](const ZOrderStatus& order) {
-        if (!order.status || !IsPrice(GetOrderPrimaryPrice(*order.status)))
-            return false;
-        return side == OM_ORDER_SIDE_ALL || (order.status->PlaceOrder && order.status->PlaceOrder->Side == side);
-    };
+    // A side filter, so that the hub looks at the orders of the side only.
+    return ZOrderSideFilter{side, &HasPrimaryPrice};
 }

@@ -29,6 +29,17 @@ struct ZReservedRecord {
 // The test FindOrderAbove and FindOrderBelow apply to each candidate; it must not be empty.
 using ZOrderFilter = std::function<bool(const ZOrderStatus&)>;
 
+// A filter that names the side it accepts: an order with a status whose place order is of the side (any
+// order with a status for OM_ORDER_SIDE_ALL) and that the test accepts (every one without a test). Held
+// in a ZOrderFilter it answers as any filter does, and it lets the hub walk only the orders filed on a
+// buy or sell side, so that a search never passes the orders of the other side one by one.
+struct ZOrderSideFilter {
+    eOMOrderSide side = OM_ORDER_SIDE_ALL;
+    bool (*test)(const ZOrderStatus&) = nullptr;
+
+    bool operator()(const ZOrderStatus& order) const;
+};
+
 class IZDataProvider {
 public:
     // The filed order under the key (the lower-case GUID, compared exactly), with previousPrice equal to

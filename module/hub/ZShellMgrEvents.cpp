@@ -90,8 +90,7 @@ bool ZShellMgr::MergeOrder(const OMOrderStatus& status, const std::wstring& key,
         if (!merged)
             return false;
         LogDroppedTransactions(key, MergeOrderTransactions(*merged, *old));
-        entry->status = merged;
-        delete old;
+        orders_.ReplaceStatus(key, merged);  // deletes the old status
         out.status = merged;
         out.price = out.previousPrice = entry->price;
         // An order that has ended stays where the views last saw it.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "module/hub/IZOptionProviders.h"
+#include "ordermodel/OrderPricing.h"
 #include "tests/module/hub/HubFixtures.h"
 
 using namespace hubtest;
@@ -78,6 +79,63 @@ TEST_F(HubQueries, NearestOrderAboveAndBelow)
     const ZOrderFilter notAt100_5 = [](const ZOrderStatus& order) { return order.price != 100.5; };
     EXPECT_EQ(PriceOf(hub.FindOrderAbove(100.0, OM_NO_PRICE, notAt100_5)), 101.0);
     EXPECT_EQ(PriceOf(hub.FindOrderBelow(101.0, 100.0, notAt100_5)), -1.0);
+}
+
+// A side filter walks only its side's orders and finds what a walk of every order finds, also after
+// orders moved, changed side, left, or share a price.
+TEST_F(HubQueries, SideFiltersFindWhatAWalkOfEveryOrderFinds)
+{
+    const auto send = [this](const wchar_t* key, eOMOrderType type, eOMOrderSide side, double price,
+                             eOMOrderStat stat = OM_O_STAT_IN_ORDER_BOOK) {
+        hub.OnOrderEvent(*Orders::List({&orders.Make(key, type, side, price, 1, stat)}));
+    };
+    send(L"b99", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 99.0);
+    send(L"s99", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 99.0);
+    send(L"s99.5", OM_ORDER_TYPE_STOP, OM_ORDER_SIDE_SELL, 99.5);
+    send(L"b100", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 100.0);
+    send(L"s100", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 100.0);
+    send(L"b100'", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 100.0);
+    send(L"s101", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 101.0);
+    send(L"b101.5", OM_ORDER_TYPE_STOP, OM_ORDER_SIDE_BUY, 101.5);
+    send(L"market", OM_ORDER_TYPE_MARKET, OM_ORDER_SIDE_SELL, OM_NO_PRICE);  // filed at the last price
+    send(L"b100", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 101.0);            // moves after s101
+    send(L"s99", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 99.0);              // turns buy, keeps its place
+    send(L"s100", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 100.0, OM_O_STAT_CANCELLED);
+
+    const auto keyOf = [](const std::unique_ptr<ZOrderStatus>& order) {
+        return order ? OrderGuidKey(*order).str() : std::wstring(L"none");
+    };
+    const auto primaryPriced = [](const ZOrderStatus& order) { return IsPrice(GetOrderPrimaryPrice(*order.status)); };
+    struct Case {
+        double from, limit;
+    };
+    const Case cases[] = {{98.0, OM_NO_PRICE},  {99.0, OM_NO_PRICE},       {99.25, 101.0}, {100.0, OM_NO_PRICE},
+                          {101.0, OM_NO_PRICE}, {102.0, OM_NO_PRICE},      {102.0, 99.0},  {-1.0, 200.0},
+                          {100.0, 100.0},       {OM_NO_PRICE, OM_NO_PRICE}};
+    for (const eOMOrderSide side : {OM_ORDER_SIDE_BUY, OM_ORDER_SIDE_SELL, OM_ORDER_SIDE_ALL}) {
+        for (const bool withTest : {false, true}) {
+            const ZOrderSideFilter sided{side, withTest ? +primaryPriced : nullptr};
+            // The same test in a plain function, which the hub cannot narrow.
+            const ZOrderFilter plain = [sided](const ZOrderStatus& order) { return sided(order); };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << "side " << side << " test " << withTest << " from " << c.from << " limit " << c.limit);
+                EXPECT_EQ(keyOf(hub.FindOrderAbove(c.from, c.limit, sided)),
+                          keyOf(hub.FindOrderAbove(c.from, c.limit, plain)));
+                EXPECT_EQ(keyOf(hub.FindOrderBelow(c.from, c.limit, sided)),
+                          keyOf(hub.FindOrderBelow(c.from, c.limit, plain)));
+            }
+        }
+    }
+    const ZOrderSideFilter buy{OM_ORDER_SIDE_BUY}, sell{OM_ORDER_SIDE_SELL};
+    EXPECT_EQ(keyOf(hub.FindOrderAbove(100.5, OM_NO_PRICE, buy)), L"b100");
+    EXPECT_EQ(keyOf(hub.FindOrderAbove(100.5, OM_NO_PRICE, sell)), L"s101");
+    EXPECT_EQ(keyOf(hub.FindOrderAbove(98.0, OM_NO_PRICE, buy)), L"b99");
+    EXPECT_EQ(keyOf(hub.FindOrderBelow(99.25, OM_NO_PRICE, buy)), L"s99");
+    EXPECT_EQ(keyOf(hub.FindOrderBelow(99.25, OM_NO_PRICE, sell)), L"market");
+    EXPECT_EQ(keyOf(hub.FindOrderBelow(99.25, OM_NO_PRICE, ZOrderSideFilter{OM_ORDER_SIDE_SELL, +primaryPriced})),
+              L"none");
+    EXPECT_EQ(keyOf(hub.FindOrderAbove(99.75, 101.0, sell)), L"none");
 }
 
 TEST_F(HubQueries, OptionQueriesWithoutProvidersAnswerNeutralValues)
