@@ -1,8 +1,8 @@
 // The control's cost against the trader's working orders, through the real view. A depth update (the
 // book sent, the messages pumped and the main ladder repainted) with 10,000 working orders, nearly all
 // of them far from the market, against the same update with only the orders the ladder shows. An
-// order event (a new order filed and then cancelled, each pumped and repainted) with 9,999 orders held
-// against the same with none. The host's events go straight to the control, so that the host's own
+// order event (a new order on the ladder filed and then cancelled, each pumped and repainted) with 9,999
+// orders held against the same with none. The host's events go straight to the control, so that the host's own
 // bookkeeping of the orders costs nothing here.
 #include <benchmark/benchmark.h>
 
@@ -147,8 +147,9 @@ BENCHMARK(BM_DepthUpdateWithOrdersOffScreen)->Iterations(500);
 void BM_DepthUpdateWithShownOrdersOnly(benchmark::State& state) { DepthUpdates(state, 0); }
 BENCHMARK(BM_DepthUpdateWithShownOrdersOnly)->Iterations(500);
 
-// An order far from the market, filed and cancelled, with the given number of orders held (the shown
-// ones among them).
+// An order on the ladder, filed and cancelled, with the given number of orders held (the shown ones
+// among them). It stands where no held order does and leaves the strips' marks of the orders beyond the
+// ladder as they are, so that both runs repaint the same.
 void BM_OrderEvent(benchmark::State& state)
 {
     const int held = static_cast<int>(state.range(0));
@@ -163,7 +164,7 @@ void BM_OrderEvent(benchmark::State& state)
         }
         run.Repaint();
     }
-    const double price = run.feed.Away(OM_ORDER_SIDE_BUY, kFarTicks / 2);
+    const double price = run.feed.Away(OM_ORDER_SIDE_BUY, kShownOrders / 2 + 2);
     for (auto _ : state) {
         const int number = run.feed.Place(OM_ORDER_SIDE_BUY, price);
         run.Repaint();
