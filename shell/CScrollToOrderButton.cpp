@@ -94,6 +94,27 @@ bool CScrollToOrderButton::ColumnSpan(int columnType, RECT& span) const
     return true;
 }
 
+CScrollToOrderButton::Look CScrollToOrderButton::CurrentLook() const
+{
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    const auto markX = [this](bool mark, EColumnType type) {
+        RECT span{};
+        return mark && ColumnSpan(type, span) ? (span.left + span.right) / 2 : kNoMark;
+    };
+    // A painter without its mark draws nothing, so that it does not count either.
+    const int sellX = markX(sellMark, eSell), buyX = markX(buyMark, eBuy);
+    return {GetVisualState(),
+            client.right - client.left,
+            client.bottom - client.top,
+            sellX,
+            buyX,
+            sellX == kNoMark ? nullptr : sellPainter,
+            buyX == kNoMark ? nullptr : buyPainter};
+}
+
+bool CScrollToOrderButton::LookChanged() const { return !painted || *painted != CurrentLook(); }
+
 void CScrollToOrderButton::Repaint()
 {
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
@@ -105,10 +126,10 @@ LRESULT CScrollToOrderButton::OnPaint(UINT, WPARAM, LPARAM, BOOL&)
     PAINTSTRUCT ps{};
     HDC dc = ::BeginPaint(m_hWnd, &ps);
     const int saved = SaveDC(dc);
-    RECT client{};
-    GetClientRect(&client);
+    const Look look = CurrentLook();
+    RECT client{0, 0, look.width, look.height};
     static constexpr COLORREF kBackgrounds[3] = {kNormalBackground, kHotBackground, kPressedBackground};
-    HBRUSH background = CreateSolidBrush(kBackgrounds[GetVisualState()]);
+    HBRUSH background = CreateSolidBrush(kBackgrounds[look.visualState]);
     FillRect(dc, &client, background);
     HPEN top = CreatePen(PS_SOLID, 1, kTopLine);
     HPEN bottom = CreatePen(PS_SOLID, 1, kBottomLine);
@@ -118,11 +139,18 @@ LRESULT CScrollToOrderButton::OnPaint(UINT, WPARAM, LPARAM, BOOL&)
     SelectObject(dc, bottom);
     MoveToEx(dc, client.left, client.bottom - 1, nullptr);
     LineTo(dc, client.right, client.bottom - 1);
-    RECT span{};
-    if (sellMark && ColumnSpan(eSell, span))
-        sellPainter(dc, (span.left + span.right) / 2);
-    if (buyMark && ColumnSpan(eBuy, span))
-        buyPainter(dc, (span.left + span.right) / 2);
+    if (look.sellX != kNoMark)
+        look.sellPainter(dc, look.sellX);
+    if (look.buyX != kNoMark)
+        look.buyPainter(dc, look.buyX);
+    // A paint of part of the strip leaves the rest as it was: what shows is known only when the look
+    // stayed or the paint covered it all.
+    const bool whole = ps.rcPaint.left <= 0 && ps.rcPaint.top <= 0 && ps.rcPaint.right >= look.width &&
+                       ps.rcPaint.bottom >= look.height;
+    if (whole)
+        painted = look;
+    else if (painted != look)
+        painted.reset();
     RestoreDC(dc, saved);
     DeleteObject(top);
     DeleteObject(bottom);

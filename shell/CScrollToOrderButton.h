@@ -6,7 +6,9 @@
 // strip lies on.
 #pragma once
 
+#include <climits>
 #include <functional>
+#include <optional>
 
 #include "grid/ZGrid.h"
 #include "ordermodel/ZOrderType.h"
@@ -50,6 +52,9 @@ public:
 
     // 0 normal, 1 hot, 2 pressed.
     int GetVisualState() const;
+    // Whether a paint now would draw other pixels than the last one: the visual state, the marks, their
+    // pictures or their columns' places, or the size changed, or the strip has not painted yet.
+    bool LookChanged() const;
 
     BEGIN_MSG_MAP(CScrollToOrderButton)
         MESSAGE_HANDLER(WM_PAINT, OnPaint)
@@ -65,6 +70,15 @@ public:
 
 private:
     using MarkPainter = void (*)(HDC dc, int x);
+    // What a paint draws: the x of a mark is kNoMark when the mark or its column is not there.
+    struct Look {
+        int visualState;
+        int width, height;
+        int sellX, buyX;
+        MarkPainter sellPainter, buyPainter;
+        bool operator==(const Look&) const = default;
+    };
+    static constexpr int kNoMark = INT_MIN;
     static void PaintSquare(HDC dc, int x);
     static void PaintStopMark(HDC dc, int x);
     static MarkPainter PainterFor(const ZOrderType& type);
@@ -72,6 +86,7 @@ private:
     // The cell of the ladder's column of that type in row 0, in the strip's client coordinates; false
     // when the ladder has no such column (none configured, or hidden).
     bool ColumnSpan(int columnType, RECT& span) const;
+    Look CurrentLook() const;
     void Repaint();
     void FireAction(int x);
 
@@ -94,4 +109,5 @@ private:
     std::function<void(Action)> callback;
     MarkPainter buyPainter = PaintStopMark;
     MarkPainter sellPainter = PaintSquare;
+    std::optional<Look> painted;  // what the last paint drew
 };

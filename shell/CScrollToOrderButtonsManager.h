@@ -132,8 +132,8 @@ public:
             OnButtonActionBelow(action, false);
     }
 
-    // Marks the strip's halves for the found orders in their order types' marks, repaints it and shows
-    // it while it has a mark.
+    // Marks the strip's halves for the found orders in their order types' marks, repaints it when that
+    // changes what it shows and shows it while it has a mark.
     static void SetButtonTexts(CScrollToOrderButton& button, std::unique_ptr<ZOrderStatus> buy,
                                std::unique_ptr<ZOrderStatus> sell)
     {
@@ -145,7 +145,8 @@ public:
             button.SetSellMarkType(OrderTypeOf(*sell));
         if (!button.IsWindow())
             return;
-        button.Invalidate(FALSE);
+        if (button.LookChanged())
+            button.Invalidate(FALSE);
         button.ShowWindow(buy || sell ? SW_SHOW : SW_HIDE);
     }
 

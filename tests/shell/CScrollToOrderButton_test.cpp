@@ -226,6 +226,47 @@ TEST_F(ScrollToOrderTest, ManagerMarksOrdersBeyondTheLadderAndScrollsToThem)
     EXPECT_EQ(std::count(owner.log.begin(), owner.log.end(), "hide market window"), 0);
 }
 
+TEST_F(ScrollToOrderTest, ManagerRepaintsAStripOnlyWhenWhatItShowsChanges)
+{
+    CScrollToOrderButtonsManager<StripOwner> manager(owner);
+    ASSERT_TRUE(manager.CreateButtons(parent_));
+    CScrollToOrderButton& up = manager.GetUpButton();
+    up.SetWindowPos(HWND_TOP, 0, 0, 600, CScrollToOrderButton::kHeight, SWP_NOACTIVATE);
+    // As in the trading view, the ladder's paints leave the strips over it alone.
+    SetWindowLongW(grid->m_hWnd, GWL_STYLE, GetWindowLongW(grid->m_hWnd, GWL_STYLE) | WS_CLIPSIBLINGS);
+    const auto at = [&](EColumnType type) { return vexa::test::ScreenPixel(up, ColumnCentre(up, type), 3); };
+    const auto update = [&] {
+        const int before = platform::PaintCount(up);
+        manager.Update();
+        Pump();
+        return platform::PaintCount(up) - before;
+    };
+
+    Order(L"buy", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 103.0);
+    EXPECT_EQ(update(), 1) << "shown with its buy mark";
+    EXPECT_EQ(at(eBuy), kWhite);
+    EXPECT_EQ(update(), 0) << "the same marks";
+    Order(L"sell", OM_ORDER_TYPE_STOP, OM_ORDER_SIDE_SELL, 104.0);
+    EXPECT_EQ(update(), 1) << "a sell mark";
+    EXPECT_EQ(at(eSell), CScrollToOrderButton::kStopMarkFill);
+    Order(L"sell2", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 105.0);
+    EXPECT_EQ(update(), 0) << "the nearest sell order is still the stop";
+    SendOrders({&orders.Make(L"sell", OM_ORDER_TYPE_STOP, OM_ORDER_SIDE_SELL, 104.0, 1, OM_O_STAT_CANCELLED)});
+    EXPECT_EQ(update(), 1) << "the sell mark of a limit order";
+    EXPECT_EQ(at(eSell), kWhite);
+
+    // The marks follow their columns, which the strip learns only from the manager's next update.
+    const int sellBefore = ColumnCentre(up, eSell);
+    grid->MoveColumn(grid->GetColumnIndex(eSell), grid->GetColumnIndex(eBuy));
+    ASSERT_NE(ColumnCentre(up, eSell), sellBefore);
+    EXPECT_EQ(update(), 1);
+    EXPECT_EQ(at(eSell), kWhite);
+    EXPECT_EQ(at(eBuy), kWhite);
+    grid->ShowColumn(eSell, false);
+    EXPECT_EQ(update(), 1);
+    EXPECT_EQ(at(eBuy), kWhite);
+}
+
 TEST(ScrollButtonSideTest, ActionsBecomeSidesAndTheFilterWantsAPricedOrderOfTheSide)
 {
     EXPECT_EQ(ScrollButtonSide(CScrollToOrderButton::eBuyMark), OM_ORDER_SIDE_BUY);
