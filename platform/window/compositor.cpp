@@ -469,10 +469,10 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC, POINT* position, SIZE* size, HDC src, P
         const POINT from = dc->ToSurface(srcPoint ? *srcPoint : POINT{0, 0});
         auto picture = std::make_shared<gdi::Surface>(std::max(w, 0), std::max(h, 0));
         const gdi::Surface& s = *dc->Target();
-        for (int y = 0; y < picture->Height(); ++y)
-            for (int x = 0; x < picture->Width(); ++x)
-                if (s.Contains(from.x + x, from.y + y))
-                    picture->SetPixel(x, y, s.Pixel(from.x + x, from.y + y));
+        // The part of the source inside its surface, row by row; the rest stays 0.
+        const int left = std::max(0, -from.x), right = std::min(picture->Width(), s.Width() - from.x);
+        for (int y = std::max(0, -from.y); y < std::min(picture->Height(), s.Height() - from.y) && left < right; ++y)
+            std::copy(s.Row(from.y + y) + from.x + left, s.Row(from.y + y) + from.x + right, picture->Row(y) + left);
         layer->picture = picture;
         ++layer->updates;
     }
