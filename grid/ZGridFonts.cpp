@@ -43,6 +43,14 @@ int ScreenDpi()
     return dpi;
 }
 
+// A column width in twips, at most the widest column the flex grid takes: a window wider than that gets
+// the widest column instead of a refused size.
+LONG ColumnTwips(long long pixels, double twipsPerPixel)
+{
+    constexpr double kMaxColumnTwips = 1000000;
+    return static_cast<LONG>(std::clamp(static_cast<double>(pixels) * twipsPerPixel, 0.0, kMaxColumnTwips));
+}
+
 int WholePoints(float points) { return static_cast<int>(std::trunc(points)); }
 
 int DecimalDigits(int value)
@@ -81,7 +89,7 @@ void ZGrid::ApplyFontAndFit(const LOGFONTW& font, int width, bool force)
             int w = 0;
             if (measure) {
                 w = MeasureColumnWidth(GetColumnType(column), dc, fonts_, *cellLayout_);
-                grid_.PutColWidth(column, Twips(w));
+                grid_.PutColWidth(column, ColumnTwips(w, twipsPerPixel_));
             } else {
                 w = Pixels(grid_.GetColWidth(column));
             }
@@ -89,7 +97,7 @@ void ZGrid::ApplyFontAndFit(const LOGFONTW& font, int width, bool force)
         }
         // What is left goes to the price column, never less than nothing.
         if (price >= 0)
-            grid_.PutColWidth(price, Twips(std::max(width - total - 1, 0)));
+            grid_.PutColWidth(price, ColumnTwips(static_cast<long long>(width) - total - 1, twipsPerPixel_));
         InvalidateAll();
     }
     if (changed)

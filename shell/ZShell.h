@@ -415,6 +415,9 @@ public:
     // to which the boundary between the ladders was dragged, freezeDrawing repaints the view once at
     // the end.
     void RecalcLayout(bool forceFit, int splitterPosition, bool chartSplitterDrag, bool freezeDrawing);
+    // A host's rectangle for the view's window as the layout can lay it out: its sides taken apart in 64
+    // bits, its place and size held within 16-bit coordinates.
+    static RECT LayoutRect(const RECT& host);
     // The client area holds the minimum size and the minimum height.
     bool IsMinimumSizeMet();
     // The hub's centre of the depth for the tick size, else the last price; no price without a hub.

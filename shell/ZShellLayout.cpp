@@ -26,6 +26,21 @@ int HeightOf(HWND window)
 
 }  // namespace
 
+RECT ZShell::LayoutRect(const RECT& host)
+{
+    // Mouse messages carry 16-bit coordinates: a view placed or sized beyond them could not be clicked,
+    // and the sums of its layout would overflow. Beyond the parent's edges nothing of it shows anyway.
+    constexpr long long kFirst = -32768, kLast = 32767;
+    const auto place = [&](LONG v) { return std::clamp<long long>(v, kFirst, kLast); };
+    const auto extent = [&](LONG from, LONG to) {
+        return std::clamp<long long>(static_cast<long long>(to) - from, kFirst, kLast);
+    };
+    const long long left = place(host.left), top = place(host.top);
+    return RECT{static_cast<LONG>(left), static_cast<LONG>(top),
+                static_cast<LONG>(left + extent(host.left, host.right)),
+                static_cast<LONG>(top + extent(host.top, host.bottom))};
+}
+
 void ZShell::RequestLayout()
 {
     OnSettingsChanged();

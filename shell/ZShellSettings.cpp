@@ -109,9 +109,10 @@ void ZShell::SetWindowRect(const RECT* rect, bool force)
         return;
     RECT old{};
     GetWindowRect(&old);
-    const int width = rect->right - rect->left;
-    const int height = rect->bottom - rect->top;
-    MoveWindow(rect->left, rect->top, width, height, TRUE);
+    const RECT place = LayoutRect(*rect);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    MoveWindow(place.left, place.top, width, height, TRUE);
     const bool forced = force || width != old.right - old.left || height != old.bottom - old.top;
     if (layoutSuspended_ || layoutLock_ > 0)
         return;

@@ -2,9 +2,11 @@
 // injected into the main ladder, requests read where the host receives them.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "platform/core/clock.h"
+#include "platform/gdi/screen.h"
 #include "platform/window/input.h"
 #include "tests/shell/ShellFixtures.h"
 
@@ -555,6 +557,62 @@ TEST_F(OrderRoadTest, ATrailingOrderDroppedBackOnItsRowStaysAndDroppedElsewhereI
     EXPECT_TRUE(Calls("ModifyOrder").empty());
     ASSERT_EQ(Calls("CancelOrder").size(), 1u);
     EXPECT_EQ(Calls("CancelOrder")[0].arguments[0].Text(), guid);
+}
+
+// A host rectangle the view cannot lay out (wider than the ladder's widest column, or at the ends of the
+// int range) is taken without an exception, and a good one after it lays the ladder out as after a tall
+// rectangle it could lay out; a click below the market then trades at the row's price.
+TEST_F(OrderRoadTest, AHostRectangleBeyondTheLayoutLeavesTheLadderUsable)
+{
+    const RECT good{0, 0, 400, 700}, tall{0, 0, 400, 3000};
+    const auto layout = [&] {
+        std::vector<int> sizes{Main().GetRowCount()};
+        for (int column = 0; column < Main().ColumnCount(); ++column)
+            sizes.push_back(Main().GetColumnWidth(column));
+        return sizes;
+    };
+    const auto moveThenGood = [&](const RECT& first) {
+        router.Move(&first);
+        Pump();
+        router.Move(&good);
+        Pump();
+    };
+    moveThenGood(tall);
+    const std::vector<int> expected = layout();
+    for (const RECT& huge :
+         {RECT{0, 0, 1000000, 1000000}, RECT{0, 0, 70000, 500}, RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+          RECT{INT_MAX, INT_MAX, INT_MIN, INT_MIN}, RECT{INT_MAX - 10, 0, INT_MAX, 700}}) {
+        SCOPED_TRACE(testing::Message() << huge.left << " " << huge.top << " " << huge.right << " " << huge.bottom);
+        moveThenGood(tall);
+        EXPECT_NO_THROW(moveThenGood(huge));
+        EXPECT_EQ(layout(), expected);
+        int row = 0;
+        while (row < Main().GetRowCount() && !(Main().GetRowPrice(row) < market.BestBid()))
+            ++row;
+        ASSERT_LT(row, Main().GetRowCount());
+        host.ClearCalls();
+        ClickCell(eBuy, row);
+        const std::vector<HostCall> placed = Calls("PlaceOrder");
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_DOUBLE_EQ(placed[0].arguments[7].Real(), Main().GetRowPrice(row));
+    }
+}
+
+// At a low resolution a pixel is many twips: the widest window the layout lays out is still a width the
+// ladder's grid takes.
+class LowResolutionOrderRoadTest : public OrderRoadTest {
+protected:
+    platform::gdi::ScopedScreenSettings screen_{platform::gdi::ScreenSettings{.dpiX = 24, .dpiY = 24}};
+};
+
+TEST_F(LowResolutionOrderRoadTest, TheWidestLayoutFitsTheLadderGrid)
+{
+    const RECT wide{0, 0, 40000, 700};
+    EXPECT_NO_THROW(router.Move(&wide));
+    Pump();
+    RECT client{};
+    Main().GetClientRect(&client);
+    EXPECT_GT(client.right, 400);
 }
 
 }  // namespace
