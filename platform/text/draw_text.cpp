@@ -107,12 +107,23 @@ public:
     // Ends a line that is wider than width with "...".
     void Ellipsize(Line& line, int width) const
     {
-        if (Width(line.text) <= width)
+        // The line is measured once: a character's advance depends only on what comes before it (a tab
+        // reaches the next stop from where it starts), so the longest start that fits with the dots is
+        // found from the running widths. Long host texts would otherwise be measured once per character.
+        const std::vector<int> adv = Advances(line.text);
+        std::vector<long long> upTo(adv.size() + 1, 0);
+        for (std::size_t i = 0; i < adv.size(); ++i)
+            upTo[i + 1] = upTo[i] + adv[i];
+        if (upTo.back() <= width)
             return;
         const std::wstring dots = L"...";
-        std::wstring t = line.text;
-        while (!t.empty() && Width(t + dots) > width)
-            t.pop_back();
+        const long long room = static_cast<long long>(width) - Width(dots);
+        // Widths can fall where advances are negative (a negative character extra): search from the end,
+        // as cutting one character at a time would.
+        std::size_t keep = adv.size();
+        while (keep > 0 && upTo[keep] > room)
+            --keep;
+        const std::wstring t = line.text.substr(0, keep);
         if (line.mnemonic >= static_cast<int>(t.size()))
             line.mnemonic = -1;
         line.text = t + dots;

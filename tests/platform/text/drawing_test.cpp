@@ -285,6 +285,54 @@ TEST(DrawText, CalcRectMeasuresLinesAndWidestLine)
     EXPECT_EQ(r.right, c.Extent(L"ab").cx);
 }
 
+// The ellipsis keeps the longest start of the text that fits with "...", with tabs expanded where they
+// stand and a negative character extra too; a text of 100,000 characters is measured once.
+TEST(DrawText, TheEllipsisKeepsTheLongestStartThatFitsWithItsDots)
+{
+    TextCanvas c(L"DejaVu Sans", -12);
+    struct Case {
+        std::wstring text;
+        int width;
+        UINT format;
+        int extra;
+    };
+    const Case cases[] = {
+        {L"A rather long instrument description", 90, 0, 0},
+        {L"ab\tcd\tef\tgh\tij", 120, DT_EXPANDTABS, 0},
+        {L"ab\tcd\tef\tgh\tij", 120, DT_EXPANDTABS, 2},
+        {L"WWWWWWWWWWWWWWWWWWWW", 100, 0, -3},
+        {L"too wide", 2, 0, 0},
+        {std::wstring(100000, L'W'), 300, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.text.size() << " characters, format " << k.format << ", extra "
+                                        << k.extra);
+        SetTextCharacterExtra(c.dc, k.extra);
+        const UINT format = DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX | k.format;
+        const auto width = [&](const std::wstring& text) {
+            RECT r{0, 0, 10000000, 0};
+            DrawTextW(c.dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | format);
+            return static_cast<int>(r.right);
+        };
+        // One character at a time from the end; the long text's characters are all alike.
+        int expected = 0;
+        if (k.text.size() > 100) {
+            const int each = width(L"WW") - width(L"W");
+            const int fit = (k.width - width(L"...")) / each;
+            expected = width(k.text.substr(0, static_cast<std::size_t>(fit)) + L"...");
+        } else {
+            std::wstring start = k.text;
+            while (!start.empty() && width(start + L"...") > k.width)
+                start.pop_back();
+            expected = width(start + L"...");
+        }
+        RECT r{0, 0, k.width, 0};
+        DrawTextW(c.dc, k.text.c_str(), static_cast<int>(k.text.size()), &r, DT_CALCRECT | format);
+        EXPECT_EQ(r.right, expected);
+    }
+    SetTextCharacterExtra(c.dc, 0);
+}
+
 TEST(DrawText, PrefixesEllipsisAndCentring)
 {
     TextCanvas c(L"DejaVu Sans", -12);
