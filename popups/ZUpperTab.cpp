@@ -230,7 +230,7 @@ bool ZUpperTab::HasToolTip(int index)
 
 std::wstring ZUpperTab::GetToolTipText(int index)
 {
-    return HasToolTip(index) ? records_[index].caption1 + records_[index].caption2 : std::wstring();
+    return HasToolTip(index) ? ShownCaption(records_[index].caption1 + records_[index].caption2) : std::wstring();
 }
 
 // ---- Settings ----

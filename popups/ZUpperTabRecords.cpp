@@ -1,30 +1,39 @@
 #include "popups/ZUpperTabRecords.h"
 
 #include "module/hub/ZMarketRecords.h"
+#include "shell/faces/IZTabControlRow.h"
 
 namespace {
 
 bool IsSign(wchar_t c) { return c == L'+' || c == L'-'; }
 
-// The caption rule of one pair of lines with the proposed symbol as the fallback.
+// The caption rule of one pair of lines with the proposed symbol as the fallback; each line is cut to
+// what a tab shows.
 void CaptionOf(const std::wstring& proposed, const std::wstring& first, const std::wstring& second, std::wstring& line1,
                std::wstring* line2)
 {
     if (first.empty()) {
-        line1 = proposed;
+        line1 = ShownCaption(proposed);
         if (line2)
             line2->clear();
         return;
     }
     if (line2) {
-        line1 = first;
-        *line2 = second;
+        line1 = ShownCaption(first);
+        *line2 = ShownCaption(second);
     } else {
-        line1 = first + second;
+        line1 = ShownCaption(first + second);
     }
 }
 
 }  // namespace
+
+std::wstring ShownCaption(const std::wstring& text)
+{
+    if (text.size() <= IZTabControlRow::kLongestCaption)
+        return text;
+    return text.substr(0, IZTabControlRow::kLongestCaption) + L"...";
+}
 
 void SplitAtSign(const std::wstring& text, std::wstring& first, std::wstring& second)
 {

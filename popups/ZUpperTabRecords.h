@@ -37,6 +37,10 @@ struct ZUpperTabRecord {
 // after the first character; else the text stays whole.
 void SplitAtSign(const std::wstring& text, std::wstring& first, std::wstring& second);
 
+// A caption line as a tab shows it: a host text longer than IZTabControlRow::kLongestCaption is cut to
+// it and ends in "...", so that a tab never measures or draws more. The records keep the whole texts.
+std::wstring ShownCaption(const std::wstring& text);
+
 class ZUpperTabRecords {
 public:
     static constexpr int kCount = 4;

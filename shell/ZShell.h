@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -415,6 +416,9 @@ public:
     // to which the boundary between the ladders was dragged, freezeDrawing repaints the view once at
     // the end.
     void RecalcLayout(bool forceFit, int splitterPosition, bool chartSplitterDrag, bool freezeDrawing);
+    // A warning in the host's log for each host text longer than a tab's caption shows (the tab row cuts
+    // it to IZTabControlRow::kLongestCaption).
+    void LogCutTabTexts(const wchar_t* method, std::span<const std::wstring> texts);
     // A host's rectangle for the view's window as the layout can lay it out: its sides taken apart in 64
     // bits, its place and size held within 16-bit coordinates.
     static RECT LayoutRect(const RECT& host);

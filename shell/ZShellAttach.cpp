@@ -1,5 +1,6 @@
 // The shell toward the hub and the control: attaching, the tab settings, the size limits and their
 // notice, the bold caption font, the font-size matcher the ladders ask, and the panels' font fitting.
+#include <algorithm>
 #include <cstdint>
 
 #include "module/hub/IZShellMgr.h"
@@ -84,8 +85,28 @@ void ZShell::UnsubscribeFromHub()
 
 void ZShell::SetTabsSettings(const ZTabsSettings& tabs)
 {
-    if (tabRow_)
-        tabRow_->SetTabsSettings(tabs);
+    if (!tabRow_)
+        return;
+    LogCutTabTexts(L"SetTabsSettings", tabs.symbols);
+    tabRow_->SetTabsSettings(tabs);
+}
+
+void ZShell::LogCutTabTexts(const wchar_t* method, std::span<const std::wstring> texts)
+{
+    ZLogger* logger = hub_ ? hub_->GetLogger() : nullptr;
+    if (!tabRow_ || !logger)
+        return;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::wstring& text = texts[i];
+        // A text the record repeats (its proposed symbol is mostly its short symbol) gets one line.
+        if (text.size() <= IZTabControlRow::kLongestCaption ||
+            std::find(texts.begin(), texts.begin() + i, text) != texts.begin() + i)
+            continue;
+        const std::wstring line = L"A symbol text of " + std::to_wstring(text.size()) +
+                                  L" characters is longer than a tab shows: the tab shows its first " +
+                                  std::to_wstring(IZTabControlRow::kLongestCaption);
+        logger->Log(enLogPriorityWarning, nullptr, L"ZShell", method, line.c_str());
+    }
 }
 
 void ZShell::GetTabsSettings(ZTabsSettings& tabs)

@@ -43,6 +43,10 @@ void ZShell::OnDomData(const ZDOMDataEx&)
 
 void ZShell::OnSymbolInfo(const ZSymbolInfo& symbol)
 {
+    // The texts the tab row's captions are made of.
+    const std::wstring captions[] = {symbol.ProposedSymbol, symbol.ShortSymbol + symbol.ShortSymbol2,
+                                     symbol.RootSymbol};
+    LogCutTabTexts(L"OnSymbolInfo", captions);
     ApplyBaseGridMode();
     if (holder_)
         holder_->NotifySymbolChanged();

@@ -18,6 +18,9 @@ class ZFormatter;
 
 class IZTabControlRow : public IZControl {
 public:
+    // The longest caption line a tab shows, the longest symbol the ladder's symbol editor takes: a host
+    // text longer than that is cut to it on the tab, which ends in "...", and the shell logs the cut.
+    static constexpr std::size_t kLongestCaption = 255;
     // The strip's listener of the hub.
     virtual IZMessenger* GetMessenger() = 0;
     // The strip: its hub, data, the shell's operations and settings; subscribe false leaves the

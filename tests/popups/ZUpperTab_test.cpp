@@ -10,6 +10,7 @@
 
 #include "module/hub/ZMarketRecords.h"
 #include "popups/ZUpperTab.h"
+#include "shell/faces/IZTabControlRow.h"
 #include "shell/faces/IZUpperTabOperations.h"
 #include "tests/module/hub/HubFixtures.h"
 #include "tests/popups/FramedPopupFixture.h"
@@ -165,6 +166,35 @@ TEST(UpperTabRecords, CaptionsComeFromTheShortSymbolsAndTheRootForAnInvalidContr
     records[2].proposedSymbol = L"typed";
     records.GetCaption(2, l1, &l2);
     EXPECT_EQ(l1 + L"|" + l2, L"typed|");
+}
+
+TEST(UpperTabRecords, ACaptionLongerThanATabShowsIsCutAndTheRecordKeepsTheWholeText)
+{
+    const std::size_t longest = IZTabControlRow::kLongestCaption;
+    const std::wstring cut = std::wstring(longest, L'W') + L"...";
+    struct Case {
+        std::size_t length;
+        bool cut;
+    };
+    for (const Case c : {Case{longest, false}, Case{longest + 1, true}, Case{100000, true}}) {
+        SCOPED_TRACE(c.length);
+        const std::wstring text(c.length, L'W');
+        ZUpperTabRecords records;
+        records[0].proposedSymbol = text;
+        ZSymbolInfo info = Instrument(L"ESZ6", text, L"");
+        info.RootSymbol = text;
+        info.contractType = static_cast<eZContractType>(ZUpperTabRecord::kInvalidContract);
+        records.FillFromSymbolInfo(1, info);
+        std::wstring l1, l2;
+        records.GetCaption(0, l1, &l2);
+        EXPECT_EQ(l1, c.cut ? cut : text);
+        records.GetCaption(1, l1, nullptr);
+        EXPECT_EQ(l1, c.cut ? cut : text);
+        records.GetFallbackCaption(1, l1, &l2);
+        EXPECT_EQ(l1, c.cut ? cut : text);
+        EXPECT_EQ(records[0].proposedSymbol, text);
+        EXPECT_EQ(records[1].caption1, text);
+    }
 }
 
 TEST_F(UpperTabTest, AFreshStripShowsOneTabAndTheNewTab)
