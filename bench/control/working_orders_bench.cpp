@@ -2,7 +2,8 @@
 // book sent, the messages pumped and the main ladder repainted) with 10,000 working orders, nearly all
 // of them far from the market, against the same update with only the orders the ladder shows. An
 // order event (a new order on the ladder filed and then cancelled, each pumped and repainted) with 9,999
-// orders held against the same with none. The host's events go straight to the control, so that the host's own
+// orders held against the same with none. The depth updates run in the market mode and while the trader
+// browses the sell orders. The host's events go straight to the control, so that the host's own
 // bookkeeping of the orders costs nothing here.
 #include <benchmark/benchmark.h>
 
@@ -125,12 +126,23 @@ struct OrdersRun : vexa::bench::ControlRun {
     OrderFeed feed;
 };
 
-// The book as the market has it, one level's quantity changed by one every other update.
-void DepthUpdates(benchmark::State& state, int farOrders)
+constexpr int kMarketMode = 0;
+constexpr int kBrowseSellOrdersMode = 3;
+
+// The book as the market has it, one level's quantity changed by one every other update, with the main
+// ladder in the mode.
+void DepthUpdates(benchmark::State& state, int farOrders, int mode)
 {
     OrdersRun run(farOrders);
     if (!run.opened || !run.ladder)
         return state.SkipWithError("the control did not open");
+    ZGrid& ladder = run.control->GetShell()->GetMainGrid();
+    if (ladder.GetModeId() != mode) {
+        ladder.SetMode(mode);
+        run.Repaint();
+    }
+    if (ladder.GetModeId() != mode)
+        return state.SkipWithError("the ladder did not take the mode");
     std::vector<DOMDataStruct> depth = run.host.market.Depth();
     LastTradeInfoStruct last = run.host.market.LastTrade();
     int step = 0;
@@ -141,11 +153,28 @@ void DepthUpdates(benchmark::State& state, int farOrders)
     }
 }
 
-void BM_DepthUpdateWithOrdersOffScreen(benchmark::State& state) { DepthUpdates(state, kOrders - kShownOrders); }
-BENCHMARK(BM_DepthUpdateWithOrdersOffScreen)->Iterations(500);
+void BM_DepthUpdateWithOrdersOffScreen(benchmark::State& state)
+{
+    DepthUpdates(state, kOrders - kShownOrders, kMarketMode);
+}
+BENCHMARK(BM_DepthUpdateWithOrdersOffScreen)->Iterations(2000);
 
-void BM_DepthUpdateWithShownOrdersOnly(benchmark::State& state) { DepthUpdates(state, 0); }
-BENCHMARK(BM_DepthUpdateWithShownOrdersOnly)->Iterations(500);
+void BM_DepthUpdateWithShownOrdersOnly(benchmark::State& state) { DepthUpdates(state, 0, kMarketMode); }
+BENCHMARK(BM_DepthUpdateWithShownOrdersOnly)->Iterations(2000);
+
+// The same while the trader browses the sell orders, a mode that asks after every update whether any
+// order of its side is left.
+void BM_BrowsingDepthUpdateWithOrdersOffScreen(benchmark::State& state)
+{
+    DepthUpdates(state, kOrders - kShownOrders, kBrowseSellOrdersMode);
+}
+BENCHMARK(BM_BrowsingDepthUpdateWithOrdersOffScreen)->Iterations(2000);
+
+void BM_BrowsingDepthUpdateWithShownOrdersOnly(benchmark::State& state)
+{
+    DepthUpdates(state, 0, kBrowseSellOrdersMode);
+}
+BENCHMARK(BM_BrowsingDepthUpdateWithShownOrdersOnly)->Iterations(2000);
 
 // An order on the ladder, filed and cancelled, with the given number of orders held (the shown ones
 // among them). It stands where no held order does and leaves the strips' marks of the orders beyond the
@@ -172,7 +201,7 @@ void BM_OrderEvent(benchmark::State& state)
         run.Repaint();
     }
 }
-BENCHMARK(BM_OrderEvent)->ArgName("held")->Arg(0)->Arg(kOrders - 1)->Iterations(500);
+BENCHMARK(BM_OrderEvent)->ArgName("held")->Arg(0)->Arg(kOrders - 1)->Iterations(1000);
 
 }  // namespace
 
@@ -181,8 +210,10 @@ BENCHMARK(BM_OrderEvent)->ArgName("held")->Arg(0)->Arg(kOrders - 1)->Iterations(
 int main(int argc, char** argv)
 {
     return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& times) {
-        times.PrintRatio("BM_DepthUpdateWithOrdersOffScreen/iterations:500",
-                         "BM_DepthUpdateWithShownOrdersOnly/iterations:500", 1.2);
-        times.PrintRatio("BM_OrderEvent/held:9999/iterations:500", "BM_OrderEvent/held:0/iterations:500", 2);
+        times.PrintRatio("BM_DepthUpdateWithOrdersOffScreen/iterations:2000",
+                         "BM_DepthUpdateWithShownOrdersOnly/iterations:2000", 1.2);
+        times.PrintRatio("BM_BrowsingDepthUpdateWithOrdersOffScreen/iterations:2000",
+                         "BM_BrowsingDepthUpdateWithShownOrdersOnly/iterations:2000", 1.2);
+        times.PrintRatio("BM_OrderEvent/held:9999/iterations:1000", "BM_OrderEvent/held:0/iterations:1000", 2);
     });
 }
