@@ -1,6 +1,7 @@
 #include "grid/ZGrid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "grid/CCellRow.h"
 #include "grid/CPriceCell.h"
@@ -234,9 +235,13 @@ bool ZGrid::HasOrdersOnSide(int side) const
 {
     if (!source_)
         return false;
-    const std::list<ZOrderStatus> orders = source_->GetOrdersInPriceRange(OM_NO_PRICE, OM_NO_PRICE);
-    return std::any_of(orders.begin(), orders.end(),
-                       [side](const ZOrderStatus& order) { return IsOrderOnSide(side, order); });
+    // A side filter lets the hub look at that side's orders only, and the highest priced one ends the
+    // search. The two searches from the ends of the number line cover every price between them, the
+    // infinities too, as each leaves out only its own start.
+    const ZOrderSideFilter filter{static_cast<eOMOrderSide>(side),
+                                  [](const ZOrderStatus& order) { return IsPrice(order.price); }};
+    return source_->FindOrderBelow(HUGE_VAL, OM_NO_PRICE, filter) ||
+           source_->FindOrderAbove(-HUGE_VAL, OM_NO_PRICE, filter);
 }
 
 bool ZGrid::IsOrderOnSide(int side, const ZOrderStatus& order)

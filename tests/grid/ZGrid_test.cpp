@@ -394,6 +394,35 @@ TEST_F(ZGridTest, OrdersOnASideNeedAPriceAndThatSide)
     EXPECT_TRUE(grid->HasOrdersOnSide(OM_ORDER_SIDE_BUY));
     EXPECT_FALSE(grid->HasOrdersOnSide(OM_ORDER_SIDE_SELL));
 
+    // Orders without a price count for no side, wherever the others stand; each row is one order event
+    // and what the three questions answer after it.
+    constexpr eOMOrderStat working = OM_O_STAT_IN_ORDER_BOOK, cancelled = OM_O_STAT_CANCELLED;
+    struct Step {
+        const wchar_t* key;
+        eOMOrderType type;
+        eOMOrderSide side;
+        double price;
+        eOMOrderStat stat;
+        bool any, buy, sell;
+    };
+    const Step steps[] = {
+        {L"m", OM_ORDER_TYPE_MARKET, OM_ORDER_SIDE_SELL, OM_NO_PRICE, working, true, true, false},  // no price
+        {L"low", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, -3.0e9, working, true, true, true},       // below "m"
+        {L"high", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 1.0e300, working, true, true, true},
+        {L"low", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, -3.0e9, working, true, true, true},  // turns buy
+        {L"high", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 1.0e300, cancelled, true, true, false},
+        {L"b", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 100.0, cancelled, true, true, false},
+        {L"low", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, -3.0e9, cancelled, false, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "after " << step.key);
+        hub.OnOrderEvent(
+            *hubtest::Orders::List({&orders.Make(step.key, step.type, step.side, step.price, 1, step.stat)}));
+        EXPECT_EQ(grid->HasOrdersOnSide(0), step.any);
+        EXPECT_EQ(grid->HasOrdersOnSide(OM_ORDER_SIDE_BUY), step.buy);
+        EXPECT_EQ(grid->HasOrdersOnSide(OM_ORDER_SIDE_SELL), step.sell);
+    }
+
     ZOrderStatus unpriced;
     EXPECT_FALSE(ZGrid::IsOrderOnSide(0, unpriced));
     unpriced.price = 99.0;  // a price but no status: no side
