@@ -2,7 +2,7 @@
 // measured by its sample texts and by its actual texts, with and without the optional cells, arranged
 // into a rectangle and drawn. Checks that a refused caption throws one of the documented codes, that no
 // size is ever negative, that arranging never shrinks a cell below its measured size, and that the
-// drawing leaves no GDI object behind once the tree is gone.
+// drawing leaves no GDI object, icon or surface behind once the tree is gone.
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -10,9 +10,9 @@
 
 #include "controls/ZLayout.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_live.h"
 #include "platform/core/text.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/gdi_objects.h"
 #include "resources/library/Fonts.h"
 
 using namespace ZLayout;
@@ -113,8 +113,8 @@ void Exercise(const std::wstring& markup)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::size_t before = platform::gdi::LiveObjectCount();
+    const fuzzsupport::LiveCounts before = fuzzsupport::LiveCounts::Take();
     Exercise(platform::WideFromUtf8(std::string(reinterpret_cast<const char*>(data), size)));
-    Check(platform::gdi::LiveObjectCount() == before);
+    fuzzsupport::CheckNothingLeft(before);
     return 0;
 }

@@ -1,13 +1,13 @@
 // Dialogs are built from templates of resource modules the host names. Input: a template's section
 // data. A template that reads builds a dialog or fails whole: a dialog has every item (all that could
 // be made with DS_NOFAILCREATE), its client area is the template's size in dialog units, and
-// destroying it leaves no window, GDI object or icon behind; a failed creation leaves nothing either.
+// destroying it leaves no window, GDI object, icon or surface behind; a failed creation leaves nothing
+// either.
 #include <cstdint>
 #include <span>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/gdi/gdi_objects.h"
-#include "platform/gdi/icons.h"
+#include "fuzz/fuzz_live.h"
 #include "platform/resources/dialog_template.h"
 #include "platform/window/dialogs.h"
 #include "platform/window/window.h"
@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     platform::DialogTemplate& t = *parsed;
     platform::ScopedDesktop desktop;
-    const std::size_t objects = platform::gdi::LiveObjectCount();
-    const std::size_t icons = platform::gdi::LiveIconCount();
+    const fuzzsupport::LiveCounts before = fuzzsupport::LiveCounts::Take();
     const HWND dialog = CreateDialogIndirectParamW(nullptr, &t, nullptr, Procedure, 0);
     if (dialog) {
         const int items = CountChildren(dialog);
@@ -56,7 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     platform::PumpMessages();
     Check(GetWindow(GetDesktopWindow(), GW_CHILD) == nullptr);
-    Check(platform::gdi::LiveObjectCount() == objects);
-    Check(platform::gdi::LiveIconCount() == icons);
+    fuzzsupport::CheckNothingLeft(before);
     return 0;
 }

@@ -1,8 +1,8 @@
 // Image sections of resource modules come from files the host names. Input: a kind byte (bitmap,
 // icon or cursor) and the section's data. What decodes must encode and decode back to the same
 // pixels (and, for icons and cursors, the same masks and hotspots); loading the section from a module
-// answers a handle exactly when it decodes, draws, and leaves no GDI object or icon behind once the
-// handle is destroyed.
+// answers a handle exactly when it decodes, draws, and leaves no GDI object, icon, surface or window
+// behind once the handle is destroyed.
 #include <cstdint>
 #include <fstream>
 #include <span>
@@ -11,8 +11,8 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_files.h"
+#include "fuzz/fuzz_live.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/icons.h"
 #include "platform/gdi/image_resources.h"
 #include "platform/gdi/png.h"
@@ -90,8 +90,7 @@ void CheckLoading(UINT type, std::span<const std::uint8_t> data, bool decodes)
     Check(writer.WriteTo(path));
     HMODULE module = LoadLibraryW(path.wstring().c_str());
     Check(module != nullptr);
-    const std::size_t objects = platform::gdi::LiveObjectCount();
-    const std::size_t icons = platform::gdi::LiveIconCount();
+    const fuzzsupport::LiveCounts before = fuzzsupport::LiveCounts::Take();
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP target = CreateCompatibleBitmap(dc, 40, 40);
     HGDIOBJ old = SelectObject(dc, target);
@@ -116,8 +115,7 @@ void CheckLoading(UINT type, std::span<const std::uint8_t> data, bool decodes)
     SelectObject(dc, old);
     DeleteObject(target);
     DeleteDC(dc);
-    Check(platform::gdi::LiveObjectCount() == objects);
-    Check(platform::gdi::LiveIconCount() == icons);
+    fuzzsupport::CheckNothingLeft(before);
     FreeLibrary(module);
 }
 

@@ -1,6 +1,7 @@
 // Fuzzes the typed quantity: key codes, silences, tries, set values and parsed texts against the
 // quantity parser, checking after every step that the token list is never empty, that every value stays
-// within 0..2147483647, that the shown text is the last token's, and that CanAcceptKey changes nothing.
+// within 0..2147483647, that the shown text is the last token's, that CanAcceptKey changes nothing, and
+// that the parser leaves no window (its timer's), GDI object, icon or surface behind.
 //
 // Input, byte by byte: 0xFF 2000 ms of silence; 0xFE k: CanAcceptKey(k); 0xFD b0 b1 b2 b3: SetQuantity of
 // that 32-bit number times 1000; 0xFC: ParseText of the bytes up to the next 0 (as Latin-1 characters);
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_live.h"
 #include "platform/core/clock.h"
 #include "platform/window/window.h"
 #include "tools/quantity/CQuantityParser.h"
@@ -44,12 +46,8 @@ void CheckInvariants(const tools::CQuantityParser& parser)
     Check(parser.GetQuantity() >= 0 && parser.GetQuantity() <= 2147483647);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void Run(const std::uint8_t* data, std::size_t size)
 {
-    platform::ScopedManualClock clock;
-    platform::ScopedDesktop desktop;
     int reports = 0;
     tools::CQuantityParser parser(4, 1, [&](const tools::CQuantityParser& p) {
         ++reports;
@@ -84,5 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         CheckInvariants(parser);
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    platform::ScopedManualClock clock;
+    platform::ScopedDesktop desktop;
+    const fuzzsupport::LiveCounts before = fuzzsupport::LiveCounts::Take();
+    Run(data, size);
+    fuzzsupport::CheckNothingLeft(before);
     return 0;
 }
