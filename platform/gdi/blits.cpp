@@ -67,17 +67,19 @@ struct Conversion {
     }
 };
 
-// The part of a blit whose source lies on the source surface: the destination rectangle (surface
-// coordinates) shrunk accordingly, and the source's top-left for it.
-bool ClipToSource(RECT& dest, POINT& source, const Surface& s)
+// The part of a blit whose source lies on the source surface and whose destination lies inside the
+// clip's bounds: the destination rectangle (surface coordinates, in 64 bits) shrunk accordingly, and the
+// source's top-left for it. On success both fit the int range.
+bool ClipToSource(WideRect& dest, WidePoint& source, const Surface& s, const RECT& clipBox)
 {
-    const int dx0 = std::max(0, -static_cast<int>(source.x)), dy0 = std::max(0, -static_cast<int>(source.y));
+    const long long dx0 = std::max({0LL, -source.x, clipBox.left - dest.left});
+    const long long dy0 = std::max({0LL, -source.y, clipBox.top - dest.top});
     dest.left += dx0;
     dest.top += dy0;
     source.x += dx0;
     source.y += dy0;
-    dest.right = std::min<LONG>(dest.right, dest.left + (s.Width() - source.x));
-    dest.bottom = std::min<LONG>(dest.bottom, dest.top + (s.Height() - source.y));
+    dest.right = std::min({dest.right, dest.left + (s.Width() - source.x), static_cast<long long>(clipBox.right)});
+    dest.bottom = std::min({dest.bottom, dest.top + (s.Height() - source.y), static_cast<long long>(clipBox.bottom)});
     return dest.right > dest.left && dest.bottom > dest.top;
 }
 
@@ -123,32 +125,46 @@ void Compose(Raster& raster, const RECT& dest, const SourceRows& src, const Conv
     });
 }
 
-// The source of a blit over the destination rectangle of size |width| x |height|, stretched when the
-// sizes differ. On success dest is the visible destination rectangle in surface coordinates.
-std::optional<SourceRows> PrepareSource(DeviceContext& dst, RECT& dest, DeviceContext& src, int srcX, int srcY,
-                                        int srcWidth, int srcHeight, int width, int height, bool stretch, bool average)
+// The source of a blit from (x, y) over a destination of |width| x |height| (logical), stretched when the
+// sizes differ. On success dest is the visible destination rectangle in surface coordinates (the part
+// inside the clip's bounds).
+std::optional<SourceRows> PrepareSource(DeviceContext& dst, const Raster& raster, RECT& dest, int x, int y,
+                                        DeviceContext& src, int srcX, int srcY, int srcWidth, int srcHeight, int width,
+                                        int height, bool stretch, bool average)
 {
     src.Prepare();
     const Surface& s = *src.Target();
-    const POINT d0 = dst.ToSurface(POINT{0, 0});
-    const POINT s0 = src.ToSurface(POINT{srcX, srcY});
+    const WidePoint d0 = dst.ToSurfaceWide(POINT{x, y});
+    const WidePoint s0 = src.ToSurfaceWide(POINT{srcX, srcY});
+    const RECT clipBox = raster.Clip().Bounds();
+    WideRect wanted = NormalisedRect(WideRect{d0.x, d0.y, d0.x + width, d0.y + height});
     if (!stretch || (width == srcWidth && height == srcHeight)) {
-        dest = NormalisedRect(
-            RECT{d0.x + dest.left, d0.y + dest.top, d0.x + dest.left + width, d0.y + dest.top + height});
-        POINT origin{std::min(s0.x, s0.x + width), std::min(s0.y, s0.y + height)};
-        if (!ClipToSource(dest, origin, s))
+        WidePoint from{std::min(s0.x, s0.x + width), std::min(s0.y, s0.y + height)};
+        if (!ClipToSource(wanted, from, s, clipBox))
             return std::nullopt;
+        dest = SaturatedRect(wanted);
+        const POINT at{static_cast<LONG>(from.x), static_cast<LONG>(from.y)};
         const int w = dest.right - dest.left, h = dest.bottom - dest.top;
         if (&s == dst.Target())
-            return CopyRows(s, origin, w, h);
-        return SourceRows(s, origin.x, origin.y);
+            return CopyRows(s, at, w, h);
+        return SourceRows(s, at.x, at.y);
     }
-    // Stretching: resample the whole source rectangle to the destination size first.
+    // Stretching: the source rectangle resampled to the destination size, only where it can show.
     const bool mirrorX = (width < 0) != (srcWidth < 0), mirrorY = (height < 0) != (srcHeight < 0);
-    const int sx = std::min(s0.x, s0.x + srcWidth), sy = std::min(s0.y, s0.y + srcHeight);
-    const int w = std::abs(width), h = std::abs(height);
-    dest = NormalisedRect(RECT{d0.x + dest.left, d0.y + dest.top, d0.x + dest.left + width, d0.y + dest.top + height});
-    return SourceRows(Resample(s, sx, sy, std::abs(srcWidth), std::abs(srcHeight), w, h, mirrorX, mirrorY, average), w);
+    const long long sx = std::min(s0.x, s0.x + srcWidth), sy = std::min(s0.y, s0.y + srcHeight);
+    const long long w = std::llabs(width), h = std::llabs(height);
+    const WideRect visible{std::max(wanted.left, static_cast<long long>(clipBox.left)),
+                           std::max(wanted.top, static_cast<long long>(clipBox.top)),
+                           std::min(wanted.right, static_cast<long long>(clipBox.right)),
+                           std::min(wanted.bottom, static_cast<long long>(clipBox.bottom))};
+    if (visible.right <= visible.left || visible.bottom <= visible.top)
+        return std::nullopt;
+    dest = SaturatedRect(visible);
+    const RECT part{static_cast<LONG>(visible.left - wanted.left), static_cast<LONG>(visible.top - wanted.top),
+                    static_cast<LONG>(visible.right - wanted.left), static_cast<LONG>(visible.bottom - wanted.top)};
+    return SourceRows(
+        Resample(s, sx, sy, std::llabs(srcWidth), std::llabs(srcHeight), w, h, mirrorX, mirrorY, average, part),
+        dest.right - dest.left);
 }
 
 BOOL Blit(HDC hdst, int x, int y, int width, int height, HDC hsrc, int srcX, int srcY, int srcWidth, int srcHeight,
@@ -168,9 +184,10 @@ BOOL Blit(HDC hdst, int x, int y, int width, int height, HDC hsrc, int srcX, int
     Raster raster(*dst);
     if (!raster.Ready())
         return TRUE;
-    RECT dest{x, y, 0, 0};
+    RECT dest{};
     const bool average = dst->Attributes().stretchMode == HALFTONE && !dst->Target()->IsMonochrome();
-    auto rows = PrepareSource(*dst, dest, *src, srcX, srcY, srcWidth, srcHeight, width, height, stretch, average);
+    auto rows = PrepareSource(*dst, raster, dest, x, y, *src, srcX, srcY, srcWidth, srcHeight, width, height, stretch,
+                              average);
     if (!rows)
         return TRUE;
     Compose(raster, dest, *rows, Conversion(*dst, *src), code, BrushPaint(*dst, dst->Attributes().brushObject.get()));
@@ -201,18 +218,20 @@ BOOL MaskBlt(HDC hdst, int x, int y, int width, int height, HDC hsrc, int srcX, 
     if (!dst || !src || !src->Target() || !m || !m->surface->IsMonochrome() || width <= 0 || height <= 0)
         return FALSE;
     const Surface& ms = *m->surface;
-    if (maskX < 0 || maskY < 0 || maskX + width > ms.Width() || maskY + height > ms.Height())
+    if (maskX < 0 || maskY < 0 || static_cast<long long>(maskX) + width > ms.Width() ||
+        static_cast<long long>(maskY) + height > ms.Height())
         return FALSE;
     Raster raster(*dst);
     if (!raster.Ready())
         return TRUE;
-    RECT dest{x, y, 0, 0};
-    const RECT wanted = NormalisedRect(dst->ToSurface(RECT{x, y, x + width, y + height}));
-    auto rows = PrepareSource(*dst, dest, *src, srcX, srcY, width, height, width, height, false, false);
+    RECT dest{};
+    const WidePoint wanted = dst->ToSurfaceWide(POINT{x, y});
+    auto rows = PrepareSource(*dst, raster, dest, x, y, *src, srcX, srcY, width, height, width, height, false, false);
     if (!rows)
         return TRUE;
-    // The mask moves with any part of the destination cut off by the source's edges.
-    const POINT maskOrigin{maskX + (dest.left - wanted.left), maskY + (dest.top - wanted.top)};
+    // The mask moves with any part of the destination cut off by the source's or the clip's edges.
+    const POINT maskOrigin{static_cast<LONG>(maskX + (dest.left - wanted.x)),
+                           static_cast<LONG>(maskY + (dest.top - wanted.y))};
     Compose(raster, dest, *rows, Conversion(*dst, *src), RopCode(rop),
             BrushPaint(*dst, dst->Attributes().brushObject.get()), &ms, maskOrigin,
             static_cast<std::uint8_t>((rop >> 24) & 0xFF));
@@ -229,9 +248,10 @@ BOOL TransparentBlt(HDC hdst, int x, int y, int width, int height, HDC hsrc, int
     Raster raster(*dst);
     if (!raster.Ready())
         return TRUE;
-    RECT dest{x, y, 0, 0};
+    RECT dest{};
     // The key is compared on source pixels, so stretching takes whole pixels, never averages.
-    auto rows = PrepareSource(*dst, dest, *src, srcX, srcY, srcWidth, srcHeight, width, height, true, false);
+    auto rows = PrepareSource(*dst, raster, dest, x, y, *src, srcX, srcY, srcWidth, srcHeight, width, height, true,
+                              false);
     if (!rows)
         return TRUE;
     const std::uint32_t key = PixelFromColor(transparent & kRgbMask);
@@ -258,7 +278,7 @@ BOOL AlphaBlend(HDC hdst, int x, int y, int width, int height, HDC hsrc, int src
         srcHeight < 0)
         return FALSE;
     // The source rectangle must lie on the source surface.
-    const POINT s0 = src->ToSurface(POINT{srcX, srcY});
+    const WidePoint s0 = src->ToSurfaceWide(POINT{srcX, srcY});
     const Surface& ss = *src->Target();
     if (s0.x < 0 || s0.y < 0 || s0.x + srcWidth > ss.Width() || s0.y + srcHeight > ss.Height())
         return FALSE;
@@ -267,8 +287,9 @@ BOOL AlphaBlend(HDC hdst, int x, int y, int width, int height, HDC hsrc, int src
     Raster raster(*dst);
     if (!raster.Ready())
         return TRUE;
-    RECT dest{x, y, 0, 0};
-    auto rows = PrepareSource(*dst, dest, *src, srcX, srcY, srcWidth, srcHeight, width, height, true, false);
+    RECT dest{};
+    auto rows = PrepareSource(*dst, raster, dest, x, y, *src, srcX, srcY, srcWidth, srcHeight, width, height, true,
+                              false);
     if (!rows)
         return TRUE;
     const unsigned sca = blend.SourceConstantAlpha;
@@ -323,30 +344,30 @@ BOOL GradientFill(HDC hdc, const TRIVERTEX* vertices, ULONG vertexCount, const v
                 return FALSE;
             const TRIVERTEX& a = vertices[rects[i].UpperLeft];
             const TRIVERTEX& b = vertices[rects[i].LowerRight];
-            const RECT box = NormalisedRect(dc->ToSurface(RECT{a.x, a.y, b.x, b.y}));
+            const WideRect box = NormalisedRect(dc->ToSurfaceWide(RECT{a.x, a.y, b.x, b.y}));
             // The first vertex's colour at its edge, moving toward the second's at the far (excluded) edge.
-            const POINT pa = dc->ToSurface(POINT{a.x, a.y});
+            const WidePoint pa = dc->ToSurfaceWide(POINT{a.x, a.y});
             const bool horizontal = mode == GRADIENT_FILL_RECT_H;
-            const int span = horizontal ? box.right - box.left : box.bottom - box.top;
-            const int from = horizontal ? pa.x : pa.y;
-            const int origin = horizontal ? box.left : box.top;
+            const long long span = horizontal ? box.right - box.left : box.bottom - box.top;
+            const long long from = horizontal ? pa.x : pa.y;
+            const long long origin = horizontal ? box.left : box.top;
             const bool reversed = from != origin;
             // The colour changes along one axis only: each step's pixel is worked out once, for the steps
             // that the clip leaves visible, and the spans are filled from them.
             RECT visible;
-            const RECT clipBox = raster.Clip().Bounds();
-            if (!IntersectRect(&visible, &box, &clipBox))
+            const RECT clipBox = raster.Clip().Bounds(), saturated = SaturatedRect(box);
+            if (!IntersectRect(&visible, &saturated, &clipBox))
                 continue;
             const int first = horizontal ? visible.left : visible.top;
             const int last = horizontal ? visible.right : visible.bottom;
             std::vector<std::uint32_t> steps(static_cast<std::size_t>(last - first));
             for (int at = first; at < last; ++at) {
-                int k = at - origin;
+                long long k = at - origin;
                 if (reversed)
                     k = span - 1 - k;
                 double rgb[3];
                 for (int c = 0; c < 3; ++c)
-                    rgb[c] = channel(a, c) + (double(channel(b, c)) - channel(a, c)) * k / span;
+                    rgb[c] = channel(a, c) + (double(channel(b, c)) - channel(a, c)) * double(k) / double(span);
                 steps[static_cast<std::size_t>(at - first)] = pixel(rgb);
             }
             raster.ForEachSpan(visible, [&](int y, int x0, int x1) {
@@ -364,21 +385,22 @@ BOOL GradientFill(HDC hdc, const TRIVERTEX* vertices, ULONG vertexCount, const v
         if (tris[i].Vertex1 >= vertexCount || tris[i].Vertex2 >= vertexCount || tris[i].Vertex3 >= vertexCount)
             return FALSE;
         const TRIVERTEX* v[3] = {&vertices[tris[i].Vertex1], &vertices[tris[i].Vertex2], &vertices[tris[i].Vertex3]};
-        POINT p[3];
+        WidePoint p[3];
         for (int k = 0; k < 3; ++k)
-            p[k] = dc->ToSurface(POINT{v[k]->x, v[k]->y});
-        const double det = double(p[1].y - p[2].y) * (p[0].x - p[2].x) + double(p[2].x - p[1].x) * (p[0].y - p[2].y);
+            p[k] = dc->ToSurfaceWide(POINT{v[k]->x, v[k]->y});
+        const double det = double(p[1].y - p[2].y) * double(p[0].x - p[2].x) +
+                           double(p[2].x - p[1].x) * double(p[0].y - p[2].y);
         if (det == 0)
             continue;
-        const RECT box{std::min({p[0].x, p[1].x, p[2].x}), std::min({p[0].y, p[1].y, p[2].y}),
-                       std::max({p[0].x, p[1].x, p[2].x}), std::max({p[0].y, p[1].y, p[2].y})};
+        const RECT box = SaturatedRect(WideRect{std::min({p[0].x, p[1].x, p[2].x}), std::min({p[0].y, p[1].y, p[2].y}),
+                                                std::max({p[0].x, p[1].x, p[2].x}),
+                                                std::max({p[0].y, p[1].y, p[2].y})});
         raster.ForEachSpan(box, [&](int y, int x0, int x1) {
             for (int x = x0; x < x1; ++x) {
                 const double px = x + 0.5, py = y + 0.5;
-                const double w0 = (double(p[1].y - p[2].y) * (px - p[2].x) + double(p[2].x - p[1].x) * (py - p[2].y)) /
-                                  det;
-                const double w1 = (double(p[2].y - p[0].y) * (px - p[2].x) + double(p[0].x - p[2].x) * (py - p[2].y)) /
-                                  det;
+                const double ex = px - double(p[2].x), ey = py - double(p[2].y);
+                const double w0 = (double(p[1].y - p[2].y) * ex + double(p[2].x - p[1].x) * ey) / det;
+                const double w1 = (double(p[2].y - p[0].y) * ex + double(p[0].x - p[2].x) * ey) / det;
                 const double w2 = 1 - w0 - w1;
                 if (w0 < 0 || w1 < 0 || w2 < 0)
                     continue;

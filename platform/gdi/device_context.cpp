@@ -58,7 +58,7 @@ Region DrawableDeviceArea(DeviceContext& dc)
 {
     Surface* s = dc.Target();
     Region area(s ? s->Bounds() : RECT{0, 0, 0, 0});
-    area.Offset(-dc.DeviceOrigin().x, -dc.DeviceOrigin().y);
+    area.Offset(-static_cast<long long>(dc.DeviceOrigin().x), -static_cast<long long>(dc.DeviceOrigin().y));
     if (dc.SystemClip())
         area = area.Intersect(*dc.SystemClip());
     return area;
@@ -143,27 +143,48 @@ const Region& DeviceContext::EffectiveClip()
     return clipCache_;
 }
 
+WidePoint DeviceContext::ToSurfaceWide(POINT p) const
+{
+    return WidePoint{static_cast<long long>(p.x) - attrs_.windowOrg.x + attrs_.viewportOrg.x + deviceOrigin_.x,
+                     static_cast<long long>(p.y) - attrs_.windowOrg.y + attrs_.viewportOrg.y + deviceOrigin_.y};
+}
+
+WideRect DeviceContext::ToSurfaceWide(const RECT& r) const
+{
+    const WidePoint a = ToSurfaceWide(POINT{r.left, r.top});
+    const WidePoint b = ToSurfaceWide(POINT{r.right, r.bottom});
+    return WideRect{a.x, a.y, b.x, b.y};
+}
+
 POINT DeviceContext::ToDevice(POINT p) const
 {
-    return POINT{p.x - attrs_.windowOrg.x + attrs_.viewportOrg.x, p.y - attrs_.windowOrg.y + attrs_.viewportOrg.y};
+    return POINT{SaturatedInt(static_cast<long long>(p.x) - attrs_.windowOrg.x + attrs_.viewportOrg.x),
+                 SaturatedInt(static_cast<long long>(p.y) - attrs_.windowOrg.y + attrs_.viewportOrg.y)};
 }
 
 POINT DeviceContext::ToLogical(POINT p) const
 {
-    return POINT{p.x + attrs_.windowOrg.x - attrs_.viewportOrg.x, p.y + attrs_.windowOrg.y - attrs_.viewportOrg.y};
+    return POINT{SaturatedInt(static_cast<long long>(p.x) + attrs_.windowOrg.x - attrs_.viewportOrg.x),
+                 SaturatedInt(static_cast<long long>(p.y) + attrs_.windowOrg.y - attrs_.viewportOrg.y)};
 }
 
 POINT DeviceContext::ToSurface(POINT p) const
 {
-    const POINT d = ToDevice(p);
-    return POINT{d.x + deviceOrigin_.x, d.y + deviceOrigin_.y};
+    const WidePoint s = ToSurfaceWide(p);
+    return POINT{SaturatedInt(s.x), SaturatedInt(s.y)};
 }
 
-RECT DeviceContext::ToSurface(const RECT& r) const
+RECT DeviceContext::ToSurface(const RECT& r) const { return SaturatedRect(ToSurfaceWide(r)); }
+
+RECT SaturatedRect(const WideRect& r)
 {
-    const POINT a = ToSurface(POINT{r.left, r.top});
-    const POINT b = ToSurface(POINT{r.right, r.bottom});
-    return RECT{a.x, a.y, b.x, b.y};
+    return RECT{SaturatedInt(r.left), SaturatedInt(r.top), SaturatedInt(r.right), SaturatedInt(r.bottom)};
+}
+
+WideRect NormalisedRect(const WideRect& r)
+{
+    return WideRect{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+                    std::max(r.top, r.bottom)};
 }
 
 DeviceContext* FindDC(HDC dc) { return dc ? Contexts().Find(dc) : nullptr; }
@@ -407,7 +428,9 @@ BOOL ExchangePoint(HDC dc, POINT DcAttributes::*member, POINT value, POINT* prev
     POINT& p = c->Attributes().*member;
     if (previous)
         *previous = p;
-    p = offset ? POINT{p.x + value.x, p.y + value.y} : value;
+    p = offset ? POINT{SaturatedInt(static_cast<long long>(p.x) + value.x),
+                       SaturatedInt(static_cast<long long>(p.y) + value.y)}
+               : value;
     return TRUE;
 }
 
@@ -627,8 +650,10 @@ int GetClipBox(HDC dc, RECT* rect)
     RECT box = clip.Bounds();
     if (!clip.IsEmpty()) {
         const POINT origin = c->DeviceOrigin();
-        const POINT a = c->ToLogical(POINT{box.left - origin.x, box.top - origin.y});
-        const POINT b = c->ToLogical(POINT{box.right - origin.x, box.bottom - origin.y});
+        const POINT a = c->ToLogical(POINT{SaturatedInt(static_cast<long long>(box.left) - origin.x),
+                                           SaturatedInt(static_cast<long long>(box.top) - origin.y)});
+        const POINT b = c->ToLogical(POINT{SaturatedInt(static_cast<long long>(box.right) - origin.x),
+                                           SaturatedInt(static_cast<long long>(box.bottom) - origin.y)});
         box = RECT{a.x, a.y, b.x, b.y};
     }
     *rect = box;

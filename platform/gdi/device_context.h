@@ -16,6 +16,35 @@
 
 namespace platform::gdi {
 
+// Coordinates in 64 bits. A logical coordinate anywhere in the int range, moved by the DC's origins,
+// can leave that range; drawing works out positions in 64 bits and clips them to the surface, as
+// Windows takes any 32-bit coordinate and draws what falls inside.
+struct WidePoint {
+    long long x;
+    long long y;
+};
+struct WideRect {
+    long long left;
+    long long top;
+    long long right;
+    long long bottom;
+};
+
+// A 64-bit value held to the int range.
+constexpr int SaturatedInt(long long v)
+{
+    return v > 2147483647LL ? 2147483647 : v < -2147483648LL ? static_cast<int>(-2147483648LL) : static_cast<int>(v);
+}
+// A rectangle with each side held to the int range (their order kept): surfaces lie well inside that
+// range, so the pixels it covers on a surface are those of the exact rectangle.
+RECT SaturatedRect(const WideRect& r);
+WideRect NormalisedRect(const WideRect& r);
+inline WideRect WideOf(const RECT& r) { return WideRect{r.left, r.top, r.right, r.bottom}; }
+inline WideRect Inflated(const WideRect& r, long long dx, long long dy)
+{
+    return WideRect{r.left - dx, r.top - dy, r.right + dx, r.bottom + dy};
+}
+
 // The drawing attributes of a DC: what SaveDC saves and RestoreDC brings back.
 struct DcAttributes {
     HGDIOBJ pen = nullptr;
@@ -81,7 +110,10 @@ public:
     const Region& EffectiveClip();
     void InvalidateClip() { clipValid_ = false; }
 
-    // Logical -> device -> surface.
+    // Logical -> device -> surface, exact in 64 bits; the POINT and RECT forms hold the result to the int
+    // range (a rectangle is then still exact on the surface; a point beyond the range is not).
+    WidePoint ToSurfaceWide(POINT logical) const;
+    WideRect ToSurfaceWide(const RECT& logical) const;
     POINT ToDevice(POINT logical) const;
     POINT ToLogical(POINT device) const;
     POINT ToSurface(POINT logical) const;

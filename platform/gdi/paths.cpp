@@ -54,13 +54,13 @@ using namespace platform::gdi;
 namespace {
 
 // The closed path's figures in surface coordinates (every figure closed, as filling closes them).
-std::vector<std::vector<POINT>> SurfaceFigures(DeviceContext& dc)
+std::vector<std::vector<WidePoint>> SurfaceFigures(DeviceContext& dc)
 {
-    std::vector<std::vector<POINT>> figures;
+    std::vector<std::vector<WidePoint>> figures;
     for (const auto& f : dc.CurrentPath().figures) {
-        std::vector<POINT> out;
+        std::vector<WidePoint> out;
         for (const POINT& p : f)
-            out.push_back(dc.ToSurface(p));
+            out.push_back(dc.ToSurfaceWide(p));
         figures.push_back(std::move(out));
     }
     return figures;
@@ -78,7 +78,7 @@ BOOL DrawPath(HDC hdc, bool fill, bool stroke)
     if (!raster.Ready())
         return TRUE;
     if (fill)
-        raster.FillRegion(PolygonShape(figures, dc->Attributes().polyFillMode),
+        raster.FillRegion(PolygonShape(figures, dc->Attributes().polyFillMode, raster.Clip().Bounds()),
                           BrushPaint(*dc, dc->Attributes().brushObject.get()), Rop3FromRop2(dc->Attributes().rop2));
     if (stroke) {
         // The path is put aside, so the line calls draw.
@@ -138,15 +138,20 @@ HRGN PathToRegion(HDC hdc)
     DeviceContext* dc = FindDC(hdc);
     if (!dc || dc->CurrentPath().state != Path::State::Closed)
         return nullptr;
-    std::vector<std::vector<POINT>> figures;
+    std::vector<std::vector<WidePoint>> figures;
     for (const auto& f : dc->CurrentPath().figures) {
-        std::vector<POINT> out;
-        for (const POINT& p : f)
-            out.push_back(dc->ToDevice(p));
+        std::vector<WidePoint> out;
+        for (const POINT& p : f) {
+            const POINT d = dc->ToDevice(p);
+            out.push_back(WidePoint{d.x, d.y});
+        }
         figures.push_back(std::move(out));
     }
     dc->CurrentPath() = Path{};
-    return CreateRegionHandle(PolygonShape(figures, dc->Attributes().polyFillMode));
+    const std::optional<RECT> bounds = ShapeRegionBounds(BoxOf(figures));
+    if (!bounds)
+        return nullptr;
+    return CreateRegionHandle(PolygonShape(figures, dc->Attributes().polyFillMode, *bounds));
 }
 
 BOOL FillPath(HDC hdc) { return DrawPath(hdc, true, false); }

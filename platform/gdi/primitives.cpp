@@ -62,14 +62,14 @@ struct PenPaint {
         gapPixel = raster.MapColor(dc.Attributes().bkColor);
     }
 
-    bool OnAt(int index) const
+    bool OnAt(long long index) const
     {
         if (dashes.empty())
             return true;
         int period = 0;
         for (int d : dashes)
             period += d;
-        int i = index % period;
+        long long i = index % period;
         for (std::size_t k = 0; k < dashes.size(); ++k) {
             if (i < dashes[k])
                 return k % 2 == 0;
@@ -79,36 +79,37 @@ struct PenPaint {
     }
 };
 
-// A line in surface coordinates with the pen's rules: one-pixel pens exclude the end point.
-void DrawLine(Raster& raster, const PenPaint& pen, POINT a, POINT b)
+// A line in surface coordinates with the pen's rules: one-pixel pens exclude the end point. Only the
+// part inside the clip's bounds is worked out.
+void DrawLine(Raster& raster, const PenPaint& pen, WidePoint a, WidePoint b)
 {
     if (pen.null)
         return;
+    const RECT bounds = raster.Clip().Bounds();
     if (pen.width > 1) {
-        raster.FillRegion(WideLineShape(a, b, pen.width), BrushPaint::Solid(pen.pixel), pen.rop3);
+        raster.FillRegion(WideLineShape(a, b, pen.width, bounds), BrushPaint::Solid(pen.pixel), pen.rop3);
         return;
     }
-    const std::vector<POINT> pixels = LinePixels(a, b);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        if (pen.OnAt(static_cast<int>(i)))
-            raster.Plot(pixels[i].x, pixels[i].y, pen.pixel, pen.rop3);
+    for (const LinePixel& p : LinePixels(a, b, bounds)) {
+        if (pen.OnAt(p.index))
+            raster.Plot(p.at.x, p.at.y, pen.pixel, pen.rop3);
         else if (pen.opaqueGaps)
-            raster.Plot(pixels[i].x, pixels[i].y, pen.gapPixel, pen.rop3);
+            raster.Plot(p.at.x, p.at.y, pen.gapPixel, pen.rop3);
     }
 }
 
-void DrawOpenPolyline(Raster& raster, const PenPaint& pen, const std::vector<POINT>& points)
+void DrawOpenPolyline(Raster& raster, const PenPaint& pen, const std::vector<WidePoint>& points)
 {
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
         DrawLine(raster, pen, points[i], points[i + 1]);
 }
 
-std::vector<POINT> ToSurface(DeviceContext& dc, const POINT* points, int count)
+std::vector<WidePoint> ToSurface(DeviceContext& dc, const POINT* points, int count)
 {
-    std::vector<POINT> out;
+    std::vector<WidePoint> out;
     out.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
-        out.push_back(dc.ToSurface(points[i]));
+        out.push_back(dc.ToSurfaceWide(points[i]));
     return out;
 }
 
@@ -127,8 +128,14 @@ BOOL WithRaster(HDC hdc, F&& f)
 
 BrushPaint SelectedBrush(DeviceContext& dc) { return BrushPaint(dc, dc.Attributes().brushObject.get()); }
 
+// The ellipse of a surface rectangle within what the raster's clip can show.
+auto EllipseIn(const Raster& raster)
+{
+    return [bounds = raster.Clip().Bounds()](const WideRect& r) { return EllipseShape(r, bounds); };
+}
+
 // A closed shape drawn with the selected brush inside and the selected pen as its outline. shape maps a
-// surface rectangle to the shape's pixels.
+// surface rectangle and the bounds of what can show to the shape's pixels there.
 template <typename Shape>
 BOOL DrawClosedShape(HDC hdc, int left, int top, int right, int bottom, Shape shape)
 {
@@ -138,26 +145,27 @@ BOOL DrawClosedShape(HDC hdc, int left, int top, int right, int bottom, Shape sh
     Raster raster(*dc);
     if (!raster.Ready())
         return TRUE;
-    const RECT box = NormalisedRect(dc->ToSurface(RECT{left, top, right, bottom}));
+    const WideRect box = NormalisedRect(dc->ToSurfaceWide(RECT{left, top, right, bottom}));
+    const RECT bounds = raster.Clip().Bounds();
     const PenPaint pen(*dc, raster);
     const BrushPaint brush = SelectedBrush(*dc);
     const std::uint8_t rop3 = Rop3FromRop2(dc->Attributes().rop2);
     if (pen.null) {
         // Without a pen the figure is one pixel smaller on the right and at the bottom.
-        raster.FillRegion(shape(RECT{box.left, box.top, box.right - 1, box.bottom - 1}), brush, rop3);
+        raster.FillRegion(shape(WideRect{box.left, box.top, box.right - 1, box.bottom - 1}, bounds), brush, rop3);
         return TRUE;
     }
-    RECT outer = box;
+    WideRect outer = box;
     if (!pen.insideFrame && pen.width > 1)
-        InflateRect(&outer, (pen.width - 1) / 2, (pen.width - 1) / 2);
-    RECT inner = outer;
-    InflateRect(&inner, -pen.width, -pen.width);
-    raster.FillRegion(shape(inner), brush, rop3);
-    raster.FillRegion(shape(outer).Subtract(shape(inner)), BrushPaint::Solid(pen.pixel), pen.rop3);
+        outer = Inflated(outer, (pen.width - 1) / 2, (pen.width - 1) / 2);
+    const WideRect inner = Inflated(outer, -pen.width, -pen.width);
+    raster.FillRegion(shape(inner, bounds), brush, rop3);
+    raster.FillRegion(shape(outer, bounds).Subtract(shape(inner, bounds)), BrushPaint::Solid(pen.pixel), pen.rop3);
     return TRUE;
 }
 
-BOOL FillWithBrush(HDC hdc, const RECT* rect, HBRUSH brush, std::uint8_t rop3, bool frameOnly)
+// rect is logical, in 64 bits: PatBlt's corner and size may reach past the int range.
+BOOL FillWithBrush(HDC hdc, const WideRect* rect, HBRUSH brush, std::uint8_t rop3, bool frameOnly)
 {
     DeviceContext* dc = FindDC(hdc);
     if (!dc || !rect)
@@ -171,7 +179,9 @@ BOOL FillWithBrush(HDC hdc, const RECT* rect, HBRUSH brush, std::uint8_t rop3, b
     Raster raster(*dc);
     if (!raster.Ready())
         return TRUE;
-    const RECT box = NormalisedRect(dc->ToSurface(*rect));
+    const WidePoint origin = dc->ToSurfaceWide(POINT{0, 0});
+    const RECT box = SaturatedRect(NormalisedRect(
+        WideRect{rect->left + origin.x, rect->top + origin.y, rect->right + origin.x, rect->bottom + origin.y}));
     if (box.right <= box.left || box.bottom <= box.top)
         return TRUE;
     const BrushPaint paint(*dc, b);
@@ -188,7 +198,7 @@ BOOL FillWithBrush(HDC hdc, const RECT* rect, HBRUSH brush, std::uint8_t rop3, b
 Region ToSurfaceRegion(DeviceContext& dc, const Region& logical)
 {
     Region r = logical;
-    const POINT o = dc.ToSurface(POINT{0, 0});
+    const WidePoint o = dc.ToSurfaceWide(POINT{0, 0});
     r.Offset(o.x, o.y);
     return r;
 }
@@ -212,10 +222,12 @@ bool InSweep(double angle, double start, double end)
 }
 
 // The pixels of region whose centres lie within the counter-clockwise sweep.
-Region SweepOf(const Region& region, const RECT& box, POINT start, POINT end)
+Region SweepOf(const Region& region, const WideRect& box, WidePoint start, WidePoint end)
 {
-    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-    const double a0 = AngleOf(start.x, start.y, cx, cy), a1 = AngleOf(end.x, end.y, cx, cy);
+    const double cx = (static_cast<double>(box.left) + box.right) / 2.0;
+    const double cy = (static_cast<double>(box.top) + box.bottom) / 2.0;
+    const double a0 = AngleOf(double(start.x), double(start.y), cx, cy);
+    const double a1 = AngleOf(double(end.x), double(end.y), cx, cy);
     const RECT b = region.Bounds();
     std::vector<std::vector<Span>> rows(static_cast<std::size_t>(std::max<LONG>(b.bottom - b.top, 0)));
     for (const RECT& r : region.Rects())
@@ -260,7 +272,7 @@ BOOL LineTo(HDC hdc, int x, int y)
         return TRUE;
     Raster raster(*dc);
     if (raster.Ready())
-        DrawLine(raster, PenPaint(*dc, raster), dc->ToSurface(from), dc->ToSurface(POINT{x, y}));
+        DrawLine(raster, PenPaint(*dc, raster), dc->ToSurfaceWide(from), dc->ToSurfaceWide(POINT{x, y}));
     return TRUE;
 }
 
@@ -296,7 +308,7 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons)
     DeviceContext* dc = FindDC(hdc);
     if (!dc || !points || !counts || polygons <= 0)
         return FALSE;
-    std::vector<std::vector<POINT>> figures;
+    std::vector<std::vector<WidePoint>> figures;
     const POINT* p = points;
     for (int i = 0; i < polygons; ++i) {
         if (counts[i] < 2)
@@ -312,7 +324,7 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons)
     Raster raster(*dc);
     if (!raster.Ready())
         return TRUE;
-    raster.FillRegion(PolygonShape(figures, dc->Attributes().polyFillMode), SelectedBrush(*dc),
+    raster.FillRegion(PolygonShape(figures, dc->Attributes().polyFillMode, raster.Clip().Bounds()), SelectedBrush(*dc),
                       Rop3FromRop2(dc->Attributes().rop2));
     const PenPaint pen(*dc, raster);
     for (auto& f : figures) {
@@ -335,19 +347,21 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
         RecordPathPolygon(*dc, corners, 4);
         return TRUE;
     }
-    return DrawClosedShape(hdc, left, top, right, bottom, [](const RECT& r) { return Region(r); });
+    return DrawClosedShape(hdc, left, top, right, bottom,
+                           [](const WideRect& r, const RECT&) { return Region(SaturatedRect(r)); });
 }
 
 BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    return DrawClosedShape(hdc, left, top, right, bottom, [ellipseWidth, ellipseHeight](const RECT& r) {
-        return RoundRectShape(r, ellipseWidth, ellipseHeight);
-    });
+    return DrawClosedShape(hdc, left, top, right, bottom,
+                           [ellipseWidth, ellipseHeight](const WideRect& r, const RECT& bounds) {
+                               return RoundRectShape(r, ellipseWidth, ellipseHeight, bounds);
+                           });
 }
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
 {
-    return DrawClosedShape(hdc, left, top, right, bottom, [](const RECT& r) { return EllipseShape(r); });
+    return DrawClosedShape(hdc, left, top, right, bottom, EllipseShape);
 }
 
 BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
@@ -356,32 +370,35 @@ BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int ySta
         const PenPaint pen(dc, raster);
         if (pen.null)
             return;
-        const RECT box = NormalisedRect(dc.ToSurface(RECT{left, top, right, bottom}));
-        const Region ring = OutlineOf(box, pen.width, EllipseShape);
-        raster.FillRegion(SweepOf(ring, box, dc.ToSurface(POINT{xStart, yStart}), dc.ToSurface(POINT{xEnd, yEnd})),
-                          BrushPaint::Solid(pen.pixel), pen.rop3);
+        const WideRect box = NormalisedRect(dc.ToSurfaceWide(RECT{left, top, right, bottom}));
+        const Region ring = OutlineOf(box, pen.width, EllipseIn(raster));
+        raster.FillRegion(
+            SweepOf(ring, box, dc.ToSurfaceWide(POINT{xStart, yStart}), dc.ToSurfaceWide(POINT{xEnd, yEnd})),
+            BrushPaint::Solid(pen.pixel), pen.rop3);
     });
 }
 
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
     return WithRaster(hdc, [&](DeviceContext& dc, Raster& raster) {
-        const RECT box = NormalisedRect(dc.ToSurface(RECT{left, top, right, bottom}));
-        const POINT s = dc.ToSurface(POINT{xStart, yStart}), e = dc.ToSurface(POINT{xEnd, yEnd});
-        raster.FillRegion(SweepOf(EllipseShape(box), box, s, e), SelectedBrush(dc), Rop3FromRop2(dc.Attributes().rop2));
+        const WideRect box = NormalisedRect(dc.ToSurfaceWide(RECT{left, top, right, bottom}));
+        const WidePoint s = dc.ToSurfaceWide(POINT{xStart, yStart}), e = dc.ToSurfaceWide(POINT{xEnd, yEnd});
+        const auto ellipse = EllipseIn(raster);
+        raster.FillRegion(SweepOf(ellipse(box), box, s, e), SelectedBrush(dc), Rop3FromRop2(dc.Attributes().rop2));
         const PenPaint pen(dc, raster);
         if (pen.null)
             return;
-        raster.FillRegion(SweepOf(OutlineOf(box, pen.width, EllipseShape), box, s, e), BrushPaint::Solid(pen.pixel),
+        raster.FillRegion(SweepOf(OutlineOf(box, pen.width, ellipse), box, s, e), BrushPaint::Solid(pen.pixel),
                           pen.rop3);
         // The two radii, from the centre to where the radials meet the ellipse.
-        const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-        const double rx = (box.right - box.left) / 2.0, ry = (box.bottom - box.top) / 2.0;
-        const POINT centre{static_cast<LONG>(std::floor(cx)), static_cast<LONG>(std::floor(cy))};
-        for (POINT radial : {s, e}) {
-            const double a = AngleOf(radial.x, radial.y, cx, cy);
-            const POINT rim{static_cast<LONG>(std::lround(cx + rx * std::cos(a))),
-                            static_cast<LONG>(std::lround(cy - ry * std::sin(a)))};
+        const double cx = (static_cast<double>(box.left) + box.right) / 2.0;
+        const double cy = (static_cast<double>(box.top) + box.bottom) / 2.0;
+        const double rx = static_cast<double>(box.right - box.left) / 2.0;
+        const double ry = static_cast<double>(box.bottom - box.top) / 2.0;
+        const WidePoint centre{static_cast<long long>(std::floor(cx)), static_cast<long long>(std::floor(cy))};
+        for (WidePoint radial : {s, e}) {
+            const double a = AngleOf(double(radial.x), double(radial.y), cx, cy);
+            const WidePoint rim{std::llround(cx + rx * std::cos(a)), std::llround(cy - ry * std::sin(a))};
             DrawLine(raster, pen, centre, rim);
         }
     });
@@ -421,9 +438,21 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop)
     const std::uint8_t code = RopCode(rop);
     if (!dc || RopUsesSource(code))
         return FALSE;
-    const RECT r{x, y, x + width, y + height};
+    const WideRect r{x, y, static_cast<long long>(x) + width, static_cast<long long>(y) + height};
     return FillWithBrush(hdc, &r, static_cast<HBRUSH>(dc->Attributes().brush), code, false);
 }
+
+namespace {
+
+BOOL FillWithBrush(HDC hdc, const RECT* rect, HBRUSH brush, std::uint8_t rop3, bool frameOnly)
+{
+    if (!rect)
+        return FALSE;
+    const WideRect wide = WideOf(*rect);
+    return FillWithBrush(hdc, &wide, brush, rop3, frameOnly);
+}
+
+}  // namespace
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) { return FillWithBrush(hdc, rect, brush, kRopPatCopy, false); }
 
@@ -445,7 +474,7 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect)
             for (int y = r.top; y < r.bottom; ++y) {
                 std::uint32_t* row = raster.Target().Row(y);
                 for (int x = r.left; x < r.right; ++x)
-                    if (((x - o.x + y - o.y) & 1) == 0)
+                    if (((static_cast<long long>(x) - o.x + y - o.y) & 1) == 0)
                         row[x] = ~row[x] & kRgbMask;
             }
     });
@@ -484,30 +513,32 @@ BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags)
         if (inner)
             inner = Colours{innerColour, innerColour};
     }
+    // One pixel in from an edge, held to the int range.
+    const auto step = [](LONG v, int by) { return SaturatedInt(static_cast<long long>(v) + by); };
     for (const auto& band : {outer, inner}) {
         if (!band)
             continue;
         HBRUSH tl = GetSysColorBrush(band->topLeft), br = GetSysColorBrush(band->bottomRight);
         if ((flags & BF_TOP) && r.right > r.left) {
-            const RECT top{r.left, r.top, r.right, r.top + 1};
+            const RECT top{r.left, r.top, r.right, step(r.top, 1)};
             FillRect(hdc, &top, tl);
         }
         if ((flags & BF_LEFT) && r.bottom > r.top) {
-            const RECT left{r.left, r.top, r.left + 1, r.bottom};
+            const RECT left{r.left, r.top, step(r.left, 1), r.bottom};
             FillRect(hdc, &left, tl);
         }
         if ((flags & BF_BOTTOM) && r.right > r.left) {
-            const RECT bottom{r.left, r.bottom - 1, r.right, r.bottom};
+            const RECT bottom{r.left, step(r.bottom, -1), r.right, r.bottom};
             FillRect(hdc, &bottom, br);
         }
         if ((flags & BF_RIGHT) && r.bottom > r.top) {
-            const RECT right{r.right - 1, r.top, r.right, r.bottom};
+            const RECT right{step(r.right, -1), r.top, r.right, r.bottom};
             FillRect(hdc, &right, br);
         }
-        r.left += (flags & BF_LEFT) ? 1 : 0;
-        r.top += (flags & BF_TOP) ? 1 : 0;
-        r.right -= (flags & BF_RIGHT) ? 1 : 0;
-        r.bottom -= (flags & BF_BOTTOM) ? 1 : 0;
+        r.left = step(r.left, (flags & BF_LEFT) ? 1 : 0);
+        r.top = step(r.top, (flags & BF_TOP) ? 1 : 0);
+        r.right = step(r.right, (flags & BF_RIGHT) ? -1 : 0);
+        r.bottom = step(r.bottom, (flags & BF_BOTTOM) ? -1 : 0);
     }
     if (flags & BF_MIDDLE)
         FillRect(hdc, &r, GetSysColorBrush(mono ? COLOR_WINDOW : COLOR_3DFACE));

@@ -23,6 +23,26 @@ int PositiveMod(int v, int m)
     return r < 0 ? r + m : r;
 }
 
+// The source pixels one output pixel covers along an axis, [a0, a1) from the source rectangle's start at
+// origin, each with the length it covers: a pixel beyond the surface's size stands for its nearest edge
+// pixel, and the parts beyond either edge are each taken as one stretch, so a source rectangle far larger
+// than the surface costs what the surface holds.
+void AxisWeights(double a0, double a1, long long origin, int size, std::vector<std::pair<int, double>>& out)
+{
+    out.clear();
+    const auto cover = [&](double from, double to) { return std::min(to, a1) - std::max(from, a0); };
+    const long long first = static_cast<long long>(std::floor(a0));
+    const long long end = static_cast<long long>(std::ceil(a1));
+    // Cells before the surface (origin + v < 0) and after it (origin + v >= size).
+    const long long inFirst = std::max(first, -origin), inEnd = std::min(end, size - origin);
+    if (first < inFirst)
+        out.emplace_back(0, cover(double(first), double(std::min(inFirst, end))));
+    for (long long v = inFirst; v < inEnd; ++v)
+        out.emplace_back(static_cast<int>(origin + v), cover(double(v), double(v + 1)));
+    if (std::max(inEnd, first) < end)
+        out.emplace_back(size - 1, cover(double(std::max(inEnd, first)), double(end)));
+}
+
 // Sets count 32-bit words to value. Where wide characters are 32 bits, the C library's wide fill stores
 // whole vector registers, as memset does; a plain loop stores narrower ones.
 void FillWords(std::uint32_t* words, int count, std::uint32_t value)
@@ -252,29 +272,42 @@ void Raster::Plot(int x, int y, std::uint32_t pixel, std::uint8_t rop3)
 std::vector<std::uint32_t> Resample(const Surface& s, int sx, int sy, int sw, int sh, int width, int height,
                                     bool mirrorX, bool mirrorY, bool average)
 {
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const double fx = double(sw) / width, fy = double(sh) / height;
-    auto clampX = [&](int x) { return std::clamp(x, 0, s.Width() - 1); };
-    auto clampY = [&](int y) { return std::clamp(y, 0, s.Height() - 1); };
-    for (int j = 0; j < height; ++j) {
-        const int fj = mirrorY ? height - 1 - j : j;
-        for (int i = 0; i < width; ++i) {
-            const int fi = mirrorX ? width - 1 - i : i;
-            std::uint32_t& o = out[static_cast<std::size_t>(j) * width + i];
+    return Resample(s, sx, sy, sw, sh, width, height, mirrorX, mirrorY, average, RECT{0, 0, width, height});
+}
+
+std::vector<std::uint32_t> Resample(const Surface& s, long long sx, long long sy, long long sw, long long sh,
+                                    long long width, long long height, bool mirrorX, bool mirrorY, bool average,
+                                    const RECT& part)
+{
+    const int partWidth = std::max<int>(part.right - part.left, 0),
+              partHeight = std::max<int>(part.bottom - part.top, 0);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(partWidth) * static_cast<std::size_t>(partHeight));
+    const double fx = double(sw) / double(width), fy = double(sh) / double(height);
+    auto clampX = [&](long long x) { return static_cast<int>(std::clamp<long long>(x, 0, s.Width() - 1)); };
+    auto clampY = [&](long long y) { return static_cast<int>(std::clamp<long long>(y, 0, s.Height() - 1)); };
+    std::vector<std::pair<int, double>> rowsOf, columnsOf;
+    for (int row = 0; row < partHeight; ++row) {
+        const long long j = part.top + row;
+        const long long fj = mirrorY ? height - 1 - j : j;
+        for (int column = 0; column < partWidth; ++column) {
+            const long long i = part.left + column;
+            const long long fi = mirrorX ? width - 1 - i : i;
+            std::uint32_t& o = out[static_cast<std::size_t>(row) * static_cast<std::size_t>(partWidth) +
+                                   static_cast<std::size_t>(column)];
             if (!average) {
-                o = s.Pixel(clampX(sx + static_cast<int>((fi + 0.5) * fx)),
-                            clampY(sy + static_cast<int>((fj + 0.5) * fy)));
+                o = s.Pixel(clampX(sx + static_cast<long long>((double(fi) + 0.5) * fx)),
+                            clampY(sy + static_cast<long long>((double(fj) + 0.5) * fy)));
                 continue;
             }
-            const double u0 = fi * fx, u1 = (fi + 1) * fx, v0 = fj * fy, v1 = (fj + 1) * fy;
+            AxisWeights(double(fj) * fy, double(fj + 1) * fy, sy, s.Height(), rowsOf);
+            AxisWeights(double(fi) * fx, double(fi + 1) * fx, sx, s.Width(), columnsOf);
             double acc[4] = {0, 0, 0, 0}, total = 0;
-            for (int v = static_cast<int>(std::floor(v0)); v < std::ceil(v1); ++v) {
-                const double wy = std::min<double>(v + 1, v1) - std::max<double>(v, v0);
-                for (int u = static_cast<int>(std::floor(u0)); u < std::ceil(u1); ++u) {
-                    const double w = wy * (std::min<double>(u + 1, u1) - std::max<double>(u, u0));
+            for (const auto& [y, wy] : rowsOf) {
+                for (const auto& [x, wx] : columnsOf) {
+                    const double w = wy * wx;
                     if (w <= 0)
                         continue;
-                    const std::uint32_t p = s.Pixel(clampX(sx + u), clampY(sy + v));
+                    const std::uint32_t p = s.Pixel(x, y);
                     for (int c = 0; c < 4; ++c)
                         acc[c] += w * ((p >> (8 * c)) & 0xFF);
                     total += w;

@@ -24,6 +24,11 @@ constexpr std::uint8_t kRopSrcCopy = 0xCC;
 // the nearest pixel, or with average the mean of the source area each pixel covers (HALFTONE).
 std::vector<std::uint32_t> Resample(const Surface& s, int sx, int sy, int sw, int sh, int width, int height,
                                     bool mirrorX, bool mirrorY, bool average);
+// Only the part of that image inside part (its coordinates from 0 at the image's top-left), row-major:
+// a stretch to a huge size resamples what shows of it, not the whole.
+std::vector<std::uint32_t> Resample(const Surface& s, long long sx, long long sy, long long sw, long long sh,
+                                    long long width, long long height, bool mirrorX, bool mirrorY, bool average,
+                                    const RECT& part);
 
 // What a brush paints on a DC's target: a solid pixel, or a pattern anchored at the brush origin.
 class BrushPaint {

@@ -1,6 +1,7 @@
 #include "platform/gdi/region.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 
 namespace platform {
@@ -293,10 +294,25 @@ Region Region::Subtract(const Region& other) const
 
 Region Region::Xor(const Region& other) const { return Combine(*this, other, Op::Xor); }
 
-void Region::Offset(int dx, int dy)
+void Region::Offset(long long dx, long long dy)
 {
-    for (RECT& r : rects_)
-        OffsetRect(&r, dx, dy);
+    // Sides moved past the ends of the int range stop there, so the pixels inside the range stay; a
+    // rectangle that becomes empty goes, and the rest is banded again.
+    bool clamped = false;
+    const auto move = [&](LONG& side, long long by) {
+        const long long moved = side + by;
+        const long long held = std::clamp<long long>(moved, INT_MIN, INT_MAX);
+        clamped = clamped || held != moved;
+        side = static_cast<LONG>(held);
+    };
+    for (RECT& r : rects_) {
+        move(r.left, dx);
+        move(r.right, dx);
+        move(r.top, dy);
+        move(r.bottom, dy);
+    }
+    if (clamped)
+        *this = FromRects(rects_);
 }
 
 bool Region::operator==(const Region& other) const { return rects_ == other.rects_; }

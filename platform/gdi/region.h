@@ -44,7 +44,8 @@ public:
     Region Subtract(const Region& other) const;
     Region Xor(const Region& other) const;
 
-    void Offset(int dx, int dy);
+    // Sides moved past the ends of the int range stop there.
+    void Offset(long long dx, long long dy);
     void Clear() { rects_.clear(); }
 
     bool operator==(const Region& other) const;

@@ -31,13 +31,20 @@ HRGN CreateRectRgnIndirect(const RECT* rect)
 
 HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
-    return CreateRegionHandle(
-        RoundRectShape(NormalisedRect(RECT{left, top, right, bottom}), ellipseWidth, ellipseHeight));
+    const WideRect box{left, top, right, bottom};
+    const std::optional<RECT> bounds = ShapeRegionBounds(box);
+    if (!bounds)
+        return nullptr;
+    return CreateRegionHandle(RoundRectShape(NormalisedRect(box), ellipseWidth, ellipseHeight, *bounds));
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    return CreateRegionHandle(EllipseShape(NormalisedRect(RECT{left, top, right, bottom})));
+    const WideRect box{left, top, right, bottom};
+    const std::optional<RECT> bounds = ShapeRegionBounds(box);
+    if (!bounds)
+        return nullptr;
+    return CreateRegionHandle(EllipseShape(NormalisedRect(box), *bounds));
 }
 
 HRGN CreateEllipticRgnIndirect(const RECT* rect)
@@ -55,15 +62,19 @@ HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, 
 {
     if (!points || !counts || polygons <= 0 || (fillMode != ALTERNATE && fillMode != WINDING))
         return nullptr;
-    std::vector<std::vector<POINT>> figures;
+    std::vector<std::vector<WidePoint>> figures;
     const POINT* p = points;
     for (int i = 0; i < polygons; ++i) {
         if (counts[i] < 0)
             return nullptr;
-        figures.emplace_back(p, p + counts[i]);
-        p += counts[i];
+        std::vector<WidePoint>& figure = figures.emplace_back();
+        for (int k = 0; k < counts[i]; ++k, ++p)
+            figure.push_back(WidePoint{p->x, p->y});
     }
-    return CreateRegionHandle(PolygonShape(figures, fillMode));
+    const std::optional<RECT> bounds = ShapeRegionBounds(BoxOf(figures));
+    if (!bounds)
+        return nullptr;
+    return CreateRegionHandle(PolygonShape(figures, fillMode, *bounds));
 }
 
 int CombineRgn(HRGN destination, HRGN source1, HRGN source2, int mode)

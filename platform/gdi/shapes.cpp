@@ -9,44 +9,83 @@ namespace {
 
 constexpr double kEpsilon = 1e-9;
 
-// Rows of spans collected over a known vertical range.
+// Rows of spans collected over a vertical range; spans are cut to a horizontal range.
 class RowBuilder {
 public:
-    RowBuilder(int top, int bottom) : top_(top), rows_(static_cast<std::size_t>(std::max(bottom - top, 0))) {}
-    void Add(int y, int left, int right)
+    RowBuilder(long long top, long long bottom, const RECT& bounds)
+        : top_(static_cast<int>(std::clamp<long long>(top, bounds.top, bounds.bottom))),
+          rows_(static_cast<std::size_t>(std::clamp<long long>(bottom, bounds.top, bounds.bottom) - top_)),
+          left_(bounds.left), right_(bounds.right)
     {
-        if (right <= left || y < top_ || y >= top_ + static_cast<int>(rows_.size()))
+    }
+    int Top() const { return top_; }
+    int Bottom() const { return top_ + static_cast<int>(rows_.size()); }
+    // A span [left, right) in 64 bits or in double precision, cut to the horizontal range first.
+    template <typename T>
+    void Add(long long y, T left, T right)
+    {
+        if (y < Top() || y >= Bottom())
             return;
-        rows_[static_cast<std::size_t>(y - top_)].push_back(Span{left, right});
+        const int l = static_cast<int>(std::clamp<T>(left, static_cast<T>(left_), static_cast<T>(right_)));
+        const int r = static_cast<int>(std::clamp<T>(right, static_cast<T>(left_), static_cast<T>(right_)));
+        if (r > l)
+            rows_[static_cast<std::size_t>(y - top_)].push_back(Span{l, r});
     }
     Region Build() const { return Region::FromRows(top_, rows_); }
 
 private:
     int top_;
     std::vector<std::vector<Span>> rows_;
+    int left_;
+    int right_;
 };
 
 }  // namespace
 
-Region RoundRectShape(const RECT& rect, int ellipseWidth, int ellipseHeight)
+std::optional<RECT> ShapeRegionBounds(const WideRect& box)
 {
-    const RECT r = NormalisedRect(rect);
-    const int w = r.right - r.left, h = r.bottom - r.top;
+    const WideRect r = NormalisedRect(box);
+    if (r.bottom - r.top > kMaxShapeRegionRows)
+        return std::nullopt;
+    return SaturatedRect(r);
+}
+
+WideRect BoxOf(const std::vector<std::vector<WidePoint>>& polygons)
+{
+    bool any = false;
+    WideRect box{0, 0, 0, 0};
+    for (const auto& poly : polygons)
+        for (const WidePoint& p : poly) {
+            box = any ? WideRect{std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+                                 std::max(box.bottom, p.y)}
+                      : WideRect{p.x, p.y, p.x, p.y};
+            any = true;
+        }
+    return box;
+}
+
+Region RoundRectShape(const WideRect& rect, long long ellipseWidth, long long ellipseHeight, const RECT& bounds)
+{
+    const WideRect r{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                     std::max(rect.top, rect.bottom)};
+    const long long w = r.right - r.left, h = r.bottom - r.top;
     if (w <= 0 || h <= 0)
         return Region();
-    const double rx = std::min(std::abs(ellipseWidth), w) / 2.0;
-    const double ry = std::min(std::abs(ellipseHeight), h) / 2.0;
-    if (rx <= 0 || ry <= 0)
-        return Region(r);
-    RowBuilder rows(r.top, r.bottom);
-    for (int y = r.top; y < r.bottom; ++y) {
-        const double py = y + 0.5;
+    const double rx = static_cast<double>(std::min(std::llabs(ellipseWidth), w)) / 2.0;
+    const double ry = static_cast<double>(std::min(std::llabs(ellipseHeight), h)) / 2.0;
+    RowBuilder rows(r.top, r.bottom, bounds);
+    for (long long y = rows.Top(); y < rows.Bottom(); ++y) {
+        if (rx <= 0 || ry <= 0) {
+            rows.Add(y, r.left, r.right);
+            continue;
+        }
+        const double py = static_cast<double>(y) + 0.5;
         double dy = 0;
         if (py < r.top + ry)
             dy = r.top + ry - py;
         else if (py > r.bottom - ry)
             dy = py - (r.bottom - ry);
-        double leftEdge = r.left, rightEdge = r.right;
+        double leftEdge = static_cast<double>(r.left), rightEdge = static_cast<double>(r.right);
         if (dy > 0) {
             const double t = 1.0 - (dy / ry) * (dy / ry);
             if (t < 0)
@@ -55,41 +94,41 @@ Region RoundRectShape(const RECT& rect, int ellipseWidth, int ellipseHeight)
             leftEdge = r.left + rx - dx;
             rightEdge = r.right - rx + dx;
         }
-        const int x0 = static_cast<int>(std::ceil(leftEdge - 0.5 - kEpsilon));
-        const int x1 = static_cast<int>(std::floor(rightEdge - 0.5 + kEpsilon)) + 1;
-        rows.Add(y, std::max(x0, static_cast<int>(r.left)), std::min(x1, static_cast<int>(r.right)));
+        const double x0 = std::ceil(leftEdge - 0.5 - kEpsilon);
+        const double x1 = std::floor(rightEdge - 0.5 + kEpsilon) + 1;
+        rows.Add(y, std::max(x0, static_cast<double>(r.left)), std::min(x1, static_cast<double>(r.right)));
     }
     return rows.Build();
 }
 
-Region EllipseShape(const RECT& rect)
+Region EllipseShape(const WideRect& rect, const RECT& bounds)
 {
-    return RoundRectShape(rect, std::abs(rect.right - rect.left), std::abs(rect.bottom - rect.top));
+    return RoundRectShape(rect, std::llabs(rect.right - rect.left), std::llabs(rect.bottom - rect.top), bounds);
 }
 
-Region PolygonShape(const std::vector<std::vector<POINT>>& polygons, int fillMode)
+Region PolygonShape(const std::vector<std::vector<WidePoint>>& polygons, int fillMode, const RECT& bounds)
 {
     struct Edge {
         double x0, y0, x1, y1;
         int dir;
     };
     std::vector<Edge> edges;
-    int top = 0, bottom = 0;
+    long long top = 0, bottom = 0;
     bool any = false;
     for (const auto& poly : polygons) {
         const std::size_t n = poly.size();
         if (n < 2)
             continue;
         for (std::size_t i = 0; i < n; ++i) {
-            const POINT& p = poly[i];
-            const POINT& q = poly[(i + 1) % n];
+            const WidePoint& p = poly[i];
+            const WidePoint& q = poly[(i + 1) % n];
             if (!any) {
                 top = p.y;
                 bottom = p.y;
                 any = true;
             }
-            top = std::min({top, static_cast<int>(p.y), static_cast<int>(q.y)});
-            bottom = std::max({bottom, static_cast<int>(p.y), static_cast<int>(q.y)});
+            top = std::min({top, p.y, q.y});
+            bottom = std::max({bottom, p.y, q.y});
             if (p.y == q.y)
                 continue;
             edges.push_back(Edge{double(p.x), double(p.y), double(q.x), double(q.y), q.y > p.y ? 1 : -1});
@@ -97,14 +136,14 @@ Region PolygonShape(const std::vector<std::vector<POINT>>& polygons, int fillMod
     }
     if (edges.empty())
         return Region();
-    RowBuilder rows(top, bottom);
+    RowBuilder rows(top, bottom, bounds);
     struct Crossing {
         double x;
         int dir;
     };
     std::vector<Crossing> xs;
-    for (int y = top; y < bottom; ++y) {
-        const double py = y + 0.5;
+    for (long long y = rows.Top(); y < rows.Bottom(); ++y) {
+        const double py = static_cast<double>(y) + 0.5;
         xs.clear();
         for (const Edge& e : edges) {
             const double ymin = std::min(e.y0, e.y1), ymax = std::max(e.y0, e.y1);
@@ -114,9 +153,7 @@ Region PolygonShape(const std::vector<std::vector<POINT>>& polygons, int fillMod
         }
         std::sort(xs.begin(), xs.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
         auto addSpan = [&](double xa, double xb) {
-            const int x0 = static_cast<int>(std::ceil(xa - 0.5 - kEpsilon));
-            const int x1 = static_cast<int>(std::ceil(xb - 0.5 - kEpsilon));
-            rows.Add(y, x0, x1);
+            rows.Add(y, std::ceil(xa - 0.5 - kEpsilon), std::ceil(xb - 0.5 - kEpsilon));
         };
         if (fillMode == WINDING) {
             int winding = 0;
@@ -133,40 +170,51 @@ Region PolygonShape(const std::vector<std::vector<POINT>>& polygons, int fillMod
     return rows.Build();
 }
 
-std::vector<POINT> LinePixels(POINT a, POINT b)
+std::vector<LinePixel> LinePixels(WidePoint a, WidePoint b, const RECT& bounds)
 {
-    std::vector<POINT> points;
-    int x = a.x, y = a.y;
-    const int dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+    // Along the major axis (the longer of the two) the line takes one pixel a step; the minor
+    // coordinate of step i is the rounded i * d / n, a tie rounding toward the end when the major
+    // direction is negative. Only the steps whose major coordinate lies inside the bounds are visited,
+    // starting from the closed form of the minor coordinate and going on with the usual error term.
+    std::vector<LinePixel> points;
+    const long long dx = std::llabs(b.x - a.x), dy = std::llabs(b.y - a.y);
     const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-    points.reserve(static_cast<std::size_t>(std::max(dx, dy)));
-    if (dx >= dy) {
-        int err = 2 * dy - dx;
-        for (int i = 0; i < dx; ++i) {
-            points.push_back(POINT{x, y});
-            if (err > 0 || (err == 0 && sx < 0)) {
-                y += sy;
-                err -= 2 * dx;
-            }
-            err += 2 * dy;
-            x += sx;
+    const bool xMajor = dx >= dy;
+    const long long n = xMajor ? dx : dy, d = xMajor ? dy : dx;
+    if (n == 0)
+        return points;
+    const int major = xMajor ? sx : sy, minor = xMajor ? sy : sx;
+    const long long major0 = xMajor ? a.x : a.y, minor0 = xMajor ? a.y : a.x;
+    const long long lo = xMajor ? bounds.left : bounds.top, hi = xMajor ? bounds.right : bounds.bottom;
+    const long long minorLo = xMajor ? bounds.top : bounds.left, minorHi = xMajor ? bounds.bottom : bounds.right;
+    const long long first = std::max(0LL, major > 0 ? lo - major0 : major0 - hi + 1);
+    const long long last = std::min(n, major > 0 ? hi - major0 : major0 - lo + 1);
+    if (first >= last)
+        return points;
+    // 2 * i * d reaches past 64 bits for lines across the whole int range.
+    __extension__ typedef __int128 Int128;
+    const Int128 twice = Int128(2) * first * d, q = Int128(2) * n;
+    const Int128 up = twice - n;
+    long long k = major < 0 ? static_cast<long long>((twice + n) / q)
+                            : static_cast<long long>(up >= 0 ? (up + q - 1) / q : -((-up) / q));
+    long long err = static_cast<long long>(Int128(2) * d * (first + 1) - n - q * k);
+    points.reserve(static_cast<std::size_t>(last - first));
+    for (long long i = first; i < last; ++i) {
+        const long long along = major0 + major * i, across = minor0 + minor * k;
+        if (across >= minorLo && across < minorHi) {
+            const LONG mx = static_cast<LONG>(xMajor ? along : across), my = static_cast<LONG>(xMajor ? across : along);
+            points.push_back(LinePixel{i, POINT{mx, my}});
         }
-    } else {
-        int err = 2 * dx - dy;
-        for (int i = 0; i < dy; ++i) {
-            points.push_back(POINT{x, y});
-            if (err > 0 || (err == 0 && sy < 0)) {
-                x += sx;
-                err -= 2 * dy;
-            }
-            err += 2 * dx;
-            y += sy;
+        if (err > 0 || (err == 0 && major < 0)) {
+            ++k;
+            err -= 2 * n;
         }
+        err += 2 * d;
     }
     return points;
 }
 
-Region WideLineShape(POINT a, POINT b, int width)
+Region WideLineShape(WidePoint a, WidePoint b, int width, const RECT& bounds)
 {
     const int w = std::max(width, 1);
     const int lo = -(w / 2), hi = w - 1 - w / 2;
@@ -185,11 +233,17 @@ Region WideLineShape(POINT a, POINT b, int width)
         }
         disc.push_back(Span{first, last + 1});
     }
-    std::vector<POINT> centres = LinePixels(a, b);
+    // The centres whose discs can reach into the bounds.
+    const RECT reach{SaturatedInt(static_cast<long long>(bounds.left) - hi),
+                     SaturatedInt(static_cast<long long>(bounds.top) - hi),
+                     SaturatedInt(static_cast<long long>(bounds.right) - lo),
+                     SaturatedInt(static_cast<long long>(bounds.bottom) - lo)};
+    std::vector<WidePoint> centres;
+    for (const LinePixel& p : LinePixels(a, b, reach))
+        centres.push_back(WidePoint{p.at.x, p.at.y});
     centres.push_back(b);
-    const int top = std::min(a.y, b.y) + lo, bottom = std::max(a.y, b.y) + hi + 1;
-    RowBuilder rows(top, bottom);
-    for (const POINT& c : centres)
+    RowBuilder rows(std::min(a.y, b.y) + lo, std::max(a.y, b.y) + hi + 1, bounds);
+    for (const WidePoint& c : centres)
         for (int dy = lo; dy <= hi; ++dy) {
             const Span& s = disc[static_cast<std::size_t>(dy - lo)];
             rows.Add(c.y + dy, c.x + s.left, c.x + s.right);
