@@ -61,21 +61,21 @@ public:
         }
         return adv;
     }
-    int Width(const std::wstring& text) const
+    long long Width(const std::wstring& text) const
     {
         const std::vector<int> adv = Advances(text);
-        return std::accumulate(adv.begin(), adv.end(), 0);
+        return std::accumulate(adv.begin(), adv.end(), 0LL);
     }
 
     // Breaks a line between words so that each piece fits width; a word wider than width stays whole.
-    std::vector<Line> Wrap(const Line& line, int width) const
+    std::vector<Line> Wrap(const Line& line, long long width) const
     {
         std::vector<Line> out;
         const std::wstring& t = line.text;
         const std::vector<int> adv = Advances(t);
         std::size_t start = 0;
         while (start < t.size()) {
-            int x = 0;
+            long long x = 0;
             std::size_t i = start, breakAt = std::wstring::npos;
             for (; i < t.size(); ++i) {
                 if (t[i] == L' ')
@@ -105,7 +105,7 @@ public:
     }
 
     // Ends a line that is wider than width with "...".
-    void Ellipsize(Line& line, int width) const
+    void Ellipsize(Line& line, long long width) const
     {
         // The line is measured once: a character's advance depends only on what comes before it (a tab
         // reaches the next stop from where it starts), so the longest start that fits with the dots is
@@ -117,7 +117,7 @@ public:
         if (upTo.back() <= width)
             return;
         const std::wstring dots = L"...";
-        const long long room = static_cast<long long>(width) - Width(dots);
+        const long long room = width - Width(dots);
         // Widths can fall where advances are negative (a negative character extra): search from the end,
         // as cutting one character at a time would.
         std::size_t keep = adv.size();
@@ -163,8 +163,10 @@ int DrawTextExW(HDC hdc, LPWSTR text, int length, RECT* rect, UINT format, DRAWT
     const int lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
     const int leftMargin = params ? params->iLeftMargin : 0, rightMargin = params ? params->iRightMargin : 0;
     const Layout layout(*dc, *font, format, params ? params->iTabLength : 0);
-    const RECT area{rect->left + leftMargin, rect->top, rect->right - rightMargin, rect->bottom};
-    const int width = area.right - area.left;
+    // Positions in 64 bits: a rectangle at the ends of the int range draws what falls inside the surface.
+    const WideRect area{static_cast<long long>(rect->left) + leftMargin, rect->top,
+                        static_cast<long long>(rect->right) - rightMargin, rect->bottom};
+    const long long width = area.right - area.left;
 
     // Lines: the text cut at line breaks (none with DT_SINGLELINE, where breaks are dropped).
     const std::wstring source(text ? text : L"", static_cast<std::size_t>(length));
@@ -205,29 +207,29 @@ int DrawTextExW(HDC hdc, LPWSTR text, int length, RECT* rect, UINT format, DRAWT
     if (length == 0)
         lines.clear();
 
-    const int textHeight = static_cast<int>(lines.size()) * lineHeight;
-    int top = area.top;
+    const long long textHeight = static_cast<long long>(lines.size()) * lineHeight;
+    long long top = area.top;
     if (format & DT_SINGLELINE) {
         if (format & DT_VCENTER)
             top = area.top + (area.bottom - area.top - textHeight) / 2;
         else if (format & DT_BOTTOM)
             top = area.bottom - textHeight;
     }
-    int widest = 0;
+    long long widest = 0;
     for (const Line& line : lines)
         widest = std::max(widest, layout.Width(line.text));
 
     if (format & DT_CALCRECT) {
-        rect->right = rect->left + leftMargin + widest + rightMargin;
-        rect->bottom = rect->top + textHeight;
-        return textHeight;
+        rect->right = SaturatedInt(static_cast<long long>(rect->left) + leftMargin + widest + rightMargin);
+        rect->bottom = SaturatedInt(rect->top + textHeight);
+        return SaturatedInt(textHeight);
     }
 
-    int y = top;
+    long long y = top;
     for (const Line& line : lines) {
         std::vector<int> adv = layout.Advances(line.text);
-        const int w = std::accumulate(adv.begin(), adv.end(), 0);
-        int x = area.left;
+        const long long w = std::accumulate(adv.begin(), adv.end(), 0LL);
+        long long x = area.left;
         if (format & DT_CENTER)
             x = area.left + (width - w) / 2;
         else if (format & DT_RIGHT)
@@ -243,7 +245,8 @@ int DrawTextExW(HDC hdc, LPWSTR text, int length, RECT* rect, UINT format, DRAWT
         DrawRun(*dc, *font, x, y + tm.tmAscent, shown.c_str(), static_cast<int>(shown.size()), run);
         y += lineHeight;
     }
-    return (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top - rect->top + textHeight : textHeight;
+    return SaturatedInt((format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top - rect->top + textHeight
+                                                                                        : textHeight);
 }
 
 int DrawTextW(HDC dc, LPCWSTR text, int length, RECT* rect, UINT format)

@@ -87,7 +87,7 @@ std::vector<int> Advances(DeviceContext& dc, RealizedFont& font, const wchar_t* 
     return out;
 }
 
-void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const wchar_t* text, int length,
+void DrawRun(DeviceContext& dc, RealizedFont& font, long long x, long long baseline, const wchar_t* text, int length,
              const RunOptions& options)
 {
     Raster raster(dc);
@@ -98,6 +98,7 @@ void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const w
     if (options.clip)
         narrowed = raster.Clip().Intersect(Region(NormalisedRect(dc.ToSurface(*options.clip))));
     const Region& clip = options.clip ? narrowed : raster.Clip();
+    const RECT clipBox = clip.Bounds();
     const std::uint32_t textPixel = raster.MapColor(dc.Attributes().textColor);
     const std::uint32_t backPixel = raster.MapColor(dc.Attributes().bkColor);
     if (options.opaque)
@@ -110,24 +111,31 @@ void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const w
         Advances(dc, font, text, length, own);
         advances = own.data();
     }
-    const int width = std::accumulate(advances, advances + std::max(length, 0), 0);
-    const POINT origin = dc.ToSurface(POINT{x, baseline});
+    const long long width = std::accumulate(advances, advances + std::max(length, 0), 0LL);
+    // The run's place on the surface, in 64 bits; every box drawn is held to the int range, which keeps
+    // the pixels it covers on the surface.
+    const WidePoint offset = dc.ToSurfaceWide(POINT{0, 0});
+    const long long left = x + offset.x, base = baseline + offset.y;
+    const auto box = [](long long l, long long t, long long r, long long b) {
+        return SaturatedRect(WideRect{l, t, r, b});
+    };
     if (options.cellBackground && width > 0)
-        FillSolid(s, clip, RECT{origin.x, origin.y - m.text.tmAscent, origin.x + width, origin.y + m.text.tmDescent},
-                  backPixel);
+        FillSolid(s, clip, box(left, base - m.text.tmAscent, left + width, base + m.text.tmDescent), backPixel);
 
     const bool antialiased = !raster.Monochrome();
-    int pen = origin.x;
+    long long pen = left;
     for (int i = 0; i < length; ++i) {
         const Glyph& g = font.GlyphFor(static_cast<char32_t>(text[i]), antialiased);
-        if (g.width > 0 && g.height > 0) {
-            const int gx = pen + g.left, gy = origin.y - g.top;
-            ForEachClipped(clip, RECT{gx, gy, gx + g.width, gy + g.height}, [&](const RECT& r) {
+        const long long gx = pen + g.left, gy = base - g.top;
+        // A glyph wholly outside the clip's bounds draws nothing.
+        if (g.width > 0 && g.height > 0 && gx < clipBox.right && gx + g.width > clipBox.left && gy < clipBox.bottom &&
+            gy + g.height > clipBox.top) {
+            ForEachClipped(clip, box(gx, gy, gx + g.width, gy + g.height), [&](const RECT& r) {
                 for (int y = r.top; y < r.bottom; ++y) {
                     std::uint32_t* row = s.Row(y);
-                    const std::uint8_t* cov = g.coverage.data() + static_cast<std::size_t>(y - gy) * g.width - gx;
+                    const std::uint8_t* cov = g.coverage.data() + static_cast<std::size_t>(y - gy) * g.width;
                     for (int xx = r.left; xx < r.right; ++xx) {
-                        const unsigned c = cov[xx];
+                        const unsigned c = cov[xx - gx];
                         if (c == 0)
                             continue;
                         if (!antialiased)
@@ -141,16 +149,16 @@ void DrawRun(DeviceContext& dc, RealizedFont& font, int x, int baseline, const w
         pen += advances[i];
     }
 
-    auto bar = [&](int left, int right, int top, int thickness) {
-        FillSolid(s, clip, RECT{left, top, right, top + thickness}, textPixel);
+    auto bar = [&](long long from, long long to, long long top, int thickness) {
+        FillSolid(s, clip, box(from, top, to, top + thickness), textPixel);
     };
     if (font.Logfont().lfUnderline && width > 0)
-        bar(origin.x, origin.x + width, origin.y + m.underlinePosition, m.underlineThickness);
+        bar(left, left + width, base + m.underlinePosition, m.underlineThickness);
     if (font.Logfont().lfStrikeOut && width > 0)
-        bar(origin.x, origin.x + width, origin.y - m.strikeoutPosition, m.strikeoutThickness);
+        bar(left, left + width, base - m.strikeoutPosition, m.strikeoutThickness);
     if (options.underlineFrom >= 0 && options.underlineFrom < length) {
-        const int left = origin.x + std::accumulate(advances, advances + options.underlineFrom, 0);
-        bar(left, left + advances[options.underlineFrom], origin.y + m.underlinePosition, m.underlineThickness);
+        const long long from = left + std::accumulate(advances, advances + options.underlineFrom, 0LL);
+        bar(from, from + advances[options.underlineFrom], base + m.underlinePosition, m.underlineThickness);
     }
 }
 
@@ -165,7 +173,7 @@ BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, SIZE* size)
         return FALSE;
     auto font = FontOf(*dc);
     const std::vector<int> advances = Advances(*dc, *font, text, length);
-    *size = SIZE{std::accumulate(advances.begin(), advances.end(), 0), font->Metrics().text.tmHeight};
+    *size = SIZE{SaturatedInt(std::accumulate(advances.begin(), advances.end(), 0LL)), font->Metrics().text.tmHeight};
     return TRUE;
 }
 
@@ -181,17 +189,18 @@ BOOL GetTextExtentExPointW(HDC hdc, LPCWSTR text, int length, int maxExtent, INT
         return FALSE;
     auto font = FontOf(*dc);
     const std::vector<int> advances = Advances(*dc, *font, text, length);
-    int total = 0, fitted = 0;
+    long long total = 0;
+    int fitted = 0;
     for (int i = 0; i < length; ++i) {
         total += advances[static_cast<std::size_t>(i)];
         if (dx)
-            dx[i] = total;
+            dx[i] = SaturatedInt(total);
         if (total <= maxExtent && fitted == i)
             fitted = i + 1;
     }
     if (fit)
         *fit = fitted;
-    *size = SIZE{total, font->Metrics().text.tmHeight};
+    *size = SIZE{SaturatedInt(total), font->Metrics().text.tmHeight};
     return TRUE;
 }
 
@@ -286,18 +295,19 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
         Advances(*dc, *font, text, n, advances);
         dx = advances.data();
     }
-    const int width = std::accumulate(dx, dx + n, 0);
+    // Positions in 64 bits: a text at the ends of the int range draws what falls inside the surface.
+    const long long width = std::accumulate(dx, dx + n, 0LL);
     const TEXTMETRICW& tm = font->Metrics().text;
-    int left = x;
+    long long left = x;
     if ((align & TA_CENTER) == TA_CENTER)
         left = x - width / 2;
     else if (align & TA_RIGHT)
         left = x - width;
-    int baseline = y + tm.tmAscent;
+    long long baseline = static_cast<long long>(y) + tm.tmAscent;
     if ((align & TA_BASELINE) == TA_BASELINE)
         baseline = y;
     else if (align & TA_BOTTOM)
-        baseline = y - tm.tmDescent;
+        baseline = static_cast<long long>(y) - tm.tmDescent;
     RunOptions run;
     run.dx = dx;
     if (rect && (options & ETO_OPAQUE))
@@ -307,7 +317,7 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
     run.cellBackground = a.bkMode == OPAQUE;
     DrawRun(*dc, *font, left, baseline, text, n, run);
     if (align & TA_UPDATECP)
-        a.position.x = (align & TA_RIGHT) && (align & TA_CENTER) != TA_CENTER ? x - width : x + width;
+        a.position.x = SaturatedInt((align & TA_RIGHT) && (align & TA_CENTER) != TA_CENTER ? x - width : x + width);
     return TRUE;
 }
 
@@ -328,11 +338,12 @@ std::vector<int> TabbedAdvances(DeviceContext& dc, RealizedFont& font, const wch
     const int every = tabCount == 1 && tabStops && tabStops[0] > 0
                           ? tabStops[0]
                           : 8 * std::max(1, static_cast<int>(font.Metrics().text.tmAveCharWidth));
-    int x = startX;
+    // Positions in 64 bits; a tab's advance is held to the int range.
+    long long x = startX;
     for (int i = 0; i < length; ++i) {
         if (text[i] == L'\t') {
-            const int rel = x - tabOrigin;
-            int next = (rel / every + 1) * every;
+            const long long rel = x - tabOrigin;
+            long long next = (rel / every + 1) * every;
             if (tabCount > 1 && tabStops) {
                 next = rel + font.Advance(U' ');
                 for (int k = 0; k < tabCount; ++k)
@@ -341,7 +352,7 @@ std::vector<int> TabbedAdvances(DeviceContext& dc, RealizedFont& font, const wch
                         break;
                     }
             }
-            adv[static_cast<std::size_t>(i)] = next - rel;
+            adv[static_cast<std::size_t>(i)] = SaturatedInt(next - rel);
         }
         x += adv[static_cast<std::size_t>(i)];
     }
@@ -360,7 +371,7 @@ LONG TabbedTextOutW(HDC hdc, int x, int y, LPCWSTR text, int length, int tabCoun
     std::wstring shown(text, static_cast<std::size_t>(length));
     std::replace(shown.begin(), shown.end(), L'\t', L' ');
     ExtTextOutW(hdc, x, y, 0, nullptr, shown.c_str(), static_cast<UINT>(length), adv.data());
-    return MAKELONG(std::accumulate(adv.begin(), adv.end(), 0), font->Metrics().text.tmHeight);
+    return MAKELONG(SaturatedInt(std::accumulate(adv.begin(), adv.end(), 0LL)), font->Metrics().text.tmHeight);
 }
 
 DWORD GetTabbedTextExtentW(HDC hdc, LPCWSTR text, int length, int tabCount, const INT* tabStops)
@@ -370,7 +381,8 @@ DWORD GetTabbedTextExtentW(HDC hdc, LPCWSTR text, int length, int tabCount, cons
         return 0;
     auto font = FontOf(*dc);
     const std::vector<int> adv = TabbedAdvances(*dc, *font, text, length, tabCount, tabStops, 0, 0);
-    return static_cast<DWORD>(MAKELONG(std::accumulate(adv.begin(), adv.end(), 0), font->Metrics().text.tmHeight));
+    return static_cast<DWORD>(
+        MAKELONG(SaturatedInt(std::accumulate(adv.begin(), adv.end(), 0LL)), font->Metrics().text.tmHeight));
 }
 
 BOOL GrayStringW(HDC hdc, HBRUSH, GRAYSTRINGPROC proc, LPARAM data, int length, int x, int y, int, int)

@@ -26,8 +26,9 @@ struct RunOptions {
     int underlineFrom = -1;       // a single underlined character (a mnemonic), by index
 };
 
-// Draws text with its left end at x (logical) and its baseline at baseline (logical).
-void DrawRun(gdi::DeviceContext& dc, RealizedFont& font, int x, int baseline, const wchar_t* text, int length,
-             const RunOptions& options);
+// Draws text with its left end at x (logical) and its baseline at baseline (logical), both in 64 bits: a
+// text placed near the ends of the int range draws what falls inside the surface.
+void DrawRun(gdi::DeviceContext& dc, RealizedFont& font, long long x, long long baseline, const wchar_t* text,
+             int length, const RunOptions& options);
 
 }  // namespace platform::text
