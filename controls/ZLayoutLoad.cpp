@@ -1,4 +1,5 @@
 // Parsing the caption markup with the XML parser and loading the tree from the document.
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cwctype>
@@ -129,6 +130,14 @@ const DOMElement* FirstElementChild(const DOMElement* element)
 
 [[noreturn]] void Throw(int code) { throw ZLayoutException{code}; }
 
+// The spacing and the sizes the markup asks for, held to what a caption can use: rows at most 1024 pixels
+// apart (the tallest a cell's font may be; any value below -1 means no spacing, as -1 does), and a
+// cell's share of the room from nothing to all of it. A row spacing of a long run of digits would
+// otherwise place the next row at the end of the int range.
+constexpr int kMaxRowSpacing = 1024;
+int RowSpacing(int value) { return std::clamp(value, -1, kMaxRowSpacing); }
+int Percent(int value) { return std::clamp(value, 0, 100); }
+
 }  // namespace
 
 void ZGridLayout::Parse(const std::wstring& markup)
@@ -180,7 +189,7 @@ void ZGridLayout::Load(const DOMElement* element)
         return;
     const Attributes attributes(element);
     autoUpdate = attributes.Flag(u"autoUpdate");
-    rowSpacing = attributes.Int(u"rowSpacing", -1);
+    rowSpacing = RowSpacing(attributes.Int(u"rowSpacing", -1));
     smartRowSpacing = attributes.Flag(u"smartRowSpacing");
     ForEachElementChild(element, [this](const DOMElement* row) { AddRow(row); });
 }
@@ -214,8 +223,8 @@ void ZGridCell::Load(const DOMElement* element)
     fontScale = FontScale{attributes.Int(u"fontRatio", 100), attributes.Int(u"minFontSize", 5),
                           attributes.Int(u"maxFontSize", 20)};
     textWeight = attributes.Int(u"textWeight", 400);
-    widthPercent = attributes.Int(u"width", 0);
-    heightPercent = attributes.Int(u"height", 0);
+    widthPercent = Percent(attributes.Int(u"width", 0));
+    heightPercent = Percent(attributes.Int(u"height", 0));
     textFormat = static_cast<UINT>(attributes.Int(u"textFormat", 37));
     textColor = static_cast<COLORREF>(attributes.Int(u"textColor", -1));
     textMax = attributes.Text(u"textMax");

@@ -197,6 +197,34 @@ TEST(LayoutParseTest, NumbersReadLikeTheRuntimesConversion)
     }
 }
 
+// The row spacing and a cell's shares are held to what a caption can use; a run of digits no longer
+// places a row at the end of the int range.
+TEST(LayoutParseTest, SpacingAndSharesAreHeldToTheirRange)
+{
+    struct Case {
+        const wchar_t* text;
+        int spacing, share;
+    };
+    const Case cases[] = {
+        {L"3", 3, 3},
+        {L"-1", -1, 0},
+        {L"-7", -1, 0},
+        {L"1024", 1024, 100},
+        {L"99999999999999999999", 1024, 100},
+        {L"-99999999999999999999", -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(platform::Utf8FromWide(c.text));
+        ZGridLayout layout;
+        const std::wstring v = c.text;
+        layout.Parse(L"<layout rowSpacing='" + v + L"'><row><cell width='" + v + L"' height='" + v +
+                     L"'>a</cell></row><row><cell>b</cell></row></layout>");
+        EXPECT_EQ(layout.rowSpacing, c.spacing);
+        EXPECT_EQ(layout.rows[0]->cells[0]->widthPercent, c.share);
+        EXPECT_EQ(layout.rows[0]->cells[0]->heightPercent, c.share);
+    }
+}
+
 TEST(LayoutParseTest, CellTextIsItsFirstChildWhenThatIsText)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
