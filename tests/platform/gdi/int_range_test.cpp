@@ -9,23 +9,16 @@
 
 #include "platform/gdi/gdi.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/platform/gdi/far_origins.h"
 
 namespace {
 
 using vexa::test::Canvas;
+using vexa::test::Far;
+using vexa::test::FarOrigins;
 
 constexpr int kSize = 16;
 constexpr COLORREF kInk = RGB(200, 40, 40);
-
-// Origins under which logical Far(v) lands on surface v (for v up to 40), the subtraction of the window
-// origin itself leaving the int range.
-constexpr int kShift = INT_MAX - 40;
-constexpr int Far(int v) { return v + kShift; }
-void FarOrigins(HDC dc)
-{
-    SetWindowOrgEx(dc, -40, -40, nullptr);
-    SetViewportOrgEx(dc, -(kShift + 40), -(kShift + 40), nullptr);
-}
 
 // A source of 8 x 8 pixels, each of its own colour.
 struct Source {
@@ -86,14 +79,26 @@ std::vector<Case> Cases()
 {
     const int lo = INT_MIN, hi = INT_MAX;
     std::vector<Case> cases = {
-        {"FillRect over the whole range", [=](HDC dc, HDC) { Fill(dc, RECT{lo, lo, hi, hi}); },
-         [](HDC dc, HDC) { Fill(dc, RECT{-5, -5, 30, 30}); }},
-        {"FillRect at the right end", [=](HDC dc, HDC) { Fill(dc, RECT{hi - 5, 0, hi, 8}); }, [](HDC, HDC) {}},
-        {"FillRect moved by the origins", [](HDC dc, HDC) {
+        {"FillRect over the whole range",
+         [=](HDC dc, HDC) {
+             Fill(dc, RECT{lo, lo, hi, hi});
+         },
+         [](HDC dc, HDC) {
+             Fill(dc, RECT{-5, -5, 30, 30});
+         }},
+        {"FillRect at the right end",
+         [=](HDC dc, HDC) {
+             Fill(dc, RECT{hi - 5, 0, hi, 8});
+         },
+         [](HDC, HDC) {}},
+        {"FillRect moved by the origins",
+         [](HDC dc, HDC) {
              FarOrigins(dc);
              Fill(dc, RECT{Far(2), Far(3), Far(9), Far(7)});
          },
-         [](HDC dc, HDC) { Fill(dc, RECT{2, 3, 9, 7}); }},
+         [](HDC dc, HDC) {
+             Fill(dc, RECT{2, 3, 9, 7});
+         }},
         {"FrameRect across the range",
          [=](HDC dc, HDC) {
              RECT r{lo, 2, hi, 10};
@@ -107,7 +112,8 @@ std::vector<Case> Cases()
          [](HDC, HDC) {}},
         {"PatBlt from the left end", [=](HDC dc, HDC) { PatBlt(dc, lo + 8, 2, hi, 4, BLACKNESS); },
          [](HDC dc, HDC) { PatBlt(dc, -10, 2, 17, 4, BLACKNESS); }},
-        {"PatBlt moved by the origins", [](HDC dc, HDC) {
+        {"PatBlt moved by the origins",
+         [](HDC dc, HDC) {
              FarOrigins(dc);
              PatBlt(dc, Far(-2), Far(3), 8, 4, BLACKNESS);
          },
@@ -120,7 +126,8 @@ std::vector<Case> Cases()
         {"Ellipse over the whole range", [=](HDC dc, HDC) { Ellipse(dc, lo, lo, hi, hi); },
          [](HDC dc, HDC) { PatBlt(dc, 0, 0, kSize, kSize, PATCOPY); }},
         {"Ellipse at the far corner", [=](HDC dc, HDC) { Ellipse(dc, hi - 10, hi - 10, hi, hi); }, [](HDC, HDC) {}},
-        {"Ellipse moved by the origins", [](HDC dc, HDC) {
+        {"Ellipse moved by the origins",
+         [](HDC dc, HDC) {
              FarOrigins(dc);
              Ellipse(dc, Far(2), Far(2), Far(13), Far(10));
          },
@@ -143,22 +150,43 @@ std::vector<Case> Cases()
              Arc(dc, Far(1), Far(1), Far(15), Far(15), Far(1), Far(8), Far(8), Far(15));
          },
          [](HDC dc, HDC) { Arc(dc, 1, 1, 15, 15, 1, 8, 8, 15); }},
-        {"a line across the range", [=](HDC dc, HDC) { Line(dc, {lo, 5}, {hi, 5}); },
-         [](HDC dc, HDC) { Line(dc, {-50, 5}, {50, 5}); }},
-        {"a diagonal across the range", [=](HDC dc, HDC) { Line(dc, {lo, lo}, {hi, hi}); },
-         [](HDC dc, HDC) { Line(dc, {-50, -50}, {50, 50}); }},
-        {"a slanted line moved by the origins", [](HDC dc, HDC) {
+        {"a line across the range",
+         [=](HDC dc, HDC) {
+             Line(dc, {lo, 5}, {hi, 5});
+         },
+         [](HDC dc, HDC) {
+             Line(dc, {-50, 5}, {50, 5});
+         }},
+        {"a diagonal across the range",
+         [=](HDC dc, HDC) {
+             Line(dc, {lo, lo}, {hi, hi});
+         },
+         [](HDC dc, HDC) {
+             Line(dc, {-50, -50}, {50, 50});
+         }},
+        {"a slanted line moved by the origins",
+         [](HDC dc, HDC) {
              FarOrigins(dc);
              Line(dc, {Far(1), Far(14)}, {Far(15), Far(3)});
          },
-         [](HDC dc, HDC) { Line(dc, {1, 14}, {15, 3}); }},
+         [](HDC dc, HDC) {
+             Line(dc, {1, 14}, {15, 3});
+         }},
         {"a wide line across the range",
-         [=](HDC dc, HDC) { WithPen(dc, PS_SOLID, 3, [&] { Line(dc, {lo, 8}, {hi, 8}); }); },
-         [](HDC dc, HDC) { WithPen(dc, PS_SOLID, 3, [&] { Line(dc, {-50, 8}, {50, 8}); }); }},
+         [=](HDC dc, HDC) { WithPen(dc, PS_SOLID, 3, [&] {
+                                Line(dc, {lo, 8}, {hi, 8});
+                            }); },
+         [](HDC dc, HDC) { WithPen(dc, PS_SOLID, 3, [&] {
+                               Line(dc, {-50, 8}, {50, 8});
+                           }); }},
         // The dots keep their phase: 2^31 pixels from the start is 2 into the period of 6.
         {"a dotted line across the range",
-         [=](HDC dc, HDC) { WithPen(dc, PS_DOT, 0, [&] { Line(dc, {lo, 4}, {hi, 4}); }); },
-         [](HDC dc, HDC) { WithPen(dc, PS_DOT, 0, [&] { Line(dc, {-2, 4}, {50, 4}); }); }},
+         [=](HDC dc, HDC) { WithPen(dc, PS_DOT, 0, [&] {
+                                Line(dc, {lo, 4}, {hi, 4});
+                            }); },
+         [](HDC dc, HDC) { WithPen(dc, PS_DOT, 0, [&] {
+                               Line(dc, {-2, 4}, {50, 4});
+                           }); }},
         {"a polygon with corners at the ends",
          [=](HDC dc, HDC) {
              const POINT p[3] = {{lo, lo}, {hi, lo}, {hi, hi}};
@@ -185,7 +213,8 @@ std::vector<Case> Cases()
              EndPath(dc);
              FillPath(dc);
          }},
-        {"SetPixel moved by the origins", [](HDC dc, HDC) {
+        {"SetPixel moved by the origins",
+         [](HDC dc, HDC) {
              FarOrigins(dc);
              SetPixel(dc, Far(3), Far(4), kInk);
          },
@@ -255,7 +284,8 @@ std::vector<Case> Cases()
          [](HDC, HDC) {}},
         {"BitBlt from a source point at the left end",
          [=](HDC dc, HDC src) { BitBlt(dc, 0, 0, 8, 8, src, lo, lo, SRCCOPY); }, [](HDC, HDC) {}},
-        {"BitBlt moved by the origins", [](HDC dc, HDC src) {
+        {"BitBlt moved by the origins",
+         [](HDC dc, HDC src) {
              FarOrigins(dc);
              BitBlt(dc, Far(3), Far(5), 8, 8, src, 0, 0, SRCCOPY);
          },
@@ -269,16 +299,24 @@ std::vector<Case> Cases()
          [=](HDC dc, HDC src) { TransparentBlt(dc, 0, 0, hi, hi, src, 0, 0, 2, 2, RGB(1, 2, 3)); },
          [](HDC dc, HDC src) { TransparentBlt(dc, 0, 0, 64, 64, src, 0, 0, 2, 2, RGB(1, 2, 3)); }},
         {"AlphaBlend to a size up to the range",
-         [=](HDC dc, HDC src) { AlphaBlend(dc, 0, 0, hi, hi, src, 0, 0, 2, 2, BLENDFUNCTION{AC_SRC_OVER, 0, 128, 0}); },
-         [](HDC dc, HDC src) { AlphaBlend(dc, 0, 0, 64, 64, src, 0, 0, 2, 2, BLENDFUNCTION{AC_SRC_OVER, 0, 128, 0}); }},
+         [=](HDC dc, HDC src) {
+             AlphaBlend(dc, 0, 0, hi, hi, src, 0, 0, 2, 2, BLENDFUNCTION{AC_SRC_OVER, 0, 128, 0});
+         },
+         [](HDC dc, HDC src) {
+             AlphaBlend(dc, 0, 0, 64, 64, src, 0, 0, 2, 2, BLENDFUNCTION{AC_SRC_OVER, 0, 128, 0});
+         }},
         {"a gradient moved by the origins",
          [](HDC dc, HDC) {
              FarOrigins(dc);
              Gradient(dc, RECT{Far(-20), Far(0), Far(30), Far(kSize)}, GRADIENT_FILL_RECT_H);
          },
-         [](HDC dc, HDC) { Gradient(dc, RECT{-20, 0, 30, kSize}, GRADIENT_FILL_RECT_H); }},
+         [](HDC dc, HDC) {
+             Gradient(dc, RECT{-20, 0, 30, kSize}, GRADIENT_FILL_RECT_H);
+         }},
         {"a gradient in a rectangle over the range",
-         [=](HDC dc, HDC) { Gradient(dc, RECT{lo, lo, hi, hi}, GRADIENT_FILL_RECT_V); },
+         [=](HDC dc, HDC) {
+             Gradient(dc, RECT{lo, lo, hi, hi}, GRADIENT_FILL_RECT_V);
+         },
          // The surface lies in the middle of the range, where red and blue both stand at half.
          [](HDC dc, HDC) {
              HBRUSH half = CreateSolidBrush(RGB(127, 0, 127));

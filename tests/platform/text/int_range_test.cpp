@@ -10,26 +10,19 @@
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
 #include "tests/platform/gdi/canvas.h"
+#include "tests/platform/gdi/far_origins.h"
 #include "tests/platform/text/font_helpers.h"
 
 namespace {
 
 using vexa::test::Canvas;
+using vexa::test::Far;
+using vexa::test::FarOrigins;
 using vexa::test::MakeFont;
 using vexa::test::SelectedFont;
 
 constexpr int kSize = 24;
 constexpr const wchar_t* kText = L"Ab1";
-
-// Origins under which logical Far(v) lands on surface v (for v up to 40), the subtraction of the window
-// origin itself leaving the int range.
-constexpr int kShift = INT_MAX - 40;
-constexpr int Far(int v) { return v + kShift; }
-void FarOrigins(HDC dc)
-{
-    SetWindowOrgEx(dc, -40, -40, nullptr);
-    SetViewportOrgEx(dc, -(kShift + 40), -(kShift + 40), nullptr);
-}
 
 void Text(HDC dc, int x, int y, UINT align = TA_LEFT | TA_TOP)
 {
@@ -94,7 +87,8 @@ std::vector<Case> Cases(SIZE extent)
              DrawTextW(dc, kText, 3, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
          },
          [=](HDC dc) { Text(dc, Centred(lo, hi, extent.cx), Centred(lo, hi, extent.cy)); }},
-        {"DrawText at the right end", [=](HDC dc) {
+        {"DrawText at the right end",
+         [=](HDC dc) {
              RECT r{hi - 2, 0, hi, kSize};
              DrawTextW(dc, kText, 3, &r, DT_SINGLELINE | DT_NOCLIP | DT_RIGHT);
          },
@@ -109,8 +103,8 @@ std::vector<Case> Cases(SIZE extent)
              RECT r{1, 1, 23, 20};
              DrawTextW(dc, kText, 3, &r, DT_SINGLELINE | DT_CENTER | DT_BOTTOM);
          }},
-        {"TabbedTextOut at the right end", [=](HDC dc) { TabbedTextOutW(dc, hi - 3, 2, L"a\tb\tc", 5, 0, nullptr, lo); },
-         [](HDC) {}},
+        {"TabbedTextOut at the right end",
+         [=](HDC dc) { TabbedTextOutW(dc, hi - 3, 2, L"a\tb\tc", 5, 0, nullptr, lo); }, [](HDC) {}},
     };
 }
 
