@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/clock.h"
+#include "platform/core/entry_depth.h"
 #include "platform/core/last_error.h"
 #include "platform/core/process.h"
 #include "platform/window/keyboard.h"
@@ -249,10 +250,13 @@ int RunMessageLoop()
 using platform::WindowObject;
 using platform::WindowSystem;
 
+// Every road into a window procedure comes through here (SendMessage, DispatchMessage, subclass chains,
+// dialog procedures): each call is an entry.
 LRESULT CallWindowProcW(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!procedure)
         return 0;
+    const platform::EntryScope entry;
     auto& thunks = platform::TheThunks().procedures;
     auto it = thunks.find(procedure);
     if (it != thunks.end()) {
@@ -334,8 +338,10 @@ LRESULT DispatchMessageW(const MSG* msg)
     if (msg->message == WM_TIMER && msg->lParam) {
         // Only the procedure of a live timer is called, never an address a message merely carries.
         auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
-        if (platform::internal::IsTimerProcedure(msg->hwnd, msg->wParam, proc))
+        if (platform::internal::IsTimerProcedure(msg->hwnd, msg->wParam, proc)) {
+            const platform::EntryScope entry;
             proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+        }
         return 0;
     }
     if (!msg->hwnd)

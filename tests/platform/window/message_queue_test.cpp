@@ -1,6 +1,8 @@
 // The queue's priorities, timers on the manual clock, painting bookkeeping and the pre-translate chain.
 #include <stdexcept>
+#include <string>
 
+#include "platform/core/entry_depth.h"
 #include "tests/platform/window/window_fixture.h"
 
 namespace vexa::test {
@@ -277,6 +279,54 @@ TEST_F(WindowTest, PreTranslateHandlersSeeMessagesBeforeDispatch)
     platform::RemovePreTranslateHandler(cookie);
     EXPECT_EQ(seen, (std::vector<UINT>{WM_USER, WM_USER + 1}));
     EXPECT_EQ(Messages(w, {}), (std::vector<UINT>{WM_USER}));
+}
+
+// Sent, dispatched, subclassed and timer procedures each count as an entry; what waits for the entries
+// runs when the outermost one returns.
+TEST_F(WindowTest, EveryWindowAndTimerProcedureIsAnEntry)
+{
+    const HWND outer = Make(WS_POPUP, RECT{0, 0, 10, 10});
+    const HWND inner = Make(WS_POPUP, RECT{0, 0, 10, 10});
+    static std::vector<int> depths;
+    depths.clear();
+    std::vector<std::string> log;
+    Handle(inner, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_USER)
+            return std::nullopt;
+        depths.push_back(platform::EntryDepth());
+        platform::WhenEntriesEnd([&] { log.push_back("after " + std::to_string(depths.size())); });
+        return 0;
+    });
+    Handle(outer, [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_USER)
+            return std::nullopt;
+        depths.push_back(platform::EntryDepth());
+        SendMessageW(inner, WM_USER, 0, 0);
+        log.push_back("outer returns");
+        return 0;
+    });
+    PostMessageW(outer, WM_USER, 0, 0);
+    platform::PumpMessages();
+    EXPECT_EQ(depths, (std::vector<int>{1, 2}));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer returns", "after 2"}));
+
+    // A subclass procedure that calls the previous one counts twice.
+    static WNDPROC previous = nullptr;
+    previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        inner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+            return CallWindowProcW(previous, h, m, w, l);
+        })));
+    depths.clear();
+    SendMessageW(inner, WM_USER, 0, 0);
+    EXPECT_EQ(depths, (std::vector<int>{2}));
+
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100,
+                                    [](HWND, UINT, UINT_PTR, DWORD) { depths.push_back(platform::EntryDepth()); });
+    depths.clear();
+    platform::AdvanceAndPump(100);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(depths, (std::vector<int>{1}));
+    EXPECT_EQ(platform::EntryDepth(), 0);
 }
 
 }  // namespace
