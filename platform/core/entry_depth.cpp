@@ -57,4 +57,14 @@ void WhenEntriesEnd(std::function<void()> action)
         RunWaiting(e);
 }
 
+void AfterEntries::Run(std::function<void()> action)
+{
+    if (!action)
+        return;
+    WhenEntriesEnd([alive = std::weak_ptr<bool>(alive_), action = std::move(action)] {
+        if (!alive.expired())
+            action();
+    });
+}
+
 }  // namespace platform

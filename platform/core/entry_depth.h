@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -27,5 +28,19 @@ int EntryDepth();
 // Runs the action at once when no entry is open (and no waiting action is running), else when the
 // last open entry ends.
 void WhenEntriesEnd(std::function<void()> action);
+
+// The actions of one owner that wait for the entries to end: those still waiting when the owner (and
+// this member of it) goes are dropped.
+class AfterEntries {
+public:
+    AfterEntries() : alive_(std::make_shared<bool>(true)) {}
+    AfterEntries(const AfterEntries&) = delete;
+    AfterEntries& operator=(const AfterEntries&) = delete;
+
+    void Run(std::function<void()> action);
+
+private:
+    std::shared_ptr<bool> alive_;
+};
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The entry count and the actions that wait for the last entry to end.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,23 @@ TEST(EntryDepth, AnActionWaitsForTheLastEntryAndActionsRunInOrderEachInsideAnEnt
     }
     EXPECT_EQ(log, "now;a1;b;c;");
     EXPECT_EQ(platform::EntryDepth(), 0);
+}
+
+TEST(EntryDepth, AnOwnersWaitingActionsGoWithIt)
+{
+    int ran = 0;
+    platform::AfterEntries kept;
+    {
+        platform::EntryScope entry;
+        auto gone = std::make_unique<platform::AfterEntries>();
+        gone->Run([&] { ran += 1; });
+        kept.Run([&] { ran += 10; });
+        gone.reset();
+        EXPECT_EQ(ran, 0);
+    }
+    EXPECT_EQ(ran, 10);
+    kept.Run([&] { ran += 100; });  // no entry is open: at once
+    EXPECT_EQ(ran, 110);
 }
 
 }  // namespace
