@@ -1,5 +1,7 @@
 #include "module/site/ColorSchemeCache.h"
 
+#include "module/site/HostCallScope.h"
+
 ColorSchemeCache::ColorSchemeCache(IZColorProvider* provider)
     : provider_(provider), settings_(std::make_unique<ZSettings>("TrelvoManager", 0))
 {
@@ -20,6 +22,7 @@ const ZColorScheme& ColorSchemeCache::GetColors(std::int32_t index)
 void ColorSchemeCache::LoadFromHost(ZColorScheme& scheme, std::int32_t index)
 {
     const ZColorScheme& fallback = GetDefaultColorScheme();
+    const HostCallScope hostCall;
     for (int i = 0; i < eLastColor; ++i) {
         if (provider_->GetColor(index, i, &scheme.colors[i]) != S_OK)
             scheme.colors[i] = fallback.colors[i];

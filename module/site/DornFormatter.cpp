@@ -1,11 +1,14 @@
 #include "module/site/DornFormatter.h"
 
+#include "module/site/HostCallScope.h"
 #include "module/site/HostText.h"
 
 DornFormatter::DornFormatter(IZFormatting* formatting) : formatting_(formatting)
 {
-    if (formatting_)
+    if (formatting_) {
+        const HostCallScope hostCall;
         formatting_->InitDornConvertUtility(OM_NO_PRICE);
+    }
 }
 
 template <typename Call>
@@ -14,7 +17,11 @@ std::wstring DornFormatter::Ask(Call call)
     if (!formatting_)
         return {};
     BSTR text = nullptr;
-    const HRESULT hr = call(text);
+    HRESULT hr = S_OK;
+    {
+        const HostCallScope hostCall;
+        hr = call(text);
+    }
     std::wstring answer = TakeHostText(text);
     return SUCCEEDED(hr) ? answer : std::wstring();
 }

@@ -1,5 +1,6 @@
 #include "module/site/DornLogger.h"
 
+#include "module/site/HostCallScope.h"
 #include "module/site/HostText.h"
 
 DornLogger::DornLogger(IZLogging* logging, const wchar_t* component) : ZLogger(component), logging_(logging) {}
@@ -12,5 +13,6 @@ void DornLogger::Log(LogEntryPriority priority, const wchar_t* namespaceName, co
     const CComBSTR component = GetComponent().empty() ? CComBSTR() : HostText(GetComponent());
     const CComBSTR ns = HostText(namespaceName), cls = HostText(className), method = HostText(methodName),
                    text = HostText(message);
+    const HostCallScope hostCall;
     logging_->WriteLog(priority, component, ns, cls, method, text);
 }

@@ -1,6 +1,7 @@
 #include "module/site/DornSiteService.h"
 
 #include "module/site/DornTransactionBalloon.h"
+#include "module/site/HostCallScope.h"
 #include "module/site/HostText.h"
 #include "module/typelib/ReadAccountStruct.h"
 #include "module/typelib/RecordTexts.h"
@@ -70,24 +71,31 @@ bool DornSiteService::Init(IUnknown* site)
 template <typename Call>
 void DornSiteService::Tell(Call call)
 {
-    if (site_)
-        call(*site_);
+    if (!site_)
+        return;
+    const HostCallScope hostCall;
+    call(*site_);
 }
 
 template <typename Call>
 bool DornSiteService::Ask(Call call)
 {
+    if (!site_)
+        return false;
     VARIANT_BOOL answer = VARIANT_FALSE;
+    const HostCallScope hostCall;
     // A failed call is a refusal, whatever the host wrote into the answer.
-    return site_ && SUCCEEDED(call(*site_, &answer)) && answer != VARIANT_FALSE;
+    return SUCCEEDED(call(*site_, &answer)) && answer != VARIANT_FALSE;
 }
 
 template <typename Call>
 std::wstring DornSiteService::AskText(Call call)
 {
     BSTR text = nullptr;
-    if (site_)
+    if (site_) {
+        const HostCallScope hostCall;
         call(*site_, &text);
+    }
     return TakeHostText(text);
 }
 
@@ -98,7 +106,11 @@ std::unique_ptr<OMAccount> DornSiteService::AskAccount(Call call)
         return nullptr;
     AccountStruct record{};
     VARIANT_BOOL answer = VARIANT_FALSE;
-    const HRESULT hr = call(*site_, &record, &answer);
+    HRESULT hr = S_OK;
+    {
+        const HostCallScope hostCall;
+        hr = call(*site_, &record, &answer);
+    }
     std::unique_ptr<OMAccount> account;
     if (SUCCEEDED(hr) && answer != VARIANT_FALSE) {
         account = std::make_unique<OMAccount>();

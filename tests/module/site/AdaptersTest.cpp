@@ -1,10 +1,15 @@
 // The formatter, the logger and the transaction balloon over the test host.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "host/TestHost.h"
+#include "module/site/ColorSchemeCache.h"
 #include "module/site/DornFormatter.h"
 #include "module/site/DornLogger.h"
 #include "module/site/DornSiteService.h"
+#include "module/site/HostCallScope.h"
 
 namespace {
 
@@ -100,6 +105,40 @@ TEST(DornTransactionBalloon, TakesOverTheHostsBalloon)
     EXPECT_EQ(host.LiveBalloons(), 0);  // the one reference taken over is released
     host.SetReply("CreateTransactionBalloon", HostReply::Answer(nullptr));
     EXPECT_FALSE(site.CreateTransactionBalloon(nullptr));
+}
+
+// Every call the adapters and the colour cache make to the host is a call to the host (HostCallScope.h)
+// while the host runs it.
+TEST(HostCallScope, EveryAdapterCallToTheHostIsOne)
+{
+    TestHost host;
+    DornSiteService site;
+    ASSERT_TRUE(site.Init(host.Unknown()));
+    DornFormatter formatter(&host);
+    DornLogger logger(&host, L"AxTrelvo");
+    std::unique_ptr<IZTransactionBalloon> balloon = site.CreateTransactionBalloon(nullptr);
+    ColorSchemeCache colors(&host);
+    struct Case {
+        const char* method;
+        std::function<void()> call;
+    } cases[] = {
+        {"FormatPrice", [&] { formatter.FormatPrice(1.0, 2, 0); }},
+        {"FormatFloatingValueToString", [&] { formatter.FormatFloatingValue(1.0, 2, 8, 3); }},
+        {"FormatOTE", [&] { formatter.FormatOTE(1.0); }},
+        {"InitDornConvertUtility", [&] { DornFormatter another(&host); }},
+        {"WriteLog", [&] { logger.Log(enLogPriorityInfo, nullptr, nullptr, nullptr, L"line"); }},
+        {"Balloon.get_Visible", [&] { balloon->IsVisible(); }},
+        {"Balloon.Popup", [&] { balloon->Popup(1, 2, L"{guid}"); }},
+        {"Balloon.Hide", [&] { balloon->Hide(); }},
+        {"GetColor", [&] { colors.GetColors(3); }},
+    };
+    for (const Case& c : cases) {
+        bool calling = false;
+        host.insideCalls[c.method] = [&] { calling = HostCallScope::InProgress(); };
+        c.call();
+        EXPECT_TRUE(calling) << c.method;
+        EXPECT_FALSE(HostCallScope::InProgress()) << c.method;
+    }
 }
 
 // A shell as the views know it: an IZShellObject that holds a site service.

@@ -4,6 +4,7 @@
 
 #include "host/TestHost.h"
 #include "module/site/DornSiteService.h"
+#include "module/site/HostCallScope.h"
 
 namespace {
 
@@ -177,6 +178,7 @@ const Case kCases[] = {
      {}},
 };
 
+// Each call is also a call to the host (HostCallScope.h) while the host runs it.
 TEST(DornSiteService, EachMethodConvertsItsArgumentsAndAnswers)
 {
     for (const Case& c : kCases) {
@@ -184,9 +186,13 @@ TEST(DornSiteService, EachMethodConvertsItsArgumentsAndAnswers)
         DornSiteService site;
         ASSERT_TRUE(site.Init(host.Unknown()));
         host.ClearCalls();
+        bool calling = false;
+        host.insideCalls[c.call.method] = [&] { calling = HostCallScope::InProgress(); };
         EXPECT_EQ(c.run(site), c.withHost) << c.name;
         ASSERT_EQ(host.Calls().size(), 1u) << c.name;
         EXPECT_EQ(host.Calls()[0], c.call) << c.name;
+        EXPECT_TRUE(calling) << c.name;
+        EXPECT_FALSE(HostCallScope::InProgress()) << c.name;
     }
 }
 
