@@ -361,7 +361,12 @@ HRESULT FlexGridControl::get_ColWidth(LONG col, LONG* twips)
     return Answer(twips, layout_.HasCol(col), [&] { return layout_.ColWidth(col); });
 }
 
-HRESULT FlexGridControl::put_ColWidth(LONG col, LONG twips) { return Applied(layout_.SetColWidth(col, twips)); }
+HRESULT FlexGridControl::put_ColWidth(LONG col, LONG twips)
+{
+    if (FAILED(FlexGridSwitches().colWidthFailure))
+        return FlexGridSwitches().colWidthFailure;
+    return Applied(layout_.SetColWidth(col, twips));
+}
 
 HRESULT FlexGridControl::get_ColHidden(LONG col, VARIANT_BOOL* hidden)
 {

@@ -111,6 +111,9 @@ struct FlexGridTestSwitches {
     bool unregistered = false;
     // The control has no connection point for its events, so sinks cannot be advised.
     bool refuseEvents = false;
+    // ColWidth answers this failure instead of taking the width (S_OK: it takes it), for the callers'
+    // roads when a layout call fails.
+    HRESULT colWidthFailure = S_OK;
 };
 FlexGridTestSwitches& FlexGridSwitches();
 

@@ -11,6 +11,7 @@
 #include "platform/core/process.h"
 #include "platform/window/keyboard.h"
 #include "platform/window/mouse.h"
+#include "platform/window/paint.h"
 #include "platform/window/window_calls.h"
 #include "platform/window/window_internal.h"
 
@@ -25,6 +26,7 @@ struct Queue {
     POINT lastPos{0, 0};
     std::vector<std::pair<int, PreTranslateHandler>> preTranslate;
     int nextCookie = 1;
+    int failedProcedures = 0;
 };
 
 Queue& TheQueue()
@@ -143,6 +145,23 @@ void ForgetQueuedMessages(HWND hwnd)
                  posted.end());
 }
 
+LRESULT AnswerFailedProcedure(HWND hwnd, UINT message)
+{
+    ++TheQueue().failedProcedures;
+    switch (message) {
+    case WM_NCCREATE:
+        return FALSE;
+    case WM_CREATE:
+        return -1;
+    case WM_PAINT:
+        // Painted as far as it got: the window does not ask again for the same picture.
+        ValidateRect(hwnd, nullptr);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
 void ResetQueue()
 {
     Queue& q = TheQueue();
@@ -170,6 +189,8 @@ void DestroyWindowProcThunk(WNDPROC thunk)
     procedures.erase(it);
     delete reinterpret_cast<char*>(thunk);
 }
+
+int FailedProcedureCount() { return TheQueue().failedProcedures; }
 
 int AddPreTranslateHandler(PreTranslateHandler handler)
 {
@@ -251,19 +272,23 @@ using platform::WindowObject;
 using platform::WindowSystem;
 
 // Every road into a window procedure comes through here (SendMessage, DispatchMessage, subclass chains,
-// dialog procedures): each call is an entry.
+// dialog procedures): each call is an entry, and no exception crosses it.
 LRESULT CallWindowProcW(WNDPROC procedure, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!procedure)
         return 0;
     const platform::EntryScope entry;
-    auto& thunks = platform::TheThunks().procedures;
-    auto it = thunks.find(procedure);
-    if (it != thunks.end()) {
-        const platform::WindowProcedure bound = it->second;  // the call may destroy the thunk
-        return bound(hwnd, message, wParam, lParam);
+    try {
+        auto& thunks = platform::TheThunks().procedures;
+        auto it = thunks.find(procedure);
+        if (it != thunks.end()) {
+            const platform::WindowProcedure bound = it->second;  // the call may destroy the thunk
+            return bound(hwnd, message, wParam, lParam);
+        }
+        return procedure(hwnd, message, wParam, lParam);
+    } catch (...) {
+        return platform::internal::AnswerFailedProcedure(hwnd, message);
     }
-    return procedure(hwnd, message, wParam, lParam);
 }
 
 LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -340,7 +365,11 @@ LRESULT DispatchMessageW(const MSG* msg)
         auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
         if (platform::internal::IsTimerProcedure(msg->hwnd, msg->wParam, proc)) {
             const platform::EntryScope entry;
-            proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+            try {
+                proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+            } catch (...) {
+                platform::internal::AnswerFailedProcedure(msg->hwnd, WM_TIMER);
+            }
         }
         return 0;
     }

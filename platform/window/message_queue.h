@@ -36,6 +36,12 @@ int AddPreTranslateHandler(PreTranslateHandler handler);
 void RemovePreTranslateHandler(int cookie);
 bool PreTranslate(MSG& msg);
 
+// No exception crosses a window or timer procedure: CallWindowProcW and the timer dispatch catch it and
+// answer as a procedure that failed (see FailedProcedureCount) does: creation fails on WM_NCCREATE and
+// WM_CREATE, WM_PAINT is validated, every other message is answered 0. How many procedures ended so
+// since the process started.
+int FailedProcedureCount();
+
 // One step of a message loop: the pre-translate chain, then TranslateMessage and DispatchMessageW.
 void ProcessMessage(MSG& msg);
 // Processes every message that is ready now (posted, input, paint, due timers) without waiting and

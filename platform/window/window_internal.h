@@ -54,6 +54,9 @@ void ResetTracking();
 void ForgetInputWindow(HWND hwnd);
 void ForgetWindowTimers(HWND hwnd);
 void ForgetQueuedMessages(HWND hwnd);
+// message_queue.cpp: the answer of a window or timer procedure that an exception ended (counted): FALSE
+// to WM_NCCREATE and -1 to WM_CREATE (the window is not made), WM_PAINT validated, 0 to the others.
+LRESULT AnswerFailedProcedure(HWND hwnd, UINT message);
 
 // paint.cpp: painting bookkeeping after geometry and visibility changes.
 void WindowShown(WindowObject& w);

@@ -329,6 +329,51 @@ TEST_F(WindowTest, EveryWindowAndTimerProcedureIsAnEntry)
     EXPECT_EQ(platform::EntryDepth(), 0);
 }
 
+// An exception never crosses a window or timer procedure: the message is answered as by a procedure
+// that failed, and the loop goes on.
+TEST_F(WindowTest, AnExceptionEndsItsProcedureAndTheMessageIsAnsweredAsFailed)
+{
+    const HWND w = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 20, 20});
+    platform::PumpMessages();
+    Handle(w, [](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (message == WM_USER || message == WM_PAINT)
+            throw std::runtime_error("failed");
+        return std::nullopt;
+    });
+    const int before = platform::FailedProcedureCount();
+    EXPECT_EQ(SendMessageW(w, WM_USER, 0, 0), 0);
+    InvalidateRect(w, nullptr, FALSE);
+    platform::PumpMessages();  // the failed paint validated the window: no paint loop
+    RECT update{};
+    EXPECT_FALSE(GetUpdateRect(w, &update, FALSE));
+    static bool fired = false;
+    fired = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {
+        fired = true;
+        throw std::runtime_error("failed");
+    });
+    platform::AdvanceAndPump(10);
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(platform::FailedProcedureCount(), before + 3);
+    EXPECT_EQ(platform::EntryDepth(), 0);
+
+    // A window whose creation throws is not made.
+    static const ATOM failing = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = [](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+            if (m == WM_CREATE)
+                throw std::runtime_error("failed");
+            return DefWindowProcW(h, m, wp, lp);
+        };
+        wc.lpszClassName = L"FailsToCreate";
+        return RegisterClassW(&wc);
+    }();
+    ASSERT_NE(failing, 0);
+    EXPECT_EQ(CreateWindowExW(0, L"FailsToCreate", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+              nullptr);
+}
+
 }  // namespace
 }  // namespace vexa::test
 
