@@ -14,6 +14,7 @@
 #include "module/router/DornManager.h"
 #include "module/site/DornSiteService.h"
 #include "ordermodel/OMPlaceOrder.h"
+#include "platform/core/entry_depth.h"
 #include "platform/core/text.h"
 
 namespace vexa::host {
@@ -60,9 +61,14 @@ private:
 };
 
 // The control as the host sees it: every event counted, order events framed for the listeners' checks.
+// The frame goes through the router's hold with the event, so it closes around the event's broadcast
+// whether the event is delivered at once or held while the control calls the host.
 class CountingControl final : public VexaControlForwarder {
 public:
-    CountingControl(DornManager& router, Session& session) : VexaControlForwarder(router), session_(session) {}
+    CountingControl(DornManager& router, Session& session)
+        : VexaControlForwarder(router), router_(router), session_(session)
+    {
+    }
 
     STDMETHOD(OnOrderEvent)(OrderStatusStruct* status, OrderTransactionStruct* transactions, INT count) override;
     STDMETHOD(OnQuoteDOMEvent)(DOMDataStruct* levels, INT count, LastTradeInfoStruct* lastTrade) override;
@@ -73,6 +79,7 @@ public:
     STDMETHOD(OnAccountEvent)(AccountStruct* account) override;
 
 private:
+    DornManager& router_;
     Session& session_;
 };
 
@@ -91,6 +98,7 @@ public:
     void EndOrderEvent();
     const HostOrderEvent* CurrentOrderEvent() const { return inOrderEvent_ ? &current_ : nullptr; }
     void CountEvent() { ++figures_.events; }
+    void CountHeldOrderEvent() { ++figures_.heldOrderEvents; }
     void Fault(const std::string& text);
     // Subscribes or unsubscribes one churning listener, now and then.
     void Churn();
@@ -146,10 +154,13 @@ void CheckingListener::Churn() { session_.Churn(); }
 STDMETHODIMP CountingControl::OnOrderEvent(OrderStatusStruct* status, OrderTransactionStruct* transactions, INT count)
 {
     session_.CountEvent();
-    session_.BeginOrderEvent(
-        {Lower(platform::WideFromBstr(status->PlaceOrder.ClientInfo.UEGUID)), count, status->OStat});
+    if (router_.HostEvents().Holding())
+        session_.CountHeldOrderEvent();
+    const Session::HostOrderEvent event{Lower(platform::WideFromBstr(status->PlaceOrder.ClientInfo.UEGUID)), count,
+                                        status->OStat};
+    router_.HostEvents().Deliver([this, event] { session_.BeginOrderEvent(event); });
     const HRESULT hr = VexaControlForwarder::OnOrderEvent(status, transactions, count);
-    session_.EndOrderEvent();
+    router_.HostEvents().Deliver([this] { session_.EndOrderEvent(); });
     return hr;
 }
 
@@ -362,6 +373,9 @@ MixedRunFigures Session::Run(int events)
     host_.SendAccount();
     Deliver();
     while (figures_.events < events) {
+        // Each step is one message of the host's loop: what the host sends from inside the view's calls
+        // arrives when the step returns.
+        const platform::EntryScope step;
         const int roll = Uniform(1, 100);
         if (roll <= 22) {
             Place();

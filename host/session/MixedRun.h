@@ -3,6 +3,9 @@
 // hub, the host confirming inside its order calls or later, the current account sent again, positions,
 // and listeners subscribing and unsubscribing one another during broadcasts.
 //
+// Each step of the run is one entry, as a message of the host's loop is: what the host sends from inside
+// the view's calls is held and delivered when the step returns (module/site/HostEventHold.h).
+//
 // It checks that every order event of the host reaches every listener subscribed throughout its
 // broadcast exactly once (a listener that joins or leaves during it at most once), and at the end that
 // the hub's working orders are the host's: the same orders, working, at the same prices and sizes.
@@ -24,6 +27,7 @@ struct MixedRunFigures {
     int modified = 0;
     int cancelled = 0;
     int answeredInsideCalls = 0;  // order calls the host answered before returning
+    int heldOrderEvents = 0;      // order events that arrived inside the view's calls and waited for them
     int accountsSentAgain = 0;
     int subscriptionChanges = 0;
     int workingOrders = 0;  // at the end

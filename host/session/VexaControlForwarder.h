@@ -96,6 +96,8 @@ public:
     {
         if (!info)
             return E_POINTER;
+        if (router_.RefuseUnusableSymbol(*info))
+            return E_INVALIDARG;
         router_.OnSymbolEvent(info);
         return S_OK;
     }

@@ -53,7 +53,13 @@ std::unique_ptr<OMAccount>& CurrentAccountHolder()
 
 }  // namespace
 
-DornManager::DornManager(int value) : value_(value), rights_(std::make_unique<DornTradingInterfaceRights>(*this)) {}
+DornManager::DornManager(int value) : value_(value), rights_(std::make_unique<DornTradingInterfaceRights>(*this))
+{
+    hostEvents_.OnFailure([this] {
+        Warn(L"HostEvents", L"An exception ended a host event that had waited for the view's call to the host; "
+                            L"the events after it were delivered.");
+    });
+}
 
 DornManager::~DornManager() = default;
 

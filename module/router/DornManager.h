@@ -32,6 +32,7 @@
 #include "module/router/DornPreferences.h"
 #include "module/router/IZTradingInterfaceRights.h"
 #include "module/router/ZThermometerData.h"
+#include "module/site/HostEventHold.h"
 #include "module/typelib/VexaAxRecords.h"
 
 class ColorSchemeCache;
@@ -112,6 +113,11 @@ public:
 
     virtual void EnableIcebergs(bool enable);
 
+    // True, after a log line, when the instrument event names no usable symbol (null, empty or with an
+    // embedded NUL): it changes nothing, so that the view keeps its instrument and its orders. The
+    // control answers such an event E_INVALIDARG.
+    bool RefuseUnusableSymbol(const SymbolInfoStruct& info);
+
     // Host events: each converts the host's records, calls the hub and destroys what it built.
     void OnOrderEvent(const OrderStatusStruct* status, const OrderTransactionStruct* transactions, int count);
     void OnQuoteDOMEvent(int count, const DOMDataStruct* levels, const LastTradeInfoStruct* lastTrade);
@@ -144,11 +150,20 @@ public:
     void Move(const RECT* rect);
     void GetMinMaxInfo(MinMaxInfo* info);
 
+    // The host's events and settings that change the view, held while the control is inside a call to
+    // the host (every handler above and SetPreferences, SetTabsSettings and Move deliver through it; the
+    // control's calls that go to the hub or the shell directly too). The answers the handlers give are
+    // those of the checks made at once.
+    HostEventHold& HostEvents() { return hostEvents_; }
+
     double GetStopLimitOffsetPrice() const { return stopLimitOffsetPrice_; }
     const ZSymbolInfo& GetCurrentSymbol() const { return currentSymbol_; }
 
 private:
     class LayoutBatch;
+
+    // SetPreferences once its delivery is due.
+    void ApplyPreferences(const TrelvoPrefStruct& preferences);
 
     // True (after logging and the host's message box) when the current account may only be viewed.
     bool RefuseForViewOnlyAccount(const wchar_t* action);
@@ -181,4 +196,6 @@ private:
     ZVolumeMap volumes_;
     std::unique_ptr<IZTradingInterfaceRights> rights_;
     std::function<void(bool)> gradientLookSwitch_;
+    // Last, so that what it holds goes first.
+    HostEventHold hostEvents_;
 };

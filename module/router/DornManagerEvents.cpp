@@ -1,5 +1,8 @@
-// The host's events, converted for the hub. What a handler builds lives until the hub's call returns;
-// the hub keeps copies of its own.
+// The host's events, converted for the hub. Each handler converts the host's records into values of
+// its own at once and hands the hub's calls to the view's hold (HostEventHold.h), which runs them at
+// once or, while the control is inside a call to the host, once every entry has ended; the hub keeps
+// copies of its own.
+#include <cwchar>
 #include <memory>
 #include <string>
 
@@ -33,37 +36,46 @@ void DornManager::OnOrderEvent(const OrderStatusStruct* status, const OrderTrans
                                   L" was applied to the order as the kind it was filed with.");
     }
     int dropped = 0;
-    std::unique_ptr<OMOrderStatus> converted = ConvertOrderStatus(*status, transactions, count, kind, &dropped);
+    std::shared_ptr<OMOrderStatus> converted = ConvertOrderStatus(*status, transactions, count, kind, &dropped);
     if (!converted)
         return;
     if (dropped > 0)
         Warn(L"OnOrderEvent", L"An order event carried more transactions than an order keeps; the " +
                                   std::to_wstring(dropped) + L" oldest were left out.");
-    std::unique_ptr<Borvik::Object> clone(converted->Clone());
-    OMOrderStatusList list;
-    if (clone && list.Add(clone.get(), Borvik::Container::kEnd, 1))
-        clone.release();
-    hub_->OnOrderEvent(list);
-    list.DeleteAll();
+    hostEvents_.Deliver([this, converted] {
+        std::unique_ptr<Borvik::Object> clone(converted->Clone());
+        OMOrderStatusList list;
+        if (clone && list.Add(clone.get(), Borvik::Container::kEnd, 1))
+            clone.release();
+        hub_->OnOrderEvent(list);
+        list.DeleteAll();
+    });
 }
 
 void DornManager::OnQuoteDOMEvent(int count, const DOMDataStruct* levels, const LastTradeInfoStruct* lastTrade)
 {
     if (!hub_ || !lastTrade)
         return;
-    std::vector<ZDOMLevel> storage;
-    hub_->OnDomData(ConvertDOMUpdate(count, levels, *lastTrade, storage));
+    struct Depth {
+        std::vector<ZDOMLevel> storage;
+        ZDOMUpdate update;
+    };
+    auto depth = std::make_shared<Depth>();
+    depth->update = ConvertDOMUpdate(count, levels, *lastTrade, depth->storage);
+    hostEvents_.Deliver([this, depth] { hub_->OnDomData(depth->update); });
 }
 
 void DornManager::OnQuoteExEvent(const ZThermometerData& data)
 {
     if (!hub_)
         return;
-    const double low = HostPrice(data.low);
-    const double high = HostPrice(data.high);
-    if (data.symbol == currentSymbol_.Symbol)
-        hub_->OnPriceRange({low, high});
-    hub_->OnThermometerData(data.symbol, HostPrice(data.open), high, low, HostPrice(data.close), data.enabled);
+    hostEvents_.Deliver([this, data] {
+        const double low = HostPrice(data.low);
+        const double high = HostPrice(data.high);
+        if (data.symbol == currentSymbol_.Symbol)
+            hub_->OnPriceRange({low, high});
+        hub_->OnThermometerData(data.symbol, HostPrice(data.open), high, low, HostPrice(data.close), data.enabled);
+    });
 }
 
 void DornManager::OnVolumeUpdateEvent(const VolumeDataStruct* volumes, int count,
@@ -71,27 +83,53 @@ void DornManager::OnVolumeUpdateEvent(const VolumeDataStruct* volumes, int count
 {
     if (!hub_ || !statistics)
         return;
-    ConvertVolumes(volumes, count, *statistics, volumes_);
-    hub_->OnVolumeData(volumes_, true, true);
+    if (!hostEvents_.Holding()) {
+        // Written over the last event's volumes: a stream of events allocates only for new prices.
+        ConvertVolumes(volumes, count, *statistics, volumes_);
+        hub_->OnVolumeData(volumes_, true, true);
+        return;
+    }
+    auto converted = std::make_shared<ZVolumeMap>(ConvertVolumes(volumes, count, *statistics));
+    hostEvents_.Deliver([this, converted] {
+        volumes_ = std::move(*converted);
+        hub_->OnVolumeData(volumes_, true, true);
+    });
+}
+
+bool DornManager::RefuseUnusableSymbol(const SymbolInfoStruct& info)
+{
+    const UINT length = info.Symbol ? SysStringLen(info.Symbol) : 0;
+    if (length > 0 && std::wcslen(info.Symbol) == length)
+        return false;
+    Warn(L"OnSymbolEvent", std::wstring(L"An instrument event with ") +
+                               (!info.Symbol  ? L"no symbol"
+                                : length == 0 ? L"an empty symbol"
+                                              : L"a symbol holding a NUL character") +
+                               L" was refused; the view keeps its instrument and its orders.");
+    return true;
 }
 
 void DornManager::OnSymbolEvent(const SymbolInfoStruct* info)
 {
     if (!hub_ || !info)
         return;
-    ConvertSymbolInfo(*info, currentSymbol_);
-    hub_->OnSymbolInfo(currentSymbol_);
-    tickSize_ = currentSymbol_.TickSize;
-    ComputeStopLimitOffsetPrice();
+    auto symbol = std::make_shared<ZSymbolInfo>(currentSymbol_);
+    ConvertSymbolInfo(*info, *symbol);
+    hostEvents_.Deliver([this, symbol] {
+        currentSymbol_ = *symbol;
+        hub_->OnSymbolInfo(currentSymbol_);
+        tickSize_ = currentSymbol_.TickSize;
+        ComputeStopLimitOffsetPrice();
+    });
 }
 
 void DornManager::OnReferenceSymbolEvent(const SymbolInfoStruct* info)
 {
     if (!hub_ || !info)
         return;
-    ZSymbolInfo reference;
-    ConvertSymbolInfo(*info, reference);
-    hub_->OnReferenceSymbolInfo(reference);
+    auto reference = std::make_shared<ZSymbolInfo>();
+    ConvertSymbolInfo(*info, *reference);
+    hostEvents_.Deliver([this, reference] { hub_->OnReferenceSymbolInfo(*reference); });
 }
 
 void DornManager::OnPositionEvent(int quantity, double price, double ote, double profitLoss, int isOption,
@@ -99,57 +137,66 @@ void DornManager::OnPositionEvent(int quantity, double price, double ote, double
 {
     if (!hub_)
         return;
-    hub_->OnPosition(ConvertPosition(quantity, price, ote, isOption, isOTEAsRequested, isInvalidPosition),
-                     {profitLoss});
+    auto position = std::make_shared<AccountPositionDetails>(
+        ConvertPosition(quantity, price, ote, isOption, isOTEAsRequested, isInvalidPosition));
+    hostEvents_.Deliver([this, position, profitLoss] { hub_->OnPosition(*position, {profitLoss}); });
 }
 
 void DornManager::OnNetPositionEvent(const sNetOpenPosition* position, int count, const sNetOpenPositionDetail* details)
 {
     if (!hub_ || !position)
         return;
-    hub_->OnPosition(ConvertNetPosition(*position, count, details), {position->ProfitLost});
+    auto converted = std::make_shared<AccountPositionDetails>(ConvertNetPosition(*position, count, details));
+    const double profitLoss = position->ProfitLost;
+    hostEvents_.Deliver([this, converted, profitLoss] { hub_->OnPosition(*converted, {profitLoss}); });
 }
 
 void DornManager::OnOrderEnablementEvent(BSTR fcmId, BSTR instrument, BSTR enablements, ESmartOrderEnablements smart)
 {
     if (!hub_)
         return;
-    std::unique_ptr<IOrderOptionsEnablements> created(
+    std::shared_ptr<IOrderOptionsEnablements> created(
         CreateOrderOptionsEnablements(RecordText(fcmId), RecordText(instrument), RecordText(enablements), smart));
     if (!created)
         return;
-    hub_->OnOrderOptionsEnablements(*created);
-    const bool valid = created->IsAnyEnabled();
-    hub_->OnEnablementStatus(valid ? std::wstring() : GetNoEnablementsText(), valid, !valid);
+    hostEvents_.Deliver([this, created] {
+        hub_->OnOrderOptionsEnablements(*created);
+        const bool valid = created->IsAnyEnabled();
+        hub_->OnEnablementStatus(valid ? std::wstring() : GetNoEnablementsText(), valid, !valid);
+    });
 }
 
 void DornManager::OnResolutionFailedEvent()
 {
     if (hub_)
-        hub_->OnResolutionFailed();
+        hostEvents_.Deliver([this] { hub_->OnResolutionFailed(); });
 }
 
 void DornManager::OnAccountEvent(const AccountStruct* account)
 {
     if (!hub_ || !account)
         return;
-    OMAccount converted;
-    ReadAccountStruct(*account, converted);
-    hub_->OnAccount(&converted);
-    // Kept for the view-only check of later order requests.
-    lastAccount_ = std::make_unique<OMAccount>(converted);
+    auto converted = std::make_shared<OMAccount>();
+    ReadAccountStruct(*account, *converted);
+    hostEvents_.Deliver([this, converted] {
+        hub_->OnAccount(converted.get());
+        // Kept for the view-only check of later order requests.
+        lastAccount_ = std::make_unique<OMAccount>(*converted);
+    });
 }
 
 void DornManager::OnCancelReportEvent(const CancelOrdersReport& report)
 {
     if (!hub_)
         return;
-    lastCancelReport_ = report;
-    hub_->OnCancelReport(lastCancelReport_);
+    hostEvents_.Deliver([this, report] {
+        lastCancelReport_ = report;
+        hub_->OnCancelReport(lastCancelReport_);
+    });
 }
 
 void DornManager::OnWorkUpEvent(const WorkUpMessage* workUp)
 {
     if (hub_ && workUp)
-        hub_->OnWorkUp(ConvertWorkUp(*workUp));
+        hostEvents_.Deliver([this, converted = ConvertWorkUp(*workUp)] { hub_->OnWorkUp(converted); });
 }

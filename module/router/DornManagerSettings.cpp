@@ -1,5 +1,6 @@
 // Preferences, tab settings, the initial state, the stop-limit offset and the window of the view.
 #include <algorithm>
+#include <optional>
 
 #include "module/hub/IZShellWindow.h"
 #include "module/hub/ZShellMgr.h"
@@ -10,15 +11,22 @@
 #include "platform/window/window_calls.h"
 #include "resources/library/Fonts.h"
 
-// One layout batch of the shell, opened at the first changed preference and closed when the batch
-// goes: the shell re-fits its fonts once and lays itself out once, in place. Every exit path puts the
-// shell's layout flag back.
+// One layout batch of the shell, opened at the first changed preference and closed at the end: the
+// shell re-fits its fonts once and lays itself out once, in place. Every exit path puts the shell's
+// layout flag back; a batch left by an exception closes without letting another one out of its
+// destructor.
 class DornManager::LayoutBatch {
 public:
     LayoutBatch(IZShellWindow& shell, IZShellLayoutBatch* batch) : shell_(shell), batch_(batch) {}
     LayoutBatch(const LayoutBatch&) = delete;
     LayoutBatch& operator=(const LayoutBatch&) = delete;
-    ~LayoutBatch() { Close(); }
+    ~LayoutBatch()
+    {
+        try {
+            Close();
+        } catch (...) {
+        }
+    }
 
     void Open()
     {
@@ -32,13 +40,18 @@ public:
         batch_->SetLayoutSuspended(true);
     }
 
-private:
     void Close()
     {
         if (!open_ || !batch_)
             return;
+        open_ = false;
         batch_->SetSettingsBatch(false);
-        batch_->OnSettingsChanged();
+        try {
+            batch_->OnSettingsChanged();
+        } catch (...) {
+            batch_->SetLayoutSuspended(layoutWasSuspended_);
+            throw;
+        }
         batch_->SetLayoutSuspended(layoutWasSuspended_);
         // The window's own rectangle in its parent: the view is laid out again where the host put it.
         HWND window = batch_->GetShellWindow();
@@ -49,6 +62,7 @@ private:
         shell_.SetWindowRect(&rect, true);
     }
 
+private:
     IZShellWindow& shell_;
     IZShellLayoutBatch* batch_;
     bool open_ = false;
@@ -66,11 +80,15 @@ void DornManager::SetPreferences(const TrelvoPrefStruct* preferences)
 {
     if (!hub_ || !shell_ || !preferences)
         return;
+    hostEvents_.Deliver([this, copy = *preferences] { ApplyPreferences(copy); });
+}
+
+void DornManager::ApplyPreferences(const TrelvoPrefStruct& p)
+{
     const bool first = !preferences_;
     if (first)
         preferences_ = std::make_unique<DornPreferences>();
     DornPreferences& cached = *preferences_;
-    const TrelvoPrefStruct& p = *preferences;
     LayoutBatch batch(*shell_, shellBatch_);
 
     // Stores a changed value (any value the first time), opens the batch and applies it.
@@ -142,6 +160,7 @@ void DornManager::SetPreferences(const TrelvoPrefStruct* preferences)
     step(cached.specialPropertiesPanelVisible, p.SpecialPropertiesPanelVisible != 0,
          [&](bool v) { hub.SetPanelRowVisible(3, v); });
     step(cached.icebergsEnabled, p.IcebergsEnabled != 0, [&](bool v) { hub.EnableIcebergs(v); });
+    batch.Close();
 }
 
 namespace {
@@ -163,17 +182,23 @@ HRESULT DornManager::SetTabsSettings(const TabSettingsStruct* tabs, int count, i
     ZTabsSettings record;
     if (activeIsTab)
         record.active = activeIndex;
-    bool schemeChanged = false;
+    std::array<std::optional<std::int32_t>, 4> schemes;
     for (int i = 0; i < count; ++i) {
         record.symbols[i] = RecordText(tabs[i].ProposedSymbol).str();
-        if (tabColorSchemes_[i] != tabs[i].ColorSchemeIndex) {
-            tabColorSchemes_[i] = tabs[i].ColorSchemeIndex;
-            schemeChanged = true;
-        }
+        schemes[i] = tabs[i].ColorSchemeIndex;
     }
-    hub_->SetTabsSettings(record);
-    if (schemeChanged && activeIsTab)
-        ApplyTabColorScheme(record.active);
+    hostEvents_.Deliver([this, record, schemes, activeIsTab] {
+        bool schemeChanged = false;
+        for (std::size_t i = 0; i < schemes.size(); ++i) {
+            if (schemes[i] && tabColorSchemes_[i] != *schemes[i]) {
+                tabColorSchemes_[i] = *schemes[i];
+                schemeChanged = true;
+            }
+        }
+        hub_->SetTabsSettings(record);
+        if (schemeChanged && activeIsTab)
+            ApplyTabColorScheme(record.active);
+    });
     return S_OK;
 }
 
@@ -240,7 +265,7 @@ void DornManager::ComputeStopLimitOffsetPrice()
 void DornManager::Move(const RECT* rect)
 {
     if (hub_ && rect)
-        hub_->SetWindowRect(*rect);
+        hostEvents_.Deliver([this, copy = *rect] { hub_->SetWindowRect(copy); });
 }
 
 void DornManager::GetMinMaxInfo(MinMaxInfo* info)

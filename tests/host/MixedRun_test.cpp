@@ -16,6 +16,7 @@ TEST(MixedRunTest, EveryOrderEventArrivesOnceAndTheHubEndsWithTheHostsOrders)
     EXPECT_GT(figures.orderEvents, 2000);
     EXPECT_GT(figures.modified, 500);
     EXPECT_GT(figures.answeredInsideCalls, 500);
+    EXPECT_GT(figures.heldOrderEvents, 500);
     EXPECT_GT(figures.accountsSentAgain, 200);
     EXPECT_GT(figures.subscriptionChanges, 1000);
     EXPECT_GT(figures.workingOrders, 0);
