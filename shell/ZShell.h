@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "module/router/IZShellLayoutBatch.h"
 #include "module/typelib/VexaAxEnums.h"
 #include "platform/atl/atl.h"
+#include "platform/core/entry_depth.h"
 #include "platform/mfc/wnd.h"
 #include "shell/CScrollToOrderButtonsManager.h"
 #include "shell/DornOrderModifierShowBtn.h"
@@ -91,6 +93,10 @@ public:
 
     // The site of the host calls (not owned); the control's initialisation sets it.
     void SetSiteService(DornSiteService* site) { site_ = site; }
+    // Runs the action once the current entry has ended, after the host's events that the control held
+    // while it called the host (module/site/HostEventHold.h): code that reads what the host changes from
+    // inside a call reads it there. Dropped when the shell goes first.
+    void AfterHeldHostEvents(std::function<void()> action) { afterEntries_.Run(std::move(action)); }
 
     // IZShellWindow
     HWND Create(HWND parent) override;
@@ -626,6 +632,8 @@ private:
     std::unique_ptr<IZStackedOrderWnd> stackedWnd_;
     IZOrderGrid* activeGrid_ = nullptr;
     IZShellParts* parts_ = nullptr;
+    // Last, so that what waits goes first.
+    platform::AfterEntries afterEntries_;
 };
 
 #pragma GCC visibility pop

@@ -135,8 +135,11 @@ void ZShell::OnQuantityCommand(int command, int value, bool relative)
             WriteLine(line);
         }
     router_->ResetQuantityToDefault();
-    if (holder_)
-        holder_->ChangeDefaultQuantity(GetQuantity());
+    // The host sets the quantity from inside that call; the new one is reported once it applies.
+    AfterHeldHostEvents([this] {
+        if (holder_)
+            holder_->ChangeDefaultQuantity(GetQuantity());
+    });
 }
 
 void ZShell::ChangeQuantity(int value, bool relative)

@@ -230,7 +230,16 @@ public:
             return;
         }
         if (sent && !Self().IsManualFillMode()) {
-            menu->BindPendingTicket(lastEnteredOrder_);
+            if (!lastEnteredOrder_.empty()) {
+                menu->BindPendingTicket(lastEnteredOrder_);
+                return;
+            }
+            // The host's report of the order it entered may be held until the trader's action has
+            // returned: the ticket follows the order it names then (none: the ticket follows nothing).
+            Self().AfterHeldHostEvents([this] {
+                if (IZgMenu* pending = Self().GetRadialMenu())
+                    pending->BindPendingTicket(lastEnteredOrder_);
+            });
             return;
         }
         // A ticket no order follows is filed under a key of its own and closed at once, so that it

@@ -3,6 +3,7 @@
 // (the shell's other operations) note their calls as "<call> <arguments>" in one log.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ public:
     }
     void UpdateMarketWindow() { shell_.UpdateMarketWindow(); }
     std::wstring FormatPrice(double price) { return shell_.FormatPrice(price); }
+    void AfterHeldHostEvents(std::function<void()> action) { shell_.AfterHeldHostEvents(std::move(action)); }
     void WriteLine(const std::wstring& line) { shell_.WriteLine(line); }
     std::wstring LogHeadsUp(int code) { return shell_.LogHeadsUp(code); }
     std::wstring LogKeyPress(unsigned short key) { return shell_.LogKeyPress(key); }
