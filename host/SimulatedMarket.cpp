@@ -239,6 +239,17 @@ void SimulatedMarket::SendOrder(IVexaControl& control, const Order& order) const
     FreeRecordTexts(p.Account);
 }
 
+void SimulatedMarket::DeliverEntered(IVexaControl& control, const std::wstring& guid) const
+{
+    const auto found = byGuid_.find(guid);
+    if (found == byGuid_.end())
+        return;
+    Order entered = orders_[found->second];
+    entered.stat = OM_O_STAT_IN_CLIENT;
+    entered.transactions.resize(1);
+    SendOrder(control, entered);
+}
+
 void SimulatedMarket::Deliver(IVexaControl& control)
 {
     const std::vector<std::size_t> pending = std::move(pendingOrders_);

@@ -74,6 +74,9 @@ public:
     // The instrument's record (its texts live until the call returns).
     void DeliverSymbol(IVexaControl& control) const;
     void Deliver(IVexaControl& control);
+    // The order's event as a host reports an order it has just entered (in client), before the market
+    // has it; nothing for an unknown order.
+    void DeliverEntered(IVexaControl& control, const std::wstring& guid) const;
 
     std::vector<DOMDataStruct> Depth() const;
     LastTradeInfoStruct LastTrade() const;

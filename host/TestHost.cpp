@@ -280,6 +280,8 @@ STDMETHODIMP TestHost::PlaceOrder(eOMOrderType type, eOMOrderSide side, eOMDurat
                                          : L"{00000000-0000-0000-0000-" +
                                                std::to_wstring(1000000000000 + calls_.size()) + L"}";
         *orderGuid = platform::BstrFromWide(guid);
+        if (reportEnteredInsidePlaceOrder && control && market)
+            market->DeliverEntered(*control, guid);
         AnswerInsideOrderCall();
     }
     return hr;

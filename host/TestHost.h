@@ -97,6 +97,8 @@ public:
     // (a real host that answers ResetQuantityToDefault sets the quantity through the control).
     std::map<std::string, std::function<void()>> insideCalls;
     bool resendAccountInsideOrderCalls = false;
+    // PlaceOrder reports the new order as entered (in client) to the control before anything else.
+    bool reportEnteredInsidePlaceOrder = false;
     // Makes the window of each balloon the host hands out, over the balloon's parent window; empty:
     // the balloons have none.
     std::function<std::unique_ptr<BalloonWindow>(HWND parent)> makeBalloonWindow;

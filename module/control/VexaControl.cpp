@@ -1,6 +1,9 @@
 #include "module/control/VexaControl.h"
 
+#include <cwchar>
 #include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "module/hub/ZOrderStatus.h"
@@ -14,6 +17,8 @@
 #include "module/typelib/FillOrderStatusStruct.h"
 #include "module/typelib/RecordTexts.h"
 #include "platform/com/bstr.h"
+#include "platform/com/com_error.h"
+#include "platform/core/entry_depth.h"
 #include "platform/mfc/app.h"
 #include "platform/window/window.h"
 #include "shell/ZShell.h"
@@ -23,12 +28,85 @@ namespace {
 
 std::wstring Text(BSTR text) { return text ? std::wstring(text, SysStringLen(text)) : std::wstring(); }
 
+// A reference to the control for the length of a call, so that a host releasing its last one inside the
+// call does not destroy the object under it.
+class KeepAlive {
+public:
+    explicit KeepAlive(IUnknown* object) : object_(object) { object_->AddRef(); }
+    ~KeepAlive() { object_->Release(); }
+    KeepAlive(const KeepAlive&) = delete;
+    KeepAlive& operator=(const KeepAlive&) = delete;
+
+private:
+    IUnknown* object_;
+};
+
 }  // namespace
 
-// Each method checks its thread first, then its arguments and the member it uses in its own order.
-#define VEXA_CHECK_THREAD()                                                  \
-    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread)) \
-    return wrongThread
+template <typename Body>
+HRESULT VexaControl::Enter(const wchar_t* method, ModuleState state, Body&& body)
+{
+    if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
+        return wrongThread;
+    // Declared first, ended last: the reference below is given up inside the entry, so a release that
+    // turns out to be the last one leaves the graph to the end of the entries.
+    const platform::EntryScope entry;
+    const KeepAlive alive(static_cast<IVexaControl*>(this));
+    std::optional<AFX_MAINTAIN_STATE2> moduleState;
+    if (state == ModuleState::Switch)
+        moduleState.emplace(AfxGetStaticModuleState());
+    try {
+        return body();
+    } catch (...) {
+        return AnswerException(method);
+    }
+}
+
+HRESULT VexaControl::AnswerException(const wchar_t* method) noexcept
+{
+    HRESULT answer = E_FAIL;
+    std::wstring cause = L"an exception";
+    try {
+        throw;
+    } catch (const _com_error& e) {
+        answer = e.Error() == E_INVALIDARG || e.Error() == E_OUTOFMEMORY ? e.Error() : E_FAIL;
+        wchar_t code[16];
+        std::swprintf(code, 16, L"0x%08X", static_cast<unsigned>(e.Error()));
+        cause = std::wstring(L"the COM error ") + code;
+    } catch (const std::bad_alloc&) {
+        answer = E_OUTOFMEMORY;
+        cause = L"a failed allocation";
+    } catch (const std::invalid_argument&) {
+        answer = E_INVALIDARG;
+    } catch (const std::out_of_range&) {
+        answer = E_INVALIDARG;
+    } catch (const std::length_error&) {
+        answer = E_INVALIDARG;
+    } catch (...) {
+    }
+    try {
+        if (ZLogger* logger = hub_ ? hub_->GetLogger() : nullptr)
+            logger->Log(enLogPriorityError, nullptr, L"VexaControl", method,
+                        (cause + L" ended the call; it answers " +
+                         (answer == E_INVALIDARG    ? L"E_INVALIDARG"
+                          : answer == E_OUTOFMEMORY ? L"E_OUTOFMEMORY"
+                                                    : L"E_FAIL") +
+                         L".")
+                            .c_str());
+    } catch (...) {
+        // The answer stands without its log line.
+    }
+    return answer;
+}
+
+template <typename Change>
+void VexaControl::Deliver(Change&& change)
+{
+    if (router_)
+        router_->HostEvents().Deliver(std::forward<Change>(change));
+    else
+        change();
+}
 
 VexaControl::VexaControl() = default;
 VexaControl::~VexaControl() = default;
@@ -45,14 +123,30 @@ HRESULT VexaControl::FinalConstruct()
 
 void VexaControl::FinalRelease()
 {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (shell_ && shell_->IsWindow())
-        shell_->DestroyWindow();
-    shell_.reset();
-    hub_.reset();
-    router_.reset();
-    site_.reset();
-    partsContext_ = {};
+    // The graph goes when no window procedure of the view and no method of a control is running: at
+    // once when the host releases the control from its own code, else when the outermost entry ends.
+    struct Graph {
+        std::shared_ptr<ZShell> shell;
+        std::shared_ptr<ZShellMgr> hub;
+        std::shared_ptr<DornManager> router;
+        std::shared_ptr<DornSiteService> site;
+        std::shared_ptr<Parts> parts;
+    };
+    auto graph = std::make_shared<Graph>(
+        Graph{std::move(shell_), std::move(hub_), std::move(router_), std::move(site_), std::move(parts_)});
+    platform::WhenEntriesEnd([graph] {
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
+        // What the host sent meanwhile has no view to go to.
+        if (graph->router)
+            graph->router->HostEvents().Drop();
+        if (graph->shell && graph->shell->IsWindow())
+            graph->shell->DestroyWindow();
+        graph->shell.reset();
+        graph->hub.reset();
+        graph->router.reset();
+        graph->site.reset();
+        graph->parts.reset();
+    });
 }
 
 bool VexaControl::InitializeImpl(HWND parent, const RECT& client, IUnknown* site)
@@ -65,8 +159,8 @@ bool VexaControl::InitializeImpl(HWND parent, const RECT& client, IUnknown* site
         providers_->SetShellMgr(hub);
     std::shared_ptr<ZShell> shell;
     if (router && hub)
-        shell = std::shared_ptr<ZShell>(new (std::nothrow)
-                                            ZShell(providers_, GetDefaultColorScheme(), router.get(), &parts_));
+        shell = std::shared_ptr<ZShell>(
+            new (std::nothrow) ZShell(providers_, GetDefaultColorScheme(), router.get(), &parts_->factory));
     if (!router || !hub || !shell)
         return false;
     router->SetGradientLookSwitch(&CGradientControl::SetGradientMode);
@@ -74,7 +168,7 @@ bool VexaControl::InitializeImpl(HWND parent, const RECT& client, IUnknown* site
     hub_ = hub;
     shell_ = shell;
     site_ = std::make_shared<DornSiteService>();
-    partsContext_ = VexaPartsContext{site_.get(), router_.get(), hub_.get()};
+    parts_->context = VexaPartsContext{site_.get(), router_.get(), hub_.get()};
     if (!site_->Init(site))
         return false;
     shell_->SetSiteService(site_.get());
@@ -91,386 +185,405 @@ bool VexaControl::InitializeImpl(HWND parent, const RECT& client, IUnknown* site
 
 STDMETHODIMP VexaControl::SetTabsSettings(TabSettingsStruct* tabSettings, INT tabsCount, LONG nActiveTabIndex)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!tabSettings || tabsCount != 4)
-        return E_INVALIDARG;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->SetTabsSettings(tabSettings, 4, nActiveTabIndex);
-    return S_OK;
+    return Enter(L"SetTabsSettings", ModuleState::Switch, [&]() -> HRESULT {
+        if (!tabSettings || tabsCount != 4)
+            return E_INVALIDARG;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->SetTabsSettings(tabSettings, 4, nActiveTabIndex);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::GetTabsSettings(TabSettingsStruct* tabSettings, INT tabsCount, LONG* nActiveTabIndex)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!tabSettings || !nActiveTabIndex || tabsCount != 4)
-        return E_INVALIDARG;
-    if (!router_)
-        return E_UNEXPECTED;
-    int index = 0;
-    router_->GetTabsSettings(tabSettings, 4, &index);
-    *nActiveTabIndex = index;
-    return S_OK;
+    return Enter(L"GetTabsSettings", ModuleState::Switch, [&]() -> HRESULT {
+        if (!tabSettings || !nActiveTabIndex || tabsCount != 4)
+            return E_INVALIDARG;
+        if (!router_)
+            return E_UNEXPECTED;
+        int index = 0;
+        router_->GetTabsSettings(tabSettings, 4, &index);
+        *nActiveTabIndex = index;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::SetPreferences(TrelvoPrefStruct* pPreferences)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!pPreferences)
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->SetPreferences(pPreferences);
-    return S_OK;
+    return Enter(L"SetPreferences", ModuleState::Switch, [&]() -> HRESULT {
+        if (!pPreferences)
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->SetPreferences(pPreferences);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::SetQuantity(LONG nQuantity)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!hub_)
-        return E_UNEXPECTED;
-    hub_->SetQuantity(static_cast<unsigned long>(nQuantity));
-    return S_OK;
+    return Enter(L"SetQuantity", ModuleState::Switch, [&]() -> HRESULT {
+        if (!hub_)
+            return E_UNEXPECTED;
+        Deliver([hub = hub_.get(), nQuantity] { hub->SetQuantity(static_cast<unsigned long>(nQuantity)); });
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::IsQuantityModified(LONG* bIsModified)
 {
-    VEXA_CHECK_THREAD();
-    if (!shell_)
-        return E_UNEXPECTED;
-    if (!bIsModified)
-        return E_POINTER;
-    *bIsModified = shell_->IsQuantityModified() ? 1 : 0;
-    return S_OK;
+    return Enter(L"IsQuantityModified", ModuleState::Keep, [&]() -> HRESULT {
+        if (!shell_)
+            return E_UNEXPECTED;
+        if (!bIsModified)
+            return E_POINTER;
+        *bIsModified = shell_->IsQuantityModified() ? 1 : 0;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::SetScaleCompressionRatio(BSTR bstrSymbol, INT nScaleCompressionRatio)
 {
-    VEXA_CHECK_THREAD();
-    if (!hub_)
-        return E_UNEXPECTED;
-    if (!bstrSymbol)
-        return E_POINTER;
-    hub_->SetScaleCompressionRatio(Text(bstrSymbol), nScaleCompressionRatio);
-    return S_OK;
+    return Enter(L"SetScaleCompressionRatio", ModuleState::Keep, [&]() -> HRESULT {
+        if (!hub_)
+            return E_UNEXPECTED;
+        if (!bstrSymbol)
+            return E_POINTER;
+        Deliver([hub = hub_.get(), symbol = Text(bstrSymbol), nScaleCompressionRatio] {
+            hub->SetScaleCompressionRatio(symbol, nScaleCompressionRatio);
+        });
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::SetScaleCompressionModeState(BSTR bstrSymbol, LONG bState)
 {
-    VEXA_CHECK_THREAD();
-    if (!hub_)
-        return E_UNEXPECTED;
-    if (!bstrSymbol)
-        return E_POINTER;
-    // Only 1 turns the mode on.
-    hub_->SetScaleCompressionModeState(Text(bstrSymbol), bState == 1);
-    return S_OK;
+    return Enter(L"SetScaleCompressionModeState", ModuleState::Keep, [&]() -> HRESULT {
+        if (!hub_)
+            return E_UNEXPECTED;
+        if (!bstrSymbol)
+            return E_POINTER;
+        // Only 1 turns the mode on.
+        Deliver([hub = hub_.get(), symbol = Text(bstrSymbol), on = bState == 1] {
+            hub->SetScaleCompressionModeState(symbol, on);
+        });
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::GetScaleCompressionModeState(BSTR bstrSymbol, LONG* bState)
 {
-    VEXA_CHECK_THREAD();
-    if (!hub_)
-        return E_UNEXPECTED;
-    if (!bstrSymbol || !bState)
-        return E_POINTER;
-    *bState = hub_->GetScaleCompressionModeState(Text(bstrSymbol)) ? 1 : 0;
-    return S_OK;
+    return Enter(L"GetScaleCompressionModeState", ModuleState::Keep, [&]() -> HRESULT {
+        if (!hub_)
+            return E_UNEXPECTED;
+        if (!bstrSymbol || !bState)
+            return E_POINTER;
+        *bState = hub_->GetScaleCompressionModeState(Text(bstrSymbol)) ? 1 : 0;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnOrderEvent(OrderStatusStruct* pZOrderStatus, OrderTransactionStruct* transactions,
                                        INT transactionsCount)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!pZOrderStatus || !transactions)
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnOrderEvent(pZOrderStatus, transactions, transactionsCount);
-    return S_OK;
+    return Enter(L"OnOrderEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!pZOrderStatus || !transactions)
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->OnOrderEvent(pZOrderStatus, transactions, transactionsCount);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnQuoteDOMEvent(DOMDataStruct* domData, INT domDataCount, LastTradeInfoStruct* pLastTradeInfo)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!domData || !pLastTradeInfo)
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnQuoteDOMEvent(domDataCount, domData, pLastTradeInfo);
-    return S_OK;
+    return Enter(L"OnQuoteDOMEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!domData || !pLastTradeInfo)
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->OnQuoteDOMEvent(domDataCount, domData, pLastTradeInfo);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnQuoteExEvent(BSTR FullSymbol, ThermometerDataStruct* pThemometerData)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!FullSymbol || !pThemometerData)
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnQuoteExEvent(ConvertThermometerData(FullSymbol, *pThemometerData));
-    return S_OK;
+    return Enter(L"OnQuoteExEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!FullSymbol || !pThemometerData)
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->OnQuoteExEvent(ConvertThermometerData(FullSymbol, *pThemometerData));
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnVolumeUpdateEvent(VolumeDataStruct* volumeData, INT volumeDataCount,
                                               VolumeStatisticsStruct* pVolumeStatistics)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!router_)
-        return E_UNEXPECTED;
-    if (!pVolumeStatistics || (!volumeData && volumeDataCount > 0))
-        return E_POINTER;
-    router_->OnVolumeUpdateEvent(volumeData, volumeDataCount, pVolumeStatistics);
-    return S_OK;
+    return Enter(L"OnVolumeUpdateEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!router_)
+            return E_UNEXPECTED;
+        if (!pVolumeStatistics || (!volumeData && volumeDataCount > 0))
+            return E_POINTER;
+        router_->OnVolumeUpdateEvent(volumeData, volumeDataCount, pVolumeStatistics);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnSymbolEvent(SymbolInfoStruct* pZSymbolInfo)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!pZSymbolInfo)
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnSymbolEvent(pZSymbolInfo);
-    return S_OK;
+    return Enter(L"OnSymbolEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!pZSymbolInfo)
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        if (router_->RefuseUnusableSymbol(*pZSymbolInfo))
+            return E_INVALIDARG;
+        router_->OnSymbolEvent(pZSymbolInfo);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnReferenceSymbolEvent(SymbolInfoStruct* pZSymbolInfo)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!pZSymbolInfo)
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnReferenceSymbolEvent(pZSymbolInfo);
-    return S_OK;
+    return Enter(L"OnReferenceSymbolEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!pZSymbolInfo)
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->OnReferenceSymbolEvent(pZSymbolInfo);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnPositionEvent(LONG nQuantity, double dPrice, double dOTE, double dProfitLoss,
                                           LONG bIsOption, LONG bIsOTEAsRequested, LONG bIsInvalidPosition)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnPositionEvent(nQuantity, dPrice, dOTE, dProfitLoss, bIsOption, bIsOTEAsRequested, bIsInvalidPosition);
-    return S_OK;
+    return Enter(L"OnPositionEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->OnPositionEvent(nQuantity, dPrice, dOTE, dProfitLoss, bIsOption, bIsOTEAsRequested,
+                                 bIsInvalidPosition);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnNetPositionEvent(sNetOpenPosition* i_pNetOpenPosition, INT i_nNumberPositionDetails,
                                              sNetOpenPositionDetail* i_pNetOpenPositionDetails)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!i_pNetOpenPosition || (i_nNumberPositionDetails != 0 && !i_pNetOpenPositionDetails))
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnNetPositionEvent(i_pNetOpenPosition, i_nNumberPositionDetails, i_pNetOpenPositionDetails);
-    return S_OK;
+    return Enter(L"OnNetPositionEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!i_pNetOpenPosition || (i_nNumberPositionDetails != 0 && !i_pNetOpenPositionDetails))
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->OnNetPositionEvent(i_pNetOpenPosition, i_nNumberPositionDetails, i_pNetOpenPositionDetails);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnOrderEnablementEvent(BSTR i_bstrFCMID, BSTR i_bstrInstrument,
                                                  BSTR i_bstrOrderOptionsEnablements,
                                                  ESmartOrderEnablements i_eSmartOrderEnablements)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!i_bstrFCMID || !i_bstrInstrument || !i_bstrOrderOptionsEnablements)
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnOrderEnablementEvent(i_bstrFCMID, i_bstrInstrument, i_bstrOrderOptionsEnablements,
-                                    i_eSmartOrderEnablements);
-    return S_OK;
+    return Enter(L"OnOrderEnablementEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!i_bstrFCMID || !i_bstrInstrument || !i_bstrOrderOptionsEnablements)
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->OnOrderEnablementEvent(i_bstrFCMID, i_bstrInstrument, i_bstrOrderOptionsEnablements,
+                                        i_eSmartOrderEnablements);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnResolutionFailedEvent(BSTR)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnResolutionFailedEvent();
-    return S_OK;
+    return Enter(L"OnResolutionFailedEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->OnResolutionFailedEvent();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnAccountEvent(AccountStruct* pZAccount)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!pZAccount)
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnAccountEvent(pZAccount);
-    return S_OK;
+    return Enter(L"OnAccountEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!pZAccount)
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->OnAccountEvent(pZAccount);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnCancelReportEvent(CancelReportStruct* i_cancelReport)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!i_cancelReport)
-        return E_POINTER;
-    if (!router_)
-        return E_FAIL;
-    router_->OnCancelReportEvent(ConvertCancelReport(*i_cancelReport));
-    return S_OK;
+    return Enter(L"OnCancelReportEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!i_cancelReport)
+            return E_POINTER;
+        if (!router_)
+            return E_FAIL;
+        router_->OnCancelReportEvent(ConvertCancelReport(*i_cancelReport));
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::OnWorkUpEvent(WorkUpMessage* pWorkUp)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->OnWorkUpEvent(pWorkUp);
-    return S_OK;
+    return Enter(L"OnWorkUpEvent", ModuleState::Switch, [&]() -> HRESULT {
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->OnWorkUpEvent(pWorkUp);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::EnableIcebergs(LONG i_bEnable)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!shell_)
-        return E_UNEXPECTED;
-    shell_->EnableIcebergs(i_bEnable != 0);
-    return S_OK;
+    return Enter(L"EnableIcebergs", ModuleState::Switch, [&]() -> HRESULT {
+        if (!shell_)
+            return E_UNEXPECTED;
+        Deliver([shell = shell_.get(), enable = i_bEnable != 0] { shell->EnableIcebergs(enable); });
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::GetOrderDurationFillPolicy(ZDuration* o_peDurationType, DATE* o_pfDurationDate,
                                                      ZFillPolicy* o_peFillPolicy)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!o_peDurationType || !o_pfDurationDate || !o_peFillPolicy)
-        return E_INVALIDARG;
-    if (!shell_)
-        return E_FAIL;
-    ZOrderDurationFillPolicy policy;
-    shell_->GetOrderDurationFillPolicy(policy);
-    *o_peDurationType = policy.policy.duration;
-    *o_pfDurationDate = static_cast<DATE>(policy.date);
-    *o_peFillPolicy = policy.policy.fillPolicy;
-    return S_OK;
+    return Enter(L"GetOrderDurationFillPolicy", ModuleState::Switch, [&]() -> HRESULT {
+        if (!o_peDurationType || !o_pfDurationDate || !o_peFillPolicy)
+            return E_INVALIDARG;
+        if (!shell_)
+            return E_FAIL;
+        ZOrderDurationFillPolicy policy;
+        shell_->GetOrderDurationFillPolicy(policy);
+        *o_peDurationType = policy.policy.duration;
+        *o_pfDurationDate = static_cast<DATE>(policy.date);
+        *o_peFillPolicy = policy.policy.fillPolicy;
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::SetOrderDurationFillPolicy(ZDuration i_eDurationType, DATE i_fDurationDate,
                                                      ZFillPolicy i_eFillPolicy)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!shell_)
-        return E_FAIL;
-    const COleDateTime date(i_fDurationDate);
-    shell_->SetOrderDurationFillPolicy(ZOrderDurationFillPolicy::FromHost(i_eDurationType, date, i_eFillPolicy));
-    return S_OK;
+    return Enter(L"SetOrderDurationFillPolicy", ModuleState::Switch, [&]() -> HRESULT {
+        if (!shell_)
+            return E_FAIL;
+        const COleDateTime date(i_fDurationDate);
+        Deliver(
+            [shell = shell_.get(), policy = ZOrderDurationFillPolicy::FromHost(i_eDurationType, date, i_eFillPolicy)] {
+                shell->SetOrderDurationFillPolicy(policy);
+            });
+        return S_OK;
+    });
 }
 
 // IZWindow
 
 STDMETHODIMP VexaControl::get_MinMaxInfo(MinMaxInfo* pMinMaxInfo)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!pMinMaxInfo)
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->GetMinMaxInfo(pMinMaxInfo);
-    return S_OK;
+    return Enter(L"get_MinMaxInfo", ModuleState::Switch, [&]() -> HRESULT {
+        if (!pMinMaxInfo)
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->GetMinMaxInfo(pMinMaxInfo);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::Initialize(UINT hParent, IDornSiteService* pIDORNSiteService)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!pIDORNSiteService)
-        return E_POINTER;
-    if (router_)
-        return E_UNEXPECTED;
-    const HWND parent = HandleFromValue<HWND>(hParent);
-    RECT client{};
-    if (!GetClientRect(parent, &client))
-        client = RECT{};
-    if (!InitializeImpl(parent, client, pIDORNSiteService))
-        return E_FAIL;
+    return Enter(L"Initialize", ModuleState::Switch, [&]() -> HRESULT {
+        if (!pIDORNSiteService)
+            return E_POINTER;
+        if (router_)
+            return E_UNEXPECTED;
+        const HWND parent = HandleFromValue<HWND>(hParent);
+        RECT client{};
+        if (!GetClientRect(parent, &client))
+            client = RECT{};
+        if (!InitializeImpl(parent, client, pIDORNSiteService))
+            return E_FAIL;
 
-    CComPtr<IZFormatting> formatting;
-    if (SUCCEEDED(pIDORNSiteService->QueryInterface(IID_IZFormatting, reinterpret_cast<void**>(&formatting))) &&
-        formatting)
-        hub_->SetFormatter(new DornFormatter(formatting));
-    CComPtr<IZLogging> logging;
-    if (SUCCEEDED(pIDORNSiteService->QueryInterface(IID_IZLogging, reinterpret_cast<void**>(&logging))) && logging)
-        hub_->SetLogger(new DornLogger(logging, L"AxTrelvo"));
-    return S_OK;
+        CComPtr<IZFormatting> formatting;
+        if (SUCCEEDED(pIDORNSiteService->QueryInterface(IID_IZFormatting, reinterpret_cast<void**>(&formatting))) &&
+            formatting)
+            hub_->SetFormatter(new DornFormatter(formatting));
+        CComPtr<IZLogging> logging;
+        if (SUCCEEDED(pIDORNSiteService->QueryInterface(IID_IZLogging, reinterpret_cast<void**>(&logging))) && logging)
+            hub_->SetLogger(new DornLogger(logging, L"AxTrelvo"));
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::Move(tagRECT* pClientrect)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!pClientrect)
-        return E_POINTER;
-    if (!router_)
-        return E_UNEXPECTED;
-    router_->Move(pClientrect);
-    return S_OK;
+    return Enter(L"Move", ModuleState::Switch, [&]() -> HRESULT {
+        if (!pClientrect)
+            return E_POINTER;
+        if (!router_)
+            return E_UNEXPECTED;
+        router_->Move(pClientrect);
+        return S_OK;
+    });
 }
 
 STDMETHODIMP VexaControl::SetFocus()
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!shell_)
-        return E_UNEXPECTED;
-    ::SetActiveWindow(shell_->m_hWnd);
-    ::SetFocus(shell_->m_hWnd);
-    return S_OK;
+    return Enter(L"SetFocus", ModuleState::Switch, [&]() -> HRESULT {
+        if (!shell_)
+            return E_UNEXPECTED;
+        Deliver([shell = shell_.get()] {
+            ::SetActiveWindow(shell->m_hWnd);
+            ::SetFocus(shell->m_hWnd);
+        });
+        return S_OK;
+    });
 }
 
 // IZInternalOrders
 
 STDMETHODIMP VexaControl::GetOrder(BSTR i_bstrOrderGuid, InternalOrderStatusStruct* o_pOrderStatus)
 {
-    VEXA_CHECK_THREAD();
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (!o_pOrderStatus)
-        return E_POINTER;
-    if (!hub_)
-        return E_UNEXPECTED;
-    // Hosts may write the GUID in capitals; the hub files orders under its key.
-    const std::unique_ptr<ZOrderStatus> found = hub_->FindOrder(
-        OrderGuidKey(CString(Text(i_bstrOrderGuid).c_str())).str());
-    if (!found || !found->status || !found->status->PlaceOrder)
-        return E_FAIL;
-    int count = 0;
-    OrderTransactionStruct* transactions = nullptr;
-    if (!FillOrderStatusStruct(*found->status, o_pOrderStatus->OrderStatus, count, transactions))
-        return E_FAIL;
-    FreeOrderTransactionStructs(transactions, count);
-    o_pOrderStatus->IsNotYetSubmitted = found->state == 1 ? 1 : 0;
-    return S_OK;
+    return Enter(L"GetOrder", ModuleState::Switch, [&]() -> HRESULT {
+        if (!o_pOrderStatus)
+            return E_POINTER;
+        if (!hub_)
+            return E_UNEXPECTED;
+        // Hosts may write the GUID in capitals; the hub files orders under its key.
+        const std::unique_ptr<ZOrderStatus> found = hub_->FindOrder(
+            OrderGuidKey(CString(Text(i_bstrOrderGuid).c_str())).str());
+        if (!found || !found->status || !found->status->PlaceOrder)
+            return E_FAIL;
+        int count = 0;
+        OrderTransactionStruct* transactions = nullptr;
+        if (!FillOrderStatusStruct(*found->status, o_pOrderStatus->OrderStatus, count, transactions))
+            return E_FAIL;
+        FreeOrderTransactionStructs(transactions, count);
+        o_pOrderStatus->IsNotYetSubmitted = found->state == 1 ? 1 : 0;
+        return S_OK;
+    });
 }
 
 // ITRIProvidersConsumer
 
 STDMETHODIMP VexaControl::SetProvidersManager(ITRIProvidersManager* manager)
 {
-    VEXA_CHECK_THREAD();
-    if (!providers_)
-        return E_UNEXPECTED;
-    providers_->SetHostManager(manager);
-    return S_OK;
+    return Enter(L"SetProvidersManager", ModuleState::Keep, [&]() -> HRESULT {
+        if (!providers_)
+            return E_UNEXPECTED;
+        // The providers manager keeps its own reference to the host's manager until then.
+        CComPtr<ITRIProvidersManager> held(manager);
+        Deliver([providers = providers_, held] { providers->SetHostManager(held); });
+        return S_OK;
+    });
 }

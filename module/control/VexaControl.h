@@ -6,6 +6,19 @@
 //
 // A failed Initialize keeps what it built: the control then counts as initialised, a second Initialize
 // answers E_UNEXPECTED, and the other methods forward to the graph, which answers without a host.
+//
+// Every method runs through one entry (Enter): the thread check, the module's class-library state, an
+// entry of the platform's count (platform/core/entry_depth.h), a reference that keeps the control alive
+// for the call, and the boundary that no exception crosses: one is logged through the hub's logger and
+// answered E_INVALIDARG when it names a bad argument (a COM error E_INVALIDARG, std::invalid_argument,
+// std::out_of_range, std::length_error), E_OUTOFMEMORY when memory ran out, else E_FAIL.
+//
+// A host may release its last reference inside any call the control makes to it. The view's graph (the
+// shell's window, the shell, the hub, the router, the site service and the parts factory) then goes
+// once every entry has ended, since a window procedure of the view or a method of the control may still
+// run on it. The host's events that change the view are held while the control is inside a call to the
+// host and delivered once every entry has ended (module/site/HostEventHold.h); each method's checks
+// answer at once.
 #pragma once
 
 #include <memory>
@@ -101,11 +114,26 @@ public:
     ZShellMgr* GetHub() const { return hub_.get(); }
 
 private:
+    // Whether a method switches to the module's class-library state for its duration (all but the few
+    // that do not).
+    enum class ModuleState { Switch, Keep };
+    // The parts factory the shell is made with, over the graph (filled while it is built).
+    struct Parts {
+        VexaPartsContext context;
+        VexaShellParts factory{context};
+    };
+
+    // Runs the method's body (which answers its HRESULT) inside the control's one entry.
+    template <typename Body>
+    HRESULT Enter(const wchar_t* method, ModuleState state, Body&& body);
+    // The answer to the exception being handled, after its log line.
+    HRESULT AnswerException(const wchar_t* method) noexcept;
+    // Runs a change the host asks for now, or holds it with the host's events (the router's hold).
+    template <typename Change>
+    void Deliver(Change&& change);
     bool InitializeImpl(HWND parent, const RECT& client, IUnknown* site);
 
-    // The parts factory the shell is made with, over the graph below (filled while it is built).
-    VexaPartsContext partsContext_;
-    VexaShellParts parts_{partsContext_};
+    std::shared_ptr<Parts> parts_ = std::make_shared<Parts>();
 
     std::shared_ptr<DornManager> router_;
     std::shared_ptr<ZShellMgr> hub_;

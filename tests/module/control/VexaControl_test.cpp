@@ -5,13 +5,21 @@
 #include <cwctype>
 #include <functional>
 #include <future>
+#include <ios>
 #include <string>
 #include <vector>
+
+// The panel's rows first: their balloons are of the toolkit's default visibility, which the ladder's
+// hidden headers would take away.
+#include "controls/ZSplitterRow.h"
+#include "panel/ZOrderSpecialPropertiesControlRow.h"
 
 #include "module/hub/ZShellMgr.h"
 #include "module/typelib/RecordTexts.h"
 #include "platform/com/bstr.h"
+#include "platform/flexgrid/flexgrid.h"
 #include "platform/window/focus.h"
+#include "platform/window/message_queue.h"
 #include "shell/ZShell.h"
 #include "tests/module/control/ControlFixture.h"
 
@@ -213,6 +221,92 @@ TEST_F(ControlTest, GetOrderFindsAHostOrderWhateverTheCaseOfItsGuid)
     EXPECT_EQ(control->GetOrder(unknown, &order), E_FAIL);
     EXPECT_EQ(control->GetOrder(nullptr, &order), E_FAIL);
     SysFreeString(unknown);
+}
+
+// Writes the host received from the log whose message holds the text.
+int LogLinesWith(const vexa::host::TestHost& host, const std::wstring& text)
+{
+    int lines = 0;
+    for (const vexa::host::HostCall& call : host.CallsTo("WriteLog"))
+        if (call.arguments.size() == 6 && call.arguments[5].Text().find(text) != std::wstring::npos)
+            ++lines;
+    return lines;
+}
+
+TEST_F(ControlTest, AnInstrumentEventWithoutAUsableSymbolIsRefusedAndTheViewKeepsItsInstrumentAndOrders)
+{
+    ASSERT_EQ(Open(), S_OK);
+    const std::wstring guid = market.Place(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, Ticks(-3), OM_NO_PRICE, 2);
+    market.Deliver(*control);
+    Pump();
+    struct Case {
+        const char* name;
+        BSTR symbol;
+    } cases[] = {
+        {"null", nullptr},
+        {"empty", SysAllocString(L"")},
+        {"embedded NUL", SysAllocStringLen(L"ES\0Z6", 5)},
+    };
+    for (const Case& c : cases) {
+        SymbolInfoStruct info{};
+        info.Symbol = c.symbol;
+        info.FullSymbol = c.symbol;
+        info.TickSize = 1.0;
+        host.ClearCalls();
+        EXPECT_EQ(control->OnSymbolEvent(&info), E_INVALIDARG) << c.name;
+        Pump();
+        EXPECT_EQ(LogLinesWith(host, L"was refused; the view keeps its instrument"), 1) << c.name;
+        EXPECT_EQ(control->GetHub()->GetSymbolInfo().Symbol, market.Symbol()) << c.name;
+        EXPECT_TRUE(control->GetHub()->FindOrder(OrderGuidKey(CString(guid.c_str())).str())) << c.name;
+        SysFreeString(c.symbol);
+    }
+    // The ladder still trades at its prices.
+    host.ClearCalls();
+    Click(*Cell(Ticks(-5), eBuy));
+    const auto placed = host.CallsTo("PlaceOrder");
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].arguments[7].Real(), Ticks(-5));
+}
+
+// An exception that a call raises deep in the view ends at the method (answered and logged) or at the
+// window procedure, and the control works on. The flex grid's switch makes the layout's column widths fail, as a grid call that
+// raises its COM error does.
+TEST_F(ControlTest, NoExceptionCrossesAMethodOrAWindowProcedure)
+{
+    ASSERT_EQ(Open(), S_OK);
+    struct Case {
+        HRESULT failure;
+        HRESULT answer;
+    } cases[] = {
+        {E_FAIL, E_FAIL}, {E_INVALIDARG, E_INVALIDARG}, {E_OUTOFMEMORY, E_OUTOFMEMORY}, {DISP_E_BADINDEX, E_FAIL}};
+    LONG width = 300;
+    for (const Case& c : cases) {
+        platform::FlexGridSwitches().colWidthFailure = c.failure;
+        host.ClearCalls();
+        RECT rect{0, 0, width += 10, 600};
+        EXPECT_EQ(control->Move(&rect), c.answer) << std::hex << c.failure;
+        EXPECT_EQ(LogLinesWith(host, L"ended the call"), 1) << std::hex << c.failure;
+    }
+    platform::FlexGridSwitches().colWidthFailure = S_OK;
+    RECT rect{0, 0, 380, 640};
+    EXPECT_EQ(control->Move(&rect), S_OK);
+    Pump();
+    host.ClearCalls();
+    Click(*Cell(Ticks(-2), eBuy));
+    EXPECT_EQ(host.CallsTo("PlaceOrder").size(), 1u);
+
+    // Inside a window procedure of the view (a click on the special-properties row's fold button, which
+    // lays the view out) the failure ends there.
+    platform::FlexGridSwitches().colWidthFailure = E_FAIL;
+    const int failedBefore = platform::FailedProcedureCount();
+    auto* row = dynamic_cast<ZOrderSpecialPropertiesControlRow*>(control->GetShell()->GetPanelA()->GetRow(3));
+    ASSERT_TRUE(row);
+    RECT fold{};
+    GetWindowRect(row->SplitterRow().GetArrowButton().m_hWnd, &fold);
+    Click(POINT{(fold.left + fold.right) / 2, (fold.top + fold.bottom) / 2});
+    EXPECT_GT(platform::FailedProcedureCount(), failedBefore);
+    platform::FlexGridSwitches().colWidthFailure = S_OK;
+    EXPECT_EQ(control->Move(&rect), S_OK);
 }
 
 TEST_F(ControlTest, CallsFromAnotherThreadAreRefused)
