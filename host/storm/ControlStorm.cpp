@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cwctype>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -10,6 +11,7 @@
 #include "grid/ZGrid.h"
 #include "host/SimulatedMarket.h"
 #include "host/TestHost.h"
+#include "host/trader/Trader.h"
 #include "module/control/VexaControl.h"
 #include "module/hub/ZShellMgr.h"
 #include "ordermodel/OMPlaceOrder.h"
@@ -76,29 +78,13 @@ const char* const kHostMethods[] = {
     "Balloon.Hide",
 };
 
+// The trader's preferences with every row and button of the panels, icebergs and the open trade equity.
 TrelvoPrefStruct BasePreferences()
 {
-    TrelvoPrefStruct p{};
-    p.WatermarksMode = Z_WM_BUYSELL;
-    p.MarketFlowVisible = 1;
-    p.DisplayTradeVolumeMode = Z_TV_NUMERIC;
-    p.VolumeForLastTradeDisplayMode = Z_LTV_LAST_TRADE_VOLUME;
-    p.DOMVisible = 1;
-    const int columns[9] = {eBuy, eVolume, ePrice, eDOM, eSell, eDOMBar, eCumDOM, eCumDOMBar, eAvgPrice};
-    std::copy(std::begin(columns), std::end(columns), p.ColumnsOrder);
-    p.FastClickMode = Z_FASTCLICK_ON_BUYSELL;
-    p.HeadsUpMenuEnabled = 1;
-    p.KeyboardTradingEnabled = 1;
-    p.InsideMarketButtonsVisible = 1;
-    p.DefaultStopAction = static_cast<eZStopAction>(1);
+    TrelvoPrefStruct p = trader::Trader::Preferences();
+    p.ShowLiquidateButton = p.ShowCancelBuysButton = p.ShowCancelSellsButton = p.ShowCancelGlobalButton = 1;
     p.OTEDisplayMode = OTE_DISPLAY_ON | OTE_DISPLAYMODE_OTE;
     p.StopLimitSlippage = 3;
-    p.ShowBuySellButtons = p.ShowCancelButtons = p.ShowLiquidateButton = p.ShowCancelAllButton = 1;
-    p.ShowCancelBuysButton = p.ShowCancelSellsButton = p.ShowCancelGlobalButton = p.ShowQtyEntry = 1;
-    const int quantities[6] = {1, 2, 5, 10, 25, 50};
-    std::copy(std::begin(quantities), std::end(quantities), p.QuantityButtons);
-    p.QtyEntryDisplayMode = Z_QE_BUTTONS;
-    p.SpecialPropertiesPanelVisible = 1;
     p.IcebergsEnabled = 1;
     return p;
 }
@@ -134,17 +120,16 @@ private:
     // The trader.
     void TraderAction();
     void FeedModalLoop(const platform::ModalLoop& loop);
-    std::optional<POINT> Cell(double price, EColumnType column);
-    std::optional<POINT> OrderIcon(double price, EColumnType column);
+    std::optional<POINT> Cell(double price, EColumnType column) { return trader_->MainCell(price, column); }
     POINT RandomCell();
     std::optional<POINT> WorkingOrderCell();
     std::vector<HWND> ViewWindows() const;
     double Tick() const { return market_.TickSize(); }
     // A price of a row the main ladder shows, else one near the market.
     double RandomPrice();
-    void Pump();
-    void Click(POINT p, Button button = Button::Left);
-    void MoveTo(POINT p);
+    void Pump() { trader_->Pump(); }
+    void Click(POINT p, Button button = Button::Left) { trader_->Click(p, button); }
+    void MoveTo(POINT p) { trader_->MoveTo(p); }
     // The checks.
     void CheckRequests();
     bool OnGrid(double price) const;
@@ -160,6 +145,7 @@ private:
     SimulatedMarket market_;
     HWND parent_ = nullptr;
     CComObject<VexaControl>* control_ = nullptr;
+    std::unique_ptr<trader::Trader> trader_;
     int reactionsLeft_ = 0;
 
     int reacting_ = 0;
@@ -184,6 +170,7 @@ Storm::Storm(std::uint32_t seed)
     }
     control_->AddRef();
     host_.control = control_;
+    trader_ = std::make_unique<trader::Trader>(*control_, host_, market_);
 }
 
 Storm::~Storm()
@@ -314,36 +301,6 @@ std::vector<HWND> Storm::ViewWindows() const
     return windows;
 }
 
-void Storm::Pump() { platform::PumpMessages(); }
-
-std::optional<POINT> Storm::Cell(double price, EColumnType column)
-{
-    ZShell* shell = control_->GetShell();
-    if (!shell || !shell->IsWindow())
-        return std::nullopt;
-    ZGrid& ladder = shell->GetMainGrid();
-    const int row = ladder.GetRows().FindRowByPrice(price);
-    const int index = ladder.GetColumnIndex(column);
-    if (row < 0 || index < 0 || ladder.IsColumnHidden(column))
-        return std::nullopt;
-    RECT r{};
-    ladder.GetCellScreenRect(r, index, row);
-    if (r.right <= r.left || r.bottom <= r.top)
-        return std::nullopt;
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-std::optional<POINT> Storm::OrderIcon(double price, EColumnType column)
-{
-    ZShell* shell = control_->GetShell();
-    if (!Cell(price, column))
-        return std::nullopt;
-    ZGrid& ladder = shell->GetMainGrid();
-    RECT r{};
-    ladder.GetCellIconScreenRect(r, ladder.GetColumnIndex(column), ladder.GetRows().FindRowByPrice(price));
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 double Storm::RandomPrice()
 {
     ZShell* shell = control_->GetShell();
@@ -372,19 +329,6 @@ std::optional<POINT> Storm::WorkingOrderCell()
         return std::nullopt;
     const SimulatedMarket::WorkingOrder& order = working[static_cast<std::size_t>(Uniform(0, int(working.size()) - 1))];
     return Cell(order.primaryPrice, order.side == OM_ORDER_SIDE_BUY ? eBuy : eSell);
-}
-
-void Storm::MoveTo(POINT p)
-{
-    platform::input::MoveTo(p);
-    Pump();
-}
-
-void Storm::Click(POINT p, Button button)
-{
-    clock_.Advance(GetDoubleClickTime() + 1);
-    platform::input::Click(p, button);
-    Pump();
 }
 
 void Storm::FeedModalLoop(const platform::ModalLoop& loop)
@@ -419,41 +363,31 @@ void Storm::TraderAction()
                 Click(*p);
         } else if (const auto p = Cell(price, eVolume)) {
             Click(*p);
-            platform::input::KeyPress(buy ? VK_LEFT : VK_RIGHT);
-            Pump();
+            trader_->Key(buy ? VK_LEFT : VK_RIGHT);
         }
     } else if (roll <= 32) {
         const POINT from = WorkingOrderCell().value_or(RandomCell());
         const POINT to{from.x + Uniform(-10, 10), from.y + Uniform(-3, 3) * 15};
-        clock_.Advance(GetDoubleClickTime() + 1);
-        MoveTo(from);
-        platform::input::ButtonDown();
-        Pump();
+        trader_->Press(from);
         for (int i = 1; i <= 3; ++i) {
-            clock_.Advance(15);
+            trader_->Advance(15);
             MoveTo(POINT{from.x + (to.x - from.x) * i / 3, from.y + (to.y - from.y) * i / 3});
         }
-        platform::input::ButtonUp();
-        Pump();
+        trader_->Release();
     } else if (roll <= 38) {
         Click(WorkingOrderCell().value_or(RandomCell()), Button::Right);
     } else if (roll <= 40) {
         const POINT centre = Cell(RandomPrice(), ePrice).value_or(RandomCell());
-        clock_.Advance(GetDoubleClickTime() + 1);
-        MoveTo(centre);
-        platform::input::ButtonDown(Button::Right);
-        Pump();
+        trader_->Press(centre, Button::Right);
         const double angle = Uniform(0, 359) * 3.14159265358979 / 180.0;
         for (int i = 1; i <= 2; ++i)
             MoveTo(POINT{centre.x + static_cast<LONG>(i * 60 * std::cos(angle)),
                          centre.y + static_cast<LONG>(i * 60 * std::sin(angle))});
-        platform::input::ButtonUp(Button::Right);
-        Pump();
+        trader_->Release(Button::Right);
     } else if (roll <= 52) {
         const int keys[] = {VK_UP, VK_DOWN, VK_LEFT,   VK_RIGHT,  '1',       '2',
                             '5',   '0',     VK_RETURN, VK_ESCAPE, VK_DELETE, VK_SPACE};
-        platform::input::KeyPress(keys[Uniform(0, 11)]);
-        Pump();
+        trader_->Key(keys[Uniform(0, 11)]);
     } else if (roll <= 60) {
         MoveTo(RandomCell());
         platform::input::Wheel(Uniform(-5, 5) * WHEEL_DELTA);
@@ -463,11 +397,10 @@ void Storm::TraderAction()
         std::optional<POINT> icon;
         if (!working.empty()) {
             const auto& order = working[static_cast<std::size_t>(Uniform(0, int(working.size()) - 1))];
-            icon = OrderIcon(order.primaryPrice, order.side == OM_ORDER_SIDE_BUY ? eBuy : eSell);
+            icon = trader_->MainCellIcon(order.primaryPrice, order.side == OM_ORDER_SIDE_BUY ? eBuy : eSell);
         }
         MoveTo(icon.value_or(RandomCell()));
-        platform::AdvanceAndPump(600);
-        Pump();
+        trader_->Advance(600);
     } else if (roll <= 80) {
         const std::vector<HWND> windows = ViewWindows();
         if (!windows.empty()) {
@@ -476,12 +409,9 @@ void Storm::TraderAction()
             Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, OneIn(5) ? Button::Right : Button::Left);
         }
     } else if (roll <= 84) {
-        clock_.Advance(GetDoubleClickTime() + 1);
-        platform::input::DoubleClick(RandomCell());
-        Pump();
+        trader_->DoubleClick(RandomCell());
     } else if (roll <= 92) {
-        platform::AdvanceAndPump(static_cast<std::uint64_t>(Uniform(50, 3000)));
-        Pump();
+        trader_->Advance(Uniform(50, 3000));
     } else {
         // The host's own loop: the market moves and trades.
         HostEvent(Uniform(0, 1));

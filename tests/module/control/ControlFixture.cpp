@@ -1,9 +1,5 @@
 #include "tests/module/control/ControlFixture.h"
 
-#include <algorithm>
-#include <iterator>
-
-#include "grid/ZGrid.h"
 #include "platform/atl/atl_base.h"
 #include "platform/com/bstr.h"
 #include "platform/com/com_object.h"
@@ -19,33 +15,10 @@ namespace controltest {
 
 TrelvoPrefStruct TraderPreferences()
 {
-    TrelvoPrefStruct p{};
-    p.WatermarksMode = Z_WM_BUYSELL;
-    p.MarketFlowVisible = 1;
-    p.DisplayTradeVolumeMode = Z_TV_NUMERIC;
-    p.VolumeForLastTradeDisplayMode = Z_LTV_LAST_TRADE_VOLUME;
-    p.DOMVisible = 1;
-    const int columns[9] = {eBuy, eVolume, ePrice, eDOM, eSell, eDOMBar, eCumDOM, eCumDOMBar, eAvgPrice};
-    std::copy(std::begin(columns), std::end(columns), p.ColumnsOrder);
-    p.FastClickMode = Z_FASTCLICK_ON_BUYSELL;
-    p.HeadsUpMenuEnabled = 1;
-    p.KeyboardTradingEnabled = 1;
-    p.InsideMarketButtonsVisible = 1;
-    p.DefaultStopAction = static_cast<eZStopAction>(1);
+    TrelvoPrefStruct p = vexa::trader::Trader::Preferences();
+    p.ShowLiquidateButton = p.ShowCancelBuysButton = p.ShowCancelSellsButton = p.ShowCancelGlobalButton = 1;
     p.OTEDisplayMode = OTE_DISPLAY_ON | OTE_DISPLAYMODE_OTE;
     p.StopLimitSlippage = 3;
-    p.ShowBuySellButtons = 1;
-    p.ShowCancelButtons = 1;
-    p.ShowLiquidateButton = 1;
-    p.ShowCancelAllButton = 1;
-    p.ShowCancelBuysButton = 1;
-    p.ShowCancelSellsButton = 1;
-    p.ShowCancelGlobalButton = 1;
-    p.ShowQtyEntry = 1;
-    const int quantities[6] = {1, 2, 5, 10, 25, 50};
-    std::copy(std::begin(quantities), std::end(quantities), p.QuantityButtons);
-    p.QtyEntryDisplayMode = Z_QE_BUTTONS;
-    p.SpecialPropertiesPanelVisible = 1;
     p.IcebergsEnabled = 1;
     return p;
 }
@@ -58,13 +31,14 @@ ControlTest::ControlTest() : objectsBefore(platform::ModuleLockCount())
     EXPECT_TRUE(resources_);
     previous_ = ATL::_AtlBaseModule.SetResourceInstance(resources_);
     platform::RegisterFlexGrid();
-    parent_ = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, RECT{20, 20, 420, 720});
+    parent_ = Make(WS_POPUP | WS_VISIBLE, RECT{20, 20, 420, 720});
     host.currentAccount = vexa::host::HostAccount{};
     host.market = &market;
     host.confirmInsideOrderCalls = true;
     EXPECT_EQ(CComObject<VexaControl>::CreateInstance(&control), S_OK);
     control->AddRef();
     host.control = control;
+    trader_ = std::make_unique<vexa::trader::Trader>(*control, host, market);
 }
 
 ControlTest::~ControlTest()
@@ -111,14 +85,7 @@ HRESULT ControlTest::Open()
     return hr;
 }
 
-void ControlTest::Pump()
-{
-    platform::PumpMessages();
-    UpdateWindow(parent_);
-    for (HWND window : ViewWindows())
-        UpdateWindow(window);
-    platform::PumpMessages();
-}
+void ControlTest::Pump() { platform::PumpMessages(); }
 
 void ControlTest::ReleaseInside(const std::string& method)
 {
@@ -133,31 +100,16 @@ void ControlTest::ReleaseInside(const std::string& method)
     };
 }
 
-std::optional<POINT> ControlTest::OrderIcon(double price, EColumnType column)
-{
-    if (!Cell(price, column))
-        return std::nullopt;
-    ZGrid& ladder = control->GetShell()->GetMainGrid();
-    RECT r{};
-    ladder.GetCellIconScreenRect(r, ladder.GetColumnIndex(column), ladder.GetRows().FindRowByPrice(price));
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 std::optional<POINT> ControlTest::Cell(double price, EColumnType column)
 {
     ZShell* shell = control ? control->GetShell() : nullptr;
-    if (!shell || !shell->IsWindow())
-        return std::nullopt;
-    ZGrid& ladder = shell->GetMainGrid();
-    const int row = ladder.GetRows().FindRowByPrice(price);
-    const int index = ladder.GetColumnIndex(column);
-    if (row < 0 || index < 0 || ladder.IsColumnHidden(column))
-        return std::nullopt;
-    RECT r{};
-    ladder.GetCellScreenRect(r, index, row);
-    if (r.right <= r.left || r.bottom <= r.top)
-        return std::nullopt;
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    return shell && shell->IsWindow() ? trader_->MainCell(price, column) : std::nullopt;
+}
+
+std::optional<POINT> ControlTest::OrderIcon(double price, EColumnType column)
+{
+    ZShell* shell = control ? control->GetShell() : nullptr;
+    return shell && shell->IsWindow() ? trader_->MainCellIcon(price, column) : std::nullopt;
 }
 
 std::vector<HWND> ControlTest::ViewWindows() const
@@ -190,69 +142,10 @@ std::optional<POINT> ControlTest::Child(int controlId) const
     return std::nullopt;
 }
 
-void ControlTest::MoveTo(POINT screen)
-{
-    platform::input::MoveTo(screen);
-    Pump();
-}
-
-void ControlTest::Click(POINT screen, platform::input::Button button)
-{
-    // Never the second click of a double click.
-    clock_.Advance(GetDoubleClickTime() + 1);
-    platform::input::Click(screen, button);
-    Pump();
-}
-
-void ControlTest::DoubleClick(POINT screen)
-{
-    clock_.Advance(GetDoubleClickTime() + 1);
-    platform::input::DoubleClick(screen);
-    Pump();
-}
-
-void ControlTest::Drag(POINT from, POINT to)
-{
-    Press(from);
-    // In steps: the drag starts once the cursor leaves the drag rectangle.
-    constexpr int kSteps = 8;
-    for (int i = 1; i <= kSteps; ++i) {
-        clock_.Advance(15);
-        MoveTo(POINT{from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps});
-    }
-    Release();
-}
-
-void ControlTest::Press(POINT screen, platform::input::Button button)
-{
-    clock_.Advance(GetDoubleClickTime() + 1);
-    MoveTo(screen);
-    platform::input::ButtonDown(button);
-    Pump();
-}
-
-void ControlTest::Release(platform::input::Button button)
-{
-    platform::input::ButtonUp(button);
-    Pump();
-}
-
 void ControlTest::Wheel(POINT screen, int notches)
 {
     MoveTo(screen);
     platform::input::Wheel(notches * WHEEL_DELTA);
-    Pump();
-}
-
-void ControlTest::Key(int virtualKey)
-{
-    platform::input::KeyPress(virtualKey);
-    Pump();
-}
-
-void ControlTest::Advance(int milliseconds)
-{
-    platform::AdvanceAndPump(static_cast<std::uint64_t>(milliseconds));
     Pump();
 }
 

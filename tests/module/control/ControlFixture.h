@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/SimulatedMarket.h"
 #include "host/TestHost.h"
+#include "host/trader/Trader.h"
 #include "module/control/VexaControl.h"
 #include "platform/window/input.h"
 #include "tests/platform/window/window_fixture.h"
@@ -20,8 +22,8 @@
 
 namespace controltest {
 
-// The preferences of a trading host: every panel row, fast clicks in the buy and sell columns, the
-// radial menu and keyboard trading.
+// The trader's preferences (host/trader/Trader.h) with every button of the cancel row, icebergs and the
+// open trade equity in the position row.
 TrelvoPrefStruct TraderPreferences();
 
 class ControlTest : public vexa::test::WindowTest {
@@ -42,7 +44,7 @@ public:
     void ReleaseInside(const std::string& method);
     bool Released() const { return control == nullptr; }
 
-    // Points of the view on the screen; nothing when it shows no such place.
+    // Points of the view on the screen; nothing when it shows no such place (or no view is left).
     std::optional<POINT> Cell(double price, EColumnType column);
     // The middle of the order icon's box in that cell.
     std::optional<POINT> OrderIcon(double price, EColumnType column);
@@ -52,17 +54,23 @@ public:
     std::vector<HWND> ViewWindows() const;
     double Ticks(int ticks) const { return market.BestBid() + ticks * market.TickSize(); }
 
-    // The trader; each action lets the view process what it caused.
-    void MoveTo(POINT screen);
-    void Click(POINT screen, platform::input::Button button = platform::input::Button::Left);
-    void DoubleClick(POINT screen);
-    void Drag(POINT from, POINT to);
-    void Press(POINT screen, platform::input::Button button = platform::input::Button::Left);
-    void Release(platform::input::Button button = platform::input::Button::Left);
+    // The trader's hand (host/trader/Trader.h); each action lets the view process what it caused.
+    void MoveTo(POINT screen) { trader_->MoveTo(screen); }
+    void Click(POINT screen, platform::input::Button button = platform::input::Button::Left)
+    {
+        trader_->Click(screen, button);
+    }
+    void DoubleClick(POINT screen) { trader_->DoubleClick(screen); }
+    void Drag(POINT from, POINT to) { trader_->Drag(from, to); }
+    void Press(POINT screen, platform::input::Button button = platform::input::Button::Left)
+    {
+        trader_->Press(screen, button);
+    }
+    void Release(platform::input::Button button = platform::input::Button::Left) { trader_->Release(button); }
     void Wheel(POINT screen, int notches);
-    void Key(int virtualKey);
+    void Key(int virtualKey) { trader_->Key(virtualKey); }
     // Time passes: due timers and hovers fire.
-    void Advance(int milliseconds);
+    void Advance(int milliseconds) { trader_->Advance(milliseconds); }
 
     vexa::host::TestHost host;
     vexa::host::SimulatedMarket market;
@@ -71,6 +79,7 @@ public:
     CComObject<VexaControl>* control = nullptr;
 
 private:
+    std::unique_ptr<vexa::trader::Trader> trader_;
     HWND parent_ = nullptr;
     HMODULE resources_ = nullptr;
     HINSTANCE previous_ = nullptr;

@@ -22,6 +22,7 @@
 
 #include "grid/ZGrid.h"
 #include "platform/com/com_object.h"
+#include "platform/window/window.h"
 #include "shell/ZShell.h"
 #include "tests/module/control/ControlFixture.h"
 
@@ -275,6 +276,7 @@ TEST_P(ReleaseTest, TheViewGoesAfterTheCallAndTheTradersNextActionsFindNothingOf
 {
     const Row& row = GetParam();
     const std::set<HWND> topLevelBefore = TopLevelWindows();
+    const std::size_t windowsBefore = platform::LiveWindowCount();
     if (std::string(row.method) != "InitDornConvertUtility") {
         ASSERT_EQ(Open(), S_OK);
         if (row.setUp)
@@ -299,6 +301,7 @@ TEST_P(ReleaseTest, TheViewGoesAfterTheCallAndTheTradersNextActionsFindNothingOf
         reinterpret_cast<LPARAM>(&children));
     EXPECT_TRUE(children.empty());
     EXPECT_EQ(TopLevelWindows(), topLevelBefore);
+    EXPECT_EQ(platform::LiveWindowCount(), windowsBefore);
     EXPECT_EQ(platform::ModuleLockCount(), objectsBefore);
     EXPECT_EQ(host.References(), 0u);
     EXPECT_EQ(host.LiveBalloons(), 0);
