@@ -34,8 +34,9 @@ enum class Popup {
     Ticket,         // the radial menu's sell limit entry: an order with its ticket, confirmed; the close
                     // spot of the ticket if it shows, a right click cancelling the order
     StackedOrders,  // a double click on a cell of two orders, Escape
-    TabMenu,        // a right click on a tab, a click on the tab
-    TabMenuChoice,  // a right click on a tab, the menu's item chosen
+    TabMenu,        // a right click on a tab, a click on the ladder
+    TabMenuChoice,  // a right click on a tab, the menu's item chosen (it closes the tab; the host sends the
+                    // tabs again)
     PopupPanel,     // the extension button of a narrowed view, Escape
     OrderTip,       // the pointer resting on a working order's icon, then moving off
 };
