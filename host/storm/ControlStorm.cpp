@@ -37,6 +37,8 @@ using platform::input::Button;
 constexpr std::size_t kMaxFaults = 20;
 // Host events sent from inside calls during one trader action, at most.
 constexpr int kReactionsPerAction = 8;
+// The view's working orders are compared with the host's this often, and at the end.
+constexpr int kCompareEvery = 50;
 
 // Every method of the host the control may call.
 const char* const kHostMethods[] = {
@@ -479,6 +481,7 @@ void Storm::CompareWorkingOrders()
     for (const SimulatedMarket::WorkingOrder& order : market_.WorkingOrders())
         host.emplace(Lower(order.guid), order);
     figures_.workingOrders = static_cast<int>(host.size());
+    ++figures_.comparisons;
     ZShellMgr* hub = control_->GetHub();
     if (!hub) {
         Fault("the view has no hub");
@@ -530,6 +533,13 @@ StormFigures Storm::Run(int traderActions)
         TraderAction();
         ++figures_.traderActions;
         CheckRequests();
+        if (figures_.traderActions % kCompareEvery == 0) {
+            // What the host has not sent yet arrives first.
+            market_.Deliver(*control_);
+            Pump();
+            CheckRequests();
+            CompareWorkingOrders();
+        }
     }
     // What the host has not sent yet arrives before the orders are compared.
     host_.insideCalls.clear();

@@ -8,8 +8,8 @@
 //
 // It checks every request the host receives (finite positive prices on the instrument's tick grid,
 // market orders possibly without a price; positive quantities; modifications and cancels of orders
-// the host knows), and at the end that the view's working orders are the host's: the same orders at
-// the same prices and sizes. The suite runs a short storm (tests/module/control); bench/storm a long
+// the host knows), and every 50 actions and at the end that the view's working orders are the host's:
+// the same orders at the same prices and sizes. The suite runs a short storm (tests/module/control); bench/storm a long
 // one with its seed.
 //
 // The caller has registered the control's texts and made the build's resource module the resource
@@ -31,6 +31,7 @@ struct StormFigures {
     int modified = 0;
     int cancelled = 0;
     int modalLoops = 0;
+    int comparisons = 0;    // of the view's working orders with the host's
     int workingOrders = 0;  // at the end
     // What did not hold; empty when the storm is sound.
     std::vector<std::string> faults;

@@ -19,11 +19,8 @@ TEST_F(ControlTest, AStormOfTradersActionsAndHostEventsFromInsideItsCallsKeepsEv
     EXPECT_GT(figures.placed, 10);
     EXPECT_GT(figures.modified, 0);
     EXPECT_GT(figures.cancelled, 0);
+    EXPECT_EQ(figures.comparisons, 3);
     EXPECT_GT(figures.workingOrders, 0);
-    std::printf("storm: %d actions, %d host calls, %d reactions, %d requests, %d placed, %d modified, %d cancelled, "
-                "%d modal loops, %d working\n",
-                figures.traderActions, figures.hostCalls, figures.hostReactions, figures.requests, figures.placed,
-                figures.modified, figures.cancelled, figures.modalLoops, figures.workingOrders);
 }
 
 }  // namespace
