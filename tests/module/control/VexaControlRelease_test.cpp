@@ -25,6 +25,8 @@
 #include "platform/window/window.h"
 #include "shell/ZShell.h"
 #include "tests/module/control/ControlFixture.h"
+#include "tests/module/router/FakeHostManager.h"
+#include "tests/module/router/StudyFakes.h"
 
 #pragma GCC visibility push(hidden)
 
@@ -86,6 +88,19 @@ public:
     {
         return Middle(dynamic_cast<ZPositionInformationRow&>(*control->GetShell()->GetPositionRow()).m_hWnd);
     }
+    // The host's studies: one with a value at the price, through the host's providers manager.
+    void StudyAt(double price)
+    {
+        studies = new routertest::FakeHostManager;
+        CComPtr<routertest::FakeStudyList> list = new routertest::FakeStudyList;
+        studies->list = list;
+        studies->settings = new routertest::FakeStudySettings;
+        list->List({1});
+        list->Study(1).values = {{price, L"a", 0x0000FF}};
+        control->SetProvidersManager(studies);
+    }
+    CComPtr<routertest::FakeHostManager> studies;
+
     // A working buy order of the host's, shown by the ladder.
     void WorkingBuy(int ticks)
     {
@@ -166,6 +181,7 @@ struct Row {
     const char* action;
     std::function<void(ReleaseTest&)> setUp;  // what the view shows first; may be empty
     std::function<void(ReleaseTest&)> act;
+    std::function<void(ReleaseTest&)> beforeOpen = nullptr;  // what the host hands the control first
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.method << ": " << row.action; }
@@ -263,6 +279,15 @@ std::vector<Row> Rows()
              t.control->OnPositionEvent(3, t.Ticks(0), 12.5, 3.0, 0, 1, 0);
              t.Pump();
          }},
+        {"FormatFloatingValueToString", "the pointer rests on a study's mark in the price column", nullptr,
+         [](ReleaseTest& t) {
+             ZGrid& ladder = t.control->GetShell()->GetMainGrid();
+             RECT mark{};
+             ASSERT_TRUE(ladder.GetStudyMarkScreenRect(mark, ladder.GetRows().FindRowByPrice(t.Ticks(1))));
+             t.MoveTo(POINT{(mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2});
+             t.Advance(t.HoverTime() + 10);
+         },
+         [](ReleaseTest& t) { t.StudyAt(t.Ticks(1)); }},
         {"OnMinMaxSizeChange", "the host moves the view into a rectangle under its minimum size", nullptr,
          [](ReleaseTest& t) {
              RECT small{0, 0, 60, 60};
@@ -277,6 +302,8 @@ TEST_P(ReleaseTest, TheViewGoesAfterTheCallAndTheTradersNextActionsFindNothingOf
     const Row& row = GetParam();
     const std::set<HWND> topLevelBefore = TopLevelWindows();
     const std::size_t windowsBefore = platform::LiveWindowCount();
+    if (row.beforeOpen)
+        row.beforeOpen(*this);
     if (std::string(row.method) != "InitDornConvertUtility") {
         ASSERT_EQ(Open(), S_OK);
         if (row.setUp)
