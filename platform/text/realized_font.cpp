@@ -12,6 +12,7 @@
 #include <cwctype>
 #include <fstream>
 #include <iterator>
+#include <list>
 #include <map>
 #include <stdexcept>
 
@@ -415,17 +416,51 @@ const Glyph& RealizedFont::GlyphFor(char32_t c, bool antialiased)
 
 std::size_t OpenedFaceCount() { return openedFaces; }
 
+namespace {
+
+// The fonts realized last, the most recent at the front. A view uses a few dozen descriptions, which stay
+// realized; descriptions beyond the bound (a host or an input naming ever new sizes, weights or faces) push
+// out the least recent, so the process does not keep every description it ever saw. A font pushed out
+// lives on with whoever still holds it and is realized again when asked for anew.
+struct RealizedFonts {
+    struct Cached {
+        std::string key;
+        std::shared_ptr<RealizedFont> font;
+    };
+    std::list<Cached> recent;
+    std::unordered_map<std::string, std::list<Cached>::iterator> index;
+};
+
+RealizedFonts& TheRealizedFonts()
+{
+    static RealizedFonts fonts;
+    return fonts;
+}
+
+}  // namespace
+
 std::shared_ptr<RealizedFont> RealizeFont(const LOGFONTW& logfont)
 {
-    static std::map<std::string, std::shared_ptr<RealizedFont>> fonts;
-    auto& slot = fonts[FontKey(logfont)];
-    if (!slot) {
-        if (EqualsNoCase(logfont.lfFaceName, kSyntheticFaceName))
-            slot = std::make_shared<SyntheticFont>(logfont);
-        else
-            slot = std::make_shared<FreeTypeFont>(logfont, ResolveFace(logfont));
+    RealizedFonts& fonts = TheRealizedFonts();
+    std::string key = FontKey(logfont);
+    if (const auto found = fonts.index.find(key); found != fonts.index.end()) {
+        fonts.recent.splice(fonts.recent.begin(), fonts.recent, found->second);
+        return found->second->font;
     }
-    return slot;
+    std::shared_ptr<RealizedFont> font;
+    if (EqualsNoCase(logfont.lfFaceName, kSyntheticFaceName))
+        font = std::make_shared<SyntheticFont>(logfont);
+    else
+        font = std::make_shared<FreeTypeFont>(logfont, ResolveFace(logfont));
+    fonts.recent.push_front(RealizedFonts::Cached{key, font});
+    fonts.index.emplace(std::move(key), fonts.recent.begin());
+    if (fonts.recent.size() > kRealizedFontsKept) {
+        fonts.index.erase(fonts.recent.back().key);
+        fonts.recent.pop_back();
+    }
+    return font;
 }
+
+std::size_t RealizedFontCount() { return TheRealizedFonts().recent.size(); }
 
 }  // namespace platform::text

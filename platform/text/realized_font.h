@@ -1,7 +1,7 @@
 // RealizedFont: a LOGFONTW made real: a face at a pixel size, its metrics with Windows' rules and signs,
 // and a cache of rasterised glyphs (each glyph is rasterised once per font and mode). Fonts are realized
-// once per distinct LOGFONTW and kept for the process (RealizeFont), so drawing never re-opens a face; the
-// sizes of a face share one opened font file.
+// once per distinct LOGFONTW and kept while they are among the last few hundred asked for (RealizeFont),
+// so drawing never re-opens a face; the sizes of a face share one opened font file, kept for the process.
 #pragma once
 
 #include <cstdint>
@@ -65,8 +65,12 @@ private:
     std::size_t rasterised_ = 0;
 };
 
-// The realized font of a LOGFONTW (made on first use, then shared).
+// The realized font of a LOGFONTW (made on first use, then shared). The last kRealizedFontsKept
+// descriptions asked for stay realized; an older one is realized again when it is asked for anew.
+inline constexpr std::size_t kRealizedFontsKept = 256;
 std::shared_ptr<RealizedFont> RealizeFont(const LOGFONTW& logfont);
+// How many fonts the process keeps realized now (at most kRealizedFontsKept).
+std::size_t RealizedFontCount();
 // How many font files were read and opened as faces: once per file and face for the process, however
 // many sizes and styles are realized from them.
 std::size_t OpenedFaceCount();

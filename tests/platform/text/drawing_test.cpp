@@ -197,6 +197,30 @@ TEST(TextDrawing, TheSizesOfAFaceOpenItsFileOnce)
     EXPECT_EQ(platform::text::OpenedFaceCount(), opened);
 }
 
+TEST(TextDrawing, ThePastDescriptionsKeptAreBoundedAndAFontHeldOutlivesItsPlace)
+{
+    LOGFONTW lf{};
+    std::wcscpy(lf.lfFaceName, L"Tahoma");
+    lf.lfHeight = -13;
+    const auto held = platform::text::RealizeFont(lf);
+    const TEXTMETRICW metrics = held->Metrics().text;
+    const std::size_t opened = platform::text::OpenedFaceCount();
+    // Ever new descriptions of one face, as an input naming ever new orientations would ask for.
+    for (int i = 0; i < static_cast<int>(platform::text::kRealizedFontsKept) + 50; ++i) {
+        LOGFONTW other = lf;
+        other.lfOrientation = 1 + i;
+        platform::text::RealizeFont(other);
+        ASSERT_LE(platform::text::RealizedFontCount(), platform::text::kRealizedFontsKept);
+    }
+    EXPECT_EQ(platform::text::OpenedFaceCount(), opened);
+    EXPECT_EQ(held->Advance(U'W'), held->Advance(U'W'));
+    const auto again = platform::text::RealizeFont(lf);
+    EXPECT_NE(again, held);
+    EXPECT_EQ(again->Metrics().text.tmHeight, metrics.tmHeight);
+    EXPECT_EQ(again->Advance(U'W'), held->Advance(U'W'));
+    EXPECT_EQ(platform::text::RealizeFont(lf), again);
+}
+
 TEST(TextDrawing, SizesSharingAFaceDrawEachAtItsOwnSize)
 {
     // Characters a font first draws after a larger size of its face has drawn come out as an equal font
