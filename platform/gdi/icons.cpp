@@ -1,7 +1,10 @@
 #include "platform/gdi/icons.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/handle_table.h"
 #include "platform/gdi/gdi.h"
@@ -54,14 +57,59 @@ std::shared_ptr<Surface> Scaled(const Surface& s, int width, int height)
     return out;
 }
 
-bool HasAlpha(const Surface& s)
+// The source indexes along one axis that a nearest resample of `source` pixels to `size` reads: every one
+// when the image grows (the step is below one pixel), else the one under each pixel's middle.
+std::vector<int> SampledIndexes(int source, long long size)
 {
-    for (int y = 0; y < s.Height(); ++y)
-        for (int x = 0; x < s.Width(); ++x)
+    std::vector<int> out;
+    if (size >= source) {
+        for (int i = 0; i < source; ++i)
+            out.push_back(i);
+        return out;
+    }
+    const double step = double(source) / double(size);
+    for (long long i = 0; i < size; ++i)
+        out.push_back(
+            static_cast<int>(std::clamp<long long>(static_cast<long long>((double(i) + 0.5) * step), 0, source - 1)));
+    return out;
+}
+
+// Whether the image drawn at width x height has a pixel with alpha: what its pixels read of the source.
+bool HasAlphaAt(const Surface& s, long long width, long long height)
+{
+    const std::vector<int> columns = SampledIndexes(s.Width(), width), rows = SampledIndexes(s.Height(), height);
+    for (int y : rows)
+        for (int x : columns)
             if (s.Pixel(x, y) >> 24)
                 return true;
     return false;
 }
+
+// The pixels of the image drawn at width x height inside part (its coordinates from 0 at the image's
+// top-left), row-major; only what shows is resampled, so a huge size costs what shows of it.
+class ImagePart {
+public:
+    ImagePart(const Surface& s, long long width, long long height, const RECT& part)
+        : source_(s), part_(part), direct_(s.Width() == width && s.Height() == height)
+    {
+        if (!direct_)
+            pixels_ = Resample(s, 0, 0, s.Width(), s.Height(), width, height, false, false, false, part);
+    }
+    // The pixel at (x, y) of the drawn image; (x, y) lies inside the part.
+    std::uint32_t At(long long x, long long y) const
+    {
+        if (direct_)
+            return source_.Pixel(static_cast<int>(x), static_cast<int>(y));
+        const auto width = static_cast<std::size_t>(part_.right - part_.left);
+        return pixels_[static_cast<std::size_t>(y - part_.top) * width + static_cast<std::size_t>(x - part_.left)];
+    }
+
+private:
+    const Surface& source_;
+    RECT part_;
+    bool direct_;
+    std::vector<std::uint32_t> pixels_;
+};
 
 std::uint32_t BlendStraight(std::uint32_t d, std::uint32_t c)
 {
@@ -90,21 +138,29 @@ void DrawMaskedImage(DeviceContext& dc, int x, int y, int width, int height, con
     Raster raster(dc);
     if (!raster.Ready() || width <= 0 || height <= 0)
         return;
-    const std::shared_ptr<Surface> scaledColor = Scaled(color, width, height);
-    const Surface& c = scaledColor ? *scaledColor : color;
-    std::shared_ptr<Surface> scaledMask = mask ? Scaled(*mask, width, height) : nullptr;
-    const Surface* m = scaledMask ? scaledMask.get() : mask;
-    const bool alpha = how == MaskedDraw::Normal && HasAlpha(c);
-    const POINT origin = dc.ToSurface(POINT{x, y});
-    const RECT box{origin.x, origin.y, origin.x + width, origin.y + height};
+    // The image's place in surface coordinates, wide so that a place near the ends of the int range does
+    // not overflow; only the part inside the clip is drawn (and resampled, when the size differs).
+    const WidePoint origin = dc.ToSurfaceWide(POINT{x, y});
+    const RECT clip = raster.Clip().Bounds();
+    const WideRect visible{std::max<long long>(origin.x, clip.left), std::max<long long>(origin.y, clip.top),
+                           std::min<long long>(origin.x + width, clip.right),
+                           std::min<long long>(origin.y + height, clip.bottom)};
+    if (visible.right <= visible.left || visible.bottom <= visible.top)
+        return;
+    const RECT part{static_cast<LONG>(visible.left - origin.x), static_cast<LONG>(visible.top - origin.y),
+                    static_cast<LONG>(visible.right - origin.x), static_cast<LONG>(visible.bottom - origin.y)};
+    const ImagePart c(color, width, height, part);
+    const std::optional<ImagePart> m = mask ? std::optional<ImagePart>(std::in_place, *mask, width, height, part)
+                                            : std::nullopt;
+    const bool alpha = how == MaskedDraw::Normal && HasAlphaAt(color, width, height);
     Surface& target = raster.Target();
-    raster.ForEachSpan(box, [&](int sy, int x0, int x1) {
+    raster.ForEachSpan(SaturatedRect(visible), [&](int sy, int x0, int x1) {
         std::uint32_t* row = target.Row(sy);
-        const int iy = sy - origin.y;
+        const long long iy = sy - origin.y;
         for (int sx = x0; sx < x1; ++sx) {
-            const int ix = sx - origin.x;
-            const std::uint32_t colour = c.Pixel(ix, iy);
-            const bool masked = m && (m->Pixel(ix, iy) & kRgbMask);
+            const long long ix = sx - origin.x;
+            const std::uint32_t colour = c.At(ix, iy);
+            const bool masked = m && (m->At(ix, iy) & kRgbMask);
             std::uint32_t out = row[sx];
             switch (how) {
             case MaskedDraw::ImageOnly:

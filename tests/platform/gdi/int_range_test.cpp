@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/icons.h"
 #include "tests/platform/gdi/canvas.h"
 #include "tests/platform/gdi/far_origins.h"
 
@@ -73,6 +74,22 @@ void Gradient(HDC dc, RECT r, ULONG mode)
     TRIVERTEX v[2] = {{r.left, r.top, 0xFF00, 0, 0, 0}, {r.right, r.bottom, 0, 0, 0xFF00, 0}};
     GRADIENT_RECT mesh{0, 1};
     GradientFill(dc, v, 2, &mesh, 1, mode);
+}
+
+// An 8 x 8 icon of the source's colours, opaque but for its top-left pixel, made once for the tests.
+HICON TestIcon()
+{
+    static HICON icon = [] {
+        const Source source;
+        std::vector<BYTE> rows(8 * 2, 0);
+        rows[0] = 0x80;  // the top-left pixel shows the destination
+        HBITMAP mask = CreateBitmap(8, 8, 1, 1, rows.data());
+        ICONINFO ii{TRUE, 0, 0, mask, source.canvas.bitmap};
+        HICON made = CreateIconIndirect(&ii);
+        DeleteObject(mask);
+        return made;
+    }();
+    return icon;
 }
 
 std::vector<Case> Cases()
@@ -305,6 +322,21 @@ std::vector<Case> Cases()
          [](HDC dc, HDC src) {
              AlphaBlend(dc, 0, 0, 64, 64, src, 0, 0, 2, 2, BLENDFUNCTION{AC_SRC_OVER, 0, 128, 0});
          }},
+        {"an icon at the right end",
+         [=](HDC dc, HDC) { DrawIconEx(dc, hi - 4, 0, TestIcon(), 8, 8, 0, nullptr, DI_NORMAL); }, [](HDC, HDC) {}},
+        {"an icon moved by the origins",
+         [](HDC dc, HDC) {
+             FarOrigins(dc);
+             DrawIconEx(dc, Far(3), Far(5), TestIcon(), 8, 8, 0, nullptr, DI_NORMAL);
+         },
+         [](HDC dc, HDC) { DrawIconEx(dc, 3, 5, TestIcon(), 8, 8, 0, nullptr, DI_NORMAL); }},
+        // Every pixel that shows of an icon stretched this far reads the icon's top-left pixel, as it does
+        // at 1024 pixels.
+        {"an icon stretched to a size up to the range",
+         [=](HDC dc, HDC) { DrawIconEx(dc, 0, 0, TestIcon(), hi, hi, 0, nullptr, DI_NORMAL); },
+         [](HDC dc, HDC) { DrawIconEx(dc, 0, 0, TestIcon(), 1024, 1024, 0, nullptr, DI_NORMAL); }},
+        {"an icon over the left half of the range",
+         [=](HDC dc, HDC) { DrawIconEx(dc, lo, lo, TestIcon(), hi, hi, 0, nullptr, DI_NORMAL); }, [](HDC, HDC) {}},
         {"a gradient moved by the origins",
          [](HDC dc, HDC) {
              FarOrigins(dc);
