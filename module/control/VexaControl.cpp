@@ -134,7 +134,12 @@ void VexaControl::FinalRelease()
     };
     auto graph = std::make_shared<Graph>(
         Graph{std::move(shell_), std::move(hub_), std::move(router_), std::move(site_), std::move(parts_)});
+    // The module stays loaded while its code waits to run.
+    platform::ModuleLock();
     platform::WhenEntriesEnd([graph] {
+        struct Unlock {
+            ~Unlock() { platform::ModuleUnlock(); }
+        } unlock;
         AFX_MANAGE_STATE(AfxGetStaticModuleState());
         // What the host sent meanwhile has no view to go to.
         if (graph->router)

@@ -97,6 +97,8 @@ void ControlTest::ReleaseInside(const std::string& method)
         CComObject<VexaControl>* last = control;
         control = nullptr;
         last->Release();
+        // Inside the call the view waits to go: the module must stay loaded for it.
+        moduleHeldAfterRelease = platform::ModuleLockCount() > objectsBefore;
     };
 }
 

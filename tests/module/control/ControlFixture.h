@@ -40,8 +40,10 @@ public:
     UINT Parent() const { return HandleValue(parent_); }
     HWND ParentWindow() const { return parent_; }
 
-    // The host lets go of its reference inside the first call of the method (and sends nothing after).
+    // The host lets go of its reference inside the first call of the method (and sends nothing after);
+    // whether the module then still counted a lock (DllCanUnloadNow answering S_FALSE).
     void ReleaseInside(const std::string& method);
+    bool moduleHeldAfterRelease = false;
     bool Released() const { return control == nullptr; }
 
     // Points of the view on the screen; nothing when it shows no such place (or no view is left).

@@ -314,6 +314,7 @@ TEST_P(ReleaseTest, TheViewGoesAfterTheCallAndTheTradersNextActionsFindNothingOf
     ReleaseInside(row.method);
     row.act(*this);
     ASSERT_TRUE(Released()) << row.action << " did not call " << row.method;
+    EXPECT_TRUE(moduleHeldAfterRelease);
     ActOn(places);
 
     for (HWND window : view)
