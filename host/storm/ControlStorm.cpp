@@ -80,17 +80,6 @@ const char* const kHostMethods[] = {
     "Balloon.Hide",
 };
 
-// The trader's preferences with every row and button of the panels, icebergs and the open trade equity.
-TrelvoPrefStruct BasePreferences()
-{
-    TrelvoPrefStruct p = trader::Trader::Preferences();
-    p.ShowLiquidateButton = p.ShowCancelBuysButton = p.ShowCancelSellsButton = p.ShowCancelGlobalButton = 1;
-    p.OTEDisplayMode = OTE_DISPLAY_ON | OTE_DISPLAYMODE_OTE;
-    p.StopLimitSlippage = 3;
-    p.IcebergsEnabled = 1;
-    return p;
-}
-
 std::wstring Lower(std::wstring text)
 {
     for (wchar_t& c : text)
@@ -125,7 +114,7 @@ private:
     std::optional<POINT> Cell(double price, EColumnType column) { return trader_->MainCell(price, column); }
     POINT RandomCell();
     std::optional<POINT> WorkingOrderCell();
-    std::vector<HWND> ViewWindows() const;
+    std::vector<HWND> ViewWindows() const { return trader::Trader::ShownWindowsUnder(parent_); }
     double Tick() const { return market_.TickSize(); }
     // A price of a row the main ladder shows, else one near the market.
     double RandomPrice();
@@ -195,7 +184,7 @@ void Storm::Fault(const std::string& text)
 
 void Storm::SendPreferences()
 {
-    TrelvoPrefStruct p = BasePreferences();
+    TrelvoPrefStruct p = trader::Trader::FullPreferences();
     // Without fast clicks a press on an order drags it.
     const int fastClicks[] = {Z_FASTCLICK_NONE, Z_FASTCLICK_ON_BUYSELL, Z_FASTCLICK_ON_PRICE};
     p.FastClickMode = fastClicks[Uniform(0, 2)];
@@ -287,20 +276,6 @@ void Storm::HostEvent(int kind)
         control_->OnPositionEvent(Uniform(-5, 5), market_.BestBid(), Uniform(-100, 100) * 12.5, 0.0, 0, 1, 0);
         break;
     }
-}
-
-std::vector<HWND> Storm::ViewWindows() const
-{
-    std::vector<HWND> windows;
-    EnumChildWindows(
-        parent_,
-        [](HWND window, LPARAM data) -> BOOL {
-            if (IsWindowVisible(window))
-                reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
-    return windows;
 }
 
 double Storm::RandomPrice()
@@ -517,7 +492,7 @@ StormFigures Storm::Run(int traderActions)
         return figures_;
     }
     SendTabs();
-    TrelvoPrefStruct preferences = BasePreferences();
+    TrelvoPrefStruct preferences = trader::Trader::FullPreferences();
     control_->SetPreferences(&preferences);
     market_.DeliverSymbol(*control_);
     host_.SendAccount();

@@ -89,6 +89,16 @@ TrelvoPrefStruct Trader::Preferences()
     return p;
 }
 
+TrelvoPrefStruct Trader::FullPreferences()
+{
+    TrelvoPrefStruct p = Preferences();
+    p.ShowLiquidateButton = p.ShowCancelBuysButton = p.ShowCancelSellsButton = p.ShowCancelGlobalButton = 1;
+    p.OTEDisplayMode = OTE_DISPLAY_ON | OTE_DISPLAYMODE_OTE;
+    p.StopLimitSlippage = 3;
+    p.IcebergsEnabled = 1;
+    return p;
+}
+
 Trader::Trader(VexaControl& control, host::TestHost& host, host::SimulatedMarket& market)
     : control_(control), host_(host), market_(market)
 {
@@ -114,6 +124,20 @@ bool Trader::Open()
     host_.SendAccount();
     Deliver();
     return control_.GetShell() && MainCell(market_.BestBid(), ePrice).has_value();
+}
+
+std::vector<HWND> Trader::ShownWindowsUnder(HWND window)
+{
+    std::vector<HWND> windows;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) -> BOOL {
+            if (IsWindowVisible(child))
+                reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
 }
 
 ZShell& Trader::Shell() { return *control_.GetShell(); }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/SimulatedMarket.h"
 #include "host/TestHost.h"
@@ -50,12 +51,18 @@ public:
     // What the trader's host sets: fast clicks in the order columns, the radial menu, the order-entry
     // panel with its special-properties row, keyboard trading.
     static TrelvoPrefStruct Preferences();
+    // The same with every button of the cancel row, icebergs, the open trade equity in the position row
+    // and a stop-limit offset of 3 ticks.
+    static TrelvoPrefStruct FullPreferences();
 
     Trader(VexaControl& control, host::TestHost& host, host::SimulatedMarket& market);
 
     // The tabs, the preferences, the instrument, the account and the book; false when the ladder shows
     // no row of the best bid afterwards.
     bool Open();
+
+    // The visible windows under the window (its descendants), in the order EnumChildWindows finds them.
+    static std::vector<HWND> ShownWindowsUnder(HWND window);
 
     // The view.
     ZShell& Shell();

@@ -13,15 +13,7 @@
 
 namespace controltest {
 
-TrelvoPrefStruct TraderPreferences()
-{
-    TrelvoPrefStruct p = vexa::trader::Trader::Preferences();
-    p.ShowLiquidateButton = p.ShowCancelBuysButton = p.ShowCancelSellsButton = p.ShowCancelGlobalButton = 1;
-    p.OTEDisplayMode = OTE_DISPLAY_ON | OTE_DISPLAYMODE_OTE;
-    p.StopLimitSlippage = 3;
-    p.IcebergsEnabled = 1;
-    return p;
-}
+TrelvoPrefStruct TraderPreferences() { return vexa::trader::Trader::FullPreferences(); }
 
 ControlTest::ControlTest() : objectsBefore(platform::ModuleLockCount())
 {
@@ -121,14 +113,8 @@ std::vector<HWND> ControlTest::ViewWindows() const
     if (!shell || !shell->IsWindow())
         return windows;
     windows.push_back(shell->m_hWnd);
-    EnumChildWindows(
-        shell->m_hWnd,
-        [](HWND window, LPARAM data) -> BOOL {
-            if (IsWindowVisible(window))
-                reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    for (HWND window : vexa::trader::Trader::ShownWindowsUnder(shell->m_hWnd))
+        windows.push_back(window);
     return windows;
 }
 

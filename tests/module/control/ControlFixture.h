@@ -22,8 +22,7 @@
 
 namespace controltest {
 
-// The trader's preferences (host/trader/Trader.h) with every button of the cancel row, icebergs and the
-// open trade equity in the position row.
+// The trader's full preferences (host/trader/Trader.h).
 TrelvoPrefStruct TraderPreferences();
 
 class ControlTest : public vexa::test::WindowTest {
