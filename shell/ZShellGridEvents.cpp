@@ -146,7 +146,10 @@ void ZShell::OnMainGridDoubleClick(int row, int column)
     const int mode = main_.GetModeId();
     const EColumnType type = main_.GetColumnType(column);
     if ((mode == 1 || mode == 8) && type == ePrice) {
-        if (!IsDynamicMode())
+        // In dynamic mode the ladder follows the market: the double click goes back to it as Home does.
+        if (IsDynamicMode())
+            OnTradingKey(VK_HOME, mode);
+        else
             main_.CenterRow(row);
     } else if ((mode == 2 || mode == 3) && (type == eBuy || type == eSell)) {
         std::list<std::wstring> orders;

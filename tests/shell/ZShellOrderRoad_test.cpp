@@ -335,6 +335,42 @@ TEST_F(OrderRoadTest, ADoubleClickOnAFastClickCellPlacesTwoOrders)
     EXPECT_EQ(market.WorkingOrders().size(), 2u);
 }
 
+// The first press of a double click on the price column browses the prices (mode 1, or 8 in dynamic
+// mode); the second centres the row, or in dynamic mode goes back to the market as Home does.
+TEST_F(OrderRoadTest, ADoubleClickOnThePriceColumnCentresTheRowOrGoesBackToTheMarket)
+{
+    for (const bool dynamic : {false, true}) {
+        SCOPED_TRACE(dynamic ? "dynamic" : "browse");
+        shell->SetDynamicMode(dynamic);
+        const int row = 5;
+        const double price = Main().GetRowPrice(row);
+        clock.Advance(GetDoubleClickTime() + 1);
+        input::MoveTo(CellCentre(ePrice, row));
+        Pump();
+        input::DoubleClick(CellCentre(ePrice, row));
+        Pump();
+        EXPECT_EQ(Main().GetModeId(), dynamic ? 7 : 1);
+        if (!dynamic) {
+            EXPECT_DOUBLE_EQ(Main().GetRowPrice(Main().GetRowCount() / 2), price);
+        }
+        EXPECT_TRUE(Calls("PlaceOrder").empty());
+    }
+
+    // Browsing a buy cell of two orders, the double click opens the stacked-orders popup.
+    shell->SetDynamicMode(false);
+    const int row = RowOf(market.BestBid()) + 2;
+    PlaceBuy(row);
+    PlaceBuy(row);
+    shell->SetFastClickMode(0);
+    ClickCell(eBuy, row);
+    ASSERT_EQ(Main().GetModeId(), 2);
+    clock.Advance(GetDoubleClickTime() + 1);
+    input::DoubleClick(CellCentre(eBuy, row));
+    Pump();
+    ASSERT_NE(parts.stacked, nullptr);
+    EXPECT_TRUE(parts.stacked->IsVisible());
+}
+
 TEST_F(OrderRoadTest, ANewOrderDraggedFromThePriceColumnIsPlacedOnTheOrderColumn)
 {
     const int row = RowOf(market.BestBid()) + 3;
