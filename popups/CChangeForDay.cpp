@@ -1,7 +1,6 @@
 #include "popups/CChangeForDay.h"
 
 #include <cmath>
-#include <cwchar>
 
 #include "module/hub/ZFormatter.h"
 #include "ordermodel/OrderPricing.h"
@@ -29,6 +28,7 @@ void CChangeForDay::ShowChange(double change)
 {
     if (!formatter_)
         return;
+    shownChange_ = change;
     ApplySignColor(change);
     std::wstring formatted = formatter_->FormatPrice(change, scaleLow_, scaleHigh_);
     if (change > 0)
@@ -56,7 +56,9 @@ void CChangeForDay::SetColors(const ZPanelColors& colors)
     backgroundColor = colors[ZPanelColors::kBackground];
     if (text.empty())
         return;
-    ApplySignColor(std::wcstod(text.c_str(), nullptr));
+    // The change the text shows, not the text read back: a formatter may write fractions ("-0'16" for
+    // -16/32), which read as -0 and would turn a fall into the up colour.
+    ApplySignColor(shownChange_);
     Invalidate();
 }
 

@@ -30,7 +30,8 @@ public:
     // The display text, or U+2206 alone, in the scaled font.
     SIZE GetPreferredSize(const LOGFONTW* font) override;
     SIZE GetFullSize(const LOGFONTW* font) override { return GetPreferredSize(font); }
-    // Up colour entry 23, down colour entry 24, background entry 0; a shown change takes its colour again.
+    // Up colour entry 23, down colour entry 24, background entry 0; a shown change takes its sign colour
+    // again, from the value it was written from.
     void SetColors(const ZPanelColors& colors) override;
 
     COLORREF GetPositiveColor() const { return positiveColor_; }
@@ -50,5 +51,7 @@ private:
     COLORREF positiveColor_ = kPositiveColor;
     COLORREF negativeColor_ = kNegativeColor;
     bool noValue_ = false;
+    // The change the text was last written from; the sign colour is taken from it again.
+    double shownChange_ = 0.0;
     ZFormatter* formatter_ = nullptr;
 };

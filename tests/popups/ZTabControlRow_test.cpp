@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "module/hub/IZOptionProviders.h"
 #include "popups/ZTabControlRow.h"
@@ -31,6 +32,18 @@ public:
 
     int answerStatus = static_cast<int>(0x80000000u);
     std::wstring answerText;
+};
+
+// Prices in whole points and 32nds of a point, as bond prices are written: -16/32 is "-0'16".
+class ThirtySeconds : public TwoDecimals {
+public:
+    std::wstring FormatPrice(double price, std::uint16_t, std::uint16_t) override
+    {
+        const long thirtySeconds = std::lround(std::fabs(price) * 32);
+        wchar_t text[32];
+        swprintf(text, 32, L"%ls%ld'%02ld", price < 0 ? L"-" : L"", thirtySeconds / 32, thirtySeconds % 32);
+        return text;
+    }
 };
 
 LOGFONTW RowFont()
@@ -126,6 +139,17 @@ TEST_F(TabRowTest, TheChangeTakesItsColoursFromEntries23And24)
     colours[23] = 0x778899;
     change.SetColors(colours);  // "+2.50" read as a number
     EXPECT_EQ(change.GetTextColor(), 0x778899u);
+    // New colours keep the sign of the change, not of its text read back: in 32nds -16/32 is "-0'16".
+    ThirtySeconds fractions;
+    change.SetFormatter(&fractions);
+    for (const auto& [value, text, entry] : {std::tuple{-0.5, L"\u2206-0'16", 24}, std::tuple{0.5, L"\u2206+0'16", 23},
+                                             std::tuple{-1.25, L"\u2206-1'08", 24}}) {
+        hub.OnChangeForDay(value);
+        EXPECT_EQ(change.GetDisplayText(), text);
+        colours[entry] = 0x010203 * static_cast<COLORREF>(entry);
+        change.SetColors(colours);
+        EXPECT_EQ(change.GetTextColor(), colours[entry]) << value;
+    }
     // Without a formatter a change keeps the old text.
     CChangeForDay bare(ZTabControlRow::kFieldFormat);
     bare.OnChangeForDay(3.0);
