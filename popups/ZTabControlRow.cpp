@@ -75,6 +75,8 @@ void ZTabControlRow::Create(UINT id, HWND parentWindow, const RECT& rect)
         field->SetFontScale(kFieldScale);
         field->Create(kFieldId, parentWindow, rect);
     }
+    // Each field is made across the whole row until the first layout; the one not in use stays hidden.
+    HideOtherLowerField();
 }
 
 void ZTabControlRow::Destroy()
@@ -107,6 +109,7 @@ void ZTabControlRow::SetColors(const ZPanelColors& colors)
 
 void ZTabControlRow::Show(bool show)
 {
+    shown_ = show;
     strip_.Show(show);
     change_.Show(show);
     volume_.Show(show && !underlyingShown_ && volume_.IsEnabled());
@@ -170,14 +173,14 @@ void ZTabControlRow::RecalcLayout()
     const bool changeShown = one.cx >= 1 && !(narrowed && one.cx != narrow);
     if (changeShown) {
         change_.Move(RECT{r.left + x + kFieldGap, r.top + 1, r.right - kFieldGap, r.top + 1 + one.cy});
-        change_.Show(true);
+        change_.Show(shown_);
     } else {
         change_.Show(false);
     }
     const bool secondShown = two.cx >= 1 && !(narrowed && two.cx != narrow);
     if (secondShown) {
         second.Move(RECT{r.left + x + kFieldGap, r.bottom - two.cy - 1, r.right - kFieldGap, r.bottom - 1});
-        second.Show(true);
+        second.Show(shown_);
     } else {
         second.Show(false);
         if (!changeShown)

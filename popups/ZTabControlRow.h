@@ -96,6 +96,8 @@ private:
     CTotalVolumeField volume_{kFieldFormat};
     CUnderlyingPriceField underlying_{kFieldFormat};
     bool underlyingShown_ = false;
+    // Whether the row is shown (IZControl::Show): the layout shows a field only while it is.
+    bool shown_ = true;
     RECT rect_{0, 0, 0, 0};
     LOGFONTW font_{};
     bool hasFont_ = false;

@@ -250,6 +250,29 @@ TEST_F(TabRowTest, TheLayoutPutsTheFieldsRightOfTheStripAndHidesThemWhenShort)
     EXPECT_FALSE(Shows(row.GetVolumeField()));
 }
 
+TEST_F(TabRowTest, AHiddenRowShowsNoneOfItsWindowsAndTheUnusedFieldStaysHidden)
+{
+    // Made across the whole row, the underlying price not in use stays hidden from the start.
+    EXPECT_FALSE(Shows(row.GetUnderlyingField()));
+    for (const bool underlying : {false, true}) {
+        SCOPED_TRACE(underlying ? "underlying price" : "total volume");
+        row.ShowUnderlyingPrice(underlying);
+        row.Show(false);
+        EXPECT_FALSE(IsWindowVisible(StripWindow()));
+        EXPECT_FALSE(Shows(row.GetChangeField()));
+        EXPECT_FALSE(Shows(row.GetVolumeField()));
+        EXPECT_FALSE(Shows(row.GetUnderlyingField()));
+        hub.OnChangeForDay(-12345.25);  // a wider change lays the hidden row out again
+        EXPECT_FALSE(Shows(row.GetChangeField()));
+        row.Show(true);
+        EXPECT_TRUE(IsWindowVisible(StripWindow()));
+        EXPECT_TRUE(Shows(row.GetChangeField()));
+        EXPECT_EQ(Shows(row.GetVolumeField()), !underlying);
+        EXPECT_EQ(Shows(row.GetUnderlyingField()), underlying);
+        hub.OnChangeForDay(1.0);
+    }
+}
+
 TEST_F(TabRowTest, ALongerChangeLaysTheRowOutAgainAndAShorterOneDoesNot)
 {
     hub.OnChangeForDay(1.25);
