@@ -77,8 +77,9 @@ bool ZShell::ExecuteChainCommand(ZChainCommand command)
     bool result = true;
     switch (command) {
     case kChainStart: {
+        // The order selected in a busy stacked-orders grid anchors the chain, else the cell's first order.
         std::list<std::wstring> orders;
-        main_.GetCurrentCellOrders(orders);
+        CollectActionOrders(orders);
         result = hub_->EnterOCOMode(orders.empty() ? std::wstring() : orders.front());
         break;
     }

@@ -504,6 +504,53 @@ TEST_F(OrderRoadTest, AnEchoOfAModifiedOrderEndsTheModifyActionOnce)
     EXPECT_TRUE(shell->GetModifyList().empty());
 }
 
+// A stacked-orders grid that is busy with one selected order.
+class BusyOrderGrid : public IZOrderGrid {
+public:
+    explicit BusyOrderGrid(std::wstring selected) : selected_(std::move(selected)) {}
+    bool IsWindow() const override { return true; }
+    bool IsBusy() const override { return true; }
+    CString GetSelectedOrderId() const override { return CString(selected_.c_str()); }
+    void UpdateOrder(const CString&, int, int, const std::wstring&) override {}
+    void CancelMode() override {}
+    int LockAutoClose(bool) override { return 0; }
+
+private:
+    std::wstring selected_;
+};
+
+// A chain starts at the order the trader acts on: the one selected in a busy stacked-orders grid, else
+// the first at the ladder's current cell, else at none.
+TEST_F(OrderRoadTest, AChainStartsAtTheOrderOfTheAction)
+{
+    const int row = RowOf(market.BestBid()) + 2;
+    const std::wstring atCell = PlaceBuy(row);
+    const std::wstring inGrid = PlaceBuy(row + 3);
+    shell->SetFastClickMode(0);
+    const auto anchors = [&] {
+        std::vector<std::wstring> keys;
+        for (const std::wstring& key : {atCell, inGrid})
+            if (const std::unique_ptr<ZOrderStatus> order = hub.FindOrder(key); order && order->state == 2)
+                keys.push_back(key);
+        return keys;
+    };
+    const auto start = [&] {
+        parts.panelA->callbacks.executeChainCommand(kChainCancel);
+        EXPECT_TRUE(parts.panelA->callbacks.executeChainCommand(kChainStart));
+        EXPECT_TRUE(hub.IsOCOMode());
+        return anchors();
+    };
+    ClickCell(ePrice, row + 1);  // a cell without orders
+    EXPECT_EQ(start(), std::vector<std::wstring>{});
+    ClickCell(eBuy, row);
+    ASSERT_EQ(Main().GetModeId(), 2);
+    EXPECT_EQ(start(), std::vector<std::wstring>{atCell});
+    BusyOrderGrid grid(inGrid);
+    shell->SetActiveAction(&grid);
+    EXPECT_EQ(start(), std::vector<std::wstring>{inGrid});
+    shell->ClearActiveAction(&grid);
+}
+
 TEST_F(OrderRoadTest, BadInputDoesNothing)
 {
     host.ClearCalls();
