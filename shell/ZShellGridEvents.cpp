@@ -268,29 +268,15 @@ ZCellLayoutSettingsPtr ZShell::MakeCellLayoutSettings(FontHeightSource fontHeigh
     return std::make_unique<ZCellLayoutSettings>(std::move(fontHeight));
 }
 
+// Asked only when the cursor is on no cell of the ladder's grid, which names the cell under the cursor
+// even while it holds the capture: a drag over the ladder finds no cell here, and a drop that may leave
+// the ladder lands on the current cell while the cursor is within the ladder's width.
 bool ZShell::FindDropTarget(int& column, int& row, bool outside)
 {
-    if (!main_.IsWindow())
+    if (!outside || !main_.IsWindow())
         return false;
     POINT cursor{};
     ::GetCursorPos(&cursor);
-    // While the grid holds the capture it names no cell under the mouse: the cursor's cell answers.
-    const HWND flex = main_.GetFlexWindow();
-    POINT local = cursor;
-    ::ScreenToClient(flex, &local);
-    RECT client{};
-    ::GetClientRect(flex, &client);
-    if (::PtInRect(&client, local)) {
-        const int c = main_.ColumnOfX(main_.Twips(local.x));
-        const int r = main_.RowOfY(main_.Twips(local.y));
-        if (c >= 0 && r >= 0) {
-            column = c;
-            row = r;
-            return true;
-        }
-    }
-    if (!outside)
-        return false;
     RECT window{};
     main_.GetWindowRect(&window);
     if (cursor.x < window.left || cursor.x > window.right)

@@ -551,6 +551,43 @@ TEST_F(OrderRoadTest, AChainStartsAtTheOrderOfTheAction)
     shell->ClearActiveAction(&grid);
 }
 
+// A drop off the cells lands on the current cell while the cursor is within the ladder's width (its
+// edges included), and only for a drop that may leave the ladder.
+TEST_F(OrderRoadTest, ADropTargetOffTheCellsIsTheCurrentCellWithinTheLaddersWidth)
+{
+    RECT ladder{};
+    Main().GetWindowRect(&ladder);
+    int currentColumn = -1, currentRow = -1;
+    Main().GetCurrentCell(currentColumn, currentRow);
+    ASSERT_GE(currentRow, 0);
+    const POINT onCell = CellCentre(eBuy, currentRow + 2);
+    struct Case {
+        const char* name;
+        POINT cursor;
+        bool found;
+    };
+    const Case cases[] = {
+        {"on a cell", onCell, true},
+        {"above, at the left edge", {ladder.left, ladder.top - 30}, true},
+        {"below, at the right edge", {ladder.right, ladder.bottom + 30}, true},
+        {"left of the ladder", {ladder.left - 1, onCell.y}, false},
+        {"right of the ladder", {ladder.right + 1, onCell.y}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input::MoveTo(c.cursor);
+        int column = 99, row = 99;
+        EXPECT_FALSE(shell->FindDropTarget(column, row, false));
+        EXPECT_EQ(column, 99);
+        EXPECT_EQ(row, 99);
+        EXPECT_EQ(shell->FindDropTarget(column, row, true), c.found);
+        if (c.found) {
+            EXPECT_EQ(column, currentColumn);
+            EXPECT_EQ(row, currentRow);
+        }
+    }
+}
+
 TEST_F(OrderRoadTest, BadInputDoesNothing)
 {
     host.ClearCalls();
