@@ -395,7 +395,8 @@ CString ZOrderGrid::GetSortKey(ROWCOL row, ROWCOL col)
     const auto found = orderTimes_.find(RowOrderId(static_cast<int>(row)));
     CString key;
     if (found != orderTimes_.end())
-        key.Format(L"%f", static_cast<double>(found->second));
+        // Every digit of the date, so that times milliseconds apart (a day is 1.0) compare apart.
+        key.Format(L"%.17g", static_cast<double>(found->second));
     return key;
 }
 

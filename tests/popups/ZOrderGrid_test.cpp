@@ -122,6 +122,10 @@ TEST_F(OrderGridTest, RowsSortByTheLastAcknowledgedModificationElseTheFirstTime)
     AddAckModify(first, L"7", At(4));
     Send({&first});
     EXPECT_EQ(RowKeys(grid), (Keys{L"second", L"third", L"first"}));
+    // Acknowledged 50 ms after the first: below it.
+    AddAckModify(second, L"8", COleDateTime(At(4).m_dt + 0.05 / 86400.0));
+    Send({&second});
+    EXPECT_EQ(RowKeys(grid), (Keys{L"third", L"first", L"second"}));
     EXPECT_FALSE(ZOrderGrid::IsSorting());
     EXPECT_EQ(grid.GetAutoCloseLockCount(), 0);
 }
