@@ -48,13 +48,13 @@ void ZPositionInformationRow::SetFontParams(const ZPositionFontParams& params)
     display->SetFontScale(FontScale{params.ratio, params.minimum, params.maximum});
 }
 
-void ZPositionInformationRow::Create(UINT, HWND parentWindow, const RECT& rect)
+void ZPositionInformationRow::Create(UINT id, HWND parentWindow, const RECT& rect)
 {
     if (HasWindow())
         return;
     RECT windowRect = rect;
     if (!CWindowImpl<ZPositionInformationRow>::Create(parentWindow, &windowRect, nullptr,
-                                                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY, 0))
+                                                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | SS_NOTIFY, 0, id))
         return;
     GetClientRect(&clientRect);
     CreateChildren(m_hWnd, true);

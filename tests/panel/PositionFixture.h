@@ -81,6 +81,7 @@ class PositionTest : public ::testing::Test {
 public:
     static constexpr RECT kViewRect{100, 100, 600, 300};
     static constexpr RECT kRowRect{0, 0, 400, 24};
+    static constexpr UINT kRowId = 4;
 
     PositionTest()
     {
@@ -95,7 +96,7 @@ public:
         row.SetFontParams(ZPositionFontParams{});
         row.SetFontSizeLimits(7, 23);
         view.Create(nullptr, RECT{kViewRect}, L"", WS_POPUP | WS_VISIBLE);
-        row.Create(0, view.m_hWnd, kRowRect);
+        row.Create(kRowId, view.m_hWnd, kRowRect);
         row.SetFont(DejaVu(16));
         // Subscribed before the router attaches: its first state (connected) reaches the display.
         hub.Subscribe(row.GetMessenger());

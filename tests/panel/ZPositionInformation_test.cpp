@@ -241,6 +241,7 @@ TEST_F(PositionTest, FittingEndsForAnyMinimumAndHeight)
 
 TEST_F(PositionTest, TheDisplayIsCentredOrSpansTheRow)
 {
+    EXPECT_EQ(GetDlgCtrlID(row.m_hWnd), static_cast<int>(kRowId));
     Display().OnEnablementStatus(L"Short", false, false);
     platform::PumpMessages();
     const SIZE text = Display().GetFullSize(&row.GetRowFont());
