@@ -10,6 +10,7 @@
 #include "host/TestHost.h"
 #include "host/session/NeutralView.h"
 #include "host/session/VexaControlForwarder.h"
+#include "host/session/WorkingOrders.h"
 #include "module/hub/ZShellMgr.h"
 #include "module/router/DornManager.h"
 #include "module/site/DornSiteService.h"
@@ -341,30 +342,8 @@ void Session::Cancel()
 
 void Session::CompareWorkingOrders()
 {
-    std::map<std::wstring, SimulatedMarket::WorkingOrder> host;
-    for (const SimulatedMarket::WorkingOrder& order : market_.WorkingOrders())
-        host.emplace(Lower(order.guid), order);
-    figures_.workingOrders = static_cast<int>(host.size());
-    for (const ZOrderStatus& entry : hub_.GetOrdersInPriceRange(OM_NO_PRICE, OM_NO_PRICE)) {
-        const std::wstring key = OrderGuidKey(entry).str();
-        const std::string name = platform::Utf8FromWide(key);
-        const auto found = host.find(key);
-        if (found == host.end()) {
-            Fault("the hub shows order " + name + ", which the host does not work");
-            continue;
-        }
-        const SimulatedMarket::WorkingOrder& expected = found->second;
-        const OMPlaceOrder* order = entry.status ? entry.status->PlaceOrder : nullptr;
-        if (!order || entry.status->OStat != OM_O_STAT_IN_ORDER_BOOK)
-            Fault("order " + name + " is not working in the hub");
-        else if (order->Size != expected.quantity || order->GetPrimaryPrice() != expected.primaryPrice ||
-                 entry.price != expected.primaryPrice ||
-                 (expected.type == OM_ORDER_TYPE_STOP_LIMIT && order->GetSecondaryPrice() != expected.secondaryPrice))
-            Fault("order " + name + " differs from the host's in price or size");
-        host.erase(found);
-    }
-    for (const auto& [key, order] : host)
-        Fault("the host's working order " + platform::Utf8FromWide(key) + " is missing from the hub");
+    figures_.workingOrders = vexa::host::CompareWorkingOrders(hub_, market_,
+                                                              [this](const std::string& line) { Fault(line); });
 }
 
 MixedRunFigures Session::Run(int events)

@@ -11,6 +11,7 @@
 #include "grid/ZGrid.h"
 #include "host/SimulatedMarket.h"
 #include "host/TestHost.h"
+#include "host/session/WorkingOrders.h"
 #include "host/trader/Trader.h"
 #include "module/control/VexaControl.h"
 #include "module/hub/ZShellMgr.h"
@@ -79,13 +80,6 @@ const char* const kHostMethods[] = {
     "Balloon.Popup",
     "Balloon.Hide",
 };
-
-std::wstring Lower(std::wstring text)
-{
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return text;
-}
 
 LRESULT CALLBACK HostWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -452,37 +446,13 @@ void Storm::CheckRequests()
 
 void Storm::CompareWorkingOrders()
 {
-    std::map<std::wstring, SimulatedMarket::WorkingOrder> host;
-    for (const SimulatedMarket::WorkingOrder& order : market_.WorkingOrders())
-        host.emplace(Lower(order.guid), order);
-    figures_.workingOrders = static_cast<int>(host.size());
     ++figures_.comparisons;
-    ZShellMgr* hub = control_->GetHub();
-    if (!hub) {
+    if (ZShellMgr* hub = control_->GetHub())
+        figures_.workingOrders = vexa::host::CompareWorkingOrders(*hub, market_, [this](const std::string& line) {
+            Fault("at action " + std::to_string(figures_.traderActions) + ": " + line);
+        });
+    else
         Fault("the view has no hub");
-        return;
-    }
-    for (const ZOrderStatus& entry : hub->GetOrdersInPriceRange(OM_NO_PRICE, OM_NO_PRICE)) {
-        if (entry.state == 1)
-            continue;  // a local order of an OCO chain not submitted yet
-        const std::wstring key = OrderGuidKey(entry).str();
-        const std::string name = platform::Utf8FromWide(key);
-        const auto found = host.find(key);
-        if (found == host.end()) {
-            if (entry.status && entry.status->OStat == OM_O_STAT_IN_ORDER_BOOK)
-                Fault("the view shows order " + name + " working, which the host does not work");
-            continue;
-        }
-        const SimulatedMarket::WorkingOrder& expected = found->second;
-        const OMPlaceOrder* order = entry.status ? entry.status->PlaceOrder : nullptr;
-        if (!order || entry.status->OStat != OM_O_STAT_IN_ORDER_BOOK)
-            Fault("order " + name + " is not working in the view");
-        else if (order->Size != expected.quantity || order->GetPrimaryPrice() != expected.primaryPrice)
-            Fault("order " + name + " differs from the host's in price or size");
-        host.erase(found);
-    }
-    for (const auto& [key, order] : host)
-        Fault("the host's working order " + platform::Utf8FromWide(key) + " is missing from the view");
 }
 
 StormFigures Storm::Run(int traderActions)
