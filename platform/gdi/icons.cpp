@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -150,8 +151,8 @@ void DrawMaskedImage(DeviceContext& dc, int x, int y, int width, int height, con
     const RECT part{static_cast<LONG>(visible.left - origin.x), static_cast<LONG>(visible.top - origin.y),
                     static_cast<LONG>(visible.right - origin.x), static_cast<LONG>(visible.bottom - origin.y)};
     const ImagePart c(color, width, height, part);
-    const std::optional<ImagePart> m = mask ? std::optional<ImagePart>(std::in_place, *mask, width, height, part)
-                                            : std::nullopt;
+    const std::unique_ptr<const ImagePart> m = mask ? std::make_unique<const ImagePart>(*mask, width, height, part)
+                                                    : nullptr;
     const bool alpha = how == MaskedDraw::Normal && HasAlphaAt(color, width, height);
     Surface& target = raster.Target();
     raster.ForEachSpan(SaturatedRect(visible), [&](int sy, int x0, int x1) {
