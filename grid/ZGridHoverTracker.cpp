@@ -118,15 +118,29 @@ void ZGridHoverTracker::OnOrderUpdate(const ZOrderStatus& order)
     if (!copy_ || !order.status || !IsPrice(price_))
         return;
     const int column = grid_.GetColumnIndex(ZGrid::OrderColumnOf(order));
-    if (column != column_ || ComparePrices(grid_.DisplayPriceOf(order), price_) != 0)
+    if (column != column_)
         return;
-    // An order that ended leaves the copy; a working one, replayed when the rows are refilled, stays.
-    if (IsOrderInactive(*order.status))
-        copy_->GetOrderIds().remove(OrderGuidKey(order).str());
+    // The order is now at the tracked price, or it left it.
+    const bool arrived = ComparePrices(grid_.DisplayPriceOf(order), price_) == 0;
+    const bool left = IsPrice(order.previousPrice) &&
+                      ComparePrices(grid_.GetRowMapping().GetDisplayPriceOfOrder(order.previousPrice, *order.status),
+                                    price_) == 0;
+    if (!arrived && !left)
+        return;
     const int row = grid_.GetRows().FindRowByPrice(price_);
     if (COrderCell* live = grid_.OrderCellAt(row, column_)) {
         grid_.RefreshOrderCell(*live);
         grid_.Invalidate(row, column_, 1, 1);
+        // The copy is taken again from the live cell, so the hovered cell shows the orders' present
+        // quantities, fills and states; the mouse's place on the cell is kept.
+        const bool hot = copy_->IsPointerOverBand();
+        copy_ = live->Clone();
+        copy_->SetPointerOverBand(hot);
+        grid_.Invalidate(row_, column_, 1, 1);
+    } else if (IsOrderInactive(*order.status)) {
+        // Off the rows only an order that ended leaves the copy; a working one, replayed when the rows
+        // are refilled, stays.
+        copy_->GetOrderIds().remove(OrderGuidKey(order).str());
     }
     if (copy_->GetOrderIds().empty())
         Reset();

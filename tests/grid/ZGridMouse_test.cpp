@@ -58,6 +58,21 @@ protected:
                     kept.push_back(call);
         return kept;
     }
+    // The pixels of a cell as the grid's window shows them, row by row.
+    std::vector<COLORREF> Painted(EColumnType type, int row)
+    {
+        Pump();
+        RECT rect{};
+        grid->GetCellScreenRect(rect, Column(type), row);
+        MapWindowPoints(nullptr, grid->GetFlexWindow(), reinterpret_cast<POINT*>(&rect), 2);
+        const HDC dc = GetDC(grid->GetFlexWindow());
+        std::vector<COLORREF> pixels;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                pixels.push_back(GetPixel(dc, x, y));
+        ReleaseDC(grid->GetFlexWindow(), dc);
+        return pixels;
+    }
     // The grid's twips of a cell's centre, for events raised directly.
     POINT Twips(EColumnType type, int row) const
     {
@@ -363,4 +378,41 @@ TEST_F(ZGridMouseTest, TheWalksFindTheFirstSpanHoldingThePointBothEndsCounted)
     for (const Case& c : {Case{0.0, 0}, Case{double(height), 0}, Case{height + 0.5, 1}, Case{11.0 * height, 10},
                           Case{11.0 * height + 1, -1}})
         EXPECT_EQ(grid->RowOfY(c.x), c.column) << c.x;
+}
+
+TEST_F(ZGridMouseTest, TheCellUnderARestingMouseShowsEveryChangeOfItsOrders)
+{
+    const double price = grid->GetRowPrice(4);
+    OMOrderStatus& order = orders.Make(L"a", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, price, 5, OM_O_STAT_IN_ORDER_BOOK);
+    SendOrders({&order});
+    input::MoveTo(At(eBuy, 4));
+    Pump();
+    ASSERT_TRUE(grid->IsCellHovered(4, Column(eBuy)));
+    const std::vector<COLORREF> whole = Painted(eBuy, 4);
+
+    // Partly filled while the mouse rests on it, and a second order joins the cell.
+    order.FillSize = 2;
+    SendOrders({&order, &orders.Make(L"b", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, price, 4)});
+    ASSERT_TRUE(grid->IsCellHovered(4, Column(eBuy)));
+    const COrderCell& live = CellAt<COrderCell>(4, eBuy);
+    const COrderCell* copy = grid->GetHoverTracker().GetCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetQuantityText(), live.GetQuantityText());
+    EXPECT_EQ(copy->GetFilledText(), live.GetFilledText());
+    EXPECT_EQ(copy->GetOrderIds(), live.GetOrderIds());
+    EXPECT_TRUE(grid->GetHoverTracker().IsTrackedHot(4, Column(eBuy)));
+    const std::vector<COLORREF> filled = Painted(eBuy, 4);
+    EXPECT_NE(filled, whole);
+    // The same look as a hover that begins now.
+    input::MoveTo(At(ePrice, 4));
+    Pump();
+    input::MoveTo(At(eBuy, 4));
+    EXPECT_EQ(Painted(eBuy, 4), filled);
+
+    // The first order moves away: the hovered cell keeps only the second.
+    order.PlaceOrder->SetPrimaryPrice(grid->GetRowPrice(8));
+    SendOrders({&order});
+    ASSERT_NE(grid->GetHoverTracker().GetCopy(), nullptr);
+    EXPECT_EQ(grid->GetHoverTracker().GetCopy()->GetOrderIds(), live.GetOrderIds());
+    EXPECT_EQ(live.GetOrderIds().size(), 1u);
 }
