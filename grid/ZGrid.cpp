@@ -37,6 +37,7 @@ ZGrid::ZGrid(const ZColorScheme& colours, int initialModeId)
     brushes_.SetColors(colors_);
     BuildRowHeightTable(fonts_.GetBaseFont());
     CreateGreeksConsumer();
+    modes_.OnSwitched([this] { hover_.OnModeSwitched(); });
 }
 
 ZGrid::~ZGrid()

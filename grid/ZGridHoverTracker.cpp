@@ -75,6 +75,12 @@ void ZGridHoverTracker::Reset()
     copy_.reset();
 }
 
+void ZGridHoverTracker::OnModeSwitched()
+{
+    if (!IsHoverMode(grid_.CurrentModeId()))
+        Reset();
+}
+
 void ZGridHoverTracker::RecomputeHot()
 {
     if (copy_)

@@ -31,6 +31,8 @@ public:
     void Update();
     // Nothing tracked any more; the owner hears that no price is hovered.
     void Reset();
+    // The ladder's mode was switched, by whatever road: outside the hover modes nothing stays tracked.
+    void OnModeSwitched();
     // After the rows were refilled or shifted: the tracked price is followed to its row.
     void AfterMove();
     // An order changed: the copy of the tracked cell drops it and the live cell is refreshed.

@@ -2,9 +2,11 @@
 // current one. Every call into a mode goes through Call or Run. A mode that is replaced while calls into
 // modes are running (a mode that switches the ladder's mode from inside its own operation) stays alive
 // until the outermost of those calls has returned, so the operation that replaced it can still return;
-// nothing calls it again.
+// nothing calls it again. Once the outermost call that put another mode in place has returned, the
+// holder tells its owner, whose state may hang on the kind of mode that is current.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -39,8 +41,20 @@ public:
             else
                 return Result{};
         }
-        Depth depth(*this);
-        return op(*current_);
+        if constexpr (std::is_void_v<Result>) {
+            {
+                Depth depth(*this);
+                op(*current_);
+            }
+            NoteSwitch();
+        } else {
+            Result result = [&] {
+                Depth depth(*this);
+                return op(*current_);
+            }();
+            NoteSwitch();
+            return result;
+        }
     }
 
     // Calls an operation that answers a mode, and installs that mode.
@@ -49,9 +63,16 @@ public:
     {
         if (!current_)
             return;
-        Depth depth(*this);
-        Install(op(*current_));
+        {
+            Depth depth(*this);
+            Install(op(*current_));
+        }
+        NoteSwitch();
     }
+
+    // Called once the outermost call into a mode (or an Install outside any) has returned after another
+    // mode was put in place; not while an exception leaves the call (the next call that returns tells).
+    void OnSwitched(std::function<void()> listener) { onSwitched_ = std::move(listener); }
 
     // Whether a call into a mode is running.
     bool IsCalling() const { return depth_ > 0; }
@@ -61,6 +82,8 @@ public:
     void Clear();
 
 private:
+    void NoteSwitch();
+
     class Depth {
     public:
         explicit Depth(ZGridModeHolder& holder) : holder_(holder) { ++holder_.depth_; }
@@ -80,4 +103,6 @@ private:
     // Replaced modes waiting for the outermost call to return.
     std::vector<std::unique_ptr<IZGridMode>> retired_;
     int depth_ = 0;
+    bool switched_ = false;
+    std::function<void()> onSwitched_;
 };

@@ -416,3 +416,43 @@ TEST_F(ZGridMouseTest, TheCellUnderARestingMouseShowsEveryChangeOfItsOrders)
     EXPECT_EQ(grid->GetHoverTracker().GetCopy()->GetOrderIds(), live.GetOrderIds());
     EXPECT_EQ(live.GetOrderIds().size(), 1u);
 }
+
+TEST_F(ZGridMouseTest, ASwitchOutOfTheHoverModesByAnyRoadEndsTheHover)
+{
+    grid->Modes().Clear();
+    const double price = grid->GetRowPrice(4);
+    SendOrders({&orders.Make(L"a", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, price, 2, OM_O_STAT_IN_ORDER_BOOK)});
+    // The shell's selection of a cell (a press's road) and a data change that leaves a mode.
+    struct Case {
+        const char* road;
+        std::function<void()> switchMode;
+    };
+    const Case cases[] = {
+        {"selection", [&] { grid->SelectCell(4, Column(eBuy)); }},
+        {"data change",
+         [&] {
+             auto* leaving = new RecordingMode("leaving", modeLog, 1);
+             grid->Modes().Install(leaving);
+             leaving->onGridChanged = [&] { return new RecordingMode("browse", modeLog, 2); };
+             SendDepth({{100.0, 5, 0}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        ASSERT_TRUE(grid->SetMode(0));
+        input::MoveTo(At(ePrice, 4));
+        Pump();
+        input::MoveTo(At(eBuy, 4));
+        Pump();
+        ASSERT_NE(grid->GetHoverTracker().GetCopy(), nullptr);
+        owner.calls.clear();
+        c.switchMode();
+        EXPECT_EQ(grid->GetModeId(), 2);
+        EXPECT_EQ(grid->GetHoverTracker().GetCopy(), nullptr);
+        EXPECT_FALSE(grid->IsCellHovered(4, Column(eBuy)));
+        // The owner hears once that the buy order's price is no longer hovered.
+        const std::vector<std::string> heard = Calls({"OnHoverChanged"});
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].substr(heard[0].size() - 4), " 1 0");
+    }
+}
