@@ -203,13 +203,14 @@ double CZGridBrowseOrdersMode::DisplayPriceOf(const ZOrderStatus& order) const
     return Ladder().GetRowMapping().GetDisplayPriceOfOrder(order.price, *order.status);
 }
 
-int CZGridBrowseOrdersMode::RowShowingPrice(double price)
+int CZGridBrowseOrdersMode::RowShowingPrice(double price, bool& refilled)
 {
     const CCellRowStore& rows = Ladder().GetRows();
     int row = rows.FindRowByPrice(price);
     if (IsRowInside(row))
         return row;
     RefillFrom(price);
+    refilled = true;
     row = rows.FindRowByPrice(price);
     return IsRowInside(row) ? row : -1;
 }
@@ -223,11 +224,14 @@ bool CZGridBrowseOrdersMode::StepOrder(int direction, bool wrap)
     stepping_ = true;
     ZGrid& ladder = Ladder();
     int row = -1;
+    // A refill or a scroll rebuilds the rows without their marks.
+    bool refilled = false;
     if (direction == 1) {
         if (const std::optional<ZOrderStatus> order = FindNextOrderBelow(wrap)) {
             const double price = DisplayPriceOf(*order);
             row = ladder.GetRows().FindRowByPrice(price);
             if (!IsRowInside(row)) {
+                refilled = true;
                 const int side = ComparePrices(price, CurrentRowPrice());
                 if (side == 0) {
                     ScrollBy(1);
@@ -246,13 +250,14 @@ bool CZGridBrowseOrdersMode::StepOrder(int direction, bool wrap)
     } else {
         const std::optional<ZOrderStatus> order = direction == -1 ? FindNextOrderAbove(wrap) : FindOuterOrder(true);
         if (order)
-            row = RowShowingPrice(DisplayPriceOf(*order));
+            row = RowShowingPrice(DisplayPriceOf(*order), refilled);
     }
     if (!IsRowInside(row)) {
         stepping_ = false;
         return false;
     }
-    if (row != ladder.CurrentRow()) {
+    // After a refill the order may come into the row that was current: it is highlighted all the same.
+    if (row != ladder.CurrentRow() || refilled) {
         Highlight(false);
         ladder.SetCurrentRow(row);
         if (!RecheckHighlight())

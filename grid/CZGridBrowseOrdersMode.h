@@ -72,8 +72,9 @@ private:
     // The highest (or lowest) order of the side over all prices.
     std::optional<ZOrderStatus> FindOuterOrder(bool highest) const;
     double DisplayPriceOf(const ZOrderStatus& order) const;
-    // The row of a price, after a refill from it when no row shows it; -1 when none does then.
-    int RowShowingPrice(double price);
+    // The row of a price, after a refill from it when no row shows it (refilled is then set); -1 when
+    // none does then.
+    int RowShowingPrice(double price, bool& refilled);
     // The top price that puts a price below the rows into the last row; no price without a usable scale.
     double TopPriceShowingAtBottom(double price) const;
     // How many steps of MoveCurrentRow(n) reach where |n| steps would.

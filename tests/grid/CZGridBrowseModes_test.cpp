@@ -140,6 +140,36 @@ TEST_F(CZGridBrowseModesTest, AnOrderOffTheRowsIsBroughtIntoViewAtTheEdgeItComes
     EXPECT_TRUE(IsActive(20, eBuy));
 }
 
+TEST_F(CZGridBrowseModesTest, EveryStepPastAnEdgeHighlightsTheOrderItBringsIntoView)
+{
+    // Two orders below the rows (15 down to 9) and two above; the second of each side is a stop-limit
+    // whose limit shows on the refilled rows. The second step brings its order onto the same edge row.
+    OMOrderStatus& low = orders.Make(L"b5", OM_ORDER_TYPE_STOP_LIMIT, OM_ORDER_SIDE_BUY, 5);
+    low.PlaceOrder->SetSecondaryPrice(7);
+    OMOrderStatus& high = orders.Make(L"b20", OM_ORDER_TYPE_STOP_LIMIT, OM_ORDER_SIDE_BUY, 20);
+    high.PlaceOrder->SetSecondaryPrice(18);
+    SendOrders({&Limit(L"b6", OM_ORDER_SIDE_BUY, 6), &low, &Limit(L"b12", OM_ORDER_SIDE_BUY, 12),
+                &Limit(L"b19", OM_ORDER_SIDE_BUY, 19), &high});
+    struct Case {
+        int direction;
+        int edgeRow;
+        double first, second, limit;
+    };
+    for (const Case& c : {Case{1, 6, 6, 5, 7}, Case{-1, 0, 19, 20, 18}}) {
+        SCOPED_TRACE(c.direction);
+        grid->ScrollToPrice(15);
+        BrowseBuysAt(12);
+        for (const double price : {c.first, c.second}) {
+            EXPECT_TRUE(Step(c.direction));
+            EXPECT_EQ(grid->CurrentRow(), c.edgeRow);
+            EXPECT_EQ(CurrentPrice(), price);
+            EXPECT_TRUE(IsActive(price, eBuy)) << price;
+        }
+        EXPECT_TRUE(CellAt<CPriceCell>(RowOf(c.limit), ePrice).IsLimitPrice());
+        ASSERT_TRUE(grid->SetMode(1));
+    }
+}
+
 TEST_F(CZGridBrowseModesTest, AnEmptyCellJumpsToTheNearestOrderAndATieGoesUp)
 {
     SendBuysAt10And12And15();
