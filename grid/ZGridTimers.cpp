@@ -38,7 +38,11 @@ void ZGrid::StopTimer(UINT_PTR id)
 LRESULT ZGrid::OnTimer(UINT, WPARAM wParam, LPARAM, BOOL& handled)
 {
     const UINT_PTR id = wParam;
+    // A message for no running timer (a late one after its kill, or a foreign id) is left unhandled:
+    // the work of a stopped timer does not run.
     handled = IsTimerRunning(id) ? TRUE : FALSE;
+    if (!handled)
+        return 0;
     if (id == kDragScrollTimer)
         OnDragScrollTimer();
     else if (id == kOrderBlinkTimer)

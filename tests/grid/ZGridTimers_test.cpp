@@ -132,13 +132,24 @@ TEST_F(ZGridTimersTest, AnEndedOrdersCellFadesOutAndARejectedOneBlinksItsTexts)
     EXPECT_FALSE(grid->IsTimerRunning(ZGrid::kOrderBlinkTimer));
 }
 
-TEST_F(ZGridTimersTest, TheDragScrollTimerEndsWithoutADragAndAnUnknownTimerIsLeftAlone)
+TEST_F(ZGridTimersTest, TheDragScrollTimerEndsWithoutADragAndAMessageForNoRunningTimerDoesNothing)
 {
     grid->SetTimerDragScroll();
     EXPECT_TRUE(grid->IsTimerRunning(ZGrid::kDragScrollTimer));
     platform::AdvanceAndPump(250);
     EXPECT_FALSE(grid->IsTimerRunning(ZGrid::kDragScrollTimer));
-    SendMessageW(grid->m_hWnd, WM_TIMER, 77, 0);
-    SendMessageW(grid->m_hWnd, WM_TIMER, ZGrid::kStudyMarkTimer, 0);  // not running
+
+    // A blink that has ended with the flag set.
+    SendDepth({{100.25, 0, 7}, {100.0, 5, 0}});
+    SendDepth({{100.5, 0, 7}, {100.0, 5, 0}});
+    platform::AdvanceAndPump(4000);
+    ASSERT_FALSE(grid->IsTimerRunning(ZGrid::kBestPriceBlinkTimer));
+    ASSERT_TRUE(Blinking(100.5));
+
+    // Late or foreign messages: none of them runs a timer's work.
+    for (const UINT_PTR id : {UINT_PTR{77}, ZGrid::kStudyMarkTimer, ZGrid::kBestPriceBlinkTimer,
+                              ZGrid::kOrderBlinkTimer, ZGrid::kDragScrollTimer, ZGrid::kIconExpiryTimer})
+        SendMessageW(grid->m_hWnd, WM_TIMER, id, 0);
+    EXPECT_TRUE(Blinking(100.5));
     EXPECT_FALSE(grid->IsTimerRunning(ZGrid::kStudyMarkTimer));
 }
