@@ -83,6 +83,10 @@ void CZGridBrowseOrdersMode::HighlightOrderCell()
         const EColumnType other = CurrentColumnType() == eBuy ? eSell : eBuy;
         COrderCell* otherCell = ladder.GetRows().As<CCellRow>(row).GetCellAs<COrderCell>(other);
         if (!otherCell || otherCell->GetOrderIds().empty()) {
+            // While this mode is being made its maker takes the request, and browse prices keeps the
+            // column it finds: it is to browse the price column, as from an installed browse-orders mode.
+            if (ladder.GetMode() != this)
+                SetCurrentColumnType(ePrice);
             ladder.SetMode(1);
             return;
         }

@@ -71,7 +71,12 @@ IZGridMode* CZGridMode::ChangeMode(int id)
     case ModeTransition::KeepColumn:
         break;
     }
+    const IZGridMode* maker = ladder_.GetMode();
     next->Enter();
+    // The new mode's first highlight switched the ladder itself (a browse-orders mode whose row shows no
+    // order asks for browse prices): the mode that switch installed stays, and the new one goes unused.
+    if (ladder_.GetMode() != maker)
+        return nullptr;
     return next.release();
 }
 

@@ -4,8 +4,8 @@
 //
 // A mode is made in two steps: its maker constructs it, then runs Enter, which does the mode's first
 // highlight and invalidation. Enter runs while the maker is still the ladder's current mode, so a nested
-// switch that Enter causes acts on the maker; the maker then answers the new mode all the same, and
-// touches nothing of its own after Enter.
+// switch that Enter causes acts on the maker; the mode that switch installed then stays, the maker
+// answers null, drops the new mode and touches nothing of its own after Enter.
 #pragma once
 
 #include "grid/IZGridMode.h"
@@ -29,7 +29,8 @@ public:
     // Removes the highlight, makes the row current and acts by the column type (CellClickTransition).
     IZGridMode* OnCellClick(EColumnType type, int row) override;
     // Acts by ChangeModeTransition: the mode itself, its stay step after the highlight is removed and
-    // the current column invalidated, or a new mode, entered. Null when a new mode cannot be allocated.
+    // the current column invalidated, or a new mode, entered. Null when a new mode cannot be allocated
+    // or when entering it switched the ladder.
     IZGridMode* ChangeMode(int id) override;
     bool MoveCurrentRow(int) override { return false; }
     bool StepCurrentOrder(int, bool) override { return false; }

@@ -226,13 +226,25 @@ TEST_F(ZGridModeTablesTest, AHighlightThatSwitchesTheModeMakesItsOperationAnswer
     EXPECT_TRUE(IsActive(12, ePrice));
 }
 
-TEST_F(ZGridModeTablesTest, ABrowseModeWhoseFirstHighlightSwitchesTheLadderIsInstalledAfterTheNestedSwitch)
+TEST_F(ZGridModeTablesTest, ABrowseModeWhoseFirstHighlightSwitchesToBrowsePricesIsDroppedForIt)
 {
+    // The hub lists a buy at 12 that no cell shows: the new browse mode's first highlight asks for
+    // browse prices while its maker is still current. Browse prices stays, on the price column, and is
+    // the only mode that highlights anything.
     SendOrders({&Limit(L"b12", OM_ORDER_SIDE_BUY, 12)});
-    HideOrdersAt(12, eBuy);
-    std::vector<std::string> heard = OwnerCallsOf([&] { EXPECT_TRUE(grid->SetMode(2)); });
-    // The nested SetMode(1) acts on the market mode that is making the browse mode, and succeeds; the
-    // browse mode it made is then installed over it.
-    EXPECT_EQ(ModeId(), 2);
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), "OnModifyModeChanged 0"), 2);
+    for (int from : {0, 5}) {
+        SCOPED_TRACE(from);
+        ASSERT_TRUE(Reach(from));
+        HideOrdersAt(12, eBuy);
+        std::vector<std::string> heard = OwnerCallsOf([&] { EXPECT_FALSE(grid->SetMode(2)); });
+        EXPECT_EQ(ModeId(), 1);
+        EXPECT_EQ(CurrentType(), ePrice);
+        EXPECT_EQ(CurrentPrice(), 12.0);
+        for (int row = 0; row < grid->GetRowCount(); ++row)
+            for (EColumnType type : {eSell, ePrice, eBuy})
+                EXPECT_EQ(Cell(row, type).IsActive(), row == RowOf(12) && type == ePrice) << row << " " << type;
+        // The nested switch told the owner once.
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "OnModifyModeChanged 0"), 1);
+        grid->RefreshFromHub();
+    }
 }
