@@ -190,6 +190,9 @@ void CZGridTrelvoMode::RestartImage(POINT cursor)
 
 void CZGridTrelvoMode::DragOver(int column, int)
 {
+    // A drag this mode did not begin (it was made while another mode's drag ran) is not its own.
+    if (!dragging_)
+        return;
     ZGrid& ladder = Ladder();
     const POINT cursor = CursorPosition();
     const EColumnType type = column == -1 ? Z_NO_COLUMN : ladder.GetColumnType(column);

@@ -37,6 +37,7 @@ public:
     void BeginDrag(int firstIcon, int secondIcon, int quantity) override;
     // Puts back the column the drag began in, when this mode's drag began.
     void EndDrag() override;
+    // Only while this mode's own drag runs.
     void DragOver(int column, int row) override;
 
     // The picture for the column type under the cursor (Z_NO_COLUMN outside the ladder).

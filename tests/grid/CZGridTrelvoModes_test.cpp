@@ -367,18 +367,29 @@ TEST_F(CZGridTrelvoModesTest, WithoutA32BitDisplayThePicturesAreColourKeyed)
     grid->CancelDrag();
 }
 
-TEST_F(CZGridTrelvoModesTest, ABaseModeMadeDuringAnotherModesDragKeepsTheColumnAtTheDragsEnd)
+TEST_F(CZGridTrelvoModesTest, ABaseModeMadeDuringAnotherModesDragTakesNoPartInItAndKeepsItsColumn)
 {
     SendOrdersAt12And14();
     owner.canStartDrag = true;
-    SelectRow(12);
-    ASSERT_TRUE(grid->SetMode(11));
-    grid->StartDrag(grid->CurrentColumn(), grid->CurrentRow());
-    ASSERT_TRUE(grid->IsDragging());
-    ASSERT_TRUE(grid->SetMode(9));
-    grid->CancelDrag();
-    EXPECT_EQ(ModeId(), 9);
-    EXPECT_EQ(CurrentType(), eDOM);
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "dropped" : "cancelled");
+        SelectRow(12);
+        ASSERT_TRUE(grid->SetMode(11));
+        grid->StartDrag(grid->CurrentColumn(), grid->CurrentRow());
+        ASSERT_TRUE(grid->IsDragging());
+        ASSERT_TRUE(grid->SetMode(9));
+        const auto& base = As<CZGridTrelvoMode>();
+        // Over an order column and then outside the ladder: the drag is not the base mode's.
+        grid->DragOver(grid->GetColumnIndex(eSell), RowOf(12));
+        grid->DragOver(-1, -1);
+        EXPECT_EQ(CurrentType(), eDOM);
+        EXPECT_FALSE(IsActive(12, eSell));
+        EXPECT_EQ(base.GetCurrentImage(), CZGridTrelvoMode::kImages);
+        drop ? grid->Drop(-1, -1) : grid->CancelDrag();
+        EXPECT_FALSE(grid->IsDragging());
+        EXPECT_EQ(ModeId(), 9);
+        EXPECT_EQ(CurrentType(), eDOM);
+    }
 }
 
 TEST_F(CZGridTrelvoModesTest, ADragWhosePicturesCannotBeMadeGoesOnWithoutThem)
