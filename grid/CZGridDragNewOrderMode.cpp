@@ -122,13 +122,15 @@ void CZGridDragNewOrderMode::BuildDragImages()
     ZGrid& ladder = Ladder();
     const std::wstring text = DragText(quantity_);
     const int s = IconSize();
+    // The grid's sizes first: a failed read raises before the DC is taken.
+    const int columnWidth = ladder.GetColumnWidth(ladder.GetColumnIndex(eBuy));
+    const int rowHeight = ladder.GetRowHeight(ladder.CurrentRow());
     const HWND flex = ladder.GetFlexWindow();
     HDC reference = ::GetDC(flex);
     HGDIOBJ oldFont = SelectObject(reference, ladder.GetFontSet().GetFont(CDragCell::kTextSlot));
     const int textWidth = CellPaint::TextExtent(reference, text).cx + 2 * s;
     SelectObject(reference, oldFont);
-    const int columnWidth = ladder.GetColumnWidth(ladder.GetColumnIndex(eBuy));
-    const SIZE size{2 * s + std::max(columnWidth, textWidth), ladder.GetRowHeight(ladder.CurrentRow())};
+    const SIZE size{2 * s + std::max(columnWidth, textWidth), rowHeight};
     const bool alpha = GetDeviceCaps(reference, BITSPIXEL) == 32;
     const COLORREF mask = alpha ? 0 : ladder.GetColorTable().colors[eMaskColor];
     ::ReleaseDC(flex, reference);
@@ -159,10 +161,12 @@ HBITMAP CZGridDragNewOrderMode::MakeDragBitmap(int image, const std::wstring& te
     cell.SetAlpha(alpha);
     cell.SetBackgroundColor(mask);
     const POINT markerAt{s / 2, 3};
+    // A picture without a marker shows the marker all the same when it has no order icon either.
+    const bool withMarker = marker || icon == kNoIcon;
     const HWND flex = ladder.GetFlexWindow();
     HDC reference = ::GetDC(flex);
     HBITMAP picture = cell.MakePicture(ladder, reference, size, RECT{s, 0, size.cx - s, size.cy},
-                                       marker ? &markerAt : nullptr);
+                                       withMarker ? &markerAt : nullptr);
     ::ReleaseDC(flex, reference);
     return picture;
 }

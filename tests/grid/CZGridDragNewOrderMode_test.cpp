@@ -5,9 +5,13 @@
 
 #include <vector>
 
+#include "grid/CImageListImpl.h"
 #include "grid/CZGridDragNewOrderMode.h"
+#include "ordermodel/OrderIcon.h"
+#include "platform/gdi/device_context.h"
 #include "platform/window/compositor.h"
 #include "tests/grid/DragModeFixture.h"
+#include "tests/support/class_library_resources.h"
 
 #pragma GCC visibility push(hidden)
 
@@ -168,6 +172,51 @@ TEST_F(CZGridDragNewOrderModeTest, WithoutPicturesTheDragRunsWithoutAnImageAndCh
     EXPECT_EQ(mode.GetQuantity(), 5) << "nothing to replace";
     mode.EndDrag();
     EXPECT_EQ(CurrentType(), ePrice);
+}
+
+TEST_F(CZGridDragNewOrderModeTest, WithoutAnOrderTypeIconEveryPictureShowsTheMarker)
+{
+    // The module's icons for the pictures.
+    const vexa::test::ScopedClassLibraryResources icons;
+    Mode4& mode = StartDragAt(11);
+    ASSERT_EQ(mode.GetFirstIcon(), OrderIcon::kNone);  // the owner's types have no icon
+    ASSERT_EQ(mode.GetSecondIcon(), OrderIcon::kNone);
+    const auto words = [&mode](int image) {
+        const auto* list = dynamic_cast<const CDragImages::CImageListImpl*>(mode.GetDragImages().GetImageList());
+        BITMAP info{};
+        const HBITMAP copy = list ? list->GetCopy(image) : nullptr;
+        GetObjectW(copy, sizeof info, &info);
+        std::vector<DWORD> pixels(static_cast<std::size_t>(info.bmWidth * info.bmHeight));
+        GetBitmapBits(copy, static_cast<LONG>(pixels.size() * 4), pixels.data());
+        return pixels;
+    };
+    // No icon anywhere: the five pictures are the marker and the text alike, as built and as replaced
+    // (read from their 32-bit copies: the list's own strip keys the black marker out).
+    for (const char* road : {"built", "replaced"}) {
+        if (road[0] == 'r') {
+            mode.SetDragOrderTypes(2, 3, mode.GetQuantity());
+            mode.SetDragOrderTypes(OrderIcon::kNone, OrderIcon::kNone, mode.GetQuantity());
+        }
+        const std::vector<DWORD> marked = words(Mode4::kOtherColumn);
+        ASSERT_FALSE(marked.empty());
+        for (int image = 1; image < Mode4::kImages; ++image)
+            EXPECT_EQ(words(image), marked) << road << " " << image;
+    }
+    Button(false);
+}
+
+TEST_F(CZGridDragNewOrderModeTest, AFailedSizeReadWhileThePicturesAreMadeLeavesNoDCBehind)
+{
+    grid->SetPendingColumn(grid->GetColumnIndex(eDOM));
+    ASSERT_TRUE(grid->SetMode(4));
+    Mode4& mode = *dynamic_cast<Mode4*>(Mode());
+    // The grid has lost the current row: reading its height fails.
+    const LONG rows = grid->GetFlexGrid().GetRows();
+    grid->GetFlexGrid().PutRows(grid->CurrentRow());
+    const std::size_t dcs = platform::gdi::LiveDCCount();
+    EXPECT_THROW(mode.BeginDrag(2, 3, 5), _com_error);
+    EXPECT_EQ(platform::gdi::LiveDCCount(), dcs);
+    grid->GetFlexGrid().PutRows(rows);
 }
 
 TEST_F(CZGridDragNewOrderModeTest, TheHighlightOverADepthColumnSetsAndRepaintsNothing)
