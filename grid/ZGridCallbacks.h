@@ -47,6 +47,7 @@ public:
     virtual void OnFocusLost() = 0;
     virtual void ScrollLadder(int steps, bool flag) = 0;
     // Settings that the caller owns and deletes; the font height is the ladder's, read on each query.
+    // The ladder measures its preferred size with its own settings, those its cells lay out with.
     virtual ZCellLayoutSettingsPtr GetCellLayoutSettings(FontHeightSource fontHeight) = 0;
     // The cell a drag that left the ladder drops on.
     virtual bool FindDropTarget(int& column, int& row, bool outside) = 0;

@@ -243,12 +243,13 @@ SIZE ZGrid::GetPreferredSize(const LOGFONTW* font)
         return SIZE{0, 0};
     GridFontSet measured(fonts_);
     measured.Rebuild(*font, m_hWnd);
-    const FontHeightSource height = [&measured] { return &measured.GetBaseFont().lfHeight; };
-    const ZCellLayoutSettingsPtr layout = callbacks_.ui->GetCellLayoutSettings(height);
-    const IZCellLayoutSettingsItf& settings = layout ? *layout : *cellLayout_;
+    // Measured with the margins and icon size the cells lay out with (the ladder's own settings), so
+    // that the view's fitter gives the ladder a width at which every column, the price column
+    // included, gets what it needs. The owner's settings have narrower margins and smaller icons at
+    // small fonts: a width measured with them leaves the price column short.
     WindowDC dc(m_hWnd);
-    return SIZE{GetPreferredWidth(dc, measured, settings) + GetSystemMetrics(SM_CXEDGE),
-                MeasureRowHeight(dc, measured, settings) + GetSystemMetrics(SM_CYEDGE)};
+    return SIZE{GetPreferredWidth(dc, measured, *cellLayout_) + GetSystemMetrics(SM_CXEDGE),
+                MeasureRowHeight(dc, measured, *cellLayout_) + GetSystemMetrics(SM_CYEDGE)};
 }
 
 // Columns.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "grid/CPriceCell.h"
 #include "module/control/VexaControl.h"
 #include "platform/com/bstr.h"
 #include "platform/com/co_create.h"
@@ -132,6 +133,15 @@ ViewState DemoView::State()
     state.orderTipShown = main.IsOrderTipShown();
     state.mainTopPrice = main.GetTopPrice();
     state.mainBottomPrice = main.GetBottomPrice();
+    if (main.IsWindow()) {
+        state.mainPriceColumnWidth = main.GetColumnWidth(main.GetColumnIndex(ePrice));
+        const HDC dc = GetDC(main.m_hWnd);
+        state.mainPriceCellWidth =
+            CPriceCell(&main.GetCellLayoutSettings(), true).GetPreferredSize(dc, main.GetFontSet()).cx;
+        ReleaseDC(main.m_hWnd, dc);
+        state.mainSmallestFont = -MulDiv(main.GetFont().lfHeight, 72, main.GetFontSet().GetDpi()) ==
+                                 main.GetMinFontSize();
+    }
     auto& strips = shell->GetScrollButtons();
     state.upStrip = StateOf(strips.GetUpButton());
     state.downStrip = StateOf(strips.GetDownButton());

@@ -19,6 +19,9 @@ struct ViewState {
     bool orderTipShown = false;  // the main ladder's order tip
     double mainTopPrice = 0.0;
     double mainBottomPrice = 0.0;
+    int mainPriceColumnWidth = 0;   // the main ladder's price column, in pixels
+    int mainPriceCellWidth = 0;     // the width its price cells need in the ladder's fonts
+    bool mainSmallestFont = false;  // the main ladder's font is its smallest size
     StripState upStrip, downStrip, gapStrip;
 };
 

@@ -246,7 +246,13 @@ TEST_F(ZGridInterfaceTest, ThePreferredSizeNeedsTheWindowAndFitsTheFont)
     const SIZE size = grid->GetPreferredSize(&font);
     EXPECT_GT(size.cx, GetSystemMetrics(SM_CXEDGE));
     EXPECT_GT(size.cy, GetSystemMetrics(SM_CYEDGE));
-    EXPECT_EQ(std::count(owner.calls.begin(), owner.calls.end(), "GetCellLayoutSettings"), 1);
+    // Measured with the margins and icons the cells lay out with, so that the view's fitter gives the
+    // ladder the width its columns take.
+    GridFontSet fonts(grid->GetFontSet());
+    fonts.Rebuild(font, grid->m_hWnd);
+    const HDC dc = GetDC(grid->m_hWnd);
+    EXPECT_EQ(size.cx, grid->GetPreferredWidth(dc, fonts, grid->GetCellLayoutSettings()) + GetSystemMetrics(SM_CXEDGE));
+    ReleaseDC(grid->m_hWnd, dc);
     font.lfHeight *= 2;
     const SIZE larger = grid->GetPreferredSize(&font);
     EXPECT_GT(larger.cx, size.cx);

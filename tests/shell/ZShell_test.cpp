@@ -165,7 +165,11 @@ TEST_F(ShellMoveTest, AMouseMoveRedrawsOnlyTheOrderTypeTextsItChanges)
     ZGrid& main = shell->GetMainGrid();
     main.SetWatermarksMode(Z_WM_STOPLIMIT);
     Pump();
-    const int row = 2, far = main.GetRowCount() - 3;
+    // The lowest row with an order-type text, far from the rows the cursor crosses.
+    const int row = 2;
+    int far = main.GetRowCount() - 1;
+    while (far > row + 3 && BuyText(far).empty())
+        --far;
     const std::wstring farText = BuyText(far);
     ASSERT_FALSE(farText.empty());
 

@@ -1,6 +1,7 @@
-// The order-entry panel's special-properties row: the row under the position line, then the view made
-// narrower, so that the stop-action combo and the chain button move into the popup that the extension
-// button opens; Escape closes the popup and the view gets its width back.
+// The order-entry panel's special-properties row under the position line; then the view narrowed to
+// the least width the control reports, where the main ladder takes its smallest font, shows every price
+// in full and the row keeps its controls (the stop-action combo leaves the row only in a view narrower
+// than that); then the view gets its width back.
 #include <string>
 
 #include "host/demo/DemoSession.h"
@@ -12,12 +13,9 @@
 namespace vexa::demo {
 namespace {
 
-// The row's duration and stop-action combos; its buttons carry the common id.
+// The row's duration and stop-action combos.
 constexpr int kDurationCombo = 3475;
 constexpr int kStopActionCombo = 3476;
-constexpr int kButtonId = 65535;
-// Narrow enough that only the duration combo stays in the row's line.
-constexpr int kNarrowWidth = 250;
 
 // The width of the view before the step that narrows it.
 int& SavedWidth()
@@ -54,38 +52,11 @@ RECT ScreenRect(HWND window)
     return r;
 }
 
-// The extension button: the rightmost visible button on the duration combo's line.
-HWND ExtensionButton(DemoSession& s)
+CComPtr<IZWindow> WindowOf(DemoSession& s)
 {
-    const HWND combo = ChildWithId(s.View(), kDurationCombo, true);
-    if (!combo)
-        return nullptr;
-    const HWND panel = GetParent(combo);
-    const RECT line = ScreenRect(combo);
-    HWND rightmost = nullptr;
-    LONG right = line.right;
-    for (HWND child = GetWindow(panel, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (GetDlgCtrlID(child) != kButtonId || !IsWindowVisible(child))
-            continue;
-        const RECT r = ScreenRect(child);
-        if (r.top < line.bottom && r.bottom > line.top && r.right > right) {
-            right = r.right;
-            rightmost = child;
-        }
-    }
-    return rightmost;
-}
-
-// The top-level window that holds the stop-action combo while the popup is open; null otherwise.
-HWND OpenPopup(DemoSession& s)
-{
-    const HWND combo = ChildWithId(s.View(), kStopActionCombo, false);
-    if (combo)
-        return nullptr;  // still in the row
-    for (HWND top = GetWindow(GetDesktopWindow(), GW_CHILD); top; top = GetWindow(top, GW_HWNDNEXT))
-        if (top != s.Frame() && IsWindowVisible(top) && ChildWithId(top, kStopActionCombo, true))
-            return top;
-    return nullptr;
+    CComPtr<IZWindow> window;
+    s.Control().QueryInterface(IID_IZWindow, reinterpret_cast<void**>(&window.p));
+    return window;
 }
 
 // The host moves its view as it does when its own window changes size.
@@ -94,10 +65,18 @@ void SetViewWidth(DemoSession& s, int width)
     RECT r = ScreenRect(s.View());
     MapWindowPoints(nullptr, s.Frame(), reinterpret_cast<POINT*>(&r), 2);
     r.right = r.left + width;
-    CComPtr<IZWindow> window;
-    if (SUCCEEDED(s.Control().QueryInterface(IID_IZWindow, reinterpret_cast<void**>(&window.p))))
+    if (CComPtr<IZWindow> window = WindowOf(s))
         window->Move(&r);
     s.Pump();
+}
+
+// The least width the control reports for its window (0 when it reports none).
+int LeastWidth(DemoSession& s)
+{
+    MinMaxInfo limits{};
+    if (CComPtr<IZWindow> window = WindowOf(s))
+        window->get_MinMaxInfo(&limits);
+    return limits.MinSize.cx;
 }
 
 std::string RowShown(DemoSession& s)
@@ -109,41 +88,34 @@ std::string RowShown(DemoSession& s)
     return "";
 }
 
-void NarrowAndOpenThePopup(DemoSession& s)
+void NarrowToTheLeastWidth(DemoSession& s)
 {
     const RECT r = ScreenRect(s.View());
     SavedWidth() = r.right - r.left;
-    SetViewWidth(s, kNarrowWidth);
-    const HWND extension = ExtensionButton(s);
-    if (!extension)
-        return;
-    const RECT button = ScreenRect(extension);
-    s.Click(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    SetViewWidth(s, LeastWidth(s));
 }
 
-std::string PopupOpen(DemoSession& s)
+std::string NarrowView(DemoSession& s)
 {
-    const HWND popup = OpenPopup(s);
-    if (!popup)
-        return "the extension button opened no popup with the stop-action combo";
-    const HWND extension = ExtensionButton(s);
-    if (!extension || ScreenRect(popup).top != ScreenRect(extension).bottom)
-        return "the popup does not hang from the extension button";
-    return "";
+    const int least = LeastWidth(s);
+    if (least <= 0 || least >= SavedWidth())
+        return "the control reports no least width below the view's width (" + std::to_string(least) + ")";
+    const RECT r = ScreenRect(s.View());
+    if (r.right - r.left != least)
+        return "the view is " + std::to_string(r.right - r.left) + " pixels wide, not " + std::to_string(least);
+    const ViewState view = s.State();
+    if (!view.mainSmallestFont)
+        return "the main ladder keeps a font larger than its smallest";
+    if (view.mainPriceColumnWidth < view.mainPriceCellWidth)
+        return "the price column is " + std::to_string(view.mainPriceColumnWidth) + " pixels wide, its prices need " +
+               std::to_string(view.mainPriceCellWidth);
+    return RowShown(s);
 }
 
-void CloseThePopupAndWiden(DemoSession& s)
+void Widen(DemoSession& s)
 {
-    s.Key(VK_ESCAPE);
     if (SavedWidth() > 0)
         SetViewWidth(s, SavedWidth());
-}
-
-std::string PopupClosed(DemoSession& s)
-{
-    if (OpenPopup(s))
-        return "the popup is still open after Escape";
-    return RowShown(s);
 }
 
 }  // namespace
@@ -155,16 +127,13 @@ void AddSpecialPropertiesSteps(DemoScript& script)
                       [](DemoSession& s) { s.Pump(); },
                       {},
                       RowShown});
-    script.push_back({"special-properties-popup",
-                      "the view is made narrower; the extension button opens the popup with what left the row",
-                      NarrowAndOpenThePopup,
+    script.push_back({"narrow-view",
+                      "the view is narrowed to the least width the control reports: the ladder takes its smallest "
+                      "font and shows every price, and the special-properties row keeps its controls",
+                      NarrowToTheLeastWidth,
                       {},
-                      PopupOpen});
-    script.push_back({"special-properties-closed",
-                      "Escape closes the popup, and the view gets its width back",
-                      CloseThePopupAndWiden,
-                      {},
-                      PopupClosed});
+                      NarrowView});
+    script.push_back({"wide-view", "the view gets its width back", Widen, {}, RowShown});
 }
 
 }  // namespace vexa::demo
