@@ -90,6 +90,30 @@ void DrawLine(Raster& raster, const PenPaint& pen, WidePoint a, WidePoint b)
         raster.FillRegion(WideLineShape(a, b, pen.width, bounds), BrushPaint::Solid(pen.pixel), pen.rop3);
         return;
     }
+    // A solid horizontal or vertical line is one span of pixels, the end point left out: filled as a
+    // rectangle one pixel thick, which is what the step-by-step walk below would plot.
+    if (pen.dashes.empty() && (a.x == b.x || a.y == b.y)) {
+        if (a.x == b.x && a.y == b.y)
+            return;
+        const auto span = [](long long from, long long to, long long& lo, long long& hi) {
+            lo = from < to ? from : to + 1;
+            hi = from < to ? to : from + 1;
+        };
+        long long left = a.x, right = a.x + 1, top = a.y, bottom = a.y + 1;
+        if (a.y == b.y)
+            span(a.x, b.x, left, right);
+        else
+            span(a.y, b.y, top, bottom);
+        left = std::max<long long>(left, bounds.left);
+        top = std::max<long long>(top, bounds.top);
+        right = std::min<long long>(right, bounds.right);
+        bottom = std::min<long long>(bottom, bounds.bottom);
+        if (left < right && top < bottom)
+            raster.FillRect(RECT{static_cast<LONG>(left), static_cast<LONG>(top), static_cast<LONG>(right),
+                                 static_cast<LONG>(bottom)},
+                            BrushPaint::Solid(pen.pixel), pen.rop3);
+        return;
+    }
     for (const LinePixel& p : LinePixels(a, b, bounds)) {
         if (pen.OnAt(p.index))
             raster.Plot(p.at.x, p.at.y, pen.pixel, pen.rop3);

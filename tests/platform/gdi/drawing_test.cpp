@@ -33,6 +33,39 @@ TEST(Lines, EndPointIsExcluded)
     EXPECT_EQ(c.At(16, 15), kWhite);
 }
 
+// Horizontal and vertical lines in either direction start at their first point and leave out their
+// last, and show only inside a clip region with a hole in it.
+TEST(Lines, AxisLinesInBothDirectionsKeepTheEndRuleInsideAClip)
+{
+    struct Case {
+        POINT from, to;
+    } const cases[] = {{{2, 5}, {12, 5}}, {{12, 6}, {2, 6}}, {{4, 1}, {4, 12}}, {{5, 12}, {5, 1}}};
+    for (const Case& k : cases) {
+        Canvas c(16, 16);
+        // The clip is the canvas less the square 7..9 x 0..16, so each line is cut there.
+        HRGN all = CreateRectRgn(0, 0, 16, 16), hole = CreateRectRgn(7, 0, 9, 16);
+        CombineRgn(all, all, hole, RGN_DIFF);
+        SelectClipRgn(c.dc, all);
+        // An inverting pen shows a pixel drawn twice as untouched.
+        SetROP2(c.dc, R2_NOT);
+        MoveToEx(c.dc, k.from.x, k.from.y, nullptr);
+        LineTo(c.dc, k.to.x, k.to.y);
+        SelectClipRgn(c.dc, nullptr);  // GetPixel reads only inside the clip
+        const int dx = (k.to.x > k.from.x) - (k.to.x < k.from.x), dy = (k.to.y > k.from.y) - (k.to.y < k.from.y);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                bool onLine = false;
+                for (POINT p = k.from; p.x != k.to.x || p.y != k.to.y; p.x += dx, p.y += dy)
+                    onLine = onLine || (p.x == x && p.y == y);
+                const bool drawn = onLine && (x < 7 || x >= 9);
+                EXPECT_EQ(c.At(x, y), drawn ? kBlack : kWhite)
+                    << x << "," << y << " from " << k.from.x << "," << k.from.y;
+            }
+        DeleteObject(all);
+        DeleteObject(hole);
+    }
+}
+
 TEST(Fills, RightAndBottomAreExcludedAndTopByteStaysZero)
 {
     Canvas c(10, 10);
