@@ -639,6 +639,8 @@ private:
     bool RetrackFlex(DWORD add, DWORD hoverTime, bool cancel);
     void UpdateHover();
     void ClearHoverRow(int row);
+    // Asks a paint of the cells of the row whose hover flag differs from the hot state they should show.
+    void InvalidateHoverChanges(int row, int mouseColumn);
     void HoverReset();
     // The tips of the cell under the mouse when the cursor rests.
     void ShowDomTip(int column, int row);

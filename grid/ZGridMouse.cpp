@@ -234,14 +234,33 @@ bool ZGrid::IsOrderCellHot(int row, int column, const COrderCell& cell) const
     return ::PtInRect(&hot, cursor) != FALSE;
 }
 
+// A cell's hover flag is what its last paint drew (or a clearing that asked for a paint); only the cells
+// whose flag differs from what they should show are drawn again, so a move that changes no cell's hover
+// look draws nothing.
 void ZGrid::ClearHoverRow(int row)
 {
     if (!IsRow(row))
         return;
     CCellRow& cells = RowAt(row);
+    for (int column = 0; column < cells.GetCellCount(); ++column) {
+        CCell& cell = *cells.GetCellAt(column);
+        if (cell.IsHovered()) {
+            cell.SetHover(*this, false);
+            Invalidate(row, column, 1, 1);
+        }
+    }
+}
+
+void ZGrid::InvalidateHoverChanges(int row, int mouseColumn)
+{
+    if (!IsRow(row))
+        return;
+    // Only the cell under the mouse can be hot: IsActionCellUnderMouse answers 2 for that cell alone.
+    const bool mouseCellHot = mouseColumn >= 0 && IsHotCell(row, mouseColumn);
+    CCellRow& cells = RowAt(row);
     for (int column = 0; column < cells.GetCellCount(); ++column)
-        cells.GetCellAt(column)->SetHover(*this, false);
-    InvalidateRow(row);
+        if (cells.GetCellAt(column)->IsHovered() != (mouseCellHot && column == mouseColumn))
+            Invalidate(row, column, 1, 1);
 }
 
 void ZGrid::UpdateHover()
@@ -250,14 +269,29 @@ void ZGrid::UpdateHover()
     GetMouseCell(column, row);
     if (row != lastHoverRow_)
         ClearHoverRow(lastHoverRow_);
-    if (IsRow(row)) {
-        InvalidateRow(row);
-        if (!leaveArmed_)
-            leaveArmed_ = RetrackFlex(TME_LEAVE, 10, false);
-    }
-    if (COrderCell* cell = OrderCellAt(row, column))
+    if (IsRow(row) && !leaveArmed_)
+        leaveArmed_ = RetrackFlex(TME_LEAVE, 10, false);
+    if (COrderCell* cell = OrderCellAt(row, column)) {
+        const bool band = cell->IsPointerOverBand();
         cell->SetPointerOverBand(IsOrderCellHot(row, column, *cell));
+        if (cell->IsPointerOverBand() != band)
+            Invalidate(row, column, 1, 1);
+    }
+    // The tracked cell paints from the tracker's copy: a new copy, none, or its hot flag changed.
+    // A new copy is always of another cell than the one tracked before (or there was none).
+    const bool hadCopy = hover_.GetCopy() != nullptr;
+    const bool copyBand = hadCopy && hover_.GetCopy()->IsPointerOverBand();
+    const int trackedRow = hover_.GetRow(), trackedColumn = hover_.GetColumn();
     hover_.Update();
+    const COrderCell* copy = hover_.GetCopy();
+    if ((copy != nullptr) != hadCopy || hover_.GetRow() != trackedRow || hover_.GetColumn() != trackedColumn ||
+        (copy && copy->IsPointerOverBand() != copyBand)) {
+        if (IsRow(trackedRow) && trackedColumn >= 0)
+            Invalidate(trackedRow, trackedColumn, 1, 1);
+        if (IsRow(hover_.GetRow()) && hover_.GetColumn() >= 0)
+            Invalidate(hover_.GetRow(), hover_.GetColumn(), 1, 1);
+    }
+    InvalidateHoverChanges(row, column);
     UpdateHotSpotPrice();
     lastHoverRow_ = row;
     lastHoverColumn_ = column;

@@ -9,6 +9,7 @@
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
 #include "platform/window/mouse.h"
+#include "platform/window/paint.h"
 #include "tests/grid/ZGridFixture.h"
 
 namespace input = platform::input;
@@ -275,6 +276,41 @@ TEST_F(ZGridMouseTest, TheHoverMarksTheActionCellsOfTheRowUnderTheMouseUntilItLe
     Pump();
     EXPECT_FALSE(grid->IsLeaveTrackingArmed());
     EXPECT_FALSE(CellAt<CCell>(3, ePrice).IsHovered());
+}
+
+TEST_F(ZGridMouseTest, AMoveRedrawsOnlyTheCellsWhoseHoverLookChanges)
+{
+    // The pixels of a price cell, read from the screen.
+    const auto pixels = [&](int row) {
+        RECT rect{};
+        grid->GetCellScreenRect(rect, Column(ePrice), row);
+        MapWindowPoints(nullptr, grid->GetFlexWindow(), reinterpret_cast<POINT*>(&rect), 2);
+        std::vector<COLORREF> out;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                out.push_back(FlexPixel(x, y));
+        return out;
+    };
+    Pump();
+    const auto plain2 = pixels(2), plain3 = pixels(3);
+    input::MoveTo(At(ePrice, 3));
+    Pump();
+    const auto hot3 = pixels(3);
+    EXPECT_NE(hot3, plain3);
+    // Within the cell nothing changes its look, and nothing is painted.
+    const unsigned paints = platform::PaintCount(grid->GetFlexWindow());
+    input::MoveTo(At(ePrice, 3, 2, 1));
+    Pump();
+    EXPECT_EQ(platform::PaintCount(grid->GetFlexWindow()), paints);
+    // To the next row and back: the cell left looks plain again, the one entered hot.
+    input::MoveTo(At(ePrice, 2));
+    Pump();
+    EXPECT_EQ(pixels(3), plain3);
+    EXPECT_NE(pixels(2), plain2);
+    input::MoveTo(At(ePrice, 3));
+    Pump();
+    EXPECT_EQ(pixels(3), hot3);
+    EXPECT_EQ(pixels(2), plain2);
 }
 
 TEST_F(ZGridMouseTest, TheHoveredOrderIsTrackedAndAPressOnItsHotSpotIsNoHoverClick)
