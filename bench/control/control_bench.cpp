@@ -1,10 +1,16 @@
 // The control as a host meets it. Creation: CoCreateInstance of the registered module up to the first
 // painted frame with the instrument and the book, against the same through the module's CreateVexa.
 // Host events: bursts of ten market events between two pumps, counted against the main ladder's
-// repaints, and a burst's time against filling the view's client area once.
+// repaints, with the cells a burst draws, and a burst's time against the plain drawing of those cells
+// (their backgrounds, grid lines, texts and icons on one memory DC, copied onto the ladder's window).
+// The burst was once measured against a FillRect of the view's client area through GetDC, but the view
+// clips its children, so that fill touched only the few hundred pixels between them: a baseline of
+// other work than the burst's, whose pixels are the cells it draws.
 #include <benchmark/benchmark.h>
 
 #include "bench/control/ControlBenchHost.h"
+#include "bench/support/draw_cell_counter.h"
+#include "bench/support/plain_cells.h"
 #include "bench/support/ratio_reporter.h"
 #include "platform/com/co_create.h"
 #include "platform/window/paint.h"
@@ -88,12 +94,14 @@ struct EventRun : vexa::bench::ControlRun {
 };
 
 double eventsPerRepaint = 0;
+double cellsPerBurst = -1;
 
 void BM_HostEventBursts(benchmark::State& state)
 {
     EventRun run;
     if (!run.opened || !run.ladder)
         return state.SkipWithError("the control did not open");
+    vexa::bench::DrawCellCounter cells(run.control->GetShell()->GetMainGrid().GetFlexGrid().GetInterfacePtr());
     long long events = 0;
     const unsigned paintsBefore = platform::PaintCount(run.ladder);
     for (auto _ : state) {
@@ -102,26 +110,41 @@ void BM_HostEventBursts(benchmark::State& state)
     }
     const unsigned paints = platform::PaintCount(run.ladder) - paintsBefore;
     eventsPerRepaint = paints ? static_cast<double>(events) / paints : 0;
+    if (events)
+        cellsPerBurst = static_cast<double>(cells.Take()) / static_cast<double>(events / 10);
 }
 BENCHMARK(BM_HostEventBursts)->Iterations(1000);
 
-void BM_FillClientArea(benchmark::State& state)
+// The cells one burst draws, drawn plainly. Bursts end a tick up and a tick down by turns; both draw
+// the same cells.
+void BM_PlainDrawingOfTheBurstsCells(benchmark::State& state)
 {
     EventRun run;
-    if (!run.opened)
+    if (!run.opened || !run.ladder)
         return state.SkipWithError("the control did not open");
-    const HWND view = run.control->GetShell()->m_hWnd;
-    RECT client{};
-    GetClientRect(view, &client);
-    HBRUSH brush = CreateSolidBrush(RGB(30, 60, 90));
-    for (auto _ : state) {
-        HDC dc = GetDC(view);
-        FillRect(dc, &client, brush);
-        ReleaseDC(view, dc);
+    ZGrid& grid = run.control->GetShell()->GetMainGrid();
+    std::vector<std::pair<int, int>> drawn;
+    {
+        vexa::bench::DrawCellCounter counter(grid.GetFlexGrid().GetInterfacePtr());
+        run.Burst();
+        counter.Record(&drawn);
+        run.Burst();
+        counter.Record(nullptr);
     }
-    DeleteObject(brush);
+    if (drawn.empty())
+        return state.SkipWithError("a burst drew no cell");
+    RECT bounds{};
+    for (const auto& [row, column] : drawn) {
+        RECT cell{};
+        grid.GetCellScreenRect(cell, column, row);
+        MapWindowPoints(nullptr, grid.GetFlexWindow(), reinterpret_cast<POINT*>(&cell), 2);
+        UnionRect(&bounds, &bounds, &cell);
+    }
+    vexa::bench::PlainCells cells(grid, drawn, bounds);
+    for (auto _ : state)
+        cells.Paint();
 }
-BENCHMARK(BM_FillClientArea);
+BENCHMARK(BM_PlainDrawingOfTheBurstsCells);
 
 }  // namespace
 
@@ -136,6 +159,9 @@ int main(int argc, char** argv)
             std::printf("host events per main-ladder repaint = %.1f (target at least 9)\n", eventsPerRepaint);
         else
             std::printf("host events per main-ladder repaint = not measured (target at least 9)\n");
-        times.PrintRatio("BM_HostEventBursts/iterations:1000", "BM_FillClientArea", 20);
+        if (cellsPerBurst >= 0)
+            std::printf("main-ladder cells drawn per burst = %.1f (target none: the baseline draws them)\n",
+                        cellsPerBurst);
+        times.PrintRatio("BM_HostEventBursts/iterations:1000", "BM_PlainDrawingOfTheBurstsCells", 20);
     });
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/plain_cells.h"
 #include "bench/support/ratio_reporter.h"
 #include "grid/CBarCell.h"
 #include "grid/CCellRow.h"
@@ -205,16 +206,6 @@ void BM_LadderFullFrame(benchmark::State& state)
 }
 BENCHMARK(BM_LadderFullFrame)->Unit(benchmark::kMicrosecond);
 
-// What one cell of the ladder draws, taken from the filled ladder.
-struct Primitive {
-    RECT rect;
-    COLORREF background;
-    std::wstring text;
-    HFONT font;
-    COLORREF textColour;
-    HICON icon;
-};
-
 void BM_SamePrimitivesOnOneDC(benchmark::State& state)
 {
     Ladder ladder;
@@ -223,96 +214,16 @@ void BM_SamePrimitivesOnOneDC(benchmark::State& state)
         return;
     }
     ZGrid& grid = *ladder.grid;
-    const HWND flex = grid.GetFlexWindow();
+    std::vector<std::pair<int, int>> shown;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < grid.ColumnCount(); ++column)
+            if (!grid.GetFlexGrid().GetColHidden(column))
+                shown.emplace_back(row, column);
     RECT client{};
-    GetClientRect(flex, &client);
-    const ZColorScheme& colours = grid.GetColorTable();
-    const GridFontSet& fonts = grid.GetFontSet();
-    const OrderIconSet& icons = OrderIconSet::Get(0);
-    std::vector<Primitive> cells;
-    for (int row = 0; row < kRows; ++row) {
-        CCellRow& cellRow = grid.GetRows().As<CCellRow>(row);
-        for (int column = 0; column < grid.ColumnCount(); ++column) {
-            if (grid.GetFlexGrid().GetColHidden(column))
-                continue;
-            RECT rect{};
-            grid.GetCellScreenRect(rect, column, row);
-            MapWindowPoints(nullptr, flex, reinterpret_cast<POINT*>(&rect), 2);
-            CCell& cell = *cellRow.GetCellAt(column);
-            Primitive p{rect,
-                        colours.colors[cell.GetBackgroundColorIndex(grid, 0)],
-                        L"",
-                        fonts.GetFont(0),
-                        colours.colors[cell.GetTextColorIndex(grid, 0)],
-                        nullptr};
-            switch (grid.GetColumnType(column)) {
-            case ePrice:
-                p.text = static_cast<CPriceCell&>(cell).GetPriceText();
-                break;
-            case eDOM:
-            case eCumDOM: {
-                const auto& dom = static_cast<CDomCell&>(cell);
-                p.text = dom.GetAskText() + dom.GetBidText();
-                p.font = fonts.GetFont(11);
-                break;
-            }
-            case eVolume:
-                p.text = static_cast<CVolumeCell&>(cell).GetText();
-                p.font = fonts.GetFont(12);
-                break;
-            case eBuy:
-            case eSell: {
-                const auto& order = static_cast<COrderCell&>(cell);
-                p.text = order.GetQuantityText();
-                p.font = fonts.GetFont(16);
-                if (!order.GetOrderIds().empty())
-                    p.icon = icons.GetIcon(order.GetPrimaryIcon().index);
-                break;
-            }
-            default:
-                break;
-            }
-            cells.push_back(p);
-        }
-    }
-    const HDC screen = GetDC(flex);
-    const HDC memory = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
-    const HPEN line = CreatePen(PS_SOLID, 0, colours.colors[eGridLine]);
-    const HGDIOBJ previousPen = SelectObject(memory, line);
-    SetBkMode(memory, TRANSPARENT);
-    std::vector<HBRUSH> brushes;
-    for (const Primitive& p : cells)
-        brushes.push_back(CreateSolidBrush(p.background));
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const Primitive& p = cells[i];
-            FillRect(memory, &p.rect, brushes[i]);
-            MoveToEx(memory, p.rect.right - 1, p.rect.top, nullptr);
-            LineTo(memory, p.rect.right - 1, p.rect.bottom);
-            MoveToEx(memory, p.rect.left, p.rect.bottom - 1, nullptr);
-            LineTo(memory, p.rect.right, p.rect.bottom - 1);
-            if (!p.text.empty()) {
-                SelectObject(memory, p.font);
-                SetTextColor(memory, p.textColour);
-                RECT area = p.rect;
-                DrawTextW(memory, p.text.c_str(), static_cast<int>(p.text.size()), &area,
-                          DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-            }
-            if (p.icon)
-                DrawIconEx(memory, p.rect.left + 2, p.rect.top + 1, p.icon, 16, 16, 0, nullptr, DI_NORMAL);
-        }
-        BitBlt(screen, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-    }
-    for (HBRUSH brush : brushes)
-        DeleteObject(brush);
-    SelectObject(memory, previousPen);
-    DeleteObject(line);
-    SelectObject(memory, previousBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(flex, screen);
+    GetClientRect(grid.GetFlexWindow(), &client);
+    vexa::bench::PlainCells cells(grid, shown, client);
+    for (auto _ : state)
+        cells.Paint();
 }
 BENCHMARK(BM_SamePrimitivesOnOneDC)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "platform/atl/atl.h"
 #include "platform/com/connection_point.h"
@@ -31,6 +32,8 @@ public:
     bool Attached() const { return point_ != nullptr; }
     // The cells drawn since the last call.
     long long Take() { return std::exchange(cells_, 0); }
+    // Keeps the (row, column) of every cell drawn from now on in cells, until null.
+    void Record(std::vector<std::pair<int, int>>* cells) { recorded_ = cells; }
 
     STDMETHOD(QueryInterface)(REFIID riid, void** object) override
     {
@@ -53,10 +56,15 @@ public:
     }
     STDMETHOD(GetTypeInfo)(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     STDMETHOD(GetIDsOfNames)(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHOD(Invoke)(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    STDMETHOD(Invoke)(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO*, UINT*) override
     {
-        if (id == DISPID_FLEXGRID_DRAWCELL)
-            ++cells_;
+        if (id != DISPID_FLEXGRID_DRAWCELL)
+            return S_OK;
+        ++cells_;
+        // The arguments come last first: (hDC, row, col, ...).
+        if (recorded_ && parameters && parameters->cArgs >= 3)
+            recorded_->emplace_back(parameters->rgvarg[parameters->cArgs - 2].lVal,
+                                    parameters->rgvarg[parameters->cArgs - 3].lVal);
         return S_OK;
     }
 
@@ -64,6 +72,7 @@ private:
     CComPtr<IConnectionPoint> point_;
     DWORD cookie_ = 0;
     long long cells_ = 0;
+    std::vector<std::pair<int, int>>* recorded_ = nullptr;
     ULONG references_ = 1;
 };
 
