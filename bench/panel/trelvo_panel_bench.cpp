@@ -1,9 +1,15 @@
 // The order-entry panel with its buy/sell and cancel rows: a full repaint of the panel and its buttons
-// against filling the same rectangles and drawing the captions' texts in their fonts with plain calls
-// (target at most 5), and a quantity change painted to the screen against that repaint (at most 1).
+// against the plain drawing of the same picture (target at most 5), and a quantity change painted to
+// the screen against that repaint (at most 1). The plain drawing fills the panel, draws each button's
+// face as the buttons look (the bevel's three octagon halves as polylines and the two gradient halves
+// of the face) and the captions' lines in their fonts on one memory DC, and copies each window's part
+// onto that window. (It once filled the rectangles flat and drew the texts only, leaving out the bevels
+// and gradients that are most of the buttons' pixels: other work than the repaint's.)
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/panel/PanelBench.h"
@@ -44,12 +50,12 @@ struct Panel {
     }
     ~Panel() { host.DestroyWindow(); }
     // The panel's window and its buttons' windows with their rectangles in the panel.
-    std::vector<RECT> Rectangles()
+    std::vector<std::pair<HWND, RECT>> Windows()
     {
-        std::vector<RECT> out{panel.GetClientRectangle()};
+        std::vector<std::pair<HWND, RECT>> out{{panel.m_hWnd, panel.GetClientRectangle()}};
         for (const auto& row : panel.GetChildren())
             for (const auto& child : dynamic_cast<ZComplexControl&>(*row.control).GetChildren())
-                out.push_back(child.rect);
+                out.emplace_back(child.control->GetWindowHandle(), child.rect);
         return out;
     }
 
@@ -67,10 +73,29 @@ void BM_PanelRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_PanelRepaint);
 
-void BM_PlainPrimitives(benchmark::State& state)
+void Octagon(HDC dc, HPEN pen, std::initializer_list<POINT> points)
+{
+    const HGDIOBJ old = SelectObject(dc, pen);
+    const std::vector<POINT> line(points);
+    Polyline(dc, line.data(), static_cast<int>(line.size()));
+    SelectObject(dc, old);
+}
+
+void Gradient(HDC dc, const RECT& r, COLORREF top, COLORREF bottom)
+{
+    const auto channel = [](BYTE value) { return static_cast<COLOR16>(value << 8); };
+    TRIVERTEX vertices[2] = {
+        {r.left, r.top, channel(GetRValue(top)), channel(GetGValue(top)), channel(GetBValue(top)), 0xFF00},
+        {r.right, r.bottom, channel(GetRValue(bottom)), channel(GetGValue(bottom)), channel(GetBValue(bottom)),
+         0xFF00}};
+    GRADIENT_RECT mesh{0, 1};
+    GradientFill(dc, vertices, 2, &mesh, 1, GRADIENT_FILL_RECT_V);
+}
+
+void BM_PlainDrawingOfTheSamePicture(benchmark::State& state)
 {
     Panel p;
-    const std::vector<RECT> rects = p.Rectangles();
+    const std::vector<std::pair<HWND, RECT>> windows = p.Windows();
     // The captions' lines in their cells' fonts: the market buttons' two lines, the inside-market
     // buttons, the cancel buttons' glyph, count and label.
     struct Line {
@@ -93,21 +118,40 @@ void BM_PlainPrimitives(benchmark::State& state)
                                      {L"r", symbol},     {L"(5)", label},  {L"All", label},  {L"r", symbol},
                                      {L"Global", label}, {L"r", symbol},   {L"All", label},  {L"Liquidate", label}};
     HBRUSH brush = CreateSolidBrush(0x919191);
+    HPEN frame = CreatePen(PS_SOLID, 1, 0x404040), light = CreatePen(PS_SOLID, 1, 0xF0F0F0),
+         shade = CreatePen(PS_SOLID, 1, 0x606060);
     // One memory DC of the panel's size stands for the windows' surfaces.
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 500, 120);
     ReleaseDC(nullptr, screen);
     const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    SetBkMode(dc, TRANSPARENT);
     const auto draw = [&] {
-        for (const RECT& r : rects)
-            FillRect(dc, &r, brush);
+        FillRect(dc, &windows[0].second, brush);
+        for (std::size_t w = 1; w < windows.size(); ++w) {
+            const RECT& b = windows[w].second;
+            const LONG l = b.left, t = b.top, r = b.right - 1, m = b.bottom - 1;
+            Octagon(dc, frame, {{r, t + 3}, {r, m - 3}, {r - 3, m}, {l + 3, m}, {l, m - 3}});
+            Octagon(dc, light, {{l, m - 3}, {l, t + 2}, {l + 2, t}, {r - 3, t}, {r - 1, t + 2}});
+            Octagon(dc, shade, {{r - 1, t + 2}, {r - 1, m - 3}, {r - 3, m - 1}, {l + 2, m - 1}, {l, m - 3}});
+            const int half = (m - 1 - (t + 1)) / 2;
+            Gradient(dc, RECT{l + 1, t + 1, r - 1, m - 1 - half}, 0xE0E0E0, 0xC0C0C0);
+            Gradient(dc, RECT{l + 1, t + 1 + half, r - 1, m - 1}, 0xB0B0B0, 0xD0D0D0);
+        }
         std::size_t i = 0;
         for (const Line& line : lines) {
-            RECT r = rects[1 + i++ % (rects.size() - 1)];
+            RECT r = windows[1 + i++ % (windows.size() - 1)].second;
             const HGDIOBJ old = SelectObject(dc, line.font);
             DrawTextW(dc, line.text.c_str(), static_cast<int>(line.text.size()), &r, DT_CENTER | DT_SINGLELINE);
             SelectObject(dc, old);
+        }
+        for (const auto& [window, rect] : windows) {
+            HDC target = GetDC(window);
+            RECT client{};
+            GetClientRect(window, &client);
+            BitBlt(target, 0, 0, client.right, client.bottom, dc, rect.left, rect.top, SRCCOPY);
+            ReleaseDC(window, target);
         }
     };
     draw();  // the fonts' first use loads their faces, which the panel's windows did before
@@ -118,9 +162,11 @@ void BM_PlainPrimitives(benchmark::State& state)
     DeleteDC(dc);
     for (HFONT f : {first, second, inside, label, symbol})
         DeleteObject(f);
+    for (HPEN pen : {frame, light, shade})
+        DeleteObject(pen);
     DeleteObject(brush);
 }
-BENCHMARK(BM_PlainPrimitives);
+BENCHMARK(BM_PlainDrawingOfTheSamePicture);
 
 void BM_SetQuantity(benchmark::State& state)
 {
@@ -139,7 +185,7 @@ BENCHMARK(BM_SetQuantity);
 int main(int argc, char** argv)
 {
     return vexa::bench::RunBenchmarks(argc, argv, [](const vexa::bench::RatioReporter& times) {
-        times.PrintRatio("BM_PanelRepaint", "BM_PlainPrimitives", 5);
+        times.PrintRatio("BM_PanelRepaint", "BM_PlainDrawingOfTheSamePicture", 5);
         times.PrintRatio("BM_SetQuantity", "BM_PanelRepaint", 1);
     });
 }
