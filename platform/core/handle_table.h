@@ -18,6 +18,13 @@ void ReleaseHandleValue(std::uint32_t value);
 template <typename H, typename T>
 class HandleTable {
 public:
+    HandleTable() = default;
+    // A table of the process may still be asked by the destructors of other statics after its own ran:
+    // it then answers from the emptied map, never from the kept object.
+    ~HandleTable() { lastValue_ = 0; }
+    HandleTable(const HandleTable&) = delete;
+    HandleTable& operator=(const HandleTable&) = delete;
+
     H Add(std::shared_ptr<T> object)
     {
         const std::uint32_t v = AllocateHandleValue();
@@ -25,11 +32,20 @@ public:
         return HandleFromValue<H>(v);
     }
 
-    // The object behind h, or null when h is unknown or was removed.
+    // The object behind h, or null when h is unknown or was removed. Drawing and messages look up the
+    // same few handles again and again, so the last one found is kept beside the table (the layer runs
+    // on one thread).
     T* Find(H h) const
     {
-        auto it = objects_.find(HandleValue(h));
-        return it == objects_.end() ? nullptr : it->second.get();
+        const std::uint32_t v = HandleValue(h);
+        if (v == lastValue_ && v != 0)
+            return lastObject_;
+        auto it = objects_.find(v);
+        if (it == objects_.end())
+            return nullptr;
+        lastValue_ = v;
+        lastObject_ = it->second.get();
+        return lastObject_;
     }
 
     std::shared_ptr<T> FindShared(H h) const
@@ -48,6 +64,8 @@ public:
             return nullptr;
         std::shared_ptr<T> object = std::move(it->second);
         objects_.erase(it);
+        if (lastValue_ == HandleValue(h))
+            lastValue_ = 0;
         ReleaseHandleValue(HandleValue(h));
         return object;
     }
@@ -63,6 +81,8 @@ public:
 
 private:
     std::unordered_map<std::uint32_t, std::shared_ptr<T>> objects_;
+    mutable std::uint32_t lastValue_ = 0;  // 0 is never a handle value
+    mutable T* lastObject_ = nullptr;
 };
 
 }  // namespace platform
