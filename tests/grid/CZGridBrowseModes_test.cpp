@@ -82,6 +82,31 @@ TEST_F(CZGridBrowseModesTest, DynamicBrowsePricesFollowsTheMarketOnlyWhileTheBro
     EXPECT_EQ(owner.calls.back(), "OnGridStateChanged 0");
 }
 
+TEST_F(CZGridBrowseModesTest, DynamicBrowsePricesScrollsPastAnEndAndStaysThere)
+{
+    // Rows 15 down to 9 centred on 12. Past an end the rows scroll and the cursor keeps its row: the
+    // browsed price has left the centred window, so the ladder does not centre again.
+    struct Case {
+        int from, n;
+        double top, price;
+    };
+    for (const Case& c : {Case{6, 1, 14, 8}, Case{0, -2, 17, 17}}) {
+        SCOPED_TRACE(c.n);
+        ASSERT_TRUE(grid->SetMode(0));
+        ASSERT_TRUE(grid->SetMode(8));
+        ASSERT_EQ(RowPrices().front(), 15.0);
+        Mode()->Highlight(false);
+        grid->SetCurrentRow(c.from);
+        owner.calls.clear();
+        EXPECT_TRUE(Mode()->MoveCurrentRow(c.n));
+        EXPECT_EQ(grid->CurrentRow(), c.from);
+        EXPECT_EQ(RowPrices().front(), c.top);
+        EXPECT_EQ(CurrentPrice(), c.price);
+        EXPECT_TRUE(IsActive(c.price, ePrice));
+        EXPECT_EQ(owner.calls.back(), "OnGridStateChanged 0");
+    }
+}
+
 TEST_F(CZGridBrowseModesTest, OrderStepsGoToTheNextOrderOfTheSideAndWrapAround)
 {
     SendBuysAt10And12And15();

@@ -1,13 +1,18 @@
 // The trading view's interface of the ladder over the real ladder: highlight batches, the quantity, the
 // tracking limits, the column order and visibility, the window's size in whole rows, the scale
-// distance, the drop test and the refusals of cells outside the ladder.
+// distance, the drop test, the refusals of cells outside the ladder, the display setters, the gradient
+// switch and the best-price frame drawn again after a layout change.
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "grid/COrderCell.h"
+#include "grid/CPriceCell.h"
+#include "grid/CVolumeCell.h"
+#include "grid/GridTexts.h"
 #include "platform/window/desktop.h"
 #include "tests/grid/ZGridFixture.h"
+#include "tools/CGradientControl.h"
 
 using namespace gridtest;
 
@@ -258,4 +263,106 @@ TEST_F(ZGridInterfaceTest, ThePreferredSizeNeedsTheWindowAndFitsTheFont)
     EXPECT_GT(larger.cx, size.cx);
     EXPECT_GT(larger.cy, size.cy);
     EXPECT_EQ(grid->GetFont().lfHeight, font.lfHeight / 2);  // the ladder's own fonts stay
+}
+
+TEST_F(ZGridInterfaceTest, EachDisplaySetterChangesWhatItsRowsShow)
+{
+    // A trade at 100 (the flow mark of its price cell) and a traded volume of 9 there.
+    hubtest::DepthUpdate depth;
+    depth.Level(100.25, 0, 7).Level(100.0, 5, 0, true).LastTrade(100.0);
+    hub.OnDomData(depth.update);
+    ZVolumeMap volumes;
+    volumes.volumes[100.0] = {9, 9};
+    hub.OnVolumeData(volumes, true, true);
+    const int traded = RowOf(100.0);
+    ZColorScheme colours = grid->GetColorTable();
+    for (const EColorIndexes index : {eBkgPriceAboveMkt, eBkgPriceBelowMkt, eBkgPriceInMkt})
+        colours.colors[index] = RGB(1, 2, 3);
+    owner.clickBuy = ZOrderType::Stop(false, false);
+    const auto hex = [](COLORREF colour) { return std::to_wstring(colour); };
+    const auto watermark = [&](EColumnType type) { return CellAt<COrderCell>(0, type).GetWatermark1(); };
+
+    struct Case {
+        const char* setter;
+        std::function<void()> before, set;
+        std::function<std::wstring()> read;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {"SetColorTable", [] {}, [&] { grid->SetColorTable(colours); },
+         [&] {
+             // A pixel inside the top row's price cell, off its text.
+             Pump();
+             RECT cell{};
+             grid->GetCellScreenRect(cell, Column(ePrice), 0);
+             POINT inside{cell.left + 2, cell.top + 2};
+             ScreenToClient(grid->GetFlexWindow(), &inside);
+             return hex(FlexPixel(inside.x, inside.y));
+         },
+         hex(RGB(1, 2, 3))},
+        {"SetWatermarksMode", [] {}, [&] { grid->SetWatermarksMode(Z_WM_BUYSELL); }, [&] { return watermark(eBuy); },
+         GridTexts::BuyWatermark()},
+        {"SetDefaultStopAction", [&] { grid->SetWatermarksMode(Z_WM_STOPLIMIT); },
+         [&] { grid->SetDefaultStopAction(Z_STOP_LIMIT_ACTION); }, [&] { return watermark(eBuy); },
+         ZOrderType(Z_STOP_LIMIT_ACTION).GetDisplayName()},
+        {"SetShowLastTradeVolume", [] {}, [&] { grid->SetShowLastTradeVolume(true); }, [&] { return watermark(eSell); },
+         GridTexts::StopLimitWatermark()},
+        {"SetDisplayTradeVolumeMode", [&] { grid->SetDisplayTradeVolumeMode(Z_TV_NUMERIC); },
+         [&] { grid->SetDisplayTradeVolumeMode(Z_TV_NONE); },
+         [&] { return CellAt<CVolumeCell>(traded, eVolume).GetText(); }, L""},
+        {"SetMarketFlowVisible", [] {}, [&] { grid->SetMarketFlowVisible(false); },
+         [&] { return std::to_wstring(CellAt<CPriceCell>(traded, ePrice).GetVolumeRatio()); }, std::to_wstring(0.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setter);
+        c.before();
+        EXPECT_NE(c.read(), c.shown) << "shown already";
+        c.set();
+        EXPECT_EQ(c.read(), c.shown);
+    }
+}
+
+TEST_F(ZGridInterfaceTest, TheGradientSwitchSetsTheLookAndRepaintsEveryVisibleCell)
+{
+    const auto visible = PaintedCells([&] { grid->InvalidateAll(); });
+    ASSERT_FALSE(visible.empty());
+    for (const bool gradient : {!CGradientControl::IsGradientMode(), CGradientControl::IsGradientMode()}) {
+        SCOPED_TRACE(gradient);
+        HWND answer = reinterpret_cast<HWND>(1);
+        EXPECT_EQ(PaintedCells([&] { answer = grid->OnGradientModeChanged(gradient); }), visible);
+        EXPECT_EQ(answer, nullptr);
+        EXPECT_EQ(grid->IsFlat(), !gradient);
+    }
+}
+
+TEST_F(ZGridInterfaceTest, TheBestPriceFrameIsDrawnAgainBesideTheColumnsNowShown)
+{
+    SendDepth({{100.25, 0, 7}, {100.0, 5, 0}});
+    const int ask = RowOf(100.25), bid = RowOf(100.0);
+    const auto frames = [&](EColumnType type) {
+        std::vector<std::uint32_t> flags;
+        for (int row = ask - 1; row <= bid; ++row)
+            flags.push_back(CellAt<CCell>(row, type).GetFrameFlags());
+        return flags;
+    };
+    // Above the ask the bottom edge (and the corner left of it), then the right edges, the bid's bottom.
+    const std::vector<std::uint32_t> price{CCell::kFrameBottom, CCell::kFrameRight,
+                                           CCell::kFrameRight | CCell::kFrameBottom};
+    const std::vector<std::uint32_t> left{CCell::kFrameCorner, CCell::kFrameRight, CCell::kFrameRight};
+    const std::vector<std::uint32_t> none(3, 0);
+    ASSERT_EQ(frames(ePrice), price);
+    ASSERT_EQ(frames(eVolume), left);
+
+    // The volume column left of the prices is hidden: the frame moves to the next one shown.
+    grid->GetFlexGrid().PutColHidden(Column(eVolume), true);
+    grid->RedrawBestPriceFrame();
+    EXPECT_EQ(frames(ePrice), price);
+    EXPECT_EQ(frames(eVolume), none);
+    EXPECT_EQ(frames(eSell), left);
+
+    // Without best prices nothing is framed.
+    SendDepth({});
+    grid->RedrawBestPriceFrame();
+    for (EColumnType type : {ePrice, eVolume, eSell})
+        EXPECT_EQ(frames(type), none) << type;
 }

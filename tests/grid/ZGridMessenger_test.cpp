@@ -19,6 +19,7 @@
 #include "module/hub/IZOptionProviders.h"
 #include "module/router/DornManager.h"
 #include "module/site/DornSiteService.h"
+#include "ordermodel/OMAccount.h"
 #include "ordermodel/OrderPricing.h"
 #include "platform/window/message_queue.h"
 #include "tests/grid/ZGridFixture.h"
@@ -447,6 +448,25 @@ TEST_F(ZGridMessengerTest, ARefreshFromTheHubRefillsOrdersDepthVolumesRangeAndPo
     EXPECT_TRUE(Price(8).HasMarketUpMark());              // the row above the low 99.0
     EXPECT_EQ(Price(6).GetMarker(), CCell::kLongMarker);  // 99.6 at or above: 99.75
     EXPECT_EQ(grid->GetMarkedAveragePriceRow(), 6);
+}
+
+TEST_F(ZGridMessengerTest, AnotherAccountRebuildsTheRowsWhereTheyAreWithoutItsOrders)
+{
+    OMAccount first, second;
+    first.AccountID = new OMAcctID(7);
+    second.AccountID = new OMAcctID(8);
+    hub.OnAccount(&first);
+    SendOrders({&orders.Make(L"b", OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 101.5, 3)});
+    SendDepth({{100.25, 0, 7}, {100.0, 5, 0}});
+    grid->ScrollToPrice(102.0);  // off the market's centre
+    const std::vector<double> prices = RowPrices();
+    ASSERT_EQ(CellAt<COrderCell>(RowOf(101.5), eBuy).GetQuantityText(), L"3");
+
+    hub.OnAccount(&second);
+    EXPECT_EQ(RowPrices(), prices) << "not centred";
+    EXPECT_TRUE(CellAt<COrderCell>(RowOf(101.5), eBuy).GetOrderIds().empty());
+    EXPECT_TRUE(CellAt<COrderCell>(RowOf(101.5), eBuy).GetQuantityText().empty());
+    EXPECT_EQ(CellAt<CDomCell>(RowOf(100.25), eDOM).GetAskSize(), 7) << "the depth is shown again";
 }
 
 namespace {

@@ -1,14 +1,17 @@
 // The ladder's navigation, tips and drag controller: the row count keeping the current price, the
-// selection's fallback columns, scrolling and centring, the order tip of one distinct order, the drop
-// that restores repaint batching and the cancel that never drops.
+// selection's fallback columns, scrolling and centring, the depth tip, the study value box, the order
+// tip of one distinct order, the drop that restores repaint batching and the cancel that never drops.
 #include <gtest/gtest.h>
 
 #include "grid/COrderCell.h"
 #include "grid/CPriceCell.h"
+#include "grid/CStudyValueBoxBalloon.h"
+#include "grid/CStudyValueBoxProcessor.h"
 #include "host/TestHost.h"
 #include "module/site/DornSiteService.h"
 #include "platform/window/input.h"
 #include "tests/grid/ZGridFixture.h"
+#include "tests/module/router/StudyFakes.h"
 #include "tools/TextBalloon.h"
 
 using namespace gridtest;
@@ -175,6 +178,61 @@ TEST_F(ZGridNavigationTest, TheDepthTipShowsAnAbbreviatedSizeWhereTheMouseRests)
         grid->HideDomTip();
         EXPECT_FALSE(grid->IsDomTipShown());
     }
+}
+
+TEST_F(ZGridNavigationTest, TheStudyBoxShowsEveryValueOfTheMarkWhereTheMouseRests)
+{
+    Open(11);
+    const double marked = grid->GetRowPrice(3);
+    CComObject<CStudyListConsumer>* created = nullptr;
+    CComObject<CStudyListConsumer>::CreateInstance(&created);
+    CComPtr<CStudyListConsumer> consumer = created;
+    CComPtr<routertest::FakeStudySettings> settings = new routertest::FakeStudySettings;
+    CComPtr<routertest::FakeStudyList> list = new routertest::FakeStudyList;
+    consumer->SetStudySettings(settings);
+    list->List({1, 2});
+    list->Study(1).values = {{marked, L"Alpha", 0x0000FF}};
+    list->Study(2).values = {{marked, L"Gamma", 0xFF0000}};
+    consumer->SetStudyList(list);
+    {
+        CStudyValueBoxProcessor processor(consumer, &compression);
+        grid->SetStudyValueBoxProcessor(&processor);
+        processor.ValuesChanged();
+        Pump();  // the paint places the mark
+        const StudyValues& values = CellAt<CPriceCell>(3, ePrice).GetStudyMarks();
+        ASSERT_EQ(values.size(), 2u);
+        RECT mark{};
+        ASSERT_TRUE(grid->GetStudyMarkScreenRect(mark, 3));
+        const HWND flex = grid->GetFlexWindow();
+        const auto restAt = [&](POINT point) {
+            input::MoveTo(point);
+            Pump();
+            SendMessageW(flex, WM_MOUSEHOVER, 0, 0);
+        };
+        // Off the mark the box stays hidden; on it, it lists both values.
+        RECT cell{};
+        grid->GetCellScreenRect(cell, Column(ePrice), 3);
+        restAt(POINT{mark.left > cell.left + 2 ? cell.left + 1 : mark.right + 1, (mark.top + mark.bottom) / 2});
+        EXPECT_FALSE(grid->IsStudyBoxShown());
+        restAt(POINT{(mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2});
+        ASSERT_TRUE(grid->IsStudyBoxShown());
+        auto* box = dynamic_cast<CStudyValueBoxBalloon*>(grid->GetStudyValueBoxBalloon());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetText(), box->FormatText(values));
+        EXPECT_NE(box->GetText().find(L"Alpha"), std::wstring::npos);
+        EXPECT_NE(box->GetText().find(L"Gamma"), std::wstring::npos);
+
+        // On a row without marks the next refresh hides it.
+        grid->RefreshStudyBox();
+        EXPECT_TRUE(grid->IsStudyBoxShown());
+        grid->GetCellScreenRect(cell, Column(ePrice), 7);
+        input::MoveTo(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+        Pump();
+        grid->RefreshStudyBox();
+        EXPECT_FALSE(grid->IsStudyBoxShown());
+        grid->SetStudyValueBoxProcessor(nullptr);
+    }
+    consumer = nullptr;
 }
 
 namespace {

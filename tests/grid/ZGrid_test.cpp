@@ -15,6 +15,7 @@
 #include "tests/grid/ZGridFixture.h"
 #include "tests/module/router/FakeUnknown.h"
 #include "tests/platform/controls/dialog_items.h"
+#include "tests/platform/gdi/canvas.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_window.h"
 
@@ -378,6 +379,21 @@ TEST_F(ZGridTest, PrintWithoutADeviceContextDrawsNothing)
     ASSERT_TRUE(Open());
     EXPECT_EQ(SendMessageW(grid->m_hWnd, WM_PRINTCLIENT, 0, 0), 0);
     EXPECT_TRUE(IsWindow(grid->m_hWnd));
+}
+
+TEST_F(ZGridTest, EnterAndEscapeLeaveTheDialogOpenAndItsBackgroundIsNeverErased)
+{
+    ASSERT_TRUE(Open());
+    for (const WORD command : {WORD{IDOK}, WORD{IDCANCEL}}) {
+        EXPECT_EQ(SendMessageW(grid->m_hWnd, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0), 0) << command;
+        Pump();
+        EXPECT_TRUE(IsWindow(grid->m_hWnd)) << command;
+        EXPECT_TRUE(IsWindowVisible(grid->m_hWnd)) << command;
+    }
+    // The grid covers the client area: an erase answers done and draws nothing.
+    vexa::test::Canvas canvas(20, 20, RGB(1, 2, 3));
+    EXPECT_EQ(SendMessageW(grid->m_hWnd, WM_ERASEBKGND, HandleValue(canvas.dc), 0), 1);
+    EXPECT_EQ(canvas.InkBox(RGB(1, 2, 3)), (RECT{0, 0, 0, 0}));
 }
 
 TEST_F(ZGridTest, OrdersOnASideNeedAPriceAndThatSide)
