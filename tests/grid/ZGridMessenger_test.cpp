@@ -22,6 +22,7 @@
 #include "ordermodel/OMAccount.h"
 #include "ordermodel/OrderPricing.h"
 #include "platform/window/message_queue.h"
+#include "tests/grid/StudyFixtures.h"
 #include "tests/grid/ZGridFixture.h"
 #include "tests/module/router/StudyFakes.h"
 
@@ -374,18 +375,14 @@ TEST_F(ZGridMessengerTest, GreeksReachTheGreeksColumnOnlyWhileItShows)
 
 TEST_F(ZGridMessengerTest, StudyValuesBecomeStudyMarksThatCycleWhereAPriceHasSeveral)
 {
-    CComObject<CStudyListConsumer>* created = nullptr;
-    CComObject<CStudyListConsumer>::CreateInstance(&created);
-    CComPtr<CStudyListConsumer> consumer = created;
-    CComPtr<routertest::FakeStudySettings> settings = new routertest::FakeStudySettings;
-    CComPtr<routertest::FakeStudyList> list = new routertest::FakeStudyList;
-    consumer->SetStudySettings(settings);
-    list->List({1, 2});
-    list->Study(1).values = {{100.0, L"a", 0x0000FF}, {99.5, L"b", 0x00FF00}};
-    list->Study(2).values = {{100.0, L"c", 0xFF0000}, {OM_NO_PRICE, L"none", 0}};
-    consumer->SetStudyList(list);
+    FakeStudies studies;
+    routertest::FakeStudyList& list = *studies.list;
+    list.List({1, 2});
+    list.Study(1).values = {{100.0, L"a", 0x0000FF}, {99.5, L"b", 0x00FF00}};
+    list.Study(2).values = {{100.0, L"c", 0xFF0000}, {OM_NO_PRICE, L"none", 0}};
+    studies.Publish();
     {
-        CStudyValueBoxProcessor processor(consumer, &compression);
+        CStudyValueBoxProcessor processor(studies.consumer, &compression);
         grid->SetStudyValueBoxProcessor(&processor);
         processor.ValuesChanged();
         EXPECT_EQ(Price(5).GetStudyMarks().size(), 2u);
@@ -397,7 +394,7 @@ TEST_F(ZGridMessengerTest, StudyValuesBecomeStudyMarksThatCycleWhereAPriceHasSev
         platform::AdvanceAndPump(1000);
         EXPECT_EQ(Price(5).GetShownStudyMark(), 0);
 
-        list->Study(2).values.clear();
+        list.Study(2).values.clear();
         processor.Clear();
         processor.ValuesChanged();
         EXPECT_EQ(Price(5).GetStudyMarks().size(), 1u);
@@ -405,7 +402,6 @@ TEST_F(ZGridMessengerTest, StudyValuesBecomeStudyMarksThatCycleWhereAPriceHasSev
         EXPECT_FALSE(grid->IsTimerRunning(ZGrid::kStudyMarkTimer));
         grid->SetStudyValueBoxProcessor(nullptr);
     }
-    consumer = nullptr;
 }
 
 TEST_F(ZGridMessengerTest, TheBalloonsAreMadeOnFirstUseAndDroppedWithANewHub)

@@ -10,8 +10,8 @@
 #include "host/TestHost.h"
 #include "module/site/DornSiteService.h"
 #include "platform/window/input.h"
+#include "tests/grid/StudyFixtures.h"
 #include "tests/grid/ZGridFixture.h"
-#include "tests/module/router/StudyFakes.h"
 #include "tools/TextBalloon.h"
 
 using namespace gridtest;
@@ -184,18 +184,13 @@ TEST_F(ZGridNavigationTest, TheStudyBoxShowsEveryValueOfTheMarkWhereTheMouseRest
 {
     Open(11);
     const double marked = grid->GetRowPrice(3);
-    CComObject<CStudyListConsumer>* created = nullptr;
-    CComObject<CStudyListConsumer>::CreateInstance(&created);
-    CComPtr<CStudyListConsumer> consumer = created;
-    CComPtr<routertest::FakeStudySettings> settings = new routertest::FakeStudySettings;
-    CComPtr<routertest::FakeStudyList> list = new routertest::FakeStudyList;
-    consumer->SetStudySettings(settings);
-    list->List({1, 2});
-    list->Study(1).values = {{marked, L"Alpha", 0x0000FF}};
-    list->Study(2).values = {{marked, L"Gamma", 0xFF0000}};
-    consumer->SetStudyList(list);
+    FakeStudies studies;
+    studies.list->List({1, 2});
+    studies.list->Study(1).values = {{marked, L"Alpha", 0x0000FF}};
+    studies.list->Study(2).values = {{marked, L"Gamma", 0xFF0000}};
+    studies.Publish();
     {
-        CStudyValueBoxProcessor processor(consumer, &compression);
+        CStudyValueBoxProcessor processor(studies.consumer, &compression);
         grid->SetStudyValueBoxProcessor(&processor);
         processor.ValuesChanged();
         Pump();  // the paint places the mark
@@ -232,7 +227,6 @@ TEST_F(ZGridNavigationTest, TheStudyBoxShowsEveryValueOfTheMarkWhereTheMouseRest
         EXPECT_FALSE(grid->IsStudyBoxShown());
         grid->SetStudyValueBoxProcessor(nullptr);
     }
-    consumer = nullptr;
 }
 
 namespace {
