@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "ordermodel/OrderOptionsEnablements.h"
 #include "platform/core/clock.h"
 #include "platform/gdi/screen.h"
 #include "platform/window/input.h"
@@ -160,6 +161,56 @@ TEST_F(OrderRoadTest, FastClicksTradeByColumnAndButton)
         EXPECT_EQ(placed[0].arguments[10].Text(), c.metrics);
         ASSERT_EQ(logger->lines.size(), 1u);
         EXPECT_NE(logger->lines[0].find(L"fastclick (left)"), std::wstring::npos);
+    }
+}
+
+// With CTRL held a fast click places the enabled stop type of the default stop action; when the
+// enablements allow no stop it writes its log line, then shows the refused-order box and sends nothing.
+TEST_F(OrderRoadTest, ACtrlFastClickPlacesTheDefaultStopTypeOrShowsTheRefusedBoxAfterItsLine)
+{
+    const int row = RowOf(market.BestAsk()) - 3;  // a buy above the ask
+    struct Case {
+        eZStopAction action;
+        const wchar_t* enablements;  // sections 1 market, 2 limit, 3 stop, 4 stop limit
+        int type;                    // 0: refused
+    };
+    const Case cases[] = {
+        {Z_STOP_ACTION, L"FF;1,1;2,1;3,1;4,1", OM_ORDER_TYPE_STOP},
+        {Z_STOP_LIMIT_ACTION, L"FF;1,1;2,1;3,1;4,1", OM_ORDER_TYPE_STOP_LIMIT},
+        {Z_STOP_ACTION, L"FF;1,1;2,1", 0},
+    };
+    std::size_t linesAtBox = 0;
+    host.insideCalls["ShowMessageBox"] = [&] { linesAtBox = logger->lines.size(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stop action " << c.action << " enablements " << c.enablements);
+        OrderOptionsEnablements enablements;
+        ASSERT_TRUE(enablements.Parse(L"SIM", market.Symbol(), c.enablements));
+        hub.OnOrderOptionsEnablements(enablements);
+        shell->OnDefaultStopActionChanged(c.action);
+        host.ClearCalls();
+        logger->lines.clear();
+        SetFocus(Main().GetFlexWindow());
+        input::KeyDown(VK_CONTROL);
+        ClickCell(eBuy, row);
+        input::KeyUp(VK_CONTROL);
+        Pump();
+        ASSERT_EQ(logger->lines.size(), 1u);
+        EXPECT_NE(logger->lines[0].find(L"fastclick (left)"), std::wstring::npos) << logger->lines[0];
+        const std::vector<HostCall> placed = Calls("PlaceOrder");
+        if (c.type == 0) {
+            EXPECT_TRUE(placed.empty());
+            ASSERT_EQ(Calls("ShowMessageBox").size(), 1u);
+            EXPECT_EQ(Calls("ShowMessageBox")[0].arguments[0].Text(), L"Order refused");
+            EXPECT_EQ(linesAtBox, 1u);
+            continue;
+        }
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(placed[0].arguments[0].Integer(), c.type);
+        EXPECT_EQ(placed[0].arguments[1].Integer(), OM_ORDER_SIDE_BUY);
+        EXPECT_DOUBLE_EQ(placed[0].arguments[7].Real(), Main().GetRowPrice(row));
+        EXPECT_TRUE(Calls("ShowMessageBox").empty());
+        // The CTRL served the click: its release browses no orders.
+        EXPECT_NE(Main().GetModeId(), 2);
     }
 }
 
