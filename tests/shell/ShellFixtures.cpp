@@ -122,7 +122,7 @@ bool ShellTest::Open(bool withParts, IZShellHolder* holder)
 {
     ZColorScheme colours;
     SetDefaultSchemeColors(colours);
-    shell = std::make_unique<ZShell>(nullptr, colours, holder ? holder : &router, withParts ? &parts : nullptr);
+    shell = std::make_unique<ZShell>(nullptr, colours, holder ? holder : &router, withParts ? factory : nullptr);
     shell->SetSiteService(&site);
     const RECT rect{0, 0, 400, 700};
     const bool made = hub.Init(&router, shell.get(), parent_, &rect);

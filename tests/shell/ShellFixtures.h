@@ -371,6 +371,8 @@ protected:
     vexa::host::VexaControlForwarder control{router};
     hubtest::RecordingLogger* logger = nullptr;  // owned by the hub
     RecordingParts parts{log};
+    // The factory Open hands the shell; the recording parts unless a test sets another first.
+    IZShellParts* factory = &parts;
     std::unique_ptr<ZShell> shell;
     HWND parent_ = nullptr;
 
