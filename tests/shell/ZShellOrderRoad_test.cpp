@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 
 #include "ordermodel/OrderOptionsEnablements.h"
 #include "platform/core/clock.h"
@@ -388,6 +389,54 @@ TEST_F(OrderRoadTest, ADoubleClickOnAFastClickCellPlacesTwoOrders)
 
 // The first press of a double click on the price column browses the prices (mode 1, or 8 in dynamic
 // mode); the second centres the row, or in dynamic mode goes back to the market as Home does.
+// A new instrument or a change of the routing connection throws the main ladder out of browsing or
+// modifying into the market mode of its family.
+TEST_F(OrderRoadTest, SymbolAndConnectionBroadcastsPutTheLadderBackInItsBaseMode)
+{
+    const int row = RowOf(market.BestBid()) + 2;
+    const double price = Main().GetRowPrice(row);
+    const std::wstring guid = PlaceBuy(row);
+    shell->SetFastClickMode(0);
+    struct Case {
+        const char* name;
+        bool dynamic;
+        std::function<void()> enter;
+        int entered;
+    };
+    const Case modes[] = {
+        {"browse prices", false, [&] { shell->UpdateBrowseMode(); }, 1},
+        {"dynamic browse prices", true, [&] { Main().SetMode(8); }, 8},
+        {"browse buy orders", false, [&] { Main().SetMode(2); }, 2},
+        {"modify",
+         false,
+         [&] {
+             ClickCell(eBuy, RowOf(price));
+             shell->EnterModifyMode({guid});
+         },
+         5},
+    };
+    // The hub broadcasts a change of the connection only.
+    const auto connect = [&](bool connected) {
+        COrderRoutingConnectionState connection;
+        connection.connected = connected;
+        hub.OnConnectionState(connection);
+    };
+    const std::pair<const char*, std::function<void()>> broadcasts[] = {
+        {"symbol", [&] { hub.OnSymbolInfo(hub.GetSymbolInfo()); }},
+        {"connection lost", [&] { connect(false); }},
+    };
+    for (const Case& c : modes)
+        for (const auto& [broadcast, send] : broadcasts) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << broadcast);
+            connect(true);
+            shell->SetDynamicMode(c.dynamic);
+            c.enter();
+            ASSERT_EQ(Main().GetModeId(), c.entered);
+            send();
+            EXPECT_EQ(Main().GetModeId(), c.dynamic ? 7 : 0);
+        }
+}
+
 TEST_F(OrderRoadTest, ADoubleClickOnThePriceColumnCentresTheRowOrGoesBackToTheMarket)
 {
     for (const bool dynamic : {false, true}) {
