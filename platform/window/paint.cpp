@@ -85,6 +85,9 @@ void Apply(WindowSystem& ws, WindowObject& w, const Region* area, UINT flags)
     const bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w.style & WS_CLIPCHILDREN));
     if (!children || part.IsEmpty())
         return;
+    // The frames of the children, which lie in this window's client area, only when every child is
+    // asked for: after a frozen pass the children's frames are stale where they moved.
+    const UINT childFlags = (flags & RDW_ALLCHILDREN) ? flags : flags & ~RDW_FRAME;
     const std::vector<HWND> list = w.children;
     for (HWND h : list) {
         WindowObject* c = ws.Find(h);
@@ -92,7 +95,7 @@ void Apply(WindowSystem& ws, WindowObject& w, const Region* area, UINT flags)
             continue;
         Region inChild = part;
         inChild.Offset(-c->clientRect.left, -c->clientRect.top);
-        Apply(ws, *c, &inChild, flags & ~RDW_FRAME);
+        Apply(ws, *c, &inChild, childFlags);
     }
 }
 

@@ -206,6 +206,30 @@ TEST_F(WindowTest, InvalidationFollowsTheChildRuleAndRedrawWindowPaintsNow)
     EXPECT_EQ(Messages(a, {}), (std::vector<UINT>{WM_PAINT}));
 }
 
+// RDW_FRAME reaches the children's frames when every child is included, as a view thawed after a
+// frozen pass needs for the children it moved.
+TEST_F(WindowTest, RedrawWindowRepaintsTheChildrensFramesWithAllChildren)
+{
+    const HWND top = Make(WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
+    const HWND child = Make(WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{10, 10, 100, 100}, top);
+    platform::PumpMessages();
+    const auto framed = [&] {
+        std::vector<HWND> out;
+        for (const auto& e : All({}))
+            if (e.second == WM_NCPAINT)
+                out.push_back(e.first);
+        return out;
+    };
+    for (const auto& [flags, expected] :
+         {std::pair{RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW, std::vector<HWND>{top, child}},
+          std::pair{RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW, std::vector<HWND>{top}},
+          std::pair{RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW, std::vector<HWND>{}}}) {
+        Clear();
+        RedrawWindow(top, nullptr, nullptr, static_cast<UINT>(flags));
+        EXPECT_EQ(framed(), expected) << std::hex << flags;
+    }
+}
+
 TEST_F(WindowTest, SetRedrawOffAndLockedWindowsAreNotPainted)
 {
     const HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, RECT{0, 0, 200, 200});
