@@ -34,7 +34,9 @@ double ZShell::GetMarketCenterPrice()
 void ZShell::ThawAndRedraw()
 {
     SendMessageW(m_hWnd, WM_SETREDRAW, TRUE, 0);
-    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // The frames too: a child moved while drawing was frozen painted nothing, and the ladders' frame
+    // lines would stay where the screen last showed them.
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void ZShell::ColourFacingFrameLines()

@@ -2,6 +2,8 @@
 // recording parts (which note their rectangles) in a shell that the control's wiring made.
 #include <gtest/gtest.h>
 
+#include "controls/ZPanelColors.h"
+#include "platform/window/desktop.h"
 #include "platform/window/input.h"
 #include "platform/window/paint.h"
 #include "tests/shell/ShellFixtures.h"
@@ -160,6 +162,86 @@ TEST_F(ShellLayoutTest, TheMarketWindowShowsAboveOrBelowAsTheMarketLeavesTheLadd
     Pump();
     EXPECT_FALSE(marketWindow.IsShown());
     EXPECT_EQ(main.GetRowCount(), rows);
+}
+
+TEST_F(ShellLayoutTest, APressOnTheMarketWindowHidesItAndSelectsItsPriceInTheMainLadder)
+{
+    ZGrid& main = shell->GetMainGrid();
+    ZGrid& marketWindow = shell->GetMarketGrid();
+    MoveMarket(200);
+    shell->UpdateMarketWindow();
+    Pump();
+    ASSERT_TRUE(marketWindow.IsShown());
+    SetFocus(parent_);
+    const int row = 2;
+    const double price = marketWindow.GetRowPrice(row);
+    RECT cell{};
+    marketWindow.GetCellScreenRect(cell, marketWindow.GetColumnIndex(eDOM), row);
+    clock_.Advance(GetDoubleClickTime() + 1);
+    input::Click(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+    Pump();
+    EXPECT_FALSE(marketWindow.IsShown());
+    EXPECT_DOUBLE_EQ(main.GetCurrentRowPrice(), price);
+    const HWND focus = GetFocus();
+    EXPECT_TRUE(focus == main.m_hWnd || IsChild(main.m_hWnd, focus));
+    EXPECT_TRUE(host.CallsTo("PlaceOrder").empty());
+}
+
+// Moving the market window to the other side moves the main ladder's rows under the resting mouse by
+// the window's rows: the hover follows them without starting again. The frame lines keep their colours,
+// and the screen shows them at the ladders' new places.
+TEST_F(ShellLayoutTest, TheMarketWindowChangingSidesShiftsTheHoverAndKeepsTheFrameLines)
+{
+    ZGrid& main = shell->GetMainGrid();
+    ZGrid& marketWindow = shell->GetMarketGrid();
+    MoveMarket(200);
+    shell->UpdateMarketWindow();
+    Pump();
+    ASSERT_TRUE(marketWindow.IsShown());
+    ASSERT_TRUE(shell->IsMarketWindowAbove());
+    const int n = marketWindow.GetRowCount();
+    const int row = 3;
+    ASSERT_LT(row + n, main.GetRowCount());
+    // Orders under the mouse on either side.
+    for (const int r : {row, row + n})
+        market.Place(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, main.GetRowPrice(r), OM_NO_PRICE, 1);
+    market.Deliver(control);
+    Pump();
+    RECT cell{};
+    main.GetCellScreenRect(cell, main.GetColumnIndex(eBuy), row);
+    input::MoveTo(POINT{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2});
+    Pump();
+    const ZGridHoverTracker& hover = main.GetHoverTracker();
+    ASSERT_EQ(hover.GetRow(), row);
+    const COrderCell* copy = hover.GetCopy();
+    ASSERT_NE(copy, nullptr);
+    // The main ladder's top and bottom frame lines and the market window's top line, as the screen
+    // shows them (the scroll strips may cover the market window's bottom line).
+    const auto frames = [&] {
+        std::vector<COLORREF> lines;
+        const auto line = [&](ZGrid& ladder, bool top) {
+            RECT r{};
+            GetWindowRect(ladder.GetGridHostWindow(), &r);
+            const POINT at{(r.left + r.right) / 2, top ? r.top : r.bottom - 1};
+            EXPECT_EQ(WindowFromPoint(at), ladder.GetGridHostWindow());
+            lines.push_back(platform::DesktopPixel(at.x, at.y));
+        };
+        line(main, true);
+        line(main, false);
+        line(marketWindow, true);
+        return lines;
+    };
+    const std::vector<COLORREF> before = frames();
+    EXPECT_EQ(before[0], ZPanelColors()[27]);  // the main ladder's top line faces the market window
+    for (const auto& [above, hovered] : {std::pair{false, row + n}, std::pair{true, row}}) {
+        SCOPED_TRACE(above ? "above" : "below");
+        shell->SwapMarketWindowSide();
+        Pump();
+        EXPECT_EQ(shell->IsMarketWindowAbove(), above);
+        EXPECT_EQ(hover.GetRow(), hovered);
+        EXPECT_EQ(hover.GetCopy(), copy);
+        EXPECT_EQ(frames(), before);
+    }
 }
 
 TEST_F(ShellLayoutTest, WithoutPricesOrRowsTheMarketWindowStaysAsItIs)

@@ -407,8 +407,7 @@ TEST_F(OrderRoadTest, SymbolAndConnectionBroadcastsPutTheLadderBackInItsBaseMode
         {"browse prices", false, [&] { shell->UpdateBrowseMode(); }, 1},
         {"dynamic browse prices", true, [&] { Main().SetMode(8); }, 8},
         {"browse buy orders", false, [&] { Main().SetMode(2); }, 2},
-        {"modify",
-         false,
+        {"modify", false,
          [&] {
              ClickCell(eBuy, RowOf(price));
              shell->EnterModifyMode({guid});
