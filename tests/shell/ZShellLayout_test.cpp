@@ -2,6 +2,8 @@
 // recording parts (which note their rectangles) in a shell that the control's wiring made.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "controls/ZPanelColors.h"
 #include "platform/window/desktop.h"
 #include "platform/window/input.h"
@@ -242,6 +244,55 @@ TEST_F(ShellLayoutTest, TheMarketWindowChangingSidesShiftsTheHoverAndKeepsTheFra
         EXPECT_EQ(hover.GetCopy(), copy);
         EXPECT_EQ(frames(), before);
     }
+}
+
+// With the market window shown above, the gap strip scrolls the main ladder to an order between the two
+// ladders and leaves the market window; the up strip looks above the market window, which it hides.
+TEST_F(ShellLayoutTest, TheScrollStripsWorkAroundAShownMarketWindow)
+{
+    ZGrid& main = shell->GetMainGrid();
+    ZGrid& marketWindow = shell->GetMarketGrid();
+    MoveMarket(200);
+    shell->UpdateMarketWindow();
+    Pump();
+    ASSERT_TRUE(marketWindow.IsShown());
+    ASSERT_TRUE(shell->IsMarketWindowAbove());
+    const double gap = main.GetTopPrice() + 20 * market.TickSize();
+    const double above = marketWindow.GetTopPrice() + 3 * market.TickSize();
+    ASSERT_LT(gap, marketWindow.GetBottomPrice());
+    market.Place(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, gap, OM_NO_PRICE, 1);
+    market.Place(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, above, OM_NO_PRICE, 1);
+    market.Deliver(control);
+    Pump();
+    auto& strips = shell->GetScrollButtons();
+    strips.Update();
+    EXPECT_TRUE(strips.GetGapButton().HasBuyMark());
+    EXPECT_TRUE(strips.GetUpButton().HasSellMark());
+    struct Case {
+        const char* name;
+        std::function<void()> click;
+        double top;
+        EColumnType column;
+        bool marketWindowShown;
+    };
+    const Case cases[] = {
+        {"gap", [&] { strips.OnMiddleButtonAction(CScrollToOrderButton::eElsewhere); }, gap, eBuy, true},
+        {"up", [&] { strips.OnButtonAction(CScrollToOrderButton::eElsewhere, true); }, above, eSell, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFocus(parent_);
+        c.click();
+        Pump();
+        EXPECT_EQ(marketWindow.IsShown(), c.marketWindowShown);
+        EXPECT_DOUBLE_EQ(main.GetTopPrice(), c.top);
+        int column = -1, row = -1;
+        main.GetCurrentCell(column, row);
+        EXPECT_EQ(row, 0);
+        EXPECT_EQ(column, main.GetColumnIndex(c.column));
+    }
+    const HWND focus = GetFocus();
+    EXPECT_TRUE(focus == main.m_hWnd || IsChild(main.m_hWnd, focus));
 }
 
 TEST_F(ShellLayoutTest, WithoutPricesOrRowsTheMarketWindowStaysAsItIs)
