@@ -563,6 +563,22 @@ TEST_F(ShellTest, KeysAndFocusOfTheShellWindowGoToTheMainLadder)
     EXPECT_TRUE(shell->IsWindowVisible());
 }
 
+// The hub's go-to-price lands the main ladder's current row on the price, in view or beyond either
+// edge, and leaves the ladder browsing prices.
+TEST_F(ShellTest, GoingToAPriceLandsTheCurrentRowOnIt)
+{
+    ASSERT_TRUE(Open());
+    DeliverMarket();
+    ZGrid& main = shell->GetMainGrid();
+    for (const int ticks : {3, -2, 40, -400, 0}) {
+        const double price = market.BestBid() + ticks * market.TickSize();
+        hub.GoToPrice(price);
+        EXPECT_DOUBLE_EQ(main.GetCurrentRowPrice(), price) << ticks;
+        EXPECT_TRUE(main.GetModeId() == 1 || main.GetModeId() == 8) << ticks;
+        EXPECT_GE(main.GetRows().FindRowByPrice(price), 0) << ticks;
+    }
+}
+
 TEST_F(ShellTest, SelectPriceRowIgnoresAPriceOffTheScaleAndReachesOneFartherThanAnIntCounts)
 {
     ASSERT_TRUE(Open());
