@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "PanelFixtures.h"
@@ -80,6 +81,47 @@ TEST_F(ZBuySellControlRowTest, ContractAndQuantityChooseVocabularyAndCommands)
         EXPECT_EQ(Variable(Row::kBuyMarket, L"(q)"), c.q);
         EXPECT_EQ(Variable(Row::kSellMarket, L"(q)"), c.q);
         EXPECT_EQ(ClickedIds(), c.ids) << c.contract << " " << c.quantity;
+    }
+}
+
+// A new text colour (entry 10) rebuilds the market buttons' captions with it on their second line; the
+// same entry again leaves the captions as they are.
+TEST_F(ZBuySellControlRowTest, ANewTextColourRebuildsTheSecondLineOfTheMarketCaptions)
+{
+    // Whether the lower half of the button shows the colour, or a shade of it near the text's edges.
+    const auto secondLineShows = [&](Row::Child child, COLORREF colour) {
+        platform::PumpMessages();
+        const HWND button = row.Button(child).m_hWnd;
+        RECT r{};
+        GetClientRect(button, &r);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 0x30; };
+        const HDC dc = GetDC(button);
+        bool found = false;
+        for (int y = r.bottom / 2; y < r.bottom && !found; ++y)
+            for (int x = 0; x < r.right && !found; ++x) {
+                const COLORREF p = GetPixel(dc, x, y);
+                found = near(GetRValue(p), GetRValue(colour)) && near(GetGValue(p), GetGValue(colour)) &&
+                        near(GetBValue(p), GetBValue(colour));
+            }
+        ReleaseDC(button, dc);
+        return found;
+    };
+    constexpr COLORREF kMagenta = RGB(200, 0, 200), kTeal = RGB(0, 150, 150);
+    ZPanelColors colours;
+    colours[ZPanelColors::kText] = kMagenta;
+    row.SetColors(colours);
+    for (const Row::Child child : {Row::kBuyMarket, Row::kSellMarket})
+        EXPECT_TRUE(secondLineShows(child, kMagenta)) << child;
+    // The same entry: not built again, so a caption put on the button in between stays.
+    row.Button(Row::kBuyMarket).SetText(L"");
+    row.SetColors(colours);
+    EXPECT_FALSE(secondLineShows(Row::kBuyMarket, kMagenta));
+    EXPECT_TRUE(secondLineShows(Row::kSellMarket, kMagenta));
+    colours[ZPanelColors::kText] = kTeal;
+    row.SetColors(colours);
+    for (const Row::Child child : {Row::kBuyMarket, Row::kSellMarket}) {
+        EXPECT_TRUE(secondLineShows(child, kTeal)) << child;
+        EXPECT_FALSE(secondLineShows(child, kMagenta)) << child;
     }
 }
 
