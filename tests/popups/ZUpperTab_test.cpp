@@ -346,6 +346,35 @@ TEST_F(UpperTabTest, HubEventsFillTheirTabsAndIgnoreRecordsWithoutSymbols)
     EXPECT_EQ(strip.GetRecords()[1].symbol, L"B2");
 }
 
+// The host could not resolve the symbol typed into a tab: the tab shows the instrument still on screen
+// again, with the current quantity unmodified, and its thermometer off; without a data provider only
+// the thermometer goes off.
+TEST_F(UpperTabTest, AFailedResolutionPutsTheShownInstrumentBackOnTheTab)
+{
+    hubtest::HubWithView world;
+    world.hub.OnSymbolInfo(Instrument(L"A"));
+    for (const bool provider : {true, false}) {
+        SCOPED_TRACE(provider ? "with a data provider" : "without one");
+        strip.Init(nullptr, provider ? &world.hub : nullptr, &ops, &settings, false);
+        Settings({L"", L"", L"", L""}, 0);
+        Show(L"A");
+        strip.SelectTab(1, false);  // the new tab, where the trader types a symbol
+        strip.SetActiveTabSymbol(L"BAD");
+        strip.SetQuantity(9);
+        strip.SetQuantityModified(true);
+        strip.OnThermometerData(L"A", 1, 3, 0.5, 2, true);  // the tab still holds the copy of A
+        ASSERT_TRUE(strip.GetItem(1).thermometerEnabled);
+        strip.OnResolutionFailed();
+        EXPECT_FALSE(strip.GetItem(1).thermometerEnabled);
+        EXPECT_TRUE(strip.GetItem(0).thermometerEnabled);
+        EXPECT_EQ(strip.GetRecords().GetActive(), 1);
+        EXPECT_EQ(Symbols()[1], provider ? "A" : "BAD");
+        EXPECT_EQ(strip.GetRecords()[1].symbol, L"A");
+        EXPECT_EQ(strip.IsQuantityModified(), !provider);
+        EXPECT_EQ(strip.GetRecords()[1].quantity, 9);
+    }
+}
+
 TEST_F(UpperTabTest, AClickRunsTheTabCommandEveryTime)
 {
     struct Executor : IZCommandExecutioner {
