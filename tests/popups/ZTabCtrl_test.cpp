@@ -2,6 +2,8 @@
 // overlap, painting order and thermometers, removal with the active index past the items, the tab menu
 // over the real popup menu, the tooltip on the manual clock, the focus probe and the keys.
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -170,6 +172,52 @@ TEST_F(ZTabCtrlTest, ScrollingAnchorsATabLeftRightOrCentredByWhereItIs)
     strip.Move(RECT{0, 0, 0, 40});
     platform::PumpMessages();
     EXPECT_EQ(strip.GetItemCount(), 6);
+}
+
+// In the flat style (no scroll step) a layout with wider tabs keeps the anchored tab at its edge, and a
+// row scrolled left that a wider strip leaves room for at its right end moves right to fill it, its tab
+// then centred.
+TEST_F(ZTabCtrlTest, ALayoutKeepsTheAnchoredTabAtItsEdgeInTheFlatStyle)
+{
+    Make(Captions(6), false, RECT{0, 0, 100, 40});
+    ASSERT_GT(strip.TotalWidth(), 200);
+    struct Case {
+        const char* name;
+        int tab;
+        int mode;  // how the tab is anchored before the layout: 0 left, 2 right
+        std::function<void()> layout;
+        int modeAfter;
+    };
+    const Case cases[] = {
+        {"at the left, a larger font", 2, 0, [&] { strip.SetFont(TabBaseFont(-13)); }, 0},
+        {"at the right, a larger font", 2, 2, [&] { strip.SetFont(TabBaseFont(-15)); }, 2},
+        {"at the left, a wider strip", 3, 0,
+         [&] {
+             strip.Move(RECT{0, 0, 200, 40});
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        strip.SelectTab(c.tab, false);
+        strip.EnsureTabVisible(c.tab, c.mode);
+        const int width = TabRect(c.tab).right - TabRect(c.tab).left;
+        c.layout();
+        platform::PumpMessages();
+        RECT client{};
+        strip.GetClientRect(&client);
+        EXPECT_EQ(strip.GetAnchorMode(), c.modeAfter);
+        const RECT tab = TabRect(c.tab);
+        if (c.modeAfter == 0) {
+            EXPECT_EQ(tab.left, 0);
+            EXPECT_GT(tab.right - tab.left, width);
+        } else if (c.modeAfter == 2) {
+            EXPECT_EQ(tab.right, client.right);
+        } else {
+            EXPECT_GE(TabRect(5).right, client.right);  // no room left at the right
+            EXPECT_LE(std::abs((tab.left + tab.right) / 2 - client.right / 2), 1);
+        }
+    }
 }
 
 TEST_F(ZTabCtrlTest, InTheOverlapTheLowerIndexIsHitAndTheActiveTabIsDrawnOnTop)
