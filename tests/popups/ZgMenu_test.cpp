@@ -6,6 +6,7 @@
 #include <numbers>
 #include <optional>
 
+#include "platform/core/process.h"
 #include "platform/gdi/screen.h"
 #include "tests/popups/ZgMenuFixture.h"
 
@@ -124,6 +125,46 @@ TEST_F(ZgMenuTest, KeysAndFocusChangesOfTheOwnerHideTheMenuAfterTheOwnersOwnProc
         ReleaseRight();
         EXPECT_TRUE(chosen.empty());
     }
+}
+
+// The menu window's own focus and activation messages hide it, unless they only go to its overlay or
+// stay within this thread.
+TEST_F(ZgMenuTest, TheMenuWindowHidesWhenTheFocusOrActivationLeavesForAnotherWindow)
+{
+    Open();
+    const HWND overlay = menu.GetOverlayWindow();
+    ASSERT_NE(overlay, nullptr);
+    menu.Hide();
+    ReleaseRight();
+    const auto asParam = [](HWND window) { return reinterpret_cast<WPARAM>(window); };
+    const auto thread = static_cast<LPARAM>(GetCurrentThreadId());
+    struct Case {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"focus to the overlay", WM_KILLFOCUS, asParam(overlay), 0, false},
+        {"focus to the owner", WM_KILLFOCUS, asParam(owner), 0, true},
+        {"deactivated for the overlay", WM_ACTIVATE, WA_INACTIVE, static_cast<LPARAM>(asParam(overlay)), false},
+        {"deactivated for the owner", WM_ACTIVATE, WA_INACTIVE, static_cast<LPARAM>(asParam(owner)), true},
+        {"another thread's application", WM_ACTIVATEAPP, FALSE, thread + 1, true},
+        {"this thread's application", WM_ACTIVATEAPP, FALSE, thread, false},
+        {"the application activated", WM_ACTIVATEAPP, TRUE, thread + 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        ASSERT_EQ(menu.GetOverlayWindow(), overlay);
+        SendMessageW(menu.GetWindow(), c.message, c.wParam, c.lParam);
+        EXPECT_EQ(IsWindowVisible(menu.GetWindow()) != FALSE, !c.hides);
+        EXPECT_EQ(OwnerSubclassed(), !c.hides);
+        menu.Hide();
+        ReleaseRight();
+    }
+    EXPECT_TRUE(chosen.empty());
 }
 
 TEST_F(ZgMenuTest, ClosingForgetsTheWindowsOnceAndAnotherOwnerClosesFirst)
