@@ -183,8 +183,9 @@ BOOL DrawClosedShape(HDC hdc, int left, int top, int right, int bottom, Shape sh
     if (!pen.insideFrame && pen.width > 1)
         outer = Inflated(outer, (pen.width - 1) / 2, (pen.width - 1) / 2);
     const WideRect inner = Inflated(outer, -pen.width, -pen.width);
-    raster.FillRegion(shape(inner, bounds), brush, rop3);
-    raster.FillRegion(shape(outer, bounds).Subtract(shape(inner, bounds)), BrushPaint::Solid(pen.pixel), pen.rop3);
+    const Region innerShape = shape(inner, bounds);
+    raster.FillRegion(innerShape, brush, rop3);
+    raster.FillRegion(shape(outer, bounds).Subtract(innerShape), BrushPaint::Solid(pen.pixel), pen.rop3);
     return TRUE;
 }
 

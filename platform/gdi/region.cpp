@@ -151,6 +151,12 @@ Region Region::FromRows(int top, const std::vector<std::vector<Span>>& rows)
     BandWriter writer(out.rects_);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int y = top + static_cast<int>(i);
+        // A row of one span (most rows of most shapes) is in order already.
+        if (rows[i].size() == 1) {
+            if (rows[i].front().right > rows[i].front().left)
+                writer.Append(y, y + 1, rows[i]);
+            continue;
+        }
         writer.Append(y, y + 1, Normalise(rows[i]));
     }
     return out;
@@ -256,6 +262,15 @@ Region Region::Union(const Region& other) const
     if (other.IsEmpty())
         return *this;
     if (IsEmpty())
+        return other;
+    // The screen's dirty area grows mostly by windows it holds already: one side covering the other
+    // needs no band sweep.
+    const RECT mine = Bounds(), theirs = other.Bounds();
+    RECT both;
+    UnionRect(&both, &mine, &theirs);
+    if (rects_.size() == 1 && EqualRect(&both, &mine))
+        return *this;
+    if (other.rects_.size() == 1 && EqualRect(&both, &theirs))
         return other;
     return Combine(*this, other, Op::Union);
 }

@@ -43,7 +43,7 @@ TEST(Region, SetOperationsMatchPixelLogic)
 }
 
 // Rectangles that cover, miss, sit inside or equal a banded region take shortcuts; each must still give
-// the pixels of the set operation.
+// the pixels of the set operation, in the banded form.
 TEST(Region, SingleRectangleOperandsMatchPixelLogic)
 {
     const Region ring = Region(RECT{0, 0, 10, 10}).Subtract(Region(RECT{3, 3, 7, 7}));
@@ -56,14 +56,16 @@ TEST(Region, SingleRectangleOperandsMatchPixelLogic)
     const RECT box{-2, -2, 16, 16};
     for (const Region& a : operands)
         for (const Region& b : operands) {
-            const Region both = a.Intersect(b), left = a.Subtract(b);
+            const Region both = a.Intersect(b), left = a.Subtract(b), either = a.Union(b);
             for (int y = box.top; y < box.bottom; ++y)
                 for (int x = box.left; x < box.right; ++x) {
                     ASSERT_EQ(both.Contains(x, y), a.Contains(x, y) && b.Contains(x, y)) << x << "," << y;
                     ASSERT_EQ(left.Contains(x, y), a.Contains(x, y) && !b.Contains(x, y)) << x << "," << y;
+                    ASSERT_EQ(either.Contains(x, y), a.Contains(x, y) || b.Contains(x, y)) << x << "," << y;
                 }
             EXPECT_EQ(both, Region::FromRects(both.Rects()));
             EXPECT_EQ(left, Region::FromRects(left.Rects()));
+            EXPECT_EQ(either, Region::FromRects(either.Rects()));
         }
 }
 
