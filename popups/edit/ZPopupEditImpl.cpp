@@ -105,6 +105,7 @@ bool ZPopupEdit::CImpl::Create(const std::wstring& text)
     const std::wstring face = GetPopupEditFontFace();
     popup_ = CreateWindowExW(WS_EX_TOPMOST, kClassName, nullptr, WS_POPUP, 0, 0, 0, 0, parent_, nullptr, Instance(),
                              nullptr);
+    regionSize_ = SIZE{};
     if (!popup_)
         return false;
     SetPropW(popup_, kProperty, this);
@@ -216,7 +217,11 @@ void ZPopupEdit::CImpl::ApplySize(SIZE size)
     const int left = !tooWide && hasCaption ? captionRect_.right : kMargin;
     const int top = tooWide && hasCaption ? captionRect_.bottom : kMargin;
     MoveWindow(edit_, left, top, width - left - kMargin, height - top - kMargin, TRUE);
-    SetWindowRgn(popup_, CreateRoundRectRgn(0, 0, width, height, kCornerSize, kCornerSize), TRUE);
+    // A region of the size the popup has already stays (typing that keeps the size changes no shape).
+    if (width != regionSize_.cx || height != regionSize_.cy) {
+        SetWindowRgn(popup_, CreateRoundRectRgn(0, 0, width, height, kCornerSize, kCornerSize), TRUE);
+        regionSize_ = SIZE{width, height};
+    }
 
     RECT newRect{};
     GetWindowRect(popup_, &newRect);

@@ -64,6 +64,8 @@ private:
     HFONT font_ = nullptr;
     RECT captionRect_{};
     HWND popup_ = nullptr;
+    // The size of the rounded window region the popup has; none while it has no region.
+    SIZE regionSize_{};
     HWND edit_ = nullptr;
     WNDPROC popupPrevious_ = nullptr;
     WNDPROC editPrevious_ = nullptr;

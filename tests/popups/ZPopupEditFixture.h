@@ -13,6 +13,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/window/paint.h"
 #include "platform/window/window.h"
 #include "popups/edit/ZPopupEdit.h"
 #include "resources/library/Fonts.h"
@@ -86,6 +87,17 @@ protected:
 
     static HWND Popup() { return FindWindowExW(nullptr, nullptr, L"ZPopupEditWindow", nullptr); }
     static HWND Edit() { return GetWindow(Popup(), GW_CHILD); }
+    // Whether the popup's window region is the rounded rectangle of the popup's size, corners of 20.
+    static bool HasRoundedShapeOfItsSize()
+    {
+        const RECT r = ScreenRect(Popup());
+        HRGN shape = CreateRectRgn(0, 0, 0, 0);
+        HRGN expected = CreateRoundRectRgn(0, 0, platform::RectWidth(r), platform::RectHeight(r), 20, 20);
+        const bool same = GetWindowRgn(Popup(), shape) != ERROR && EqualRgn(shape, expected);
+        DeleteObject(shape);
+        DeleteObject(expected);
+        return same;
+    }
     static RECT ScreenRect(HWND hwnd)
     {
         RECT r{};

@@ -305,11 +305,13 @@ TEST_F(ZPopupEditTest, TheSymbolEditorWrapsAtItsDelimitersAndGrowsByWholeLines)
         EXPECT_EQ(platform::RectWidth(r), platform::RectWidth(client));
         EXPECT_EQ(platform::RectHeight(r), 3 * line + 2 * kMargin);  // the two lines and a spare one
         EXPECT_EQ(platform::RectHeight(FieldRect()), 3 * line);
+        EXPECT_TRUE(HasRoundedShapeOfItsSize());
         // Shrinking back to one line is signalled too, and every placement reports the one before it.
         for (std::size_t i = 2; i < c.typed.size(); ++i)
             Press(VK_BACK);
         const RECT shrunk = ScreenRect(Popup());
         EXPECT_EQ(platform::RectHeight(shrunk), line + 2 * kMargin);
+        EXPECT_TRUE(HasRoundedShapeOfItsSize());
         ASSERT_FALSE(resizes.empty());
         for (std::size_t i = 1; i < resizes.size(); ++i)
             EXPECT_EQ(resizes[i].oldRect, resizes[i - 1].newRect);
