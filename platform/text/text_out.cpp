@@ -43,8 +43,16 @@ inline std::uint32_t Blend(std::uint32_t d, std::uint32_t t, unsigned coverage)
 void FillSolid(Surface& s, const Region& clip, const RECT& box, std::uint32_t pixel)
 {
     ForEachClipped(clip, box, [&](const RECT& r) {
-        for (int y = r.top; y < r.bottom; ++y)
-            std::fill(s.Row(y) + r.left, s.Row(y) + r.right, pixel);
+        for (int y = r.top; y < r.bottom; ++y) {
+            std::uint32_t* row = s.Row(y) + r.left;
+            const int count = r.right - r.left;
+            // Where wide characters are 32 bits the C library's wide fill stores whole vector registers.
+            if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t))
+                std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel),
+                             static_cast<std::size_t>(count));
+            else
+                std::fill(row, row + count, pixel);
+        }
     });
 }
 
@@ -281,6 +289,17 @@ BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR 
     DeviceContext* dc = FindDC(hdc);
     if (!dc || (length > 0 && !text) || length > 0x7FFFFFFF)
         return FALSE;
+    // No text: only the opaque rectangle, if any, is drawn, and the current position stays; the font
+    // plays no part (a box filled this way is a common way to paint a solid colour).
+    if (length == 0) {
+        if (rect && (options & ETO_OPAQUE)) {
+            Raster raster(*dc);
+            if (raster.Ready())
+                FillSolid(raster.Target(), raster.Clip(), NormalisedRect(dc->ToSurface(*rect)),
+                          raster.MapColor(dc->Attributes().bkColor));
+        }
+        return TRUE;
+    }
     auto font = FontOf(*dc);
     const int n = static_cast<int>(length);
     DcAttributes& a = dc->Attributes();

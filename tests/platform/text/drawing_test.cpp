@@ -91,6 +91,21 @@ TEST(TextDrawing, OpaqueBackgroundFillsTheCellAndEtoOpaqueTheRectangle)
     EXPECT_EQ(c.InkBox(kWhite), r);
     EXPECT_EQ(c.At(5, 6), RGB(0, 0, 255));
     EXPECT_EQ(c.Word(8, 11), 0x000000FFu);
+    // Inside the clip only, and the current position of TA_UPDATECP stays where it was.
+    c.Fill(kWhite);
+    HRGN clip = CreateRectRgn(7, 0, 40, 9);
+    SelectClipRgn(c.dc, clip);
+    SetTextAlign(c.dc, TA_UPDATECP);
+    MoveToEx(c.dc, 3, 4, nullptr);
+    ExtTextOutW(c.dc, 0, 0, ETO_OPAQUE, &r, L"", 0, nullptr);
+    SelectClipRgn(c.dc, nullptr);
+    SetTextAlign(c.dc, TA_TOP | TA_LEFT);
+    DeleteObject(clip);
+    EXPECT_EQ(c.InkBox(kWhite), (RECT{7, 6, 9, 9}));
+    POINT position{};
+    GetCurrentPositionEx(c.dc, &position);
+    EXPECT_EQ(position.x, 3);
+    EXPECT_EQ(position.y, 4);
 }
 
 TEST(TextDrawing, AntialiasedGlyphsBlendAndKeepTheTopByteZero)
