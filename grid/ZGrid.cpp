@@ -104,8 +104,11 @@ void ZGrid::SetCallbacks(IFontSizeMatcher<unsigned int>* matcher, IZShellObject*
 
 void ZGrid::SetMessageSender(IZShellMgr* hub)
 {
-    if (source_ && source_ != hub)
+    if (source_ && source_ != hub) {
         source_->Unsubscribe(this);
+        // The greeks come from the hub the ladder listens to.
+        UnsubscribeGreeks();
+    }
     source_ = hub;
     if (PriceScale* scale = GetPriceScale())
         scale->SetSource(hub);

@@ -362,6 +362,12 @@ public:
     bool IsGreeksSubscribed() const { return greeksSubscribed_; }
     // When subscribed and with a hub, the hub stops feeding the consumer; the ladder is unsubscribed.
     void UnsubscribeGreeks();
+    // While the greeks column is shown and the rows show prices of a symbol, asks the hub for the greeks
+    // of the visible range (top price, bottom price, the scale's step, the consumer, 0) and marks the
+    // ladder subscribed; a range already asked for is asked for again only when again is set. Runs
+    // after every refill of the rows (scroll, row count, re-centre), when the column shows and when
+    // the hub's greeks provider changes.
+    void RequestGreeks(bool again);
 
     // The studies menu (ZGridStudiesMenu.cpp). Shows the menu of the cell's studies at the cursor and
     // returns when it closes; nothing for a cell without study marks, without a study processor or
@@ -871,6 +877,8 @@ private:
     std::unique_ptr<ZGridCellLooks> cellLooks_;
     CComPtr<CGreeksConsumerImpl> greeksConsumer_;
     bool greeksSubscribed_ = false;
+    // The range the last request asked for: top, bottom, step.
+    std::array<double, 3> greeksRange_{};
     // The studies menu's command receiver, made on first use, and the list of the last menu.
     std::unique_ptr<CMenuCmdReceiver> menuReceiver_;
     std::shared_ptr<const StudyMenuList> studyMenu_;

@@ -345,9 +345,13 @@ void ZGrid::ShowColumn(EColumnType type, bool show)
     RefitColumns();
     if (source_)
         UpdateAveragePriceMark(source_->GetPositionDetails(), true);
-    // A hidden greeks column needs no greeks; showing it asks for none.
-    if (type == eLastType && !show)
-        UnsubscribeGreeks();
+    // A hidden greeks column needs no greeks; a shown one asks for those of its rows.
+    if (type == eLastType) {
+        if (show)
+            RequestGreeks(false);
+        else
+            UnsubscribeGreeks();
+    }
 }
 
 // Repaint, rows and the window.

@@ -342,6 +342,9 @@ void ZGrid::OnOptionProvidersChanged(int flags)
 {
     if (flags & (Z_OPTION_PROVIDER_GREEKS | Z_OPTION_PROVIDER_VALUES))
         OnOptionValuesChanged();
+    // A new greeks provider has not been asked yet.
+    if (flags & Z_OPTION_PROVIDER_GREEKS)
+        RequestGreeks(true);
 }
 
 void ZGrid::OnOptionValuesChanged()
@@ -435,6 +438,7 @@ void ZGrid::RefreshFromHub()
     MarkPriceRange(source_->GetPriceRange());
     UpdateAveragePriceMark(source_->GetPositionDetails(), true);
     ApplyMarketMovementMarks();
+    RequestGreeks(false);
 }
 
 // The balloons.

@@ -1,7 +1,10 @@
 // The ladder's greeks column: the consumer a producer feeds lives with the ladder and fills the greeks
-// cells of the prices it delivers; the shell's switch and hiding drop the subscription at the hub.
+// cells of the prices it delivers; while the column shows, the ladder asks the hub's greeks provider for
+// the greeks of its visible range, again whenever the range moves; the shell's switch and hiding drop
+// the subscription at the hub.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,19 +20,34 @@ using namespace gridtest;
 
 namespace {
 
-// The hub's greeks provider: formats a greek as "g<value>" and records the consumers let go.
+// One request of greeks as the provider got it.
+struct Request {
+    double start, finish, step;
+    IGreeksConsumer* consumer;
+    int parameter;
+    bool operator==(const Request&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Request& r)
+{
+    return out << "{" << r.start << ", " << r.finish << ", " << r.step << ", " << r.consumer << ", " << r.parameter
+               << "}";
+}
+
+// The hub's greeks provider: formats a greek as "g<value>" and records the requests and the consumers let
+// go.
 class RecordingGreeks : public IZGreeksProvider {
 public:
     EGreekType GetGreekType() override { return eGreekTypeDelta; }
     void FormatGreek(double value, CString& text) override { text = (L"g" + std::to_wstring(value)).c_str(); }
-    int RequestGreeks(double, double, double, IGreeksConsumer* consumer, int) override
+    int RequestGreeks(double start, double finish, double step, IGreeksConsumer* consumer, int parameter) override
     {
-        requested.push_back(consumer);
+        requests.push_back(Request{start, finish, step, consumer, parameter});
         return 0;
     }
     void Unsubscribe(IGreeksConsumer* consumer) override { unsubscribed.push_back(consumer); }
 
-    std::vector<IGreeksConsumer*> requested;
+    std::vector<Request> requests;
     std::vector<IGreeksConsumer*> unsubscribed;
 };
 
@@ -78,13 +96,17 @@ TEST_F(ZGridGreeksTest, TheConsumerFillsTheGreeksCellsOfThePricesOnTheLadder)
 TEST_F(ZGridGreeksTest, TheSwitchRequestsNothingAndSwitchingOffOrTheLadderGoingUnsubscribes)
 {
     IGreeksConsumer* consumer = grid->GetGreeksConsumer();
+    // A hidden column asks for nothing of its own.
+    grid->ShowColumn(eLastType, false);
+    greeks.requests.clear();
+    greeks.unsubscribed.clear();
     grid->SetGreeksSubscribed(false);
     grid->UnsubscribeGreeks();
     EXPECT_TRUE(greeks.unsubscribed.empty()) << "never subscribed";
 
     grid->SetGreeksSubscribed(true);
     EXPECT_TRUE(grid->IsGreeksSubscribed());
-    EXPECT_TRUE(greeks.requested.empty());
+    EXPECT_TRUE(greeks.requests.empty());
     grid->SetGreeksSubscribed(false);
     EXPECT_FALSE(grid->IsGreeksSubscribed());
     EXPECT_EQ(greeks.unsubscribed, std::vector<IGreeksConsumer*>{consumer});
@@ -98,6 +120,60 @@ TEST_F(ZGridGreeksTest, TheSwitchRequestsNothingAndSwitchingOffOrTheLadderGoingU
     EXPECT_EQ(greeks.unsubscribed, (std::vector<IGreeksConsumer*>{consumer, consumer}));
     SGreeksData record{104.0, 0.5};
     EXPECT_EQ(kept->UpdateGreeks(1, &record), E_FAIL);
+}
+
+TEST_F(ZGridGreeksTest, AShownColumnAsksForTheGreeksOfTheVisibleRangeWheneverItMoves)
+{
+    IGreeksConsumer* consumer = grid->GetGreeksConsumer();
+    const auto visible = [&] { return Request{grid->GetTopPrice(), grid->GetBottomPrice(), 0.25, consumer, 0}; };
+    // The symbol's rows, 101.25 down to 98.75.
+    ASSERT_EQ(greeks.requests.size(), 1u);
+    EXPECT_EQ(greeks.requests.back(), (Request{101.25, 98.75, 0.25, consumer, 0}));
+    EXPECT_TRUE(grid->IsGreeksSubscribed());
+
+    // What the provider delivers for those prices fills their cells.
+    SGreeksData records[] = {{101.25, 0.5}, {100.0, 0.25}, {98.75, -0.125}};
+    EXPECT_EQ(consumer->UpdateGreeks(3, records), S_OK);
+    EXPECT_EQ(Greek(0), L"g0.500000");
+    EXPECT_EQ(Greek(5), L"g0.250000");
+    EXPECT_EQ(Greek(10), L"g-0.125000");
+
+    // A refill of the same rows asks nothing again.
+    grid->SetMarketFlowVisible(false);
+    EXPECT_EQ(greeks.requests.size(), 1u);
+
+    struct Move {
+        const char* name;
+        std::function<void()> move;
+        bool newRange;
+    };
+    for (const Move& move : {Move{"a scroll", [&] { grid->ScrollToPrice(104.0); }, true},
+                             Move{"another row count", [&] { grid->SetRowCount(7); }, true},
+                             Move{"a re-centre", [&] { grid->CenterRow(0); }, true},
+                             Move{"the column shown again",
+                                  [&] {
+                                      grid->ShowColumn(eLastType, false);
+                                      grid->ShowColumn(eLastType, true);
+                                  },
+                                  false}}) {
+        SCOPED_TRACE(move.name);
+        const std::size_t before = greeks.requests.size();
+        const Request last = greeks.requests.back();
+        move.move();
+        ASSERT_EQ(greeks.requests.size(), before + 1);
+        EXPECT_EQ(greeks.requests.back(), visible());
+        EXPECT_EQ(greeks.requests.back() != last, move.newRange);
+    }
+    EXPECT_EQ(greeks.unsubscribed, std::vector<IGreeksConsumer*>{consumer}) << "hiding the column";
+
+    // A hub without a greeks provider answers nothing; the provider it is given next is asked at once.
+    const std::size_t before = greeks.requests.size();
+    hub.SetOptionProviders(nullptr, nullptr);
+    grid->ScrollToPrice(110.0);
+    EXPECT_EQ(greeks.requests.size(), before);
+    hub.SetOptionProviders(nullptr, &greeks);
+    ASSERT_EQ(greeks.requests.size(), before + 1);
+    EXPECT_EQ(greeks.requests.back(), visible());
 }
 
 }  // namespace
