@@ -6,7 +6,9 @@
 // the grid, not a column type, unless the operation says otherwise. Operations that take a column and a
 // row take the column first, except SelectCell, GetCellEnabledAt and IsCellFreeForDrop. Prices are
 // doubles, OM_NO_PRICE for none. Rows and columns outside the ladder answer -1, no price, false or 3.
-// A failed call into the grid raises its _com_error to the caller.
+// A failed call into the grid raises its _com_error to the caller. Without the grid control (before the
+// ladder's window is made, or when it could not be made) the operations do nothing or answer -1, no
+// price or false instead of raising E_POINTER, so that a view whose ladder has no window goes on working.
 //
 // The slots are in their fixed order: the trading view's faces call them by position.
 #pragma once
