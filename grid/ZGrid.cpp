@@ -95,11 +95,20 @@ void ZGrid::SetCallbacks(IFontSizeMatcher<unsigned int>* matcher, IZShellObject*
     compression_ = compression;
     mapping_.ResetScale(compression);
     GetPriceScale()->SetSource(source_);
-    if (!tooltip_ && IsWindow()) {
-        auto tooltip = std::make_unique<TextBalloonW>();
-        if (tooltip->Create(m_hWnd))
-            tooltip_ = std::move(tooltip);
-    }
+    MakeTooltip();
+}
+
+void ZGrid::MakeTooltip()
+{
+    // Owned by the grid control's own window, which gets the presses on the balloon as presses on the
+    // cells under it. The view hands over its callbacks before it makes the window, so the window's
+    // creation makes the balloon too.
+    const HWND flex = IsWindow() ? GetFlexWindow() : nullptr;
+    if (tooltip_ || !::IsWindow(flex))
+        return;
+    auto tooltip = std::make_unique<TextBalloonW>();
+    if (tooltip->Create(flex))
+        tooltip_ = std::move(tooltip);
 }
 
 void ZGrid::SetMessageSender(IZShellMgr* hub)
@@ -344,6 +353,7 @@ bool ZGrid::InitDialog()
     const HDC hostDC = ::GetDC(hostWindow_);
     memoryDC_ = CreateCompatibleDC(hostDC);
     ::ReleaseDC(hostWindow_, hostDC);
+    MakeTooltip();
     return true;
 }
 

@@ -688,6 +688,8 @@ private:
     // Whether the cell shows hot: only while the mouse's leaving is tracked.
     bool IsHotCell(int row, int column) const { return leaveArmed_ && IsActionCellUnderMouse(column, row) == 2; }
     void OnStudyValuesChanged();
+    // The depth tip's balloon, once the grid control's window exists.
+    void MakeTooltip();
     void CreateGreeksConsumer();
     // Empties the consumer's callback, drops the subscription and lets the consumer go.
     void ReleaseGreeksConsumer();

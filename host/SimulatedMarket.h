@@ -59,6 +59,13 @@ public:
     // A trade of the volume at the price: it becomes the last trade, counts in the volumes, and fills
     // buy orders priced at or above it and sell orders priced at or below it.
     void Trade(double price, std::int32_t volume);
+    // The size of the book's best levels (each further level one more); the next Deliver sends the book.
+    std::int32_t LevelSize() const { return options_.levelSize; }
+    void SetLevelSize(std::int32_t size)
+    {
+        options_.levelSize = size;
+        marketChanged_ = true;
+    }
 
     // Answers the new order's GUID.
     std::wstring Place(eOMOrderType type, eOMOrderSide side, double primaryPrice, double secondaryPrice,

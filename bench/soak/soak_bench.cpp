@@ -107,8 +107,9 @@ struct Day {
 
     bool Act(std::mt19937& random, std::string& name)
     {
-        constexpr Popup popups[] = {Popup::Ticket,        Popup::RadialMenu,   Popup::StackedOrders, Popup::TabMenu,
-                                    Popup::TabMenuChoice, Popup::SymbolEditor, Popup::PopupPanel,    Popup::OrderTip};
+        constexpr Popup popups[] = {Popup::Ticket,     Popup::RadialMenu,    Popup::StackedOrders,
+                                    Popup::TabMenu,    Popup::TabMenuChoice, Popup::SymbolEditor,
+                                    Popup::PopupPanel, Popup::OrderTip,      Popup::DomTip};
         const std::size_t pick = random() % (std::size(popups) + 2);
         if (pick == std::size(popups)) {
             name = "an order placed, dragged and cancelled";

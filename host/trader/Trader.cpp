@@ -59,6 +59,8 @@ const char* PopupName(Popup popup)
         return "the popup panel";
     case Popup::OrderTip:
         return "the order tip balloon";
+    case Popup::DomTip:
+        return "the depth tip balloon";
     }
     return "?";
 }
@@ -363,6 +365,8 @@ bool Trader::OpenAndClose(Popup popup)
         return PopupPanel();
     case Popup::OrderTip:
         return OrderTip();
+    case Popup::DomTip:
+        return DomTip();
     }
     return false;
 }
@@ -524,6 +528,31 @@ bool Trader::OrderTip()
         hidden = host_.CallsTo("Balloon.Hide").size() > hides && !ladder.IsOrderTipShown();
     }
     return CancelOrdersAt(eBuy, kTipTicks) && shown && hidden;
+}
+
+bool Trader::DomTip()
+{
+    // The book's sizes grow too long for the depth column, which then shows them shortened.
+    constexpr std::int32_t kLongSize = 123456789;
+    const std::int32_t size = market_.LevelSize();
+    market_.SetLevelSize(kLongSize);
+    Deliver();
+    ZGrid& ladder = Shell().GetMainGrid();
+    const std::optional<POINT> cell = MainCell(market_.BestBid(), eDOM);
+    const std::optional<POINT> away = MainCell(market_.BestBid(), eVolume);
+    bool shown = false, hidden = false;
+    if (cell && away) {
+        MoveTo(*away);
+        MoveTo(*cell);
+        Advance(HoverTime() + 1);
+        shown = ladder.IsDomTipShown();
+        MoveTo(*away);
+        Advance(HoverTime() + 1);
+        hidden = !ladder.IsDomTipShown();
+    }
+    market_.SetLevelSize(size);
+    Deliver();
+    return shown && hidden;
 }
 
 }  // namespace vexa::trader

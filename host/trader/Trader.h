@@ -40,11 +40,12 @@ enum class Popup {
                     // tabs again)
     PopupPanel,     // the extension button of a narrowed view, Escape
     OrderTip,       // the pointer resting on a working order's icon, then moving off
+    DomTip,         // the pointer resting on a depth cell whose size is too long for it, then moving off
 };
 const char* PopupName(Popup popup);
 inline constexpr Popup kAllPopups[] = {Popup::SymbolEditor,  Popup::RadialMenu, Popup::Ticket,
                                        Popup::StackedOrders, Popup::TabMenu,    Popup::TabMenuChoice,
-                                       Popup::PopupPanel,    Popup::OrderTip};
+                                       Popup::PopupPanel,    Popup::OrderTip,   Popup::DomTip};
 
 class Trader {
 public:
@@ -106,6 +107,7 @@ private:
     bool TabMenu(bool choose);
     bool PopupPanel();
     bool OrderTip();
+    bool DomTip();
 
     void AwaitSinglePress(POINT screen);
     std::optional<POINT> TabPoint(int index);

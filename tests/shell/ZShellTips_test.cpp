@@ -4,6 +4,7 @@
 #include "platform/window/input.h"
 #include "platform/window/message_queue.h"
 #include "tests/shell/ShellFixtures.h"
+#include "tools/TextBalloon.h"
 
 namespace shelltest {
 namespace {
@@ -135,6 +136,49 @@ TEST_F(LadderTipsTest, MovesThatAskForNoTip)
         platform::input::MoveTo(5, 5);
         Pump();
     }
+}
+
+// The presses a window got, noted by a procedure in front of its own.
+struct PressNotes {
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_LBUTTONDOWN)
+            ++presses;
+        return CallWindowProcW(previous, window, message, wParam, lParam);
+    }
+    static inline WNDPROC previous = nullptr;
+    static inline int presses = 0;
+};
+
+TEST_F(LadderTipsTest, TheDepthTipShowsInTheViewAndPassesItsPressesToTheGrid)
+{
+    for (ZGrid* ladder : {&Main(), &shell->GetMarketGrid()})
+        ASSERT_NE(ladder->GetTooltipBalloon(), nullptr);
+    // A size too long for its cell shows in full where the cursor rests on it.
+    hubtest::DepthUpdate depth;
+    depth.Level(4325.0, 123456789, 0).Level(4325.25, 0, 10);
+    hub.OnDomData(depth.update);
+    Pump();
+    Hover(Main(), eDOM, 4325.0);
+    EXPECT_TRUE(shell->IsDomTipArmed());
+    platform::AdvanceAndPump(1000);
+    ASSERT_TRUE(Main().IsDomTipShown());
+    EXPECT_EQ(Main().GetTooltipBalloon()->text, L"123456789");
+    const HWND balloon = Main().GetTooltipBalloon()->m_hWnd;
+    EXPECT_TRUE(IsWindowVisible(balloon));
+
+    // A press on the tip is a press on the grid control's window, and the tip goes.
+    const HWND flex = Main().GetFlexWindow();
+    PressNotes::presses = 0;
+    PressNotes::previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(flex, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PressNotes::Procedure)));
+    RECT tip{};
+    GetWindowRect(balloon, &tip);
+    platform::input::Click(POINT{(tip.left + tip.right) / 2, (tip.top + tip.bottom) / 2});
+    Pump();
+    SetWindowLongPtrW(flex, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PressNotes::previous));
+    EXPECT_EQ(PressNotes::presses, 1);
+    EXPECT_FALSE(Main().IsDomTipShown());
 }
 
 TEST_F(LadderTipsTest, OverTheMarketWindowOnlyItsDomTipIsAsked)

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(EachPopupKind, PopupMemoryTest,
                          ::testing::Values(Row{Popup::SymbolEditor, 100}, Row{Popup::RadialMenu, 25},
                                            Row{Popup::Ticket, 12}, Row{Popup::StackedOrders, 12},
                                            Row{Popup::TabMenu, 100}, Row{Popup::TabMenuChoice, 100},
-                                           Row{Popup::PopupPanel, 30}, Row{Popup::OrderTip, 100}),
+                                           Row{Popup::PopupPanel, 30}, Row{Popup::OrderTip, 100},
+                                           Row{Popup::DomTip, 100}),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              std::string name;
                              for (const char c : std::string(vexa::trader::PopupName(info.param.popup)))
