@@ -683,6 +683,8 @@ private:
     // The preferred size of a column type's cell: for the row height or for the column width.
     SIZE CellSize(EColumnType type, HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout,
                   bool forRowHeight) const;
+    // MeasureOrderCell, measured again only when what it depends on changed since the last measure.
+    SIZE OrderCellSize(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts) const;
     // LOGPIXELSY of the grid's window.
     int FlexDpi() const;
     // Whether the cell shows hot: only while the mouse's leaving is tracked.
@@ -760,6 +762,18 @@ private:
     std::vector<int> volumeFits_;
     // The digit count the volume font was last fitted for; 0 for none.
     int volumeFitDigits_ = 0;
+    // The last order-cell measure and what it depended on: the four fonts it measures with, the
+    // margins, the icon size and the resolution. A row height and both order columns measure it
+    // with the same fonts on every fit.
+    struct OrderCellMeasure {
+        LOGFONTW fonts[4]{};
+        int margins[4]{};
+        bool smallFont = false;
+        int dpi = 0;
+        SIZE size{};
+        bool valid = false;
+    };
+    mutable OrderCellMeasure orderCellMeasure_;
 
     // Market data, rows and timers.
     LRESULT OnTimer(UINT, WPARAM wParam, LPARAM, BOOL& handled);

@@ -2,6 +2,8 @@
 // height of every point size, and the volume font that fits the largest volume.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 #include "grid/CCellRow.h"
 #include "grid/CDomCell.h"
@@ -139,7 +141,7 @@ SIZE ZGrid::CellSize(EColumnType type, HDC dc, const GridFontSet& fonts, const I
     switch (type) {
     case eSell:
     case eBuy:
-        return MeasureOrderCell(dc, layout, fonts);
+        return OrderCellSize(dc, layout, fonts);
     case eVolume:
         return CVolumeCell::GetPreferredSize(layout, fonts, dc);
     case ePrice:
@@ -199,6 +201,29 @@ SIZE ZGrid::MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, cons
     SIZE size = CCell::GetCellSize(layout, content);
     size.cy -= 4;
     return size;
+}
+
+SIZE ZGrid::OrderCellSize(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts) const
+{
+    OrderCellMeasure key;
+    const int slots[4] = {kOrderQuantitySlot, kOrderFilledSlot, kOrderLabelSlot, kOrderInkSlot};
+    for (int i = 0; i < 4; ++i)
+        GetObjectW(fonts.GetFont(slots[i]), sizeof(LOGFONTW), &key.fonts[i]);
+    key.margins[0] = layout.GetMargin1();
+    key.margins[1] = layout.GetMargin2();
+    key.margins[2] = layout.GetMargin3();
+    key.margins[3] = layout.GetMargin4();
+    key.smallFont = layout.IsSmallFont();
+    key.dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    OrderCellMeasure& last = orderCellMeasure_;
+    if (last.valid && std::memcmp(last.fonts, key.fonts, sizeof key.fonts) == 0 &&
+        std::equal(std::begin(key.margins), std::end(key.margins), std::begin(last.margins)) &&
+        last.smallFont == key.smallFont && last.dpi == key.dpi)
+        return last.size;
+    key.size = MeasureOrderCell(dc, layout, fonts);
+    key.valid = true;
+    last = key;
+    return key.size;
 }
 
 SIZE ZGrid::MeasureBarCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts)
