@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grid/CGreekCell.h"
+#include "grid/PriceScale.h"
 #include "module/hub/IZOptionProviders.h"
 #include "platform/com/com_ptr.h"
 #include "tests/grid/ZGridFixture.h"
@@ -125,7 +126,9 @@ TEST_F(ZGridGreeksTest, TheSwitchRequestsNothingAndSwitchingOffOrTheLadderGoingU
 TEST_F(ZGridGreeksTest, AShownColumnAsksForTheGreeksOfTheVisibleRangeWheneverItMoves)
 {
     IGreeksConsumer* consumer = grid->GetGreeksConsumer();
-    const auto visible = [&] { return Request{grid->GetTopPrice(), grid->GetBottomPrice(), 0.25, consumer, 0}; };
+    const auto visible = [&] {
+        return Request{grid->GetTopPrice(), grid->GetBottomPrice(), grid->GetPriceScale()->GetStep(), consumer, 0};
+    };
     // The symbol's rows, 101.25 down to 98.75.
     ASSERT_EQ(greeks.requests.size(), 1u);
     EXPECT_EQ(greeks.requests.back(), (Request{101.25, 98.75, 0.25, consumer, 0}));
@@ -174,6 +177,19 @@ TEST_F(ZGridGreeksTest, AShownColumnAsksForTheGreeksOfTheVisibleRangeWheneverItM
     hub.SetOptionProviders(nullptr, &greeks);
     ASSERT_EQ(greeks.requests.size(), before + 1);
     EXPECT_EQ(greeks.requests.back(), visible());
+
+    // Another hub: the first one's provider lets the consumer go, the other's is asked for the rows.
+    hubtest::HubWithView other;
+    RecordingGreeks otherGreeks;
+    other.hub.SetOptionProviders(nullptr, &otherGreeks);
+    other.hub.OnSymbolInfo(hub.GetSymbolInfo());
+    greeks.unsubscribed.clear();
+    grid->SetMessageSender(&other.hub);
+    EXPECT_EQ(greeks.unsubscribed, std::vector<IGreeksConsumer*>{consumer});
+    ASSERT_FALSE(otherGreeks.requests.empty());
+    EXPECT_EQ(otherGreeks.requests.back(), visible());
+    grid.reset();
+    other.hub.SetOptionProviders(nullptr, nullptr);
 }
 
 }  // namespace
