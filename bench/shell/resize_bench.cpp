@@ -1,6 +1,8 @@
 // A resize of the trading view between two heights at one width, which keeps the fitted font: the layout
 // pass with its drawing frozen and one repaint of the whole view at the end, against that repaint alone
-// (the same redraw flags). The pass should cost little more than the repaint it ends with.
+// (the same redraw flags, the frames included: the pass redraws its children's frames, which its moves
+// drew nothing of while drawing was frozen). The pass should cost little more than the repaint it ends
+// with.
 #include <benchmark/benchmark.h>
 
 #include "bench/shell/ShellBenchView.h"
@@ -29,7 +31,7 @@ void BM_Repaint(benchmark::State& state)
     View view;
     for (auto _ : state)
         RedrawWindow(view.shell->m_hWnd, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 BENCHMARK(BM_Repaint);
 
