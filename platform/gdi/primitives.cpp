@@ -254,13 +254,18 @@ Region SweepOf(const Region& region, const WideRect& box, WidePoint start, WideP
     const double a0 = AngleOf(double(start.x), double(start.y), cx, cy);
     const double a1 = AngleOf(double(end.x), double(end.y), cx, cy);
     const RECT b = region.Bounds();
-    std::vector<std::vector<Span>> rows(static_cast<std::size_t>(std::max<LONG>(b.bottom - b.top, 0)));
+    // The pixels in the sweep, a run of neighbours in a row as one span.
+    std::vector<std::pair<int, Span>> spans;
     for (const RECT& r : region.Rects())
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
-                if (InSweep(AngleOf(x + 0.5, y + 0.5, cx, cy), a0, a1))
-                    rows[static_cast<std::size_t>(y - b.top)].push_back(Span{x, x + 1});
-    return Region::FromRows(b.top, rows);
+                if (InSweep(AngleOf(x + 0.5, y + 0.5, cx, cy), a0, a1)) {
+                    if (!spans.empty() && spans.back().first == y - b.top && spans.back().second.right == x)
+                        ++spans.back().second.right;
+                    else
+                        spans.emplace_back(y - b.top, Span{x, x + 1});
+                }
+    return Region::FromRowSpans(b.top, spans);
 }
 
 }  // namespace

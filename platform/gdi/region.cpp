@@ -162,6 +162,30 @@ Region Region::FromRows(int top, const std::vector<std::vector<Span>>& rows)
     return out;
 }
 
+Region Region::FromRowSpans(int top, std::vector<std::pair<int, Span>>& spans)
+{
+    std::stable_sort(spans.begin(), spans.end(),
+                     [](const std::pair<int, Span>& a, const std::pair<int, Span>& b) { return a.first < b.first; });
+    Region out;
+    BandWriter writer(out.rects_);
+    std::vector<Span> row;
+    for (std::size_t i = 0; i < spans.size();) {
+        const int r = spans[i].first;
+        row.clear();
+        for (; i < spans.size() && spans[i].first == r; ++i)
+            row.push_back(spans[i].second);
+        const int y = top + r;
+        // A row of one span (most rows of most shapes) is in order already.
+        if (row.size() == 1) {
+            if (row.front().right > row.front().left)
+                writer.Append(y, y + 1, row);
+            continue;
+        }
+        writer.Append(y, y + 1, Normalise(row));
+    }
+    return out;
+}
+
 RECT Region::Bounds() const
 {
     if (rects_.empty())

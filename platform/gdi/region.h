@@ -26,6 +26,9 @@ public:
     // A region from one row of spans per pixel row, starting at row top (spans may be unsorted or
     // overlapping).
     static Region FromRows(int top, const std::vector<std::vector<Span>>& rows);
+    // The same from spans each tagged with its row (0 for row top), in any order; the spans are sorted
+    // by row in place. Shapes build their rows this way without a vector per row.
+    static Region FromRowSpans(int top, std::vector<std::pair<int, Span>>& spans);
 
     bool IsEmpty() const { return rects_.empty(); }
     // The bounding box; {0, 0, 0, 0} when empty.

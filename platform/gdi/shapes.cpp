@@ -14,12 +14,12 @@ class RowBuilder {
 public:
     RowBuilder(long long top, long long bottom, const RECT& bounds)
         : top_(static_cast<int>(std::clamp<long long>(top, bounds.top, bounds.bottom))),
-          rows_(static_cast<std::size_t>(std::clamp<long long>(bottom, bounds.top, bounds.bottom) - top_)),
-          left_(bounds.left), right_(bounds.right)
+          rows_(static_cast<int>(std::clamp<long long>(bottom, bounds.top, bounds.bottom) - top_)), left_(bounds.left),
+          right_(bounds.right)
     {
     }
     int Top() const { return top_; }
-    int Bottom() const { return top_ + static_cast<int>(rows_.size()); }
+    int Bottom() const { return top_ + rows_; }
     // A span [left, right) in 64 bits or in double precision, cut to the horizontal range first.
     template <typename T>
     void Add(long long y, T left, T right)
@@ -29,15 +29,16 @@ public:
         const int l = static_cast<int>(std::clamp<T>(left, static_cast<T>(left_), static_cast<T>(right_)));
         const int r = static_cast<int>(std::clamp<T>(right, static_cast<T>(left_), static_cast<T>(right_)));
         if (r > l)
-            rows_[static_cast<std::size_t>(y - top_)].push_back(Span{l, r});
+            spans_.emplace_back(static_cast<int>(y - top_), Span{l, r});
     }
-    Region Build() const { return Region::FromRows(top_, rows_); }
+    Region Build() { return Region::FromRowSpans(top_, spans_); }
 
 private:
     int top_;
-    std::vector<std::vector<Span>> rows_;
+    int rows_;
     int left_;
     int right_;
+    std::vector<std::pair<int, Span>> spans_;  // each with its row, from 0 at top_
 };
 
 }  // namespace

@@ -158,3 +158,20 @@ TEST(RegionHandles, AlternateAndWindingDifferOnOverlap)
 }
 
 }  // namespace
+
+// Rows of spans given per row or tagged with their row in any order make one region: unsorted,
+// overlapping, touching and empty spans, empty rows between, and rows alike that share a band.
+TEST(Region, RowsOfSpansInAnyOrderMakeTheSameRegion)
+{
+    using platform::Span;
+    const std::vector<std::vector<Span>> rows = {{{5, 9}, {1, 3}},          {{1, 3}, {5, 9}}, {},
+                                                 {{2, 6}, {4, 8}, {8, 10}}, {{3, 3}},         {{0, 4}}};
+    std::vector<std::pair<int, Span>> tagged;
+    for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r)
+        for (const Span& s : rows[static_cast<std::size_t>(r)])
+            tagged.emplace_back(r, s);
+    const Region byRow = Region::FromRows(10, rows), byTag = Region::FromRowSpans(10, tagged);
+    EXPECT_EQ(byRow, byTag);
+    EXPECT_EQ(byTag,
+              Region::FromRects({RECT{1, 10, 3, 12}, RECT{5, 10, 9, 12}, RECT{2, 13, 10, 14}, RECT{0, 15, 4, 16}}));
+}
