@@ -401,9 +401,25 @@ BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int ySta
         if (pen.null)
             return;
         const WideRect box = NormalisedRect(dc.ToSurfaceWide(RECT{left, top, right, bottom}));
-        const Region ring = OutlineOf(box, pen.width, EllipseIn(raster));
+        // Arcs come in pairs on one ellipse (a bevel's light and dark halves): the ring of the last box,
+        // pen width and clip bounds (the part of the ring worked out) serves the next arc of the same.
+        struct Ring {
+            WideRect box{0, 0, 0, 0};
+            int width = 0;
+            RECT bounds{0, 0, 0, 0};
+            Region ring;
+        };
+        static Ring last;
+        const RECT bounds = raster.Clip().Bounds();
+        if (last.width != pen.width || !EqualRect(&last.bounds, &bounds) || last.box.left != box.left ||
+            last.box.top != box.top || last.box.right != box.right || last.box.bottom != box.bottom) {
+            last.ring = OutlineOf(box, pen.width, EllipseIn(raster));
+            last.box = box;
+            last.width = pen.width;
+            last.bounds = bounds;
+        }
         raster.FillRegion(
-            SweepOf(ring, box, dc.ToSurfaceWide(POINT{xStart, yStart}), dc.ToSurfaceWide(POINT{xEnd, yEnd})),
+            SweepOf(last.ring, box, dc.ToSurfaceWide(POINT{xStart, yStart}), dc.ToSurfaceWide(POINT{xEnd, yEnd})),
             BrushPaint::Solid(pen.pixel), pen.rop3);
     });
 }

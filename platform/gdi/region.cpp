@@ -164,8 +164,10 @@ Region Region::FromRows(int top, const std::vector<std::vector<Span>>& rows)
 
 Region Region::FromRowSpans(int top, std::vector<std::pair<int, Span>>& spans)
 {
-    std::stable_sort(spans.begin(), spans.end(),
-                     [](const std::pair<int, Span>& a, const std::pair<int, Span>& b) { return a.first < b.first; });
+    const auto byRow = [](const std::pair<int, Span>& a, const std::pair<int, Span>& b) { return a.first < b.first; };
+    // Most shapes add their rows in order.
+    if (!std::is_sorted(spans.begin(), spans.end(), byRow))
+        std::stable_sort(spans.begin(), spans.end(), byRow);
     Region out;
     BandWriter writer(out.rects_);
     std::vector<Span> row;

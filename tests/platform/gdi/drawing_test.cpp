@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/gdi/gdi.h"
@@ -141,6 +143,29 @@ TEST(Lines, PensWideNullAndDotted)
     SelectObject(c.dc, old);
     DeleteObject(wide);
     DeleteObject(dotted);
+}
+
+// An arc of a box drawn before on a surface that cut it draws the whole of its ring again on a larger
+// one, and the same arc twice draws the same pixels.
+TEST(Shapes, AnArcDrawsItsWholeRingWhateverTheSurfaceBefore)
+{
+    const auto arc = [](HDC dc) { Arc(dc, 2, 3, 31, 28, 16, 3, 2, 15); };
+    Canvas other(20, 20);
+    Arc(other.dc, 1, 1, 15, 15, 1, 8, 8, 15);  // another ellipse first
+    Canvas big(40, 40);
+    arc(big.dc);
+    const std::vector<DWORD> reference = big.Words();
+    EXPECT_NE(std::count(reference.begin(), reference.end(), 0u), 0);
+    Canvas small(12, 12);
+    arc(small.dc);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            ASSERT_EQ(small.At(x, y), big.At(x, y)) << x << "," << y;
+    Canvas again(40, 40);
+    arc(again.dc);
+    EXPECT_EQ(again.Words(), reference);
+    arc(again.dc);
+    EXPECT_EQ(again.Words(), reference);
 }
 
 TEST(Shapes, RectangleOutlineInteriorAndNullPen)
