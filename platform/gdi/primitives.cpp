@@ -159,9 +159,11 @@ auto EllipseIn(const Raster& raster)
 }
 
 // A closed shape drawn with the selected brush inside and the selected pen as its outline. shape maps a
-// surface rectangle and the bounds of what can show to the shape's pixels there.
-template <typename Shape>
-BOOL DrawClosedShape(HDC hdc, int left, int top, int right, int bottom, Shape shape)
+// surface rectangle and the bounds of what can show to the shape's pixels there; outline (outer, width,
+// bounds, inner shape) gives the pen's pixels, the shape of outer less the inner shape of outer deflated
+// by width, as the shape can work them out.
+template <typename Shape, typename Outline>
+BOOL DrawClosedShape(HDC hdc, int left, int top, int right, int bottom, Shape shape, Outline outline)
 {
     DeviceContext* dc = FindDC(hdc);
     if (!dc)
@@ -185,8 +187,18 @@ BOOL DrawClosedShape(HDC hdc, int left, int top, int right, int bottom, Shape sh
     const WideRect inner = Inflated(outer, -pen.width, -pen.width);
     const Region innerShape = shape(inner, bounds);
     raster.FillRegion(innerShape, brush, rop3);
-    raster.FillRegion(shape(outer, bounds).Subtract(innerShape), BrushPaint::Solid(pen.pixel), pen.rop3);
+    raster.FillRegion(outline(outer, pen.width, bounds, innerShape), BrushPaint::Solid(pen.pixel), pen.rop3);
     return TRUE;
+}
+
+// The same with the outline as the subtraction of the two shapes.
+template <typename Shape>
+BOOL DrawClosedShape(HDC hdc, int left, int top, int right, int bottom, Shape shape)
+{
+    return DrawClosedShape(hdc, left, top, right, bottom, shape,
+                           [shape](const WideRect& outer, int, const RECT& bounds, const Region& innerShape) {
+                               return shape(outer, bounds).Subtract(innerShape);
+                           });
 }
 
 // rect is logical, in 64 bits: PatBlt's corner and size may reach past the int range.
@@ -247,7 +259,34 @@ bool InSweep(double angle, double start, double end)
 }
 
 // The pixels of region whose centres lie within the counter-clockwise sweep.
-Region SweepOf(const Region& region, const WideRect& box, WidePoint start, WidePoint end)
+// The pixels of a region.
+long long Pixels(const Region& region)
+{
+    long long n = 0;
+    for (const RECT& r : region.Rects())
+        n += static_cast<long long>(r.right - r.left) * (r.bottom - r.top);
+    return n;
+}
+
+constexpr long long kKeptRingPixels = 1 << 16;
+
+// The angles of a region's pixels about the centre of box, pixel by pixel in the region's order.
+std::vector<double> PixelAngles(const Region& region, const WideRect& box)
+{
+    const double cx = (static_cast<double>(box.left) + box.right) / 2.0;
+    const double cy = (static_cast<double>(box.top) + box.bottom) / 2.0;
+    std::vector<double> angles;
+    for (const RECT& r : region.Rects())
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                angles.push_back(AngleOf(x + 0.5, y + 0.5, cx, cy));
+    return angles;
+}
+
+// The pixels of region whose angle about the centre of box lies in the sweep from start to end; angles,
+// when given, holds the pixels' angles in the region's order (PixelAngles), else each is worked out.
+Region SweepOf(const Region& region, const WideRect& box, WidePoint start, WidePoint end,
+               const std::vector<double>* angles = nullptr)
 {
     const double cx = (static_cast<double>(box.left) + box.right) / 2.0;
     const double cy = (static_cast<double>(box.top) + box.bottom) / 2.0;
@@ -256,10 +295,11 @@ Region SweepOf(const Region& region, const WideRect& box, WidePoint start, WideP
     const RECT b = region.Bounds();
     // The pixels in the sweep, a run of neighbours in a row as one span.
     std::vector<std::pair<int, Span>> spans;
+    std::size_t i = 0;
     for (const RECT& r : region.Rects())
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                if (InSweep(AngleOf(x + 0.5, y + 0.5, cx, cy), a0, a1)) {
+            for (int x = r.left; x < r.right; ++x, ++i)
+                if (InSweep(angles ? (*angles)[i] : AngleOf(x + 0.5, y + 0.5, cx, cy), a0, a1)) {
                     if (!spans.empty() && spans.back().first == y - b.top && spans.back().second.right == x)
                         ++spans.back().second.right;
                     else
@@ -391,7 +431,10 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int ellipseWid
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
 {
-    return DrawClosedShape(hdc, left, top, right, bottom, EllipseShape);
+    return DrawClosedShape(hdc, left, top, right, bottom, EllipseShape,
+                           [](const WideRect& outer, int width, const RECT& bounds, const Region&) {
+                               return EllipseOutline(outer, width, bounds);
+                           });
 }
 
 BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
@@ -408,19 +451,24 @@ BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int xStart, int ySta
             int width = 0;
             RECT bounds{0, 0, 0, 0};
             Region ring;
+            std::vector<double> angles;  // of the ring's pixels about the box's centre
         };
         static Ring last;
         const RECT bounds = raster.Clip().Bounds();
         if (last.width != pen.width || !EqualRect(&last.bounds, &bounds) || last.box.left != box.left ||
             last.box.top != box.top || last.box.right != box.right || last.box.bottom != box.bottom) {
-            last.ring = OutlineOf(box, pen.width, EllipseIn(raster));
+            last.ring = EllipseOutline(box, pen.width, bounds);
+            // The angles are kept for rings of a bevel's size, not for a thick pen round a large ellipse.
+            last.angles.clear();
+            if (Pixels(last.ring) <= kKeptRingPixels)
+                last.angles = PixelAngles(last.ring, box);
             last.box = box;
             last.width = pen.width;
             last.bounds = bounds;
         }
-        raster.FillRegion(
-            SweepOf(last.ring, box, dc.ToSurfaceWide(POINT{xStart, yStart}), dc.ToSurfaceWide(POINT{xEnd, yEnd})),
-            BrushPaint::Solid(pen.pixel), pen.rop3);
+        raster.FillRegion(SweepOf(last.ring, box, dc.ToSurfaceWide(POINT{xStart, yStart}),
+                                  dc.ToSurfaceWide(POINT{xEnd, yEnd}), last.angles.empty() ? nullptr : &last.angles),
+                          BrushPaint::Solid(pen.pixel), pen.rop3);
     });
 }
 
@@ -434,8 +482,8 @@ BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int xStart, int ySta
         const PenPaint pen(dc, raster);
         if (pen.null)
             return;
-        raster.FillRegion(SweepOf(OutlineOf(box, pen.width, ellipse), box, s, e), BrushPaint::Solid(pen.pixel),
-                          pen.rop3);
+        raster.FillRegion(SweepOf(EllipseOutline(box, pen.width, raster.Clip().Bounds()), box, s, e),
+                          BrushPaint::Solid(pen.pixel), pen.rop3);
         // The two radii, from the centre to where the radials meet the ellipse.
         const double cx = (static_cast<double>(box.left) + box.right) / 2.0;
         const double cy = (static_cast<double>(box.top) + box.bottom) / 2.0;

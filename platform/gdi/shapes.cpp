@@ -26,10 +26,17 @@ public:
     {
         if (y < Top() || y >= Bottom())
             return;
-        const int l = static_cast<int>(std::clamp<T>(left, static_cast<T>(left_), static_cast<T>(right_)));
-        const int r = static_cast<int>(std::clamp<T>(right, static_cast<T>(left_), static_cast<T>(right_)));
-        if (r > l)
+        int l = 0, r = 0;
+        if (Cut(left, right, l, r))
             spans_.emplace_back(static_cast<int>(y - top_), Span{l, r});
+    }
+    // The span cut to the horizontal range as Add cuts it; false when nothing is left.
+    template <typename T>
+    bool Cut(T left, T right, int& l, int& r) const
+    {
+        l = static_cast<int>(std::clamp<T>(left, static_cast<T>(left_), static_cast<T>(right_)));
+        r = static_cast<int>(std::clamp<T>(right, static_cast<T>(left_), static_cast<T>(right_)));
+        return r > l;
     }
     Region Build() { return Region::FromRowSpans(top_, spans_); }
 
@@ -65,46 +72,108 @@ WideRect BoxOf(const std::vector<std::vector<WidePoint>>& polygons)
     return box;
 }
 
-Region RoundRectShape(const WideRect& rect, long long ellipseWidth, long long ellipseHeight, const RECT& bounds)
-{
-    const WideRect r{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
-                     std::max(rect.top, rect.bottom)};
-    const long long w = r.right - r.left, h = r.bottom - r.top;
-    if (w <= 0 || h <= 0)
-        return Region();
-    const double rx = static_cast<double>(std::min(std::llabs(ellipseWidth), w)) / 2.0;
-    const double ry = static_cast<double>(std::min(std::llabs(ellipseHeight), h)) / 2.0;
-    RowBuilder rows(r.top, r.bottom, bounds);
-    for (long long y = rows.Top(); y < rows.Bottom(); ++y) {
-        if (rx <= 0 || ry <= 0) {
-            rows.Add(y, r.left, r.right);
-            continue;
+namespace {
+
+// The rows of rect with corners rounded by ellipses of ellipseWidth x ellipseHeight: each row is one
+// span of the pixels whose centres lie inside, or none.
+class RoundRectRows {
+public:
+    RoundRectRows(const WideRect& rect, long long ellipseWidth, long long ellipseHeight)
+        : r_{std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+             std::max(rect.top, rect.bottom)}
+    {
+        const long long w = r_.right - r_.left, h = r_.bottom - r_.top;
+        empty_ = w <= 0 || h <= 0;
+        if (empty_)
+            return;
+        rx_ = static_cast<double>(std::min(std::llabs(ellipseWidth), w)) / 2.0;
+        ry_ = static_cast<double>(std::min(std::llabs(ellipseHeight), h)) / 2.0;
+    }
+    bool Empty() const { return empty_; }
+    const WideRect& Box() const { return r_; }
+    // The span [x0, x1) of row y, cut to the rectangle; false for a row the shape leaves out.
+    bool Row(long long y, double& x0, double& x1) const
+    {
+        if (rx_ <= 0 || ry_ <= 0) {
+            x0 = static_cast<double>(r_.left);
+            x1 = static_cast<double>(r_.right);
+            return true;
         }
         const double py = static_cast<double>(y) + 0.5;
         double dy = 0;
-        if (py < r.top + ry)
-            dy = r.top + ry - py;
-        else if (py > r.bottom - ry)
-            dy = py - (r.bottom - ry);
-        double leftEdge = static_cast<double>(r.left), rightEdge = static_cast<double>(r.right);
+        if (py < r_.top + ry_)
+            dy = r_.top + ry_ - py;
+        else if (py > r_.bottom - ry_)
+            dy = py - (r_.bottom - ry_);
+        double leftEdge = static_cast<double>(r_.left), rightEdge = static_cast<double>(r_.right);
         if (dy > 0) {
-            const double t = 1.0 - (dy / ry) * (dy / ry);
+            const double t = 1.0 - (dy / ry_) * (dy / ry_);
             if (t < 0)
-                continue;
-            const double dx = rx * std::sqrt(t);
-            leftEdge = r.left + rx - dx;
-            rightEdge = r.right - rx + dx;
+                return false;
+            const double dx = rx_ * std::sqrt(t);
+            leftEdge = r_.left + rx_ - dx;
+            rightEdge = r_.right - rx_ + dx;
         }
-        const double x0 = std::ceil(leftEdge - 0.5 - kEpsilon);
-        const double x1 = std::floor(rightEdge - 0.5 + kEpsilon) + 1;
-        rows.Add(y, std::max(x0, static_cast<double>(r.left)), std::min(x1, static_cast<double>(r.right)));
+        x0 = std::max(std::ceil(leftEdge - 0.5 - kEpsilon), static_cast<double>(r_.left));
+        x1 = std::min(std::floor(rightEdge - 0.5 + kEpsilon) + 1, static_cast<double>(r_.right));
+        return true;
     }
+
+private:
+    WideRect r_;
+    bool empty_ = true;
+    double rx_ = 0;
+    double ry_ = 0;
+};
+
+}  // namespace
+
+Region RoundRectShape(const WideRect& rect, long long ellipseWidth, long long ellipseHeight, const RECT& bounds)
+{
+    const RoundRectRows shape(rect, ellipseWidth, ellipseHeight);
+    if (shape.Empty())
+        return Region();
+    RowBuilder rows(shape.Box().top, shape.Box().bottom, bounds);
+    double x0 = 0, x1 = 0;
+    for (long long y = rows.Top(); y < rows.Bottom(); ++y)
+        if (shape.Row(y, x0, x1))
+            rows.Add(y, x0, x1);
     return rows.Build();
 }
 
 Region EllipseShape(const WideRect& rect, const RECT& bounds)
 {
     return RoundRectShape(rect, std::llabs(rect.right - rect.left), std::llabs(rect.bottom - rect.top), bounds);
+}
+
+Region EllipseOutline(const WideRect& rect, int width, const RECT& bounds)
+{
+    const WideRect deflated = Inflated(rect, -width, -width);
+    const RoundRectRows outer(rect, rect.right - rect.left, rect.bottom - rect.top);
+    const RoundRectRows inner(deflated, deflated.right - deflated.left, deflated.bottom - deflated.top);
+    if (outer.Empty())
+        return Region();
+    // Each row of either ellipse is one span, so the outline's row is the outer span less the inner one:
+    // the pixels the subtraction of the two shapes' regions leaves, each cut to the bounds first.
+    RowBuilder rows(outer.Box().top, outer.Box().bottom, bounds);
+    double ox0 = 0, ox1 = 0, ix0 = 0, ix1 = 0;
+    for (long long y = rows.Top(); y < rows.Bottom(); ++y) {
+        if (!outer.Row(y, ox0, ox1))
+            continue;
+        int l = 0, r = 0;
+        if (!rows.Cut(ox0, ox1, l, r))
+            continue;
+        int il = 0, ir = 0;
+        const bool hole = !inner.Empty() && y >= inner.Box().top && y < inner.Box().bottom && inner.Row(y, ix0, ix1) &&
+                          rows.Cut(ix0, ix1, il, ir);
+        if (!hole) {
+            rows.Add(y, l, r);
+            continue;
+        }
+        rows.Add(y, l, std::min(r, il));
+        rows.Add(y, std::max(l, ir), r);
+    }
+    return rows.Build();
 }
 
 Region PolygonShape(const std::vector<std::vector<WidePoint>>& polygons, int fillMode, const RECT& bounds)

@@ -17,6 +17,9 @@ namespace platform::gdi {
 
 // The ellipse inscribed in rect.
 Region EllipseShape(const WideRect& rect, const RECT& bounds);
+// The outline of the ellipse inscribed in rect, width pixels thick: EllipseShape(rect) less the ellipse
+// of rect deflated by width, worked out row by row.
+Region EllipseOutline(const WideRect& rect, int width, const RECT& bounds);
 // rect with corners rounded by ellipses of ellipseWidth x ellipseHeight.
 Region RoundRectShape(const WideRect& rect, long long ellipseWidth, long long ellipseHeight, const RECT& bounds);
 // Polygons (each closed implicitly) filled with ALTERNATE (even-odd) or WINDING.
@@ -39,12 +42,5 @@ constexpr long long kMaxShapeRegionRows = 1 << 16;
 std::optional<RECT> ShapeRegionBounds(const WideRect& box);
 // The box of polygons' points.
 WideRect BoxOf(const std::vector<std::vector<WidePoint>>& polygons);
-
-// The outline of a shape of rect: shape(rect) minus shape(rect deflated by width).
-template <typename Shape>
-Region OutlineOf(const WideRect& rect, int width, Shape shape)
-{
-    return shape(rect).Subtract(shape(Inflated(rect, -width, -width)));
-}
 
 }  // namespace platform::gdi

@@ -3,6 +3,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
+#include "platform/gdi/shapes.h"
 
 using platform::Region;
 
@@ -174,4 +175,26 @@ TEST(Region, RowsOfSpansInAnyOrderMakeTheSameRegion)
     EXPECT_EQ(byRow, byTag);
     EXPECT_EQ(byTag,
               Region::FromRects({RECT{1, 10, 3, 12}, RECT{5, 10, 9, 12}, RECT{2, 13, 10, 14}, RECT{0, 15, 4, 16}}));
+}
+
+// An ellipse's outline is the ellipse less the ellipse of its box deflated by the width, for wide and
+// tall boxes, widths up to past the middle (the deflated box turns over) and bounds that cut it.
+TEST(Region, AnEllipsesOutlineIsTheEllipseLessTheDeflatedOne)
+{
+    using platform::gdi::EllipseOutline;
+    using platform::gdi::EllipseShape;
+    using platform::gdi::WideRect;
+    const WideRect boxes[] = {{2, 3, 31, 28}, {0, 0, 9, 40}, {5, 5, 6, 6}, {-10, -4, 30, 12}, {1, 1, 14, 14}};
+    const RECT bounds[] = {{-20, -20, 60, 60}, {0, 0, 12, 12}, {4, 6, 20, 9}};
+    for (const WideRect& box : boxes)
+        for (int width : {1, 2, 3, 7, 9})
+            for (const RECT& cut : bounds) {
+                const WideRect inner{box.left + width, box.top + width, box.right - width, box.bottom - width};
+                const Region expected = EllipseShape(box, cut).Subtract(EllipseShape(inner, cut));
+                const Region outline = EllipseOutline(box, width, cut);
+                for (int y = -22; y < 62; ++y)
+                    for (int x = -22; x < 62; ++x)
+                        ASSERT_EQ(outline.Contains(x, y), expected.Contains(x, y))
+                            << box.left << "," << box.top << " width " << width << " at " << x << "," << y;
+            }
 }
