@@ -19,7 +19,7 @@ public:
     // The highlight is shown and the current column repainted.
     void Enter() override;
     IZGridMode* OnGridChanged() override { return this; }
-    int GetModeId() override { return 1; }
+    int GetModeId() override { return eBrowsePricesMode; }
     // Moves the cursor n rows (entering from the bottom without a current row when n is negative);
     // past an end the ladder scrolls by n rows and the cursor keeps its row. True.
     bool MoveCurrentRow(int n) override;
@@ -37,7 +37,7 @@ public:
 
     void Enter() override;
     IZGridMode* OnGridChanged() override;
-    int GetModeId() override { return 8; }
+    int GetModeId() override { return eDynamicBrowsePricesMode; }
     // True, and nothing changes.
     bool StepCurrentOrder(int, bool) override { return true; }
     void Highlight(bool on) override;

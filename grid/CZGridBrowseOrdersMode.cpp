@@ -27,7 +27,7 @@ void CZGridBrowseOrdersMode::Enter()
 
 IZGridMode* CZGridBrowseOrdersMode::Stay() { return RecheckHighlight() ? this : nullptr; }
 
-int CZGridBrowseOrdersMode::Side() const { return modeId_ == 2 ? 1 : 2; }
+int CZGridBrowseOrdersMode::Side() const { return modeId_ == eBrowseBuyOrdersMode ? 1 : 2; }
 
 COrderCell* CZGridBrowseOrdersMode::CurrentOrderCell() const
 {
@@ -87,10 +87,10 @@ void CZGridBrowseOrdersMode::HighlightOrderCell()
             // column it finds: it is to browse the price column, as from an installed browse-orders mode.
             if (ladder.GetMode() != this)
                 SetCurrentColumnType(ePrice);
-            ladder.SetMode(1);
+            ladder.SetMode(eBrowsePricesMode);
             return;
         }
-        modeId_ = modeId_ == 2 ? 3 : 2;
+        modeId_ = modeId_ == eBrowseBuyOrdersMode ? eBrowseSellOrdersMode : eBrowseBuyOrdersMode;
         SetCurrentColumnType(other);
         cell = otherCell;
     }
@@ -353,5 +353,5 @@ IZGridMode* CZGridBrowseOrdersMode::Leave()
 {
     IZShellMgr* hub = Ladder().GetDataSource();
     const bool dynamic = hub && static_cast<IZVisualSettings*>(hub)->IsDynamicMode();
-    return ChangeMode(dynamic ? 7 : 0);
+    return ChangeMode(dynamic ? eDynamicMarketMode : eMarketMode);
 }

@@ -26,7 +26,7 @@ public:
     void Enter() override;
     // While a drag runs, the picture is hidden around the grid's repaint.
     IZGridMode* OnGridChanged() override;
-    int GetModeId() override { return 4; }
+    int GetModeId() override { return eDragNewOrderMode; }
     // The active flag over the order and price columns; over the others nothing is set or repainted.
     void Highlight(bool on) override;
     void BeginDrag(int firstIcon, int secondIcon, int quantity) override;

@@ -22,7 +22,7 @@ public:
     // The price column becomes current, the market row is selected and the column repainted.
     void Enter() override;
     IZGridMode* OnGridChanged() override;
-    int GetModeId() override { return 0; }
+    int GetModeId() override { return eMarketMode; }
     void Highlight(bool) override { ClearCurrentActive(); }
 
     // The current row becomes the last-trade price's row (the middle row without a last trade), after
@@ -45,7 +45,7 @@ public:
 
     void Enter() override;
     IZGridMode* OnGridChanged() override;
-    int GetModeId() override { return 7; }
+    int GetModeId() override { return eDynamicMarketMode; }
     void Highlight(bool) override { ClearCurrentActive(); }
 
     // Refills from the centred top price when row 0 does not show it, then the current row becomes the
@@ -64,7 +64,7 @@ public:
     IZGridMode* OnCellClick(EColumnType, int) override { return this; }
     IZGridMode* ChangeMode(int) override { return this; }
     IZGridMode* OnGridChanged() override;
-    int GetModeId() override { return 6; }
+    int GetModeId() override { return eMarketWindowMode; }
     void Highlight(bool) override { ClearCurrentActive(); }
 
     // Refills from the centred top price, even when row 0 shows it already; no cell is current.

@@ -32,7 +32,7 @@ IZGridMode* CZGridMode::OnCellClick(EColumnType type, int row)
 IZGridMode* CZGridMode::RequestDrag(EColumnType type)
 {
     ladder_.SetPendingColumn(ladder_.GetColumnIndex(type));
-    return ChangeMode(4);
+    return ChangeMode(eDragNewOrderMode);
 }
 
 IZGridMode* CZGridMode::ChangeMode(int id)

@@ -95,7 +95,7 @@ IZGridMode* CZGridModifyMode::OnGridChanged()
         std::vector<std::unique_ptr<ZOrderStatus>> orders;
         if (!drag_.FindOrders(orders)) {
             drag_.GetImages().DragLeave();
-            return ChangeMode(1);
+            return ChangeMode(eBrowsePricesMode);
         }
     }
     Highlight(true);

@@ -35,7 +35,7 @@ public:
     IZGridMode* ChangeMode(int id) override;
     // To browse prices when a dragged order is gone, else the preview again.
     IZGridMode* OnGridChanged() override;
-    int GetModeId() override { return 5; }
+    int GetModeId() override { return eModifyMode; }
     // Moves the target n rows, scrolling the ladder when it would leave the rows; always true.
     bool MoveCurrentRow(int n) override;
     // The preview shown or removed while the current cell is in an order column.

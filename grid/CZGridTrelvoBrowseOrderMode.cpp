@@ -27,19 +27,19 @@ IZGridMode* CZGridTrelvoBrowseOrderMode::ChangeMode(int id)
     Highlight(false);
     InvalidateCurrentCell();
     switch (id) {
-    case 9:
-    case 10:
+    case eTrelvoMode:
+    case eTrelvoDynamicMode:
         return SwitchTo(id, eDOM);
-    case 11:
-    case 12:
+    case eTrelvoBrowseBuyOrdersMode:
+    case eTrelvoBrowseSellOrdersMode:
         if (id != modeId_ && CurrentRowHoldsOrders(SideColumn(id)))
             return SwitchTo(id, SideColumn(id));
         break;
-    case 13: {
+    case eTrelvoModifyOrderMode: {
         std::list<std::wstring> orders;
         Ladder().GetCurrentCellOrders(orders);
         if (!orders.empty())
-            return SwitchTo(13, Z_NO_COLUMN);
+            return SwitchTo(eTrelvoModifyOrderMode, Z_NO_COLUMN);
         break;
     }
     default:
@@ -54,7 +54,7 @@ IZGridMode* CZGridTrelvoBrowseOrderMode::OnGridChanged()
     std::list<std::wstring> orders;
     Ladder().GetCurrentCellOrders(orders);
     if (orders.empty())
-        return ChangeMode(9);
+        return ChangeMode(eTrelvoMode);
     return HighlightAgain();
 }
 
@@ -132,7 +132,7 @@ void CZGridTrelvoBrowseOrderMode::ShowOrderCell()
     }
     if (n == 0) {
         // Replaces this mode: nothing of it is touched after.
-        ladder.SetMode(9);
+        ladder.SetMode(eTrelvoMode);
         return;
     }
     SetCurrentActive();

@@ -19,7 +19,7 @@ void CZGridTrelvoDynamicMode::Enter()
     EnterRestingMode();
 }
 
-IZGridMode* CZGridTrelvoDynamicMode::ChangeMode(int id) { return ChangeRestingMode(id, 9); }
+IZGridMode* CZGridTrelvoDynamicMode::ChangeMode(int id) { return ChangeRestingMode(id, eTrelvoMode); }
 
 IZGridMode* CZGridTrelvoDynamicMode::OnGridChanged()
 {

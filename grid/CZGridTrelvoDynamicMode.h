@@ -20,7 +20,7 @@ public:
     IZGridMode* ChangeMode(int id) override;
     // FollowMarket.
     IZGridMode* OnGridChanged() override;
-    int GetModeId() override { return 10; }
+    int GetModeId() override { return eTrelvoDynamicMode; }
     void Highlight(bool) override {}
 
     // With a step that is a price: the owner is asked to scroll by the whole steps (rounded half up)

@@ -13,9 +13,9 @@ IZGridMode* CZGridTrelvoFamilyMode::OnCellClick(EColumnType type, int row)
     Ladder().SetCurrentRow(row);
     switch (type) {
     case eSell:
-        return ChangeMode(12);
+        return ChangeMode(eTrelvoBrowseSellOrdersMode);
     case eBuy:
-        return ChangeMode(11);
+        return ChangeMode(eTrelvoBrowseBuyOrdersMode);
     case ePrice:
     case eDOM:
         SetCurrentColumnType(type);
@@ -25,7 +25,10 @@ IZGridMode* CZGridTrelvoFamilyMode::OnCellClick(EColumnType type, int row)
     }
 }
 
-EColumnType CZGridTrelvoFamilyMode::SideColumn(int id) { return id == 11 ? eBuy : id == 12 ? eSell : Z_NO_COLUMN; }
+EColumnType CZGridTrelvoFamilyMode::SideColumn(int id)
+{
+    return id == eTrelvoBrowseBuyOrdersMode ? eBuy : id == eTrelvoBrowseSellOrdersMode ? eSell : Z_NO_COLUMN;
+}
 
 void CZGridTrelvoFamilyMode::AnnounceFocus()
 {
@@ -68,7 +71,7 @@ IZGridMode* CZGridTrelvoFamilyMode::ChangeRestingMode(int id, int otherRestingId
 {
     if (id == otherRestingId)
         return SwitchTo(id, Z_NO_COLUMN);
-    if (id == 11 || id == 12) {
+    if (id == eTrelvoBrowseBuyOrdersMode || id == eTrelvoBrowseSellOrdersMode) {
         const EColumnType side = SideColumn(id);
         return CurrentRowHoldsOrders(side) ? SwitchTo(id, side) : this;
     }
@@ -80,7 +83,9 @@ IZGridMode* CZGridTrelvoFamilyMode::PressLeavingMode(EColumnType type, int row)
 {
     Highlight(false);
     Ladder().SetCurrentRow(row);
-    return ChangeMode(type == eSell ? 12 : type == eBuy ? 11 : 9);
+    return ChangeMode(type == eSell  ? eTrelvoBrowseSellOrdersMode
+                      : type == eBuy ? eTrelvoBrowseBuyOrdersMode
+                                     : eTrelvoMode);
 }
 
 void CZGridTrelvoFamilyMode::InvalidateCurrentCell()

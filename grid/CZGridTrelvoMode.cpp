@@ -55,7 +55,7 @@ CZGridTrelvoMode::CZGridTrelvoMode(ZGrid& ladder) : CZGridTrelvoFamilyMode(ladde
 
 void CZGridTrelvoMode::Enter() { EnterRestingMode(); }
 
-IZGridMode* CZGridTrelvoMode::ChangeMode(int id) { return ChangeRestingMode(id, 10); }
+IZGridMode* CZGridTrelvoMode::ChangeMode(int id) { return ChangeRestingMode(id, eTrelvoDynamicMode); }
 
 IZGridMode* CZGridTrelvoMode::OnGridChanged()
 {

@@ -30,7 +30,7 @@ public:
     IZGridMode* ChangeMode(int id) override;
     // While the ladder drags, the picture is hidden around the grid's repaint.
     IZGridMode* OnGridChanged() override;
-    int GetModeId() override { return 9; }
+    int GetModeId() override { return eTrelvoMode; }
     // The drop target: the active flag of the current cell while a drag of this mode runs over an order
     // column.
     void Highlight(bool on) override;

@@ -59,15 +59,15 @@ IZGridMode* CZGridTrelvoModifyOrderMode::ChangeMode(int id)
     Highlight(false);
     InvalidateCurrentCell();
     switch (id) {
-    case 9:
-    case 10:
+    case eTrelvoMode:
+    case eTrelvoDynamicMode:
         return SwitchTo(id, eDOM);
-    case 11:
-    case 12:
+    case eTrelvoBrowseBuyOrdersMode:
+    case eTrelvoBrowseSellOrdersMode:
         // A side without orders in the current row falls back to the base mode.
         if (CurrentRowHoldsOrders(SideColumn(id)))
             return SwitchTo(id, SideColumn(id));
-        return SwitchTo(9, eDOM);
+        return SwitchTo(eTrelvoMode, eDOM);
     default:
         Highlight(true);
         return this;

@@ -36,7 +36,7 @@ public:
     // When a moved order is gone from the hub the mode leaves as a press on the current cell would, else
     // the preview again.
     IZGridMode* OnGridChanged() override;
-    int GetModeId() override { return 13; }
+    int GetModeId() override { return eTrelvoModifyOrderMode; }
     // Moves the target n rows inside the rows around the fixed offset; beyond them the ladder scrolls (by
     // the owner, else by itself) and the target row stays. Always true, but false for a call the owner
     // makes while it is asked to scroll, which does nothing.

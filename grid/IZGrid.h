@@ -19,6 +19,7 @@
 
 #include "grid/GridFontSet.h"
 #include "grid/ZGridColumn.h"
+#include "grid/ZGridModeId.h"
 #include "module/site/ZColorScheme.h"
 #include "module/typelib/VexaAxEnums.h"
 #include "platform/gdi/gdi_types.h"
@@ -33,9 +34,10 @@ public:
     virtual void EndUpdate() = 0;
     // The tracking limits of the ladder window; with tenRows the minimum height holds ten rows.
     virtual void GetMinMaxSize(SIZE& min, SIZE& max, bool tenRows) = 0;
-    // 0..13; 0 without a mode.
+    // An EZGridModeId; eMarketMode without a mode.
     virtual int GetModeId() = 0;
-    // Switches the interaction mode; true when the mode of that id is current afterwards.
+    // Switches the interaction mode to an EZGridModeId; true when the mode of that id is current
+    // afterwards.
     virtual bool SetMode(int id) = 0;
     virtual double GetCurrentRowPrice() const = 0;
     virtual double GetRowPrice(int row) const = 0;
@@ -119,6 +121,7 @@ public:
     virtual void SetDisplayTradeVolumeMode(eZDisplayTradeVolumeMode mode) = 0;
     virtual void SetVolumeForLastTradeDisplayMode(eZVolumeForLastTradeDisplayMode mode) = 0;
     virtual void SetMarketFlowVisible(bool visible) = 0;
+    // The EZGridModeId noted at the last press.
     virtual int GetModeIdAtMouseDown() const = 0;
     // Scale positions from the row's price down to the price; -2147483648 without a usable scale.
     virtual int GetScaleDistance(int row, double price) const = 0;

@@ -5,6 +5,7 @@
 // nothing). A mode never touches its own object after a call that may have replaced it.
 #pragma once
 
+#include "grid/ZGridModeId.h"
 #include "module/typelib/VexaAxEnums.h"
 
 class IZGridMode {
@@ -13,11 +14,11 @@ public:
 
     // A press on a cell other than the current one, or a programmatic selection of a cell.
     virtual IZGridMode* OnCellClick(EColumnType type, int row) = 0;
-    // A request to switch to the mode of that id.
+    // A request to switch to the mode of that id (an EZGridModeId).
     virtual IZGridMode* ChangeMode(int id) = 0;
     // The ladder's data or size changed.
     virtual IZGridMode* OnGridChanged() = 0;
-    // 0 to 13.
+    // The mode's EZGridModeId.
     virtual int GetModeId() = 0;
     // Moves the current position by n steps (rows or orders); negative is up, toward higher prices.
     virtual bool MoveCurrentRow(int n) = 0;

@@ -14,12 +14,12 @@ ZGridHoverTracker::~ZGridHoverTracker() = default;
 bool ZGridHoverTracker::IsHoverMode(int id)
 {
     switch (id) {
-    case 0:
-    case 1:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    case eMarketMode:
+    case eBrowsePricesMode:
+    case eDynamicMarketMode:
+    case eDynamicBrowsePricesMode:
+    case eTrelvoMode:
+    case eTrelvoDynamicMode:
         return true;
     default:
         return false;
@@ -68,7 +68,7 @@ void ZGridHoverTracker::Reset()
 {
     ClearHighlight();
     // Only a hover that was there ends: the owner hears nothing while nothing is hovered.
-    if (column_ >= 0 && grid_.CurrentModeId() != 6)
+    if (column_ >= 0 && grid_.CurrentModeId() != eMarketWindowMode)
         grid_.GetCallbacks().ui->OnHoverChanged(price_, ColumnIsBuy(), false);
     price_ = OM_NO_PRICE;
     row_ = column_ = hotRow_ = -1;
@@ -111,7 +111,7 @@ void ZGridHoverTracker::AfterMove()
     price_ = price;
     column_ = column;
     row_ = tracked;
-    if (grid_.CurrentModeId() != 6) {
+    if (grid_.CurrentModeId() != eMarketWindowMode) {
         copy_ = cell->Clone();
         hotRow_ = row;
         RecomputeHot();

@@ -24,7 +24,8 @@ public:
     ZGridHoverTracker(const ZGridHoverTracker&) = delete;
     ZGridHoverTracker& operator=(const ZGridHoverTracker&) = delete;
 
-    // The modes in which the ladder tracks the hover: 0, 1, 7, 8, 9 and 10.
+    // The modes in which the ladder tracks the hover: the market and browse-prices modes, dynamic or
+    // not, and the second family's base and dynamic modes.
     static bool IsHoverMode(int id);
 
     // The cell under the mouse becomes the tracked one (a new copy), stays (its hot flag again) or none.

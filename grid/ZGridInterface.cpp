@@ -62,7 +62,7 @@ void ZGrid::GetMinMaxSize(SIZE& min, SIZE& max, bool tenRows)
 
 int ZGrid::GetModeId() { return CurrentModeId(); }
 
-int ZGrid::CurrentModeId() const { return modes_.Get() ? modes_.Get()->GetModeId() : 0; }
+int ZGrid::CurrentModeId() const { return modes_.Get() ? modes_.Get()->GetModeId() : eMarketMode; }
 
 // Prices and cells.
 
@@ -397,7 +397,7 @@ int ZGrid::GetColumnWidth(int column) const
 void ZGrid::SetFixedRowOffset(int offset)
 {
     fixedRowOffset_ = offset;
-    if (GetModeId() == 0)
+    if (GetModeId() == eMarketMode)
         ReevaluateMode();
 }
 

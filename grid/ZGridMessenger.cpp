@@ -78,7 +78,7 @@ void ZGrid::OnOrders(const std::list<ZOrderStatus>& orders)
             for (const ZOrderStatus& order : orders)
                 if (order.status && order.status->OStat == OM_O_STAT_CANCELLED)
                     cancelledChainOrders_.erase(OrderGuidKey(order).str());
-            if (allInactive && next && next->GetModeId() != 1)
+            if (allInactive && next && next->GetModeId() != eBrowsePricesMode)
                 modes_.Get()->Highlight(false);
             if (!next || next == modes_.Get())
                 return;

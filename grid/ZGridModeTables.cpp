@@ -21,36 +21,52 @@ constexpr T kStay{T::Stay};
 constexpr T New(int id) { return {T::New, id, T::KeepColumn}; }
 // The price column first.
 constexpr T PriceNew(int id) { return {T::New, id, T::PriceColumn}; }
-constexpr T kBuyOrders{T::NewIfOrders, 2, T::BuyColumn};
-constexpr T kSellOrders{T::NewIfOrders, 3, T::SellColumn};
-constexpr T kDragNew{T::New, 4, T::PendingColumn};
+constexpr T kMarket = New(eMarketMode);
+constexpr T kBrowse = New(eBrowsePricesMode);
+constexpr T kBuyOrders{T::NewIfOrders, eBrowseBuyOrdersMode, T::BuyColumn};
+constexpr T kSellOrders{T::NewIfOrders, eBrowseSellOrdersMode, T::SellColumn};
+constexpr T kDragNew{T::New, eDragNewOrderMode, T::PendingColumn};
+constexpr T kModify = New(eModifyMode);
+constexpr T kWindow = New(eMarketWindowMode);
+constexpr T kDynMarket = New(eDynamicMarketMode);
+constexpr T kDynBrowse = New(eDynamicBrowsePricesMode);
+// kP...: the price column becomes current first.
+constexpr T kPMarket = PriceNew(eMarketMode);
+constexpr T kPBrowse = PriceNew(eBrowsePricesMode);
+constexpr T kPWindow = PriceNew(eMarketWindowMode);
+constexpr T kPDynMarket = PriceNew(eDynamicMarketMode);
+constexpr T kPDynBrowse = PriceNew(eDynamicBrowsePricesMode);
 
-// Rows: the current id; columns: the requested id.
+// Rows: the current id; columns: the requested id, both from eMarketMode to eDynamicBrowsePricesMode.
 constexpr std::array<std::array<T, kNormalModeIds>, kNormalModeIds> kChangeMode{{
-    // 0 market
-    {kStay, New(1), kBuyOrders, kSellOrders, kDragNew, kStay, New(6), New(7), New(8)},
-    // 1 browse prices
-    {New(0), kStay, kBuyOrders, kSellOrders, kDragNew, kStay, New(6), New(7), New(8)},
-    // 2 browse buy orders
-    {PriceNew(0), PriceNew(1), kStay, kSellOrders, kDragNew, New(5), PriceNew(6), PriceNew(7), PriceNew(8)},
-    // 3 browse sell orders
-    {PriceNew(0), PriceNew(1), kBuyOrders, kStay, kDragNew, New(5), PriceNew(6), PriceNew(7), PriceNew(8)},
-    // 4 drag new order
-    {PriceNew(0), PriceNew(1), kBuyOrders, kSellOrders, kStay, kStay, PriceNew(6), PriceNew(7), PriceNew(8)},
-    // 5 modify
-    {PriceNew(0), PriceNew(1), kBuyOrders, kSellOrders, kDragNew, kStay, PriceNew(6), PriceNew(7), PriceNew(8)},
-    // 6 market window
+    // eMarketMode
+    {kStay, kBrowse, kBuyOrders, kSellOrders, kDragNew, kStay, kWindow, kDynMarket, kDynBrowse},
+    // eBrowsePricesMode
+    {kMarket, kStay, kBuyOrders, kSellOrders, kDragNew, kStay, kWindow, kDynMarket, kDynBrowse},
+    // eBrowseBuyOrdersMode
+    {kPMarket, kPBrowse, kStay, kSellOrders, kDragNew, kModify, kPWindow, kPDynMarket, kPDynBrowse},
+    // eBrowseSellOrdersMode
+    {kPMarket, kPBrowse, kBuyOrders, kStay, kDragNew, kModify, kPWindow, kPDynMarket, kPDynBrowse},
+    // eDragNewOrderMode
+    {kPMarket, kPBrowse, kBuyOrders, kSellOrders, kStay, kStay, kPWindow, kPDynMarket, kPDynBrowse},
+    // eModifyMode
+    {kPMarket, kPBrowse, kBuyOrders, kSellOrders, kDragNew, kStay, kPWindow, kPDynMarket, kPDynBrowse},
+    // eMarketWindowMode
     {kItself, kItself, kItself, kItself, kItself, kItself, kItself, kItself, kItself},
-    // 7 dynamic market
-    {New(0), New(1), kBuyOrders, kSellOrders, kDragNew, kStay, New(6), kStay, New(8)},
-    // 8 dynamic browse prices
-    {New(0), New(1), kBuyOrders, kSellOrders, kDragNew, kStay, New(6), New(7), kStay},
+    // eDynamicMarketMode
+    {kMarket, kBrowse, kBuyOrders, kSellOrders, kDragNew, kStay, kWindow, kStay, kDynBrowse},
+    // eDynamicBrowsePricesMode
+    {kMarket, kBrowse, kBuyOrders, kSellOrders, kDragNew, kStay, kWindow, kDynMarket, kStay},
 }};
 
 using C = ClickTransition;
 
 constexpr C kClickStay{C::Stay};
 constexpr C To(int id) { return {C::To, id}; }
+constexpr C kToBrowse = To(eBrowsePricesMode);
+constexpr C kToBuyOrders = To(eBrowseBuyOrdersMode);
+constexpr C kToSellOrders = To(eBrowseSellOrdersMode);
+constexpr C kToDynBrowse = To(eDynamicBrowsePricesMode);
 constexpr C kDrag{C::Drag};
 constexpr C kDragFree{C::DragWithoutAsking};
 
@@ -76,17 +92,18 @@ ClickColumn ClickColumnOf(EColumnType type)
     }
 }
 
+// Rows: the current id, from eMarketMode to eDynamicBrowsePricesMode; columns: the column groups.
 constexpr std::array<std::array<C, kClickColumns>, kNormalModeIds> kCellClick{{
-    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                 // 0 market
-    {To(3), To(2), kClickStay, kDrag, kDrag, kClickStay},            // 1 browse prices
-    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                 // 2 browse buy orders
-    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                 // 3 browse sell orders
-    {To(3), To(2), kClickStay, kClickStay, kClickStay, kClickStay},  // 4 drag new order
-    {To(3), To(2), To(1), kDrag, kDrag, kClickStay},                 // 5 modify
-    // 6 market window: its press changes nothing and reads no row of this table.
+    {kToSellOrders, kToBuyOrders, kToBrowse, kDrag, kDrag, kClickStay},             // eMarketMode
+    {kToSellOrders, kToBuyOrders, kClickStay, kDrag, kDrag, kClickStay},            // eBrowsePricesMode
+    {kToSellOrders, kToBuyOrders, kToBrowse, kDrag, kDrag, kClickStay},             // eBrowseBuyOrdersMode
+    {kToSellOrders, kToBuyOrders, kToBrowse, kDrag, kDrag, kClickStay},             // eBrowseSellOrdersMode
+    {kToSellOrders, kToBuyOrders, kClickStay, kClickStay, kClickStay, kClickStay},  // eDragNewOrderMode
+    {kToSellOrders, kToBuyOrders, kToBrowse, kDrag, kDrag, kClickStay},             // eModifyMode
+    // eMarketWindowMode: its press changes nothing and reads no row of this table.
     {kClickStay, kClickStay, kClickStay, kClickStay, kClickStay, kClickStay},
-    {To(3), To(2), To(8), kDragFree, kClickStay, kClickStay},       // 7 dynamic market
-    {To(3), To(2), kClickStay, kDragFree, kClickStay, kClickStay},  // 8 dynamic browse prices
+    {kToSellOrders, kToBuyOrders, kToDynBrowse, kDragFree, kClickStay, kClickStay},  // eDynamicMarketMode
+    {kToSellOrders, kToBuyOrders, kClickStay, kDragFree, kClickStay, kClickStay},    // eDynamicBrowsePricesMode
 }};
 
 bool IsNormalId(int id) { return id >= 0 && id < kNormalModeIds; }
@@ -106,15 +123,15 @@ using Maker = std::unique_ptr<CZGridMode> (*)(ZGrid&, int);
 
 // The class of each id.
 constexpr std::array<Maker, kNormalModeIds> kMakers{
-    Make<CZGridMktMode>,              // 0
-    Make<CZGridBrowsePricesMode>,     // 1
-    MakeBrowseOrders,                 // 2
-    MakeBrowseOrders,                 // 3
-    Make<CZGridDragNewOrderMode>,     // 4
-    Make<CZGridModifyMode>,           // 5
-    Make<CZGridMktWindowMode>,        // 6
-    Make<CZGridDynMktMode>,           // 7
-    Make<CZGridDynBrowsePricesMode>,  // 8
+    Make<CZGridMktMode>,              // eMarketMode
+    Make<CZGridBrowsePricesMode>,     // eBrowsePricesMode
+    MakeBrowseOrders,                 // eBrowseBuyOrdersMode
+    MakeBrowseOrders,                 // eBrowseSellOrdersMode
+    Make<CZGridDragNewOrderMode>,     // eDragNewOrderMode
+    Make<CZGridModifyMode>,           // eModifyMode
+    Make<CZGridMktWindowMode>,        // eMarketWindowMode
+    Make<CZGridDynMktMode>,           // eDynamicMarketMode
+    Make<CZGridDynBrowsePricesMode>,  // eDynamicBrowsePricesMode
 };
 
 template <class Mode>
@@ -123,13 +140,13 @@ std::unique_ptr<CZGridMode> MakeWithId(ZGrid& ladder, int id)
     return std::make_unique<Mode>(ladder, id);
 }
 
-// The class of each id of the second family, from 9.
+// The class of each id of the second family, from kTrelvoModeFirst.
 constexpr std::array<Maker, kTrelvoModeLast - kTrelvoModeFirst + 1> kTrelvoMakers{
-    Make<CZGridTrelvoMode>,                   // 9
-    Make<CZGridTrelvoDynamicMode>,            // 10
-    MakeWithId<CZGridTrelvoBrowseOrderMode>,  // 11
-    MakeWithId<CZGridTrelvoBrowseOrderMode>,  // 12
-    Make<CZGridTrelvoModifyOrderMode>,        // 13
+    Make<CZGridTrelvoMode>,                   // eTrelvoMode
+    Make<CZGridTrelvoDynamicMode>,            // eTrelvoDynamicMode
+    MakeWithId<CZGridTrelvoBrowseOrderMode>,  // eTrelvoBrowseBuyOrdersMode
+    MakeWithId<CZGridTrelvoBrowseOrderMode>,  // eTrelvoBrowseSellOrdersMode
+    Make<CZGridTrelvoModifyOrderMode>,        // eTrelvoModifyOrderMode
 };
 
 }  // namespace
@@ -148,7 +165,7 @@ ClickTransition CellClickTransition(int current, EColumnType type)
     return kCellClick[current][ClickColumnOf(type)];
 }
 
-int SideOfModeId(int id) { return id == 2 ? 1 : id == 3 ? 2 : 0; }
+int SideOfModeId(int id) { return id == eBrowseBuyOrdersMode ? 1 : id == eBrowseSellOrdersMode ? 2 : 0; }
 
 std::unique_ptr<CZGridMode> MakeNormalMode(int id, ZGrid& ladder)
 {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "grid/ZGridModeId.h"
 #include "module/typelib/VexaAxEnums.h"
 
 // Module-local, as the ladder.
@@ -12,9 +13,6 @@
 
 class CZGridMode;
 class ZGrid;
-
-// The ids of the normal family.
-constexpr int kNormalModeIds = 9;
 
 // What ChangeMode does for one (current id, requested id).
 struct ModeTransition {
@@ -58,16 +56,15 @@ struct ClickTransition {
 
 ClickTransition CellClickTransition(int current, EColumnType type);
 
-// The side whose orders a browse-orders id shows: 1 (buy) for 2, 2 (sell) for 3, 0 for other ids.
+// The side whose orders a browse-orders id shows: 1 (buy) for eBrowseBuyOrdersMode, 2 (sell) for
+// eBrowseSellOrdersMode, 0 for other ids.
 int SideOfModeId(int id);
 
 // A new mode of the family for the ladder, not yet entered; null for an id whose class is not built
 // and for ids outside 0..8. Throws std::bad_alloc when it cannot be allocated.
 std::unique_ptr<CZGridMode> MakeNormalMode(int id, ZGrid& ladder);
 
-// The second family's ids, 9 to 13 (its modes switch among themselves only).
-constexpr int kTrelvoModeFirst = kNormalModeIds;
-constexpr int kTrelvoModeLast = 13;
+// The second family's ids, kTrelvoModeFirst to kTrelvoModeLast (its modes switch among themselves only).
 bool IsTrelvoModeId(int id);
 // A new mode of the second family, not yet entered; null for ids outside 9..13. Throws std::bad_alloc
 // when it cannot be allocated.

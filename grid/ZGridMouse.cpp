@@ -86,7 +86,7 @@ void ZGrid::MouseDown(int button, double x, double y)
     const int mode = GetModeId();
     modeAtMouseDown_ = mode;
     bool enabled = true, consulted = false, notHoverClick = true;
-    if (mode != 6) {
+    if (mode != eMarketWindowMode) {
         if (column < 0 || row < 0 || row >= rowCount_ || GetColumnType(column) == Z_NO_COLUMN || !modes_.Get() ||
             keyPending_ || disabledClickPending_ || dragging_)
             return;
@@ -124,7 +124,7 @@ int ZGrid::KeepPriceUnderCursor(int column, int row)
     if (tracked == -1) {
         // One scroll request: an owner that does not scroll leaves a plain press on the pressed row.
         const ScalePoint target = scale->PointOfPrice(price), pressed = scale->PointOfPrice(GetRowPrice(row));
-        SetMode(1);
+        SetMode(eBrowsePricesMode);
         // Two scale indexes can lie further apart than an int counts: the scroll goes as far as one can.
         if (target.IsValid() && pressed.IsValid())
             callbacks_.ui->ScrollLadder(static_cast<int>(std::clamp<std::int64_t>(
@@ -311,7 +311,7 @@ void ZGrid::HoverReset()
 
 int ZGrid::IsActionCellUnderMouse(int column, int row) const
 {
-    if (dragging_ || CurrentModeId() == 6)
+    if (dragging_ || CurrentModeId() == eMarketWindowMode)
         return 0;
     int mouseColumn = -1, mouseRow = -1;
     GetMouseCell(mouseColumn, mouseRow);
@@ -403,9 +403,9 @@ LRESULT ZGrid::OnKillFocus(UINT, WPARAM wParam, LPARAM, BOOL&)
 LRESULT ZGrid::OnSetFocus(UINT, WPARAM, LPARAM, BOOL&)
 {
     const int mode = GetModeId();
-    if (mode == 6)
+    if (mode == eMarketWindowMode)
         callbacks_.ui->OnFocusInMarketWindow(0);
-    else if (mode == 9)
+    else if (mode == eTrelvoMode)
         callbacks_.ui->OnFocusInTrelvoMode();
     else if (const HWND flex = GetFlexWindow())
         ::SetFocus(flex);

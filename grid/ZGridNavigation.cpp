@@ -60,8 +60,7 @@ void ZGrid::SelectCell(int row, int column)
     if (!enabled(column))
         column = GetColumnIndex(eDOM);
     if (enabled(column) && ClickMode(GetColumnType(column), row)) {
-        const int id = GetModeId();
-        callbacks_.trading->OnModifyModeChanged(id == 5 || id == 13);
+        callbacks_.trading->OnModifyModeChanged(IsModifyModeId(GetModeId()));
     }
     HighlightOn();
 }

@@ -15,7 +15,7 @@ bool InstallBaseMode(ZGrid& ladder, int id)
 {
     std::unique_ptr<CZGridMode> base;
     try {
-        if (id >= 0 && id < kNormalModeIds)
+        if (id >= eMarketMode && id < kNormalModeIds)
             base = std::make_unique<CZGridMktMode>(ladder);
         else if (IsTrelvoModeId(id))
             base = MakeTrelvoMode(kTrelvoModeFirst, ladder);
@@ -44,8 +44,8 @@ bool ZGrid::SetMode(int id)
         success = modes_.Get() && modes_.Get()->GetModeId() == id;
     });
     if (success) {
-        callbacks_.ui->OnGridStateChanged(id != 6);
-        callbacks_.trading->OnModifyModeChanged(id == 5 || id == 13);
+        callbacks_.ui->OnGridStateChanged(id != eMarketWindowMode);
+        callbacks_.trading->OnModifyModeChanged(IsModifyModeId(id));
     }
     return success;
 }
@@ -54,11 +54,11 @@ void ZGrid::InitialiseMode()
 {
     if (modes_.Get())
         return;
-    // The second family's base mode for its ids but 10, the market mode for every other id: an initial
-    // 10 stays in the market mode, the second family's dynamic mode being reached from that family's
-    // other modes or by SetMode on a ladder without a mode.
-    const bool secondFamily = IsTrelvoModeId(initialModeId_) && initialModeId_ != 10;
-    if (!InstallBaseMode(*this, secondFamily ? kTrelvoModeFirst : 0))
+    // The second family's base mode for its ids but its dynamic mode, the market mode for every other
+    // id: an initial eTrelvoDynamicMode stays in the market mode, the second family's dynamic mode being
+    // reached from that family's other modes or by SetMode on a ladder without a mode.
+    const bool secondFamily = IsTrelvoModeId(initialModeId_) && initialModeId_ != eTrelvoDynamicMode;
+    if (!InstallBaseMode(*this, secondFamily ? kTrelvoModeFirst : eMarketMode))
         return;
     const int id = initialModeId_;
     modes_.Run([id](IZGridMode& mode) { return mode.ChangeMode(id); });

@@ -210,7 +210,7 @@ void ZGrid::MarkHotSpotRow(double price, int side)
 
 void ZGrid::UpdateHotSpotPrice()
 {
-    if (GetModeId() == 6 || disabledClickPending_)
+    if (GetModeId() == eMarketWindowMode || disabledClickPending_)
         return;
     int column = -1, row = -1;
     GetMouseCell(column, row);

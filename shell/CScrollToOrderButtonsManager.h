@@ -179,8 +179,8 @@ private:
                                                                              filter);
         if (!found || !found->status)
             return;
-        if (main.GetModeId() != 1)
-            main.SetMode(1);
+        if (main.GetModeId() != eBrowsePricesMode)
+            main.SetMode(eBrowsePricesMode);
         if (overMarketWindow) {
             owner.ShowMarketWindow(false, OM_NO_PRICE);
             ::SetFocus(main.m_hWnd);

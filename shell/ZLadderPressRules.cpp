@@ -1,5 +1,6 @@
 #include "shell/ZLadderPressRules.h"
 
+#include "grid/ZGridModeId.h"
 #include "module/typelib/VexaAxEnums.h"
 #include "tools/quantity/CQuantityParser.h"
 
@@ -7,10 +8,6 @@ namespace {
 
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
-constexpr int kMarketMode = 0;
-constexpr int kDragNewOrderMode = 4;
-constexpr int kModifyMode = 5;
-constexpr int kDynamicMarketMode = 7;
 constexpr int kNoColumn = 10;
 
 bool IsOrderColumn(int columnType) { return columnType == eBuy || columnType == eSell; }
@@ -34,7 +31,7 @@ ZPressOutcome ZLadderPressRules::ClassifyMainGridPress(const ZLadderPress& press
 {
     if (press.row < 0 || press.row >= press.rowCount)
         return {};
-    const bool restore = press.modeAtMouseDown == kMarketMode || press.modeAtMouseDown == kDynamicMarketMode;
+    const bool restore = IsMarketModeId(press.modeAtMouseDown);
     if (press.fastClickCell && press.notHoverClick)
         return {EZPressAction::eFastClick, restore};
     if (press.button == kRightButton && press.cellEnabled)
@@ -52,7 +49,7 @@ ZPressOutcome ZLadderPressRules::ClassifyMainGridPress(const ZLadderPress& press
 bool ZLadderPressRules::IsFastClickCell(int modeId, int row, int rowCount, int column, int columnType,
                                         int fastClickMode, const std::function<bool()>& cellFreeForDrop)
 {
-    if (modeId == kDragNewOrderMode || modeId == kModifyMode)
+    if (modeId == eDragNewOrderMode || modeId == eModifyMode)
         return false;
     if (row < 0 || column < 0 || row >= rowCount || columnType < 0 || columnType >= kNoColumn)
         return false;
@@ -84,7 +81,7 @@ bool ZLadderPressRules::IsKeyboardTradingAllowed(bool enabled, bool invalidContr
 {
     if (!invalidContract)
         return enabled;
-    return enabled && (modeId == kMarketMode || modeId == kDynamicMarketMode);
+    return enabled && IsMarketModeId(modeId);
 }
 
 int ZLadderPressRules::GetPopupSide(int columnType)
@@ -96,7 +93,7 @@ int ZLadderPressRules::GetPopupSide(int columnType)
 
 bool ZLadderPressRules::IsQuantityEntryKey(unsigned key, int modeId, bool modifyParserAccepts)
 {
-    if (modeId == kModifyMode ? modifyParserAccepts : IsDigitOrBackspaceKey(key))
+    if (modeId == eModifyMode ? modifyParserAccepts : IsDigitOrBackspaceKey(key))
         return true;
     switch (key) {
     case 0x08:  // Backspace

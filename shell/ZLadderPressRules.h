@@ -14,7 +14,7 @@ enum class EZPressAction {
     eContextMenu,   // the ladder's menu of the study marker under the cursor
     eHeadsUpMenu,   // the radial menu at the cursor
     eRecentre,      // the main ladder recentred without scrolling
-    eDragNewOrder,  // the pressed column becomes the pending column of mode 4
+    eDragNewOrder,  // the pressed column becomes the pending column of eDragNewOrderMode
 };
 
 // One press as the ladder reports it, with the shell's answers it depends on.
@@ -26,7 +26,7 @@ struct ZLadderPress {
     bool cellEnabled = false;
     bool modeConsulted = false;
     bool notHoverClick = true;
-    int modeAtMouseDown = 0;
+    int modeAtMouseDown = 0;        // EZGridModeId
     bool fastClickCell = false;     // the shell's IsFastClickCell for the cell and button
     bool cursorOnMarker = false;    // the cursor lies on the cell's study marker
     bool headsUpAvailable = false;  // the radial menu is enabled and a router attached
@@ -42,8 +42,8 @@ struct ZLadderPressRules {
     // The main ladder's mouse-down.
     static ZPressOutcome ClassifyMainGridPress(const ZLadderPress& press);
     // Whether a press on the cell is a fast click: not while a new order is dragged or orders are
-    // modified (modes 4 and 5), only inside the ladder, only on the order columns and only with the
-    // order columns' fast-click bit; then the ladder's word (asked last) decides.
+    // modified (eDragNewOrderMode, eModifyMode), only inside the ladder, only on the order columns and
+    // only with the order columns' fast-click bit; then the ladder's word (asked last) decides.
     static bool IsFastClickCell(int modeId, int row, int rowCount, int column, int columnType, int fastClickMode,
                                 const std::function<bool()>& cellFreeForDrop);
     // The column key of a drop of a new order: 37 on the left and 39 on the right order column; 0
@@ -52,7 +52,7 @@ struct ZLadderPressRules {
     // The modifier key held alone, of CTRL 17, SHIFT 16, ALT 18 and keypad 0 96; 0 for none or several.
     static int GetSingleModifierKey(bool ctrl, bool shift, bool alt, bool numpad0);
     // The keyboard-trading flag; an instrument of no valid contract type trades from the keyboard only
-    // in the market modes 0 and 7.
+    // in the market modes (eMarketMode, eDynamicMarketMode).
     static bool IsKeyboardTradingAllowed(bool enabled, bool invalidContract, int modeId);
     // The side the stacked-orders window lists for the current column: 1 buy, 2 sell, 0 neither.
     static int GetPopupSide(int columnType);

@@ -15,6 +15,7 @@
 #include <list>
 #include <string>
 
+#include "grid/ZGridModeId.h"
 #include "module/hub/IZShellMgr.h"
 #include "module/hub/ZFormatter.h"
 #include "module/hub/ZLogger.h"
@@ -76,9 +77,9 @@ public:
                             L" arrow ";
         double price = orderlog::kNoPrice;
         const int mode = Self().GetLogModeId();
-        if (mode == 0 || mode == 7) {
+        if (IsMarketModeId(mode)) {
             line += L"in market mode";
-        } else if (mode == 1 || mode == 8) {
+        } else if (IsBrowsePricesModeId(mode)) {
             line += FormatMarketPosition(Self().GetLogCurrentRow()) + L" market";
             price = Self().GetLogCurrentRowPrice();
         }

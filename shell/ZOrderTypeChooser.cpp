@@ -1,10 +1,7 @@
 #include "shell/ZOrderTypeChooser.h"
 
+#include "grid/ZGridModeId.h"
 #include "ordermodel/OrderPricing.h"
-
-namespace {
-constexpr int kDragNewOrderMode = 4;
-}
 
 ZOrderTypeChooser::ZOrderTypeChooser(const IOrderOptionsEnablements& enablements, const Settings& settings)
     : enablements_(enablements), settings_(settings)
@@ -109,5 +106,5 @@ bool ShouldSwapClickOrderTypes(int modeId, bool ctrlDown, bool ctrlAtDragStart, 
 {
     if (bond)
         return false;
-    return modeId == kDragNewOrderMode ? ctrlAtDragStart : ctrlDown;
+    return modeId == eDragNewOrderMode ? ctrlAtDragStart : ctrlDown;
 }

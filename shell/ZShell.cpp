@@ -24,8 +24,8 @@ void AddClipStyles(HWND window)
 }  // namespace
 
 ZShell::ZShell(ITRIProvidersManager* providers, const ZColorScheme& colours, IZShellHolder* holder, IZShellParts* parts)
-    : ZOrderActionLogFormatter(L"ZShell"), studies_(std::make_unique<CStudySubscription>(providers)), main_(colours, 0),
-      market_(colours, 0),
+    : ZOrderActionLogFormatter(L"ZShell"), studies_(std::make_unique<CStudySubscription>(providers)),
+      main_(colours, eMarketMode), market_(colours, eMarketMode),
       // A typed quantity that ends by itself (the parser's timer) takes the keyboard's road.
       quantity_(4, 1, [this](const tools::CQuantityParser&) { ApplyTypedQuantity(quantity_); }),
       modifyQuantity_(4, 1, [this](const tools::CQuantityParser&) { ApplyTypedQuantity(modifyQuantity_); }),

@@ -611,7 +611,8 @@ private:
     ZOrderRequestBuilder MakeRequestBuilder();
     bool IsBond();
     bool IsInvalidContract();
-    // The main ladder's current column is the buy (2) or sell (3) browse mode's column, else 0.
+    // The browse-orders mode whose column is the main ladder's current column (eBrowseBuyOrdersMode or
+    // eBrowseSellOrdersMode); 0 for any other column.
     int BrowseOrdersModeOfCurrentColumn();
     void ShowOrderQuantityInLadder();
     void HighlightOcoOf(const std::wstring& order);

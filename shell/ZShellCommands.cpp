@@ -111,12 +111,12 @@ void ZShell::OnQuantityCommand(int command, int value, bool relative)
     if (value == kNoArgument || !hub_ || !router_ || (command != 18 && command != 20))
         return;
     const int mode = main_.GetModeId();
-    if (mode == 2 || mode == 3 || mode == 5) {
+    if (IsBrowseOrdersModeId(mode) || mode == eModifyMode) {
         ChangeSelectedOrderQuantity(value, relative);
-        if (main_.GetModeId() == 5) {
+        if (main_.GetModeId() == eModifyMode) {
             WriteLine(LogModificationByButton(command == 20 ? 26 : 25, &modifyList_, OM_NO_PRICE, value));
             LeaveModifyMode(true);
-            if (main_.GetModeId() == 5 && main_.IsWindow())
+            if (main_.GetModeId() == eModifyMode && main_.IsWindow())
                 ::SetFocus(main_.m_hWnd);
         }
         return;
@@ -179,8 +179,8 @@ void ZShell::ChangeSelectedOrderQuantity(int value, bool relative)
     main_.SetQuantity(*size, modifyQuantity_.GetText());
     if (main_.IsWindow())
         ::SetFocus(main_.m_hWnd);
-    if (mode != 5) {
-        main_.SetMode(5);
+    if (mode != eModifyMode) {
+        main_.SetMode(eModifyMode);
         modifyList_ = orders;
     }
 }
@@ -244,7 +244,7 @@ void ZShell::RefreshClickOrderTypes(ERowRefill refill)
     ZOrderType indicator;
     ZOrderType left, right;
     GetClickOrderTypes(&left, &right, true);
-    if (main_.GetModeId() == 4) {
+    if (main_.GetModeId() == eDragNewOrderMode) {
         int column = -1, row = -1;
         main_.GetMouseCell(column, row);
         if ((column < 0 || row < 0) && !FindDropTarget(column, row, false))

@@ -46,17 +46,17 @@ void ZShell::OnGridKeyUp(int key, int)
     }
     // A CTRL tap browses the orders of the left order column, then of the right one.
     const bool buyFirst = main_.IsBuyColumnFirst();
-    const int leftMode = buyFirst ? 2 : 3;
-    const int rightMode = buyFirst ? 3 : 2;
+    const int leftMode = buyFirst ? eBrowseBuyOrdersMode : eBrowseSellOrdersMode;
+    const int rightMode = buyFirst ? eBrowseSellOrdersMode : eBrowseBuyOrdersMode;
     const int mode = main_.GetModeId();
-    if (mode == 0 || mode == 1 || mode == 7 || mode == 8) {
+    if (IsMarketModeId(mode) || IsBrowsePricesModeId(mode)) {
         if (!main_.SetMode(leftMode) && !main_.SetMode(rightMode))
             return;
         main_.StepCurrentOrder(2, false);
-    } else if (mode == 2 || mode == 3) {
+    } else if (IsBrowseOrdersModeId(mode)) {
         if (main_.StepCurrentOrder(1, false))
             return;
-        const int other = mode == 2 ? 3 : 2;
+        const int other = mode == eBrowseBuyOrdersMode ? eBrowseSellOrdersMode : eBrowseBuyOrdersMode;
         if (!main_.SetMode(other))
             main_.SetMode(mode);
         main_.StepCurrentOrder(2, false);
@@ -66,20 +66,20 @@ void ZShell::OnGridKeyUp(int key, int)
 void ZShell::ScrollLadder(int notches)
 {
     int mode = main_.GetModeId();
-    if (mode == 0 || mode == 7) {
+    if (IsMarketModeId(mode)) {
         UpdateBrowseMode();
         mode = main_.GetModeId();
     }
-    if (mode == 1 || mode == 2 || mode == 3 || mode == 5 || mode == 8)
+    if (IsBrowsePricesModeId(mode) || IsBrowseOrdersModeId(mode) || mode == eModifyMode)
         main_.MoveCurrentRow(-notches);
-    if (mode == 1 || mode == 8)
+    if (IsBrowsePricesModeId(mode))
         UpdateBrowseMode();
 }
 
 bool ZShell::CanAcceptTypedKey(int key, int)
 {
     const int mode = main_.GetModeId();
-    tools::CQuantityParser& parser = mode == 2 || mode == 3 || mode == 5 ? modifyQuantity_ : quantity_;
+    tools::CQuantityParser& parser = IsBrowseOrdersModeId(mode) || mode == eModifyMode ? modifyQuantity_ : quantity_;
     return parser.CanAcceptKey(static_cast<unsigned>(key));
 }
 
@@ -127,7 +127,7 @@ void ZShell::OnMainGridMouseDown(int row, int column, int button, bool cellEnabl
     case EZPressAction::eDragNewOrder:
         EndTips();
         main_.SetPendingColumn(column);
-        main_.SetMode(4);
+        main_.SetMode(eDragNewOrderMode);
         break;
     case EZPressAction::eNothing:
         break;
@@ -145,13 +145,13 @@ void ZShell::OnMainGridDoubleClick(int row, int column)
     }
     const int mode = main_.GetModeId();
     const EColumnType type = main_.GetColumnType(column);
-    if ((mode == 1 || mode == 8) && type == ePrice) {
+    if (IsBrowsePricesModeId(mode) && type == ePrice) {
         // In dynamic mode the ladder follows the market: the double click goes back to it as Home does.
         if (IsDynamicMode())
             OnTradingKey(VK_HOME, mode);
         else
             main_.CenterRow(row);
-    } else if ((mode == 2 || mode == 3) && (type == eBuy || type == eSell)) {
+    } else if (IsBrowseOrdersModeId(mode) && (type == eBuy || type == eSell)) {
         std::list<std::wstring> orders;
         CollectActionOrders(orders);
         if (orders.size() > 1)
@@ -224,7 +224,8 @@ void ZShell::OnGridModeChanged(bool relayout)
     EndTips();
     if (relayout)
         UpdateMarketWindow();
-    if ((modifyQuantity_.GetQuantity() != 0 || !modifyList_.empty()) && main_.GetModeId() != 5 && !HasBusyOrderGrid()) {
+    if ((modifyQuantity_.GetQuantity() != 0 || !modifyList_.empty()) && main_.GetModeId() != eModifyMode &&
+        !HasBusyOrderGrid()) {
         RestoreModifiedOrderQuantity();
         ShowOrderQuantityInLadder();
         modifyList_.clear();
@@ -307,7 +308,7 @@ bool ZShell::IsFastClickCell(int row, int column, int button)
 
 // Drags.
 
-bool ZShell::IsOrderEntryActive() { return main_.GetModeId() == 5 && !HasBusyOrderGrid(); }
+bool ZShell::IsOrderEntryActive() { return main_.GetModeId() == eModifyMode && !HasBusyOrderGrid(); }
 
 void ZShell::CollectActionOrders(std::list<std::wstring>& orders)
 {
@@ -337,7 +338,7 @@ bool ZShell::CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right
         quantity = GetSweepQuantity(price);
     } else if (column == eVolume || column == ePrice) {
         ctrlAtDragStart_ = CtrlDown();
-    } else if ((column == eSell || column == eBuy) && main_.GetModeId() != 5) {
+    } else if ((column == eSell || column == eBuy) && main_.GetModeId() != eModifyMode) {
         std::list<std::wstring> orders;
         CollectActionOrders(orders);
         EnterModifyMode(orders);
@@ -370,7 +371,7 @@ bool ZShell::IsDropOnOwnTrailRow(double trailPrice, int side)
 void ZShell::OnDragDropOrder(EColumnType target)
 {
     const int mode = main_.GetModeId();
-    if (mode == 4) {
+    if (mode == eDragNewOrderMode) {
         const int targetIndex = main_.GetColumnIndex(target);
         const bool orderColumn = targetIndex >= 0 && (targetIndex == main_.GetColumnIndex(eBuy) ||
                                                       targetIndex == main_.GetColumnIndex(eSell));
@@ -400,7 +401,7 @@ void ZShell::OnDragDropOrder(EColumnType target)
         ctrlAtDragStart_ = false;
         sweepLimit_ = false;
         dragSourceColumn_ = 10;
-    } else if (mode == 5) {
+    } else if (mode == eModifyMode) {
         dragSourceColumn_ = 10;
         if (modifyList_.empty())
             return;
@@ -422,7 +423,7 @@ void ZShell::OnDragDropOrder(EColumnType target)
             }
         }
         auto cancel = [&] {
-            CancelActionOrders(5, 1);
+            CancelActionOrders(eModifyMode, 1);
             HideStackedPopup();
         };
         if (trailing == static_cast<int>(modifyList_.size())) {
@@ -449,8 +450,7 @@ void ZShell::OnDragDropOrder(EColumnType target)
     } else {
         return;
     }
-    const int atPress = main_.GetModeIdAtMouseDown();
-    if (atPress == 0 || atPress == 7)
+    if (IsMarketModeId(main_.GetModeIdAtMouseDown()))
         ApplyBaseGridMode();
     UpdateMarketWindow();
 }
@@ -458,7 +458,7 @@ void ZShell::OnDragDropOrder(EColumnType target)
 void ZShell::OnDragCancelled()
 {
     dragSourceColumn_ = 10;
-    if (main_.GetModeId() == 4) {
+    if (main_.GetModeId() == eDragNewOrderMode) {
         UpdateBrowseMode();
         RefreshClickOrderTypes();
     }

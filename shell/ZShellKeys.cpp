@@ -6,16 +6,16 @@ const ZNearestOrder* ZNearestOrderRules::Choose(int modeId, double currentRowPri
                                                 const ZNearestOrder* buy)
 {
     if (IsPrice(currentRowPrice)) {
-        if (modeId == 2 && buy && sell && ComparePrices(currentRowPrice, buy->price) == 0)
+        if (modeId == eBrowseBuyOrdersMode && buy && sell && ComparePrices(currentRowPrice, buy->price) == 0)
             return sell;
-        if (modeId == 3 && sell && buy && ComparePrices(currentRowPrice, sell->price) == 0)
+        if (modeId == eBrowseSellOrdersMode && sell && buy && ComparePrices(currentRowPrice, sell->price) == 0)
             return buy;
     }
     if (!buy || !sell)
         return buy ? buy : sell;
     if (buy->distance != sell->distance)
         return buy->distance < sell->distance ? buy : sell;
-    return modeId == 2 ? buy : sell;
+    return modeId == eBrowseBuyOrdersMode ? buy : sell;
 }
 
 void ZNearestOrderRules::FindNearest(const std::list<ZOrderStatus>& orders, double reference, ZNearestOrder& sell,

@@ -22,7 +22,7 @@
 //     void CollectActionOrders(std::list<std::wstring>&), void EnterModifyMode(const std::list<std::wstring>&)
 //     void LeaveModifyMode(bool apply), const std::list<std::wstring>& GetModifyList()
 //     void CancelActionOrders(int mode, int source)
-//     void UpdateBrowseMode()                         the browse-prices mode of the view (1, or 8 dynamic)
+//     void UpdateBrowseMode()                         the browse-prices mode of the view (dynamic or not)
 //     void ResetView(bool recentre, bool markCtrlUsed)   the main ladder back to the market
 //     void ShowStackedOrdersPopup(), bool HideStackedPopup()   (false when it was not shown)
 //     bool HasBusyOrderGrid(), void ShowTypedQuantity(int quantity, const std::wstring& text, int filled)
@@ -58,7 +58,8 @@ struct ZNearestOrder {
 struct ZNearestOrderRules {
     // Of the sell and buy candidates (null for none): the other side when the ladder already shows one
     // side's candidate in its browse mode (so that repeated presses alternate), else the nearer one;
-    // on equal distance the buy candidate in mode 2 and the sell candidate in every other mode.
+    // on equal distance the buy candidate in eBrowseBuyOrdersMode and the sell candidate in every other
+    // mode.
     static const ZNearestOrder* Choose(int modeId, double currentRowPrice, const ZNearestOrder* sell,
                                        const ZNearestOrder* buy);
     // The nearest working order with a price of each side; on equal distance the later one wins.
@@ -89,11 +90,11 @@ public:
         Self().HideStackedPopup();
         const bool recentre = home && (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
         switch (modeId) {
-        case 1:
-        case 8:
+        case eBrowsePricesMode:
+        case eDynamicBrowsePricesMode:
             Self().ResetView(recentre, false);
             break;
-        case 5:
+        case eModifyMode:
             if (escape) {
                 ModifyModeKey(VK_ESCAPE);
             } else {
@@ -101,8 +102,8 @@ public:
                 Self().ResetView(recentre, false);
             }
             break;
-        case 2:
-        case 3:
+        case eBrowseBuyOrdersMode:
+        case eBrowseSellOrdersMode:
             if (escape)
                 Self().EndTips();
             else
@@ -115,11 +116,11 @@ public:
 
     void OnNavigationKey(int key, int modeId)
     {
-        const bool browsingOrders = modeId == 2 || modeId == 3;
+        const bool browsingOrders = IsBrowseOrdersModeId(modeId);
         ZGrid& main = Self().GetMainGrid();
         switch (key) {
         case VK_RETURN:
-            if (modeId == 5)
+            if (modeId == eModifyMode)
                 ModifyModeKey(VK_RETURN);
             break;
         case VK_SPACE:
@@ -160,14 +161,14 @@ public:
     void LineKey(int key, int modeId)
     {
         modeId = LeaveMarketMode(modeId);
-        if (modeId == 1 || modeId == 2 || modeId == 3 || modeId == 5 || modeId == 8)
+        if (IsBrowsePricesModeId(modeId) || IsBrowseOrdersModeId(modeId) || modeId == eModifyMode)
             MoveCursorRows(key == VK_UP ? -1 : 1, modeId);
     }
 
     void PageKey(int key, int modeId)
     {
         modeId = LeaveMarketMode(modeId);
-        if (modeId != 1 && modeId != 8)
+        if (!IsBrowsePricesModeId(modeId))
             return;
         const int rows = Self().GetMainGrid().GetRowCount();
         MoveCursorRows(key == VK_PRIOR ? -rows : rows, modeId);
@@ -177,7 +178,7 @@ public:
     void MoveCursorRows(int rows, int modeId)
     {
         Self().GetMainGrid().MoveCurrentRow(rows);
-        if (modeId == 1 || modeId == 8)
+        if (IsBrowsePricesModeId(modeId))
             Self().UpdateBrowseMode();
     }
 
@@ -185,8 +186,8 @@ public:
     // right one's. One order per press: the guard holds until the key's release or a focus loss.
     void ArrowTrade(int key, int modeId)
     {
-        const bool market = modeId == 0 || modeId == 7;
-        const bool browsePrices = modeId == 1 || modeId == 8;
+        const bool market = IsMarketModeId(modeId);
+        const bool browsePrices = IsBrowsePricesModeId(modeId);
         if (market || browsePrices) {
             if (!Self().IsKeyboardTradingAllowed(modeId) || arrowKeyGuard_)
                 return;
@@ -217,9 +218,9 @@ public:
             }
             return;
         }
-        if (modeId == 2 || modeId == 3)
+        if (IsBrowseOrdersModeId(modeId))
             BrowseOrdersKey(key);
-        else if (modeId == 5)
+        else if (modeId == eModifyMode)
             ModifyModeKey(key);
     }
 
@@ -281,7 +282,7 @@ public:
         const std::wstring text = parser.GetText();
         if (Self().HasBusyOrderGrid()) {
             Self().ShowTypedQuantity(quantity, text, 0);
-        } else if (Self().GetMainGrid().GetModeId() == 5) {
+        } else if (Self().GetMainGrid().GetModeId() == eModifyMode) {
             Self().GetMainGrid().SetQuantity(quantity, text);
         } else if (Self().ApplyQuantity(&parser, true)) {
             if (IZShellHolder* holder = Self().GetShellHolder())
@@ -321,10 +322,10 @@ public:
             return;
         ZGrid& main = Self().GetMainGrid();
         const bool buy = candidate.side == OM_ORDER_SIDE_BUY;
-        const int target = buy ? 2 : 3;
+        const int target = buy ? eBrowseBuyOrdersMode : eBrowseSellOrdersMode;
         const EColumnType column = buy ? eBuy : eSell;
         int row = main.FindRowOfOrder(candidate.key, column);
-        if (modeId == 5)
+        if (modeId == eModifyMode)
             Self().LeaveModifyMode(false);
         bool scroll = row == -1;
         if (target != main.GetModeId()) {
@@ -356,23 +357,23 @@ private:
     void OnQuantityKey(int key, int modeId)
     {
         switch (modeId) {
-        case 0:
-        case 1:
-        case 7:
-        case 8: {
+        case eMarketMode:
+        case eBrowsePricesMode:
+        case eDynamicMarketMode:
+        case eDynamicBrowsePricesMode: {
             tools::CQuantityParser& parser = Self().GetQuantityParser();
             FeedQuantityKey(key, parser);
             Self().GetMarketGrid().SetQuantity(
                 static_cast<int>(std::min<std::int64_t>(parser.GetQuantity(), 2147483647)), parser.GetText());
             break;
         }
-        case 2:
-        case 3:
+        case eBrowseBuyOrdersMode:
+        case eBrowseSellOrdersMode:
             BrowseOrdersKey(key);
-            if (Self().GetMainGrid().GetModeId() == 5)
+            if (Self().GetMainGrid().GetModeId() == eModifyMode)
                 FeedQuantityKey(key, Self().GetModifyQuantityParser());
             break;
-        case 5:
+        case eModifyMode:
             FeedQuantityKey(key, Self().GetModifyQuantityParser());
             break;
         default:
@@ -383,7 +384,7 @@ private:
     // Out of the market modes into the browse-prices mode; the mode the ladder is in afterwards.
     int LeaveMarketMode(int modeId)
     {
-        if (modeId != 0 && modeId != 7)
+        if (!IsMarketModeId(modeId))
             return modeId;
         Self().UpdateBrowseMode();
         return Self().GetMainGrid().GetModeId();

@@ -62,7 +62,7 @@ void ZShell::ShowMarketWindow(bool show, double price)
         if (hub_)
             hub_->Subscribe(&market_);
         market_.InstallFlexInterceptors();
-        market_.SetMode(6);
+        market_.SetMode(eMarketWindowMode);
         market_.Show(true);
         market_.SetRowCount(rows);
         market_.OnSymbolInfo(document_.GetSymbolInfo());

@@ -9,7 +9,7 @@ void ZShell::OnOrders(const std::list<ZOrderStatus>& orders)
 {
     scrollButtons_.Update();
     // The shell's own modifications echo back while they are sent: those never abandon the action.
-    bool mayAbandon = !modifying_ && main_.GetModeId() == 5 && !modifyList_.empty();
+    bool mayAbandon = !modifying_ && main_.GetModeId() == eModifyMode && !modifyList_.empty();
     for (const ZOrderStatus& order : orders) {
         if (!order.status)
             continue;
@@ -30,10 +30,9 @@ void ZShell::OnOrders(const std::list<ZOrderStatus>& orders)
 void ZShell::OnDomData(const ZDOMDataEx&)
 {
     const int mode = main_.GetModeId();
-    if (mode == 1 || mode == 8)
+    if (IsBrowsePricesModeId(mode))
         UpdateBrowseMode();
-    const int now = main_.GetModeId();
-    if (now != 0 && now != 7)
+    if (!IsMarketModeId(main_.GetModeId()))
         UpdateMarketWindow();
     // The ladder has applied the depth itself; its rows need refilling only for new click order types
     // or a mode that changed here.

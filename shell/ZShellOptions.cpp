@@ -207,14 +207,14 @@ void ZShell::OnCancelOrdersReport(const CancelOrdersReport& report)
 
 void ZShell::ApplyBaseGridMode()
 {
-    const int base = IsDynamicMode() ? 7 : 0;
+    const int base = IsDynamicMode() ? eDynamicMarketMode : eMarketMode;
     if (main_.GetModeId() != base)
         main_.SetMode(base);
 }
 
 void ZShell::UpdateBrowseMode()
 {
-    const int browse = IsDynamicMode() && IsCurrentRowInCentreRange() ? 8 : 1;
+    const int browse = IsDynamicMode() && IsCurrentRowInCentreRange() ? eDynamicBrowsePricesMode : eBrowsePricesMode;
     if (main_.GetModeId() != browse)
         main_.SetMode(browse);
 }

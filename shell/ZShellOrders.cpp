@@ -294,7 +294,7 @@ void ZShell::ShowOrderQuantityInLadder() { main_.SetQuantity(GetQuantity(), quan
 int ZShell::BrowseOrdersModeOfCurrentColumn()
 {
     const EColumnType type = main_.GetColumnType(main_.GetCurrentColumn());
-    return type == eBuy ? 2 : type == eSell ? 3 : 0;
+    return type == eBuy ? eBrowseBuyOrdersMode : type == eSell ? eBrowseSellOrdersMode : 0;
 }
 
 void ZShell::EnterModifyMode(const std::list<std::wstring>& orders)
@@ -310,7 +310,7 @@ void ZShell::EnterModifyMode(const std::list<std::wstring>& orders)
         fills.push_back(ZOrderFill{placed ? placed->Size : 0, order->status->FillSize});
     }
     const std::int32_t sum = ZQuantitySteps::SumRemainingQuantities(fills);
-    main_.SetMode(5);
+    main_.SetMode(eModifyMode);
     modifyList_ = orders;
     modifyQuantity_.SetQuantity(sum);
     const std::wstring text = modifyQuantity_.GetText();
@@ -357,7 +357,7 @@ void ZShell::LeaveModifyMode(bool apply)
         RestoreModifiedOrderQuantity();
         modifyList_.clear();
     }
-    if (main_.GetModeId() == 5) {
+    if (main_.GetModeId() == eModifyMode) {
         const int browse = BrowseOrdersModeOfCurrentColumn();
         if (browse != 0)
             main_.SetMode(browse);
@@ -386,9 +386,9 @@ void ZShell::CancelActionOrders(int modeId, int source)
     if (!hub_)
         return;
     std::list<std::wstring> orders;
-    if (modeId == 2 || modeId == 3) {
+    if (IsBrowseOrdersModeId(modeId)) {
         CollectActionOrders(orders);
-    } else if (modeId == 5 && !modifyList_.empty()) {
+    } else if (modeId == eModifyMode && !modifyList_.empty()) {
         orders = std::move(modifyList_);
         modifyList_.clear();
         modifyQuantity_.SetQuantity(0);

@@ -91,7 +91,7 @@ bool ZShell::IsQuantityEntryKey(UINT key)
 
 void ZShell::OnPopupClosed()
 {
-    if (main_.GetModeId() == 5)
+    if (main_.GetModeId() == eModifyMode)
         LeaveModifyMode(false);
 }
 
@@ -163,4 +163,4 @@ void ZShell::SelectCurrentRow(const std::wstring&)
 
 void ZShell::HighlightOrder(const std::wstring& orderId) { HighlightOcoOf(orderId); }
 
-bool ZShell::IsModifyMode() const { return main_.CurrentModeId() == 5; }
+bool ZShell::IsModifyMode() const { return main_.CurrentModeId() == eModifyMode; }

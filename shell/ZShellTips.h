@@ -157,7 +157,7 @@ private:
     {
         ZGrid& main = Self().GetMainGrid();
         const int mode = ladder.GetModeId();
-        if (Self().IsStackedPopupVisible() || mode == 4 || mode == 5)
+        if (Self().IsStackedPopupVisible() || mode == eDragNewOrderMode || mode == eModifyMode)
             return;
         int column = -1, row = -1;
         ladder.GetMouseCell(column, row);
