@@ -7,6 +7,7 @@
 #include <future>
 #include <ios>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The panel's rows first: their balloons are of the toolkit's default visibility, which the ladder's
@@ -30,10 +31,11 @@ struct Call {
     const char* name;
     std::function<HRESULT(VexaControl&)> call;
     HRESULT beforeInitialize;
+    HRESULT afterInitialize;
 };
 
-// Every method with null pointers and bad counts where it takes them, and with good arguments. The
-// answers are those of a control before Initialize.
+// Every method with null pointers and bad counts where it takes them, and with good arguments, in each
+// method's check order: the answers of a control before Initialize and after it.
 std::vector<Call> Calls()
 {
     static TabSettingsStruct tabs[4]{};
@@ -56,65 +58,116 @@ std::vector<Call> Calls()
     static DATE date = 0;
     static ZFillPolicy fill{};
     static const BSTR text = SysAllocString(L"ESZ6");
+    const auto enablement = ESmartOrderEnablements{};
     return {
-        {"SetTabsSettings null", [](VexaControl& c) { return c.SetTabsSettings(nullptr, 4, 0); }, E_INVALIDARG},
-        {"SetTabsSettings 3", [](VexaControl& c) { return c.SetTabsSettings(tabs, 3, 0); }, E_INVALIDARG},
-        {"SetTabsSettings 5", [](VexaControl& c) { return c.SetTabsSettings(tabs, 5, 0); }, E_INVALIDARG},
-        {"SetTabsSettings", [](VexaControl& c) { return c.SetTabsSettings(tabs, 4, 0); }, E_UNEXPECTED},
-        {"GetTabsSettings null index", [](VexaControl& c) { return c.GetTabsSettings(tabs, 4, nullptr); },
+        {"SetTabsSettings null", [](VexaControl& c) { return c.SetTabsSettings(nullptr, 4, 0); }, E_INVALIDARG,
          E_INVALIDARG},
-        {"GetTabsSettings 5", [](VexaControl& c) { return c.GetTabsSettings(tabs, 5, &value); }, E_INVALIDARG},
-        {"SetPreferences null", [](VexaControl& c) { return c.SetPreferences(nullptr); }, E_POINTER},
-        {"SetPreferences", [](VexaControl& c) { return c.SetPreferences(&preferences); }, E_UNEXPECTED},
-        {"SetQuantity", [](VexaControl& c) { return c.SetQuantity(3); }, E_UNEXPECTED},
-        {"IsQuantityModified null", [](VexaControl& c) { return c.IsQuantityModified(nullptr); }, E_UNEXPECTED},
+        {"SetTabsSettings 3", [](VexaControl& c) { return c.SetTabsSettings(tabs, 3, 0); }, E_INVALIDARG, E_INVALIDARG},
+        {"SetTabsSettings 5", [](VexaControl& c) { return c.SetTabsSettings(tabs, 5, 0); }, E_INVALIDARG, E_INVALIDARG},
+        {"SetTabsSettings", [](VexaControl& c) { return c.SetTabsSettings(tabs, 4, 0); }, E_UNEXPECTED, S_OK},
+        {"GetTabsSettings null", [](VexaControl& c) { return c.GetTabsSettings(nullptr, 4, &value); }, E_INVALIDARG,
+         E_INVALIDARG},
+        {"GetTabsSettings null index", [](VexaControl& c) { return c.GetTabsSettings(tabs, 4, nullptr); }, E_INVALIDARG,
+         E_INVALIDARG},
+        {"GetTabsSettings 5", [](VexaControl& c) { return c.GetTabsSettings(tabs, 5, &value); }, E_INVALIDARG,
+         E_INVALIDARG},
+        {"GetTabsSettings",
+         [](VexaControl& c) {
+             const HRESULT hr = c.GetTabsSettings(tabs, 4, &value);
+             for (TabSettingsStruct& tab : tabs)
+                 SysFreeString(std::exchange(tab.ProposedSymbol, nullptr));
+             return hr;
+         },
+         E_UNEXPECTED, S_OK},
+        {"SetPreferences null", [](VexaControl& c) { return c.SetPreferences(nullptr); }, E_POINTER, E_POINTER},
+        {"SetPreferences", [](VexaControl& c) { return c.SetPreferences(&preferences); }, E_UNEXPECTED, S_OK},
+        {"SetQuantity", [](VexaControl& c) { return c.SetQuantity(3); }, E_UNEXPECTED, S_OK},
+        {"IsQuantityModified null", [](VexaControl& c) { return c.IsQuantityModified(nullptr); }, E_UNEXPECTED,
+         E_POINTER},
+        {"IsQuantityModified", [](VexaControl& c) { return c.IsQuantityModified(&value); }, E_UNEXPECTED, S_OK},
         {"SetScaleCompressionRatio null", [](VexaControl& c) { return c.SetScaleCompressionRatio(nullptr, 2); },
-         E_UNEXPECTED},
+         E_UNEXPECTED, E_POINTER},
+        {"SetScaleCompressionRatio", [](VexaControl& c) { return c.SetScaleCompressionRatio(text, 2); }, E_UNEXPECTED,
+         S_OK},
+        {"SetScaleCompressionModeState null", [](VexaControl& c) { return c.SetScaleCompressionModeState(nullptr, 1); },
+         E_UNEXPECTED, E_POINTER},
         {"SetScaleCompressionModeState", [](VexaControl& c) { return c.SetScaleCompressionModeState(text, 1); },
-         E_UNEXPECTED},
+         E_UNEXPECTED, S_OK},
+        {"GetScaleCompressionModeState null symbol",
+         [](VexaControl& c) { return c.GetScaleCompressionModeState(nullptr, &value); }, E_UNEXPECTED, E_POINTER},
         {"GetScaleCompressionModeState null",
-         [](VexaControl& c) { return c.GetScaleCompressionModeState(text, nullptr); }, E_UNEXPECTED},
-        {"OnOrderEvent no transactions", [](VexaControl& c) { return c.OnOrderEvent(&status, nullptr, 0); }, E_POINTER},
-        {"OnOrderEvent", [](VexaControl& c) { return c.OnOrderEvent(&status, &transaction, 1); }, E_UNEXPECTED},
-        {"OnQuoteDOMEvent null", [](VexaControl& c) { return c.OnQuoteDOMEvent(&level, 1, nullptr); }, E_POINTER},
-        {"OnQuoteDOMEvent", [](VexaControl& c) { return c.OnQuoteDOMEvent(&level, 1, &last); }, E_UNEXPECTED},
-        {"OnQuoteExEvent null", [](VexaControl& c) { return c.OnQuoteExEvent(nullptr, &thermometer); }, E_POINTER},
-        {"OnQuoteExEvent", [](VexaControl& c) { return c.OnQuoteExEvent(text, &thermometer); }, E_UNEXPECTED},
+         [](VexaControl& c) { return c.GetScaleCompressionModeState(text, nullptr); }, E_UNEXPECTED, E_POINTER},
+        {"GetScaleCompressionModeState", [](VexaControl& c) { return c.GetScaleCompressionModeState(text, &value); },
+         E_UNEXPECTED, S_OK},
+        {"OnOrderEvent null", [](VexaControl& c) { return c.OnOrderEvent(nullptr, &transaction, 1); }, E_POINTER,
+         E_POINTER},
+        {"OnOrderEvent no transactions", [](VexaControl& c) { return c.OnOrderEvent(&status, nullptr, 0); }, E_POINTER,
+         E_POINTER},
+        {"OnOrderEvent", [](VexaControl& c) { return c.OnOrderEvent(&status, &transaction, 1); }, E_UNEXPECTED, S_OK},
+        {"OnQuoteDOMEvent null levels", [](VexaControl& c) { return c.OnQuoteDOMEvent(nullptr, 0, &last); }, E_POINTER,
+         E_POINTER},
+        {"OnQuoteDOMEvent null", [](VexaControl& c) { return c.OnQuoteDOMEvent(&level, 1, nullptr); }, E_POINTER,
+         E_POINTER},
+        {"OnQuoteDOMEvent", [](VexaControl& c) { return c.OnQuoteDOMEvent(&level, 1, &last); }, E_UNEXPECTED, S_OK},
+        {"OnQuoteExEvent null", [](VexaControl& c) { return c.OnQuoteExEvent(nullptr, &thermometer); }, E_POINTER,
+         E_POINTER},
+        {"OnQuoteExEvent null data", [](VexaControl& c) { return c.OnQuoteExEvent(text, nullptr); }, E_POINTER,
+         E_POINTER},
+        {"OnQuoteExEvent", [](VexaControl& c) { return c.OnQuoteExEvent(text, &thermometer); }, E_UNEXPECTED, S_OK},
         {"OnVolumeUpdateEvent null", [](VexaControl& c) { return c.OnVolumeUpdateEvent(nullptr, 2, &statistics); },
-         E_UNEXPECTED},
-        {"OnSymbolEvent null", [](VexaControl& c) { return c.OnSymbolEvent(nullptr); }, E_POINTER},
-        {"OnSymbolEvent", [](VexaControl& c) { return c.OnSymbolEvent(&symbol); }, E_UNEXPECTED},
-        {"OnReferenceSymbolEvent null", [](VexaControl& c) { return c.OnReferenceSymbolEvent(nullptr); }, E_POINTER},
-        {"OnPositionEvent", [](VexaControl& c) { return c.OnPositionEvent(1, 1, 1, 1, 0, 0, 0); }, E_UNEXPECTED},
+         E_UNEXPECTED, E_POINTER},
+        {"OnVolumeUpdateEvent null statistics",
+         [](VexaControl& c) { return c.OnVolumeUpdateEvent(nullptr, 0, nullptr); }, E_UNEXPECTED, E_POINTER},
+        {"OnVolumeUpdateEvent none", [](VexaControl& c) { return c.OnVolumeUpdateEvent(nullptr, 0, &statistics); },
+         E_UNEXPECTED, S_OK},
+        {"OnSymbolEvent null", [](VexaControl& c) { return c.OnSymbolEvent(nullptr); }, E_POINTER, E_POINTER},
+        // A record without a symbol is refused once the checks have passed.
+        {"OnSymbolEvent", [](VexaControl& c) { return c.OnSymbolEvent(&symbol); }, E_UNEXPECTED, E_INVALIDARG},
+        {"OnReferenceSymbolEvent null", [](VexaControl& c) { return c.OnReferenceSymbolEvent(nullptr); }, E_POINTER,
+         E_POINTER},
+        {"OnReferenceSymbolEvent", [](VexaControl& c) { return c.OnReferenceSymbolEvent(&symbol); }, E_UNEXPECTED,
+         S_OK},
+        {"OnPositionEvent", [](VexaControl& c) { return c.OnPositionEvent(1, 1, 1, 1, 0, 0, 0); }, E_UNEXPECTED, S_OK},
+        {"OnNetPositionEvent null", [](VexaControl& c) { return c.OnNetPositionEvent(nullptr, 0, nullptr); }, E_POINTER,
+         E_POINTER},
         {"OnNetPositionEvent no details", [](VexaControl& c) { return c.OnNetPositionEvent(&position, 2, nullptr); },
-         E_POINTER},
-        {"OnNetPositionEvent", [](VexaControl& c) { return c.OnNetPositionEvent(&position, 0, nullptr); },
-         E_UNEXPECTED},
+         E_POINTER, E_POINTER},
+        {"OnNetPositionEvent", [](VexaControl& c) { return c.OnNetPositionEvent(&position, 0, nullptr); }, E_UNEXPECTED,
+         S_OK},
         {"OnOrderEnablementEvent null",
-         [](VexaControl& c) { return c.OnOrderEnablementEvent(text, nullptr, text, ESmartOrderEnablements{}); },
+         [enablement](VexaControl& c) { return c.OnOrderEnablementEvent(text, nullptr, text, enablement); }, E_POINTER,
          E_POINTER},
+        {"OnOrderEnablementEvent",
+         [enablement](VexaControl& c) { return c.OnOrderEnablementEvent(text, text, text, enablement); }, E_UNEXPECTED,
+         S_OK},
         {"OnResolutionFailedEvent null", [](VexaControl& c) { return c.OnResolutionFailedEvent(nullptr); },
-         E_UNEXPECTED},
-        {"OnAccountEvent null", [](VexaControl& c) { return c.OnAccountEvent(nullptr); }, E_POINTER},
-        {"OnAccountEvent", [](VexaControl& c) { return c.OnAccountEvent(&account); }, E_UNEXPECTED},
-        {"OnCancelReportEvent null", [](VexaControl& c) { return c.OnCancelReportEvent(nullptr); }, E_POINTER},
-        {"OnCancelReportEvent", [](VexaControl& c) { return c.OnCancelReportEvent(&report); }, E_FAIL},
-        {"OnWorkUpEvent null", [](VexaControl& c) { return c.OnWorkUpEvent(nullptr); }, E_UNEXPECTED},
-        {"EnableIcebergs", [](VexaControl& c) { return c.EnableIcebergs(1); }, E_UNEXPECTED},
+         E_UNEXPECTED, S_OK},
+        {"OnAccountEvent null", [](VexaControl& c) { return c.OnAccountEvent(nullptr); }, E_POINTER, E_POINTER},
+        {"OnAccountEvent", [](VexaControl& c) { return c.OnAccountEvent(&account); }, E_UNEXPECTED, S_OK},
+        {"OnCancelReportEvent null", [](VexaControl& c) { return c.OnCancelReportEvent(nullptr); }, E_POINTER,
+         E_POINTER},
+        {"OnCancelReportEvent", [](VexaControl& c) { return c.OnCancelReportEvent(&report); }, E_FAIL, S_OK},
+        {"OnWorkUpEvent null", [](VexaControl& c) { return c.OnWorkUpEvent(nullptr); }, E_UNEXPECTED, S_OK},
+        {"EnableIcebergs", [](VexaControl& c) { return c.EnableIcebergs(1); }, E_UNEXPECTED, S_OK},
         {"GetOrderDurationFillPolicy null",
-         [](VexaControl& c) { return c.GetOrderDurationFillPolicy(&duration, nullptr, &fill); }, E_INVALIDARG},
+         [](VexaControl& c) { return c.GetOrderDurationFillPolicy(&duration, nullptr, &fill); }, E_INVALIDARG,
+         E_INVALIDARG},
         {"GetOrderDurationFillPolicy",
-         [](VexaControl& c) { return c.GetOrderDurationFillPolicy(&duration, &date, &fill); }, E_FAIL},
+         [](VexaControl& c) { return c.GetOrderDurationFillPolicy(&duration, &date, &fill); }, E_FAIL, S_OK},
         {"SetOrderDurationFillPolicy",
-         [](VexaControl& c) { return c.SetOrderDurationFillPolicy(ZDuration{}, 0, ZFillPolicy{}); }, E_FAIL},
-        {"get_MinMaxInfo null", [](VexaControl& c) { return c.get_MinMaxInfo(nullptr); }, E_POINTER},
-        {"get_MinMaxInfo", [](VexaControl& c) { return c.get_MinMaxInfo(&minMax); }, E_UNEXPECTED},
-        {"Move null", [](VexaControl& c) { return c.Move(nullptr); }, E_POINTER},
-        {"Move", [](VexaControl& c) { return c.Move(&rect); }, E_UNEXPECTED},
-        {"SetFocus", [](VexaControl& c) { return c.SetFocus(); }, E_UNEXPECTED},
-        {"Initialize null site", [](VexaControl& c) { return c.Initialize(0, nullptr); }, E_POINTER},
-        {"GetOrder null", [](VexaControl& c) { return c.GetOrder(text, nullptr); }, E_POINTER},
-        {"GetOrder", [](VexaControl& c) { return c.GetOrder(text, &order); }, E_UNEXPECTED},
+         [](VexaControl& c) { return c.SetOrderDurationFillPolicy(ZDuration{}, 0, ZFillPolicy{}); }, E_FAIL, S_OK},
+        {"get_MinMaxInfo null", [](VexaControl& c) { return c.get_MinMaxInfo(nullptr); }, E_POINTER, E_POINTER},
+        {"get_MinMaxInfo", [](VexaControl& c) { return c.get_MinMaxInfo(&minMax); }, E_UNEXPECTED, S_OK},
+        {"Move null", [](VexaControl& c) { return c.Move(nullptr); }, E_POINTER, E_POINTER},
+        {"Move", [](VexaControl& c) { return c.Move(&rect); }, E_UNEXPECTED, S_OK},
+        {"SetFocus", [](VexaControl& c) { return c.SetFocus(); }, E_UNEXPECTED, S_OK},
+        {"Initialize null site", [](VexaControl& c) { return c.Initialize(0, nullptr); }, E_POINTER, E_POINTER},
+        {"GetOrder null", [](VexaControl& c) { return c.GetOrder(text, nullptr); }, E_POINTER, E_POINTER},
+        // No order of the hub answers, nor one for no GUID.
+        {"GetOrder", [](VexaControl& c) { return c.GetOrder(text, &order); }, E_UNEXPECTED, E_FAIL},
+        {"GetOrder null GUID", [](VexaControl& c) { return c.GetOrder(nullptr, &order); }, E_UNEXPECTED, E_FAIL},
+        // The providers manager is made with the control.
+        {"SetProvidersManager null", [](VexaControl& c) { return c.SetProvidersManager(nullptr); }, S_OK, S_OK},
     };
 }
 
@@ -123,6 +176,15 @@ TEST_F(ControlTest, BeforeInitializeEachMethodAnswersItsCheckInItsOrder)
     for (const Call& c : Calls())
         EXPECT_EQ(c.call(*control), c.beforeInitialize) << c.name;
     EXPECT_TRUE(host.Calls().empty());
+}
+
+TEST_F(ControlTest, AfterInitializeEachMethodAnswersItsCheckInItsOrder)
+{
+    ASSERT_EQ(Initialize(), S_OK);
+    for (const Call& c : Calls())
+        EXPECT_EQ(c.call(*control), c.afterInitialize) << c.name;
+    Pump();
+    EXPECT_EQ(control->Initialize(Parent(), &host), E_UNEXPECTED);
 }
 
 TEST_F(ControlTest, AHalfInitialisedControlAnswersEveryMethodWithoutACrash)
