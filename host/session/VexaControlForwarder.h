@@ -48,9 +48,10 @@ public:
         if (!tabs || !active || count != 4)
             return E_INVALIDARG;
         int index = 0;
-        const HRESULT hr = router_.GetTabsSettings(tabs, 4, &index);
+        if (const HRESULT hr = router_.GetTabsSettings(tabs, 4, &index); FAILED(hr))
+            return hr;
         *active = index;
-        return FAILED(hr) ? hr : S_OK;
+        return S_OK;
     }
     STDMETHOD(SetPreferences)(TrelvoPrefStruct* preferences) override
     {

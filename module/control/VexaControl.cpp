@@ -207,8 +207,11 @@ STDMETHODIMP VexaControl::GetTabsSettings(TabSettingsStruct* tabSettings, INT ta
             return E_INVALIDARG;
         if (!router_)
             return E_UNEXPECTED;
+        // The router's failure (no view to read, a symbol that could not be copied) leaves the records
+        // unfilled, which the host must hear of.
         int index = 0;
-        router_->GetTabsSettings(tabSettings, 4, &index);
+        if (const HRESULT hr = router_->GetTabsSettings(tabSettings, 4, &index); FAILED(hr))
+            return hr;
         *nActiveTabIndex = index;
         return S_OK;
     });

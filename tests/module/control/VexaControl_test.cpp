@@ -196,6 +196,14 @@ TEST_F(ControlTest, AHalfInitialisedControlAnswersEveryMethodWithoutACrash)
         (void)c.call(*control);
     Pump();
     EXPECT_EQ(Initialize(), E_UNEXPECTED);
+    // The router without its view fills no tab records and says so, instead of an S_OK over records the
+    // host would take as filled.
+    TabSettingsStruct tabs[4]{};
+    LONG active = -1;
+    EXPECT_EQ(control->GetTabsSettings(tabs, 4, &active), E_UNEXPECTED);
+    EXPECT_EQ(active, -1);
+    for (const TabSettingsStruct& tab : tabs)
+        EXPECT_EQ(tab.ProposedSymbol, nullptr);
 }
 
 TEST_F(ControlTest, InitializeBuildsTheViewInTheParentAndASecondCallChangesNothing)
