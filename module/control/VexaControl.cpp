@@ -5,6 +5,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "module/hub/ZOrderStatus.h"
 #include "module/hub/ZShellMgr.h"
@@ -43,8 +45,49 @@ private:
 
 }  // namespace
 
-template <typename Body>
-HRESULT VexaControl::Enter(const wchar_t* method, ModuleState state, Body&& body)
+// The methods that run in the caller's module state; every other method of the four interfaces switches
+// to the module's class-library state for its duration (FinalConstruct, which is no entry, keeps the
+// caller's state too).
+constexpr std::wstring_view kKeepModuleState[] = {L"IsQuantityModified", L"SetScaleCompressionRatio",
+                                                  L"SetScaleCompressionModeState", L"GetScaleCompressionModeState",
+                                                  L"SetProvidersManager"};
+
+consteval VexaControl::Method::Method(const wchar_t* methodName) : name(methodName), switchesModuleState(true)
+{
+    for (const std::wstring_view keeps : kKeepModuleState)
+        if (keeps == methodName)
+            switchesModuleState = false;
+}
+
+bool VexaControl::Holds(const Check& check) const
+{
+    if (check.kind == Check::Kind::Argument)
+        return check.holds;
+    bool set = false;
+    switch (check.member) {
+    case Member::Router:
+        set = router_ != nullptr;
+        break;
+    case Member::Hub:
+        set = hub_ != nullptr;
+        break;
+    case Member::Shell:
+        set = shell_ != nullptr;
+        break;
+    case Member::Providers:
+        set = providers_ != nullptr;
+        break;
+    }
+    return check.kind == Check::Kind::Set ? set : !set;
+}
+
+// Every method of the four interfaces, from the thread check to the exception boundary. A method's checks
+// run in the order it lists them and the first that fails answers, with nothing else done; then the
+// effect runs, and answers S_OK unless it answers itself. The entry checks nothing a method does not
+// list: an argument that no check names goes to the graph as it is, which takes a null text as the empty
+// one and a null record or a count below 1 as none.
+template <typename Effect>
+HRESULT VexaControl::Enter(Method method, std::initializer_list<Check> checks, Effect&& effect)
 {
     if (const HRESULT wrongThread = apartment_.Check(); FAILED(wrongThread))
         return wrongThread;
@@ -53,12 +96,20 @@ HRESULT VexaControl::Enter(const wchar_t* method, ModuleState state, Body&& body
     const platform::EntryScope entry;
     const KeepAlive alive(static_cast<IVexaControl*>(this));
     std::optional<AFX_MAINTAIN_STATE2> moduleState;
-    if (state == ModuleState::Switch)
+    if (method.switchesModuleState)
         moduleState.emplace(AfxGetStaticModuleState());
     try {
-        return body();
+        for (const Check& check : checks)
+            if (!Holds(check))
+                return check.answer;
+        if constexpr (std::is_void_v<std::invoke_result_t<Effect&>>) {
+            effect();
+            return S_OK;
+        } else {
+            return effect();
+        }
     } catch (...) {
-        return AnswerException(method);
+        return AnswerException(method.name);
     }
 }
 
@@ -190,165 +241,98 @@ bool VexaControl::InitializeImpl(HWND parent, const RECT& client, IUnknown* site
 
 STDMETHODIMP VexaControl::SetTabsSettings(TabSettingsStruct* tabSettings, INT tabsCount, LONG nActiveTabIndex)
 {
-    return Enter(L"SetTabsSettings", ModuleState::Switch, [&]() -> HRESULT {
-        if (!tabSettings || tabsCount != 4)
-            return E_INVALIDARG;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->SetTabsSettings(tabSettings, 4, nActiveTabIndex);
-        return S_OK;
-    });
+    return Enter(L"SetTabsSettings", {Argument(tabSettings && tabsCount == 4, E_INVALIDARG), Uses(Member::Router)},
+                 [&] { router_->SetTabsSettings(tabSettings, 4, nActiveTabIndex); });
 }
 
 STDMETHODIMP VexaControl::GetTabsSettings(TabSettingsStruct* tabSettings, INT tabsCount, LONG* nActiveTabIndex)
 {
-    return Enter(L"GetTabsSettings", ModuleState::Switch, [&]() -> HRESULT {
-        if (!tabSettings || !nActiveTabIndex || tabsCount != 4)
-            return E_INVALIDARG;
-        if (!router_)
-            return E_UNEXPECTED;
-        // The router's failure (no view to read, a symbol that could not be copied) leaves the records
-        // unfilled, which the host must hear of.
-        int index = 0;
-        if (const HRESULT hr = router_->GetTabsSettings(tabSettings, 4, &index); FAILED(hr))
-            return hr;
-        *nActiveTabIndex = index;
-        return S_OK;
-    });
+    return Enter(L"GetTabsSettings",
+                 {Argument(tabSettings && nActiveTabIndex && tabsCount == 4, E_INVALIDARG), Uses(Member::Router)}, [&] {
+                     // The router's failure (no view to read, a symbol that could not be copied) leaves the
+                     // records unfilled, which the host must hear of.
+                     int index = 0;
+                     if (const HRESULT hr = router_->GetTabsSettings(tabSettings, 4, &index); FAILED(hr))
+                         return hr;
+                     *nActiveTabIndex = index;
+                     return S_OK;
+                 });
 }
 
 STDMETHODIMP VexaControl::SetPreferences(TrelvoPrefStruct* pPreferences)
 {
-    return Enter(L"SetPreferences", ModuleState::Switch, [&]() -> HRESULT {
-        if (!pPreferences)
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->SetPreferences(pPreferences);
-        return S_OK;
-    });
+    return Enter(L"SetPreferences", {Pointers(pPreferences), Uses(Member::Router)},
+                 [&] { router_->SetPreferences(pPreferences); });
 }
 
 STDMETHODIMP VexaControl::SetQuantity(LONG nQuantity)
 {
-    return Enter(L"SetQuantity", ModuleState::Switch, [&]() -> HRESULT {
-        if (!hub_)
-            return E_UNEXPECTED;
+    return Enter(L"SetQuantity", {Uses(Member::Hub)}, [&] {
         Deliver([hub = hub_.get(), nQuantity] { hub->SetQuantity(static_cast<unsigned long>(nQuantity)); });
-        return S_OK;
     });
 }
 
 STDMETHODIMP VexaControl::IsQuantityModified(LONG* bIsModified)
 {
-    return Enter(L"IsQuantityModified", ModuleState::Keep, [&]() -> HRESULT {
-        if (!shell_)
-            return E_UNEXPECTED;
-        if (!bIsModified)
-            return E_POINTER;
-        *bIsModified = shell_->IsQuantityModified() ? 1 : 0;
-        return S_OK;
-    });
+    return Enter(L"IsQuantityModified", {Uses(Member::Shell), Pointers(bIsModified)},
+                 [&] { *bIsModified = shell_->IsQuantityModified() ? 1 : 0; });
 }
 
 STDMETHODIMP VexaControl::SetScaleCompressionRatio(BSTR bstrSymbol, INT nScaleCompressionRatio)
 {
-    return Enter(L"SetScaleCompressionRatio", ModuleState::Keep, [&]() -> HRESULT {
-        if (!hub_)
-            return E_UNEXPECTED;
-        if (!bstrSymbol)
-            return E_POINTER;
+    return Enter(L"SetScaleCompressionRatio", {Uses(Member::Hub), Pointers(bstrSymbol)}, [&] {
         Deliver([hub = hub_.get(), symbol = Text(bstrSymbol), nScaleCompressionRatio] {
             hub->SetScaleCompressionRatio(symbol, nScaleCompressionRatio);
         });
-        return S_OK;
     });
 }
 
 STDMETHODIMP VexaControl::SetScaleCompressionModeState(BSTR bstrSymbol, LONG bState)
 {
-    return Enter(L"SetScaleCompressionModeState", ModuleState::Keep, [&]() -> HRESULT {
-        if (!hub_)
-            return E_UNEXPECTED;
-        if (!bstrSymbol)
-            return E_POINTER;
+    return Enter(L"SetScaleCompressionModeState", {Uses(Member::Hub), Pointers(bstrSymbol)}, [&] {
         // Only 1 turns the mode on.
         Deliver([hub = hub_.get(), symbol = Text(bstrSymbol), on = bState == 1] {
             hub->SetScaleCompressionModeState(symbol, on);
         });
-        return S_OK;
     });
 }
 
 STDMETHODIMP VexaControl::GetScaleCompressionModeState(BSTR bstrSymbol, LONG* bState)
 {
-    return Enter(L"GetScaleCompressionModeState", ModuleState::Keep, [&]() -> HRESULT {
-        if (!hub_)
-            return E_UNEXPECTED;
-        if (!bstrSymbol || !bState)
-            return E_POINTER;
-        *bState = hub_->GetScaleCompressionModeState(Text(bstrSymbol)) ? 1 : 0;
-        return S_OK;
-    });
+    return Enter(L"GetScaleCompressionModeState", {Uses(Member::Hub), Pointers(bstrSymbol, bState)},
+                 [&] { *bState = hub_->GetScaleCompressionModeState(Text(bstrSymbol)) ? 1 : 0; });
 }
 
 STDMETHODIMP VexaControl::OnOrderEvent(OrderStatusStruct* pZOrderStatus, OrderTransactionStruct* transactions,
                                        INT transactionsCount)
 {
-    return Enter(L"OnOrderEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!pZOrderStatus || !transactions)
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->OnOrderEvent(pZOrderStatus, transactions, transactionsCount);
-        return S_OK;
-    });
+    return Enter(L"OnOrderEvent", {Pointers(pZOrderStatus, transactions), Uses(Member::Router)},
+                 [&] { router_->OnOrderEvent(pZOrderStatus, transactions, transactionsCount); });
 }
 
 STDMETHODIMP VexaControl::OnQuoteDOMEvent(DOMDataStruct* domData, INT domDataCount, LastTradeInfoStruct* pLastTradeInfo)
 {
-    return Enter(L"OnQuoteDOMEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!domData || !pLastTradeInfo)
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->OnQuoteDOMEvent(domDataCount, domData, pLastTradeInfo);
-        return S_OK;
-    });
+    return Enter(L"OnQuoteDOMEvent", {Pointers(domData, pLastTradeInfo), Uses(Member::Router)},
+                 [&] { router_->OnQuoteDOMEvent(domDataCount, domData, pLastTradeInfo); });
 }
 
 STDMETHODIMP VexaControl::OnQuoteExEvent(BSTR FullSymbol, ThermometerDataStruct* pThemometerData)
 {
-    return Enter(L"OnQuoteExEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!FullSymbol || !pThemometerData)
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->OnQuoteExEvent(ConvertThermometerData(FullSymbol, *pThemometerData));
-        return S_OK;
-    });
+    return Enter(L"OnQuoteExEvent", {Pointers(FullSymbol, pThemometerData), Uses(Member::Router)},
+                 [&] { router_->OnQuoteExEvent(ConvertThermometerData(FullSymbol, *pThemometerData)); });
 }
 
 STDMETHODIMP VexaControl::OnVolumeUpdateEvent(VolumeDataStruct* volumeData, INT volumeDataCount,
                                               VolumeStatisticsStruct* pVolumeStatistics)
 {
-    return Enter(L"OnVolumeUpdateEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!router_)
-            return E_UNEXPECTED;
-        if (!pVolumeStatistics || (!volumeData && volumeDataCount > 0))
-            return E_POINTER;
-        router_->OnVolumeUpdateEvent(volumeData, volumeDataCount, pVolumeStatistics);
-        return S_OK;
-    });
+    return Enter(L"OnVolumeUpdateEvent",
+                 {Uses(Member::Router), Argument(pVolumeStatistics && (volumeData || volumeDataCount <= 0), E_POINTER)},
+                 [&] { router_->OnVolumeUpdateEvent(volumeData, volumeDataCount, pVolumeStatistics); });
 }
 
 STDMETHODIMP VexaControl::OnSymbolEvent(SymbolInfoStruct* pZSymbolInfo)
 {
-    return Enter(L"OnSymbolEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!pZSymbolInfo)
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
+    return Enter(L"OnSymbolEvent", {Pointers(pZSymbolInfo), Uses(Member::Router)}, [&] {
         if (router_->RefuseUnusableSymbol(*pZSymbolInfo))
             return E_INVALIDARG;
         router_->OnSymbolEvent(pZSymbolInfo);
@@ -358,139 +342,92 @@ STDMETHODIMP VexaControl::OnSymbolEvent(SymbolInfoStruct* pZSymbolInfo)
 
 STDMETHODIMP VexaControl::OnReferenceSymbolEvent(SymbolInfoStruct* pZSymbolInfo)
 {
-    return Enter(L"OnReferenceSymbolEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!pZSymbolInfo)
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->OnReferenceSymbolEvent(pZSymbolInfo);
-        return S_OK;
-    });
+    return Enter(L"OnReferenceSymbolEvent", {Pointers(pZSymbolInfo), Uses(Member::Router)},
+                 [&] { router_->OnReferenceSymbolEvent(pZSymbolInfo); });
 }
 
 STDMETHODIMP VexaControl::OnPositionEvent(LONG nQuantity, double dPrice, double dOTE, double dProfitLoss,
                                           LONG bIsOption, LONG bIsOTEAsRequested, LONG bIsInvalidPosition)
 {
-    return Enter(L"OnPositionEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!router_)
-            return E_UNEXPECTED;
+    return Enter(L"OnPositionEvent", {Uses(Member::Router)}, [&] {
         router_->OnPositionEvent(nQuantity, dPrice, dOTE, dProfitLoss, bIsOption, bIsOTEAsRequested,
                                  bIsInvalidPosition);
-        return S_OK;
     });
 }
 
 STDMETHODIMP VexaControl::OnNetPositionEvent(sNetOpenPosition* i_pNetOpenPosition, INT i_nNumberPositionDetails,
                                              sNetOpenPositionDetail* i_pNetOpenPositionDetails)
 {
-    return Enter(L"OnNetPositionEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!i_pNetOpenPosition || (i_nNumberPositionDetails != 0 && !i_pNetOpenPositionDetails))
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->OnNetPositionEvent(i_pNetOpenPosition, i_nNumberPositionDetails, i_pNetOpenPositionDetails);
-        return S_OK;
-    });
+    return Enter(
+        L"OnNetPositionEvent",
+        {Argument(i_pNetOpenPosition && (i_nNumberPositionDetails == 0 || i_pNetOpenPositionDetails), E_POINTER),
+         Uses(Member::Router)},
+        [&] { router_->OnNetPositionEvent(i_pNetOpenPosition, i_nNumberPositionDetails, i_pNetOpenPositionDetails); });
 }
 
 STDMETHODIMP VexaControl::OnOrderEnablementEvent(BSTR i_bstrFCMID, BSTR i_bstrInstrument,
                                                  BSTR i_bstrOrderOptionsEnablements,
                                                  ESmartOrderEnablements i_eSmartOrderEnablements)
 {
-    return Enter(L"OnOrderEnablementEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!i_bstrFCMID || !i_bstrInstrument || !i_bstrOrderOptionsEnablements)
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->OnOrderEnablementEvent(i_bstrFCMID, i_bstrInstrument, i_bstrOrderOptionsEnablements,
-                                        i_eSmartOrderEnablements);
-        return S_OK;
-    });
+    return Enter(L"OnOrderEnablementEvent",
+                 {Pointers(i_bstrFCMID, i_bstrInstrument, i_bstrOrderOptionsEnablements), Uses(Member::Router)}, [&] {
+                     router_->OnOrderEnablementEvent(i_bstrFCMID, i_bstrInstrument, i_bstrOrderOptionsEnablements,
+                                                     i_eSmartOrderEnablements);
+                 });
 }
 
 STDMETHODIMP VexaControl::OnResolutionFailedEvent(BSTR)
 {
-    return Enter(L"OnResolutionFailedEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->OnResolutionFailedEvent();
-        return S_OK;
-    });
+    return Enter(L"OnResolutionFailedEvent", {Uses(Member::Router)}, [&] { router_->OnResolutionFailedEvent(); });
 }
 
 STDMETHODIMP VexaControl::OnAccountEvent(AccountStruct* pZAccount)
 {
-    return Enter(L"OnAccountEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!pZAccount)
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->OnAccountEvent(pZAccount);
-        return S_OK;
-    });
+    return Enter(L"OnAccountEvent", {Pointers(pZAccount), Uses(Member::Router)},
+                 [&] { router_->OnAccountEvent(pZAccount); });
 }
 
 STDMETHODIMP VexaControl::OnCancelReportEvent(CancelReportStruct* i_cancelReport)
 {
-    return Enter(L"OnCancelReportEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!i_cancelReport)
-            return E_POINTER;
-        if (!router_)
-            return E_FAIL;
-        router_->OnCancelReportEvent(ConvertCancelReport(*i_cancelReport));
-        return S_OK;
-    });
+    return Enter(L"OnCancelReportEvent", {Pointers(i_cancelReport), Uses(Member::Router, E_FAIL)},
+                 [&] { router_->OnCancelReportEvent(ConvertCancelReport(*i_cancelReport)); });
 }
 
 STDMETHODIMP VexaControl::OnWorkUpEvent(WorkUpMessage* pWorkUp)
 {
-    return Enter(L"OnWorkUpEvent", ModuleState::Switch, [&]() -> HRESULT {
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->OnWorkUpEvent(pWorkUp);
-        return S_OK;
-    });
+    return Enter(L"OnWorkUpEvent", {Uses(Member::Router)}, [&] { router_->OnWorkUpEvent(pWorkUp); });
 }
 
 STDMETHODIMP VexaControl::EnableIcebergs(LONG i_bEnable)
 {
-    return Enter(L"EnableIcebergs", ModuleState::Switch, [&]() -> HRESULT {
-        if (!shell_)
-            return E_UNEXPECTED;
-        Deliver([shell = shell_.get(), enable = i_bEnable != 0] { shell->EnableIcebergs(enable); });
-        return S_OK;
-    });
+    return Enter(L"EnableIcebergs", {Uses(Member::Shell)},
+                 [&] { Deliver([shell = shell_.get(), enable = i_bEnable != 0] { shell->EnableIcebergs(enable); }); });
 }
 
 STDMETHODIMP VexaControl::GetOrderDurationFillPolicy(ZDuration* o_peDurationType, DATE* o_pfDurationDate,
                                                      ZFillPolicy* o_peFillPolicy)
 {
-    return Enter(L"GetOrderDurationFillPolicy", ModuleState::Switch, [&]() -> HRESULT {
-        if (!o_peDurationType || !o_pfDurationDate || !o_peFillPolicy)
-            return E_INVALIDARG;
-        if (!shell_)
-            return E_FAIL;
-        ZOrderDurationFillPolicy policy;
-        shell_->GetOrderDurationFillPolicy(policy);
-        *o_peDurationType = policy.policy.duration;
-        *o_pfDurationDate = static_cast<DATE>(policy.date);
-        *o_peFillPolicy = policy.policy.fillPolicy;
-        return S_OK;
-    });
+    return Enter(
+        L"GetOrderDurationFillPolicy",
+        {Argument(o_peDurationType && o_pfDurationDate && o_peFillPolicy, E_INVALIDARG), Uses(Member::Shell, E_FAIL)},
+        [&] {
+            ZOrderDurationFillPolicy policy;
+            shell_->GetOrderDurationFillPolicy(policy);
+            *o_peDurationType = policy.policy.duration;
+            *o_pfDurationDate = static_cast<DATE>(policy.date);
+            *o_peFillPolicy = policy.policy.fillPolicy;
+        });
 }
 
 STDMETHODIMP VexaControl::SetOrderDurationFillPolicy(ZDuration i_eDurationType, DATE i_fDurationDate,
                                                      ZFillPolicy i_eFillPolicy)
 {
-    return Enter(L"SetOrderDurationFillPolicy", ModuleState::Switch, [&]() -> HRESULT {
-        if (!shell_)
-            return E_FAIL;
+    return Enter(L"SetOrderDurationFillPolicy", {Uses(Member::Shell, E_FAIL)}, [&] {
         const COleDateTime date(i_fDurationDate);
         Deliver(
             [shell = shell_.get(), policy = ZOrderDurationFillPolicy::FromHost(i_eDurationType, date, i_eFillPolicy)] {
                 shell->SetOrderDurationFillPolicy(policy);
             });
-        return S_OK;
     });
 }
 
@@ -498,23 +435,13 @@ STDMETHODIMP VexaControl::SetOrderDurationFillPolicy(ZDuration i_eDurationType, 
 
 STDMETHODIMP VexaControl::get_MinMaxInfo(MinMaxInfo* pMinMaxInfo)
 {
-    return Enter(L"get_MinMaxInfo", ModuleState::Switch, [&]() -> HRESULT {
-        if (!pMinMaxInfo)
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->GetMinMaxInfo(pMinMaxInfo);
-        return S_OK;
-    });
+    return Enter(L"get_MinMaxInfo", {Pointers(pMinMaxInfo), Uses(Member::Router)},
+                 [&] { router_->GetMinMaxInfo(pMinMaxInfo); });
 }
 
 STDMETHODIMP VexaControl::Initialize(UINT hParent, IDornSiteService* pIDORNSiteService)
 {
-    return Enter(L"Initialize", ModuleState::Switch, [&]() -> HRESULT {
-        if (!pIDORNSiteService)
-            return E_POINTER;
-        if (router_)
-            return E_UNEXPECTED;
+    return Enter(L"Initialize", {Pointers(pIDORNSiteService), NotInitialised()}, [&] {
         const HWND parent = HandleFromValue<HWND>(hParent);
         RECT client{};
         if (!GetClientRect(parent, &client))
@@ -535,26 +462,16 @@ STDMETHODIMP VexaControl::Initialize(UINT hParent, IDornSiteService* pIDORNSiteS
 
 STDMETHODIMP VexaControl::Move(tagRECT* pClientrect)
 {
-    return Enter(L"Move", ModuleState::Switch, [&]() -> HRESULT {
-        if (!pClientrect)
-            return E_POINTER;
-        if (!router_)
-            return E_UNEXPECTED;
-        router_->Move(pClientrect);
-        return S_OK;
-    });
+    return Enter(L"Move", {Pointers(pClientrect), Uses(Member::Router)}, [&] { router_->Move(pClientrect); });
 }
 
 STDMETHODIMP VexaControl::SetFocus()
 {
-    return Enter(L"SetFocus", ModuleState::Switch, [&]() -> HRESULT {
-        if (!shell_)
-            return E_UNEXPECTED;
+    return Enter(L"SetFocus", {Uses(Member::Shell)}, [&] {
         Deliver([shell = shell_.get()] {
             ::SetActiveWindow(shell->m_hWnd);
             ::SetFocus(shell->m_hWnd);
         });
-        return S_OK;
     });
 }
 
@@ -562,11 +479,7 @@ STDMETHODIMP VexaControl::SetFocus()
 
 STDMETHODIMP VexaControl::GetOrder(BSTR i_bstrOrderGuid, InternalOrderStatusStruct* o_pOrderStatus)
 {
-    return Enter(L"GetOrder", ModuleState::Switch, [&]() -> HRESULT {
-        if (!o_pOrderStatus)
-            return E_POINTER;
-        if (!hub_)
-            return E_UNEXPECTED;
+    return Enter(L"GetOrder", {Pointers(o_pOrderStatus), Uses(Member::Hub)}, [&] {
         // Hosts may write the GUID in capitals; the hub files orders under its key.
         const std::unique_ptr<ZOrderStatus> found = hub_->FindOrder(
             OrderGuidKey(CString(Text(i_bstrOrderGuid).c_str())).str());
@@ -586,12 +499,9 @@ STDMETHODIMP VexaControl::GetOrder(BSTR i_bstrOrderGuid, InternalOrderStatusStru
 
 STDMETHODIMP VexaControl::SetProvidersManager(ITRIProvidersManager* manager)
 {
-    return Enter(L"SetProvidersManager", ModuleState::Keep, [&]() -> HRESULT {
-        if (!providers_)
-            return E_UNEXPECTED;
+    return Enter(L"SetProvidersManager", {Uses(Member::Providers)}, [&] {
         // The providers manager keeps its own reference to the host's manager until then.
         CComPtr<ITRIProvidersManager> held(manager);
         Deliver([providers = providers_, held] { providers->SetHostManager(held); });
-        return S_OK;
     });
 }

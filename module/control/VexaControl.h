@@ -7,9 +7,10 @@
 // A failed Initialize keeps what it built: the control then counts as initialised, a second Initialize
 // answers E_UNEXPECTED, and the other methods forward to the graph, which answers without a host.
 //
-// Every method runs through one entry (Enter): the thread check, the module's class-library state, an
-// entry of the platform's count (platform/core/entry_depth.h), a reference that keeps the control alive
-// for the call, and the boundary that no exception crosses: one is logged through the hub's logger and
+// Every method runs through one entry (Enter): the thread check, an entry of the platform's count
+// (platform/core/entry_depth.h), a reference that keeps the control alive for the call, the module's
+// class-library state (for all methods but the few VexaControl.cpp lists), the method's checks in its
+// own order, and the boundary that no exception crosses: one is logged through the hub's logger and
 // answered E_INVALIDARG when it names a bad argument (a COM error E_INVALIDARG, std::invalid_argument,
 // std::out_of_range, std::length_error), E_OUTOFMEMORY when memory ran out, else E_FAIL.
 //
@@ -21,6 +22,7 @@
 // answer at once.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 #include "module/control/VexaPartsContext.h"
@@ -114,18 +116,52 @@ public:
     ZShellMgr* GetHub() const { return hub_.get(); }
 
 private:
-    // Whether a method switches to the module's class-library state for its duration (all but the few
-    // that do not).
-    enum class ModuleState { Switch, Keep };
+    // The member of the view's graph that a method uses (empty before Initialize).
+    enum class Member { Router, Hub, Shell, Providers };
+    // One check of a method: the answer when it fails. An argument's check is decided from the arguments
+    // at the call; a member's inside the entry.
+    struct Check {
+        enum class Kind { Argument, Set, Unset };
+        Kind kind;
+        bool holds;
+        Member member;
+        HRESULT answer;
+    };
+    static constexpr Check Argument(bool holds, HRESULT answer)
+    {
+        return {Check::Kind::Argument, holds, Member::Router, answer};
+    }
+    // E_POINTER unless every pointer is given.
+    template <typename... Pointer>
+    static constexpr Check Pointers(const Pointer*... given)
+    {
+        return Argument((... && (given != nullptr)), E_POINTER);
+    }
+    // The answer (E_UNEXPECTED unless the method says otherwise) while the member is empty.
+    static constexpr Check Uses(Member member, HRESULT answer = E_UNEXPECTED)
+    {
+        return {Check::Kind::Set, false, member, answer};
+    }
+    // E_UNEXPECTED once the control is initialised (its router set).
+    static constexpr Check NotInitialised() { return {Check::Kind::Unset, false, Member::Router, E_UNEXPECTED}; }
+    // A method by its name, for the log, and whether it switches to the module's class-library state
+    // for its duration (VexaControl.cpp lists the few that do not).
+    struct Method {
+        consteval Method(const wchar_t* methodName);
+        const wchar_t* name;
+        bool switchesModuleState;
+    };
     // The parts factory the shell is made with, over the graph (filled while it is built).
     struct Parts {
         VexaPartsContext context;
         VexaShellParts factory{context};
     };
 
-    // Runs the method's body (which answers its HRESULT) inside the control's one entry.
-    template <typename Body>
-    HRESULT Enter(const wchar_t* method, ModuleState state, Body&& body);
+    // Runs the method inside the control's one entry: its checks in their order, then its effect, which
+    // answers S_OK (or its own HRESULT).
+    template <typename Effect>
+    HRESULT Enter(Method method, std::initializer_list<Check> checks, Effect&& effect);
+    bool Holds(const Check& check) const;
     // The answer to the exception being handled, after its log line.
     HRESULT AnswerException(const wchar_t* method) noexcept;
     // Runs a change the host asks for now, or holds it with the host's events (the router's hold).
