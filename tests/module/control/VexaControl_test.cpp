@@ -58,7 +58,7 @@ std::vector<Call> Calls()
     static DATE date = 0;
     static ZFillPolicy fill{};
     static const BSTR text = SysAllocString(L"ESZ6");
-    const auto enablement = ESmartOrderEnablements{};
+    static constexpr auto enablement = ESmartOrderEnablements{};
     return {
         {"SetTabsSettings null", [](VexaControl& c) { return c.SetTabsSettings(nullptr, 4, 0); }, E_INVALIDARG,
          E_INVALIDARG},
@@ -135,11 +135,10 @@ std::vector<Call> Calls()
         {"OnNetPositionEvent", [](VexaControl& c) { return c.OnNetPositionEvent(&position, 0, nullptr); }, E_UNEXPECTED,
          S_OK},
         {"OnOrderEnablementEvent null",
-         [enablement](VexaControl& c) { return c.OnOrderEnablementEvent(text, nullptr, text, enablement); }, E_POINTER,
+         [](VexaControl& c) { return c.OnOrderEnablementEvent(text, nullptr, text, enablement); }, E_POINTER,
          E_POINTER},
         {"OnOrderEnablementEvent",
-         [enablement](VexaControl& c) { return c.OnOrderEnablementEvent(text, text, text, enablement); }, E_UNEXPECTED,
-         S_OK},
+         [](VexaControl& c) { return c.OnOrderEnablementEvent(text, text, text, enablement); }, E_UNEXPECTED, S_OK},
         {"OnResolutionFailedEvent null", [](VexaControl& c) { return c.OnResolutionFailedEvent(nullptr); },
          E_UNEXPECTED, S_OK},
         {"OnAccountEvent null", [](VexaControl& c) { return c.OnAccountEvent(nullptr); }, E_POINTER, E_POINTER},
