@@ -13,8 +13,8 @@ CCellRow::CCellRow(IZCellGrid& grid) : grid_(grid)
 {
     const ZGridColumnLayout& layout = grid.GetColumnLayout();
     const IZCellLayoutSettingsItf* settings = &grid.GetCellLayoutSettings();
-    cells_.reserve(kColumns);
-    for (int column = 0; column < kColumns; ++column) {
+    cells_.reserve(Z_COLUMN_TYPE_COUNT);
+    for (int column = 0; column < Z_COLUMN_TYPE_COUNT; ++column) {
         const bool enabled = column < layout.Count() && layout.IsColumnEnabled(column);
         cells_.push_back(MakeCell(layout.GetColumnType(column), settings, enabled));
     }

@@ -13,14 +13,12 @@ class IZCellGrid;
 
 class CCellRow : public ICellRow {
 public:
-    // The ladder's ten grid columns.
-    static constexpr int kColumns = 10;
-
-    // Makes the cells of grid columns 0 to 9 from the ladder's column layout, with its cell layout
-    // settings and each column's enabled flag. A column of no type gets a plain cell, so that cell i is
-    // always the cell of grid column i.
+    // Makes the cells of grid columns 0 to Z_COLUMN_TYPE_COUNT - 1 (the ladder has one grid column per
+    // column type) from the ladder's column layout, with its cell layout settings and each column's
+    // enabled flag. A column of no type gets a plain cell, so that cell i is always the cell of grid
+    // column i.
     explicit CCellRow(IZCellGrid& grid);
-    // Makes the cell of one column type (a plain cell for a type outside 0..9).
+    // Makes the cell of one column type (a plain cell for a type outside the column types).
     static std::unique_ptr<CCell> MakeCell(EColumnType type, const IZCellLayoutSettingsItf* settings, bool enabled);
 
     // The price of the row's price cell; no price without a price column.

@@ -90,8 +90,6 @@ public:
     static constexpr const wchar_t* kWindowText = L"Trelvo::ZGrid";
     // The height every row starts with, in pixels.
     static constexpr double kInitialRowHeight = 16.0;
-    // The logical column types, 0 to 9.
-    static constexpr int kColumnTypes = 10;
 
     // Where the ladder's traces go (level, text); the default hook writes nothing.
     using TraceHook = std::function<void(int level, const char* text)>;

@@ -1,8 +1,8 @@
 #include "grid/ZGridColumn.h"
 
-const std::array<ZGridColumn, 10>& TradingViewColumns()
+const std::array<ZGridColumn, Z_COLUMN_TYPE_COUNT>& TradingViewColumns()
 {
-    static const std::array<ZGridColumn, 10> columns = {{
+    static const std::array<ZGridColumn, Z_COLUMN_TYPE_COUNT> columns = {{
         {eSell, true, ZGridColumn::kOrderColumn},
         {eVolume, true, ZGridColumn::kNoAction},
         {ePrice, true, ZGridColumn::kPriceColumn},
@@ -19,14 +19,14 @@ const std::array<ZGridColumn, 10>& TradingViewColumns()
 
 ZGridColumnLayout::ZGridColumnLayout()
 {
-    columns_.reserve(kTypes);
+    columns_.reserve(Z_COLUMN_TYPE_COUNT);
     index_.fill(-1);
 }
 
 void ZGridColumnLayout::Add(const ZGridColumn& column)
 {
     columns_.push_back(column);
-    if (IsMappable(column.type))
+    if (IsColumnType(column.type))
         index_[static_cast<std::size_t>(column.type)] = Count() - 1;
 }
 
@@ -37,7 +37,7 @@ EColumnType ZGridColumnLayout::GetColumnType(int column) const
 
 int ZGridColumnLayout::GetColumnIndex(EColumnType type) const
 {
-    return IsMappable(type) ? index_[static_cast<std::size_t>(type)] : -1;
+    return IsColumnType(type) ? index_[static_cast<std::size_t>(type)] : -1;
 }
 
 bool ZGridColumnLayout::MoveColumn(int from, int to)
@@ -57,6 +57,6 @@ void ZGridColumnLayout::RebuildIndex()
 {
     index_.fill(-1);
     for (int i = 0; i < Count(); ++i)
-        if (IsMappable(columns_[static_cast<std::size_t>(i)].type))
+        if (IsColumnType(columns_[static_cast<std::size_t>(i)].type))
             index_[static_cast<std::size_t>(columns_[static_cast<std::size_t>(i)].type)] = i;
 }

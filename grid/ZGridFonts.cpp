@@ -113,7 +113,7 @@ int ZGrid::MeasureRowHeight(HDC dc, const GridFontSet& fonts, const IZCellLayout
         Selected selected(dc, fonts.GetFont(kRowSlot));
         height = Extent(dc, GridTexts::RowHeightSample()).cy + 2 * layout.GetMargin4();
     }
-    for (int column = 0; column < std::min(ColumnCount(), kColumnTypes); ++column)
+    for (int column = 0; column < std::min(ColumnCount(), Z_COLUMN_TYPE_COUNT); ++column)
         if (!grid_ || !grid_.GetColHidden(column))
             height = std::max(height, static_cast<int>(CellSize(GetColumnType(column), dc, fonts, layout, true).cy));
     return height;
@@ -122,7 +122,7 @@ int ZGrid::MeasureRowHeight(HDC dc, const GridFontSet& fonts, const IZCellLayout
 int ZGrid::MeasureColumnWidth(EColumnType type, HDC dc, const GridFontSet& fonts,
                               const IZCellLayoutSettingsItf& layout) const
 {
-    if (type < 0 || type >= kColumnTypes || IsColumnHidden(type))
+    if (!IsColumnType(type) || IsColumnHidden(type))
         return 0;
     return CellSize(type, dc, fonts, layout, false).cx;
 }
@@ -130,7 +130,7 @@ int ZGrid::MeasureColumnWidth(EColumnType type, HDC dc, const GridFontSet& fonts
 int ZGrid::GetPreferredWidth(HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout) const
 {
     int width = 1;
-    for (int type = 0; type < kColumnTypes; ++type)
+    for (int type = 0; type < Z_COLUMN_TYPE_COUNT; ++type)
         width += MeasureColumnWidth(static_cast<EColumnType>(type), dc, fonts, layout);
     return width;
 }

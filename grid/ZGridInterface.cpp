@@ -271,7 +271,7 @@ void ZGrid::SetColumnTypes(const std::vector<int>& types)
 {
     for (int i = 0; i < static_cast<int>(types.size()) && i < ColumnCount(); ++i) {
         const int type = types[static_cast<std::size_t>(i)];
-        if (type < 0 || type >= kColumnTypes)
+        if (!IsColumnType(type))
             continue;
         const int from = GetColumnIndex(static_cast<EColumnType>(type));
         if (from >= 0 && from != i)

@@ -1,5 +1,6 @@
 #include "shell/ZLadderPressRules.h"
 
+#include "grid/ZGridColumn.h"
 #include "grid/ZGridModeId.h"
 #include "module/typelib/VexaAxEnums.h"
 #include "tools/quantity/CQuantityParser.h"
@@ -8,7 +9,6 @@ namespace {
 
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
-constexpr int kNoColumn = 10;
 
 bool IsOrderColumn(int columnType) { return columnType == eBuy || columnType == eSell; }
 
@@ -51,7 +51,7 @@ bool ZLadderPressRules::IsFastClickCell(int modeId, int row, int rowCount, int c
 {
     if (modeId == eDragNewOrderMode || modeId == eModifyMode)
         return false;
-    if (row < 0 || column < 0 || row >= rowCount || columnType < 0 || columnType >= kNoColumn)
+    if (row < 0 || column < 0 || row >= rowCount || !IsColumnType(columnType))
         return false;
     if ((fastClickMode & Z_FASTCLICK_ON_BUYSELL) == 0 || !IsOrderColumn(columnType))
         return false;

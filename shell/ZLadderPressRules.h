@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "grid/ZGridColumn.h"
+
 // What a mouse press on the main ladder does.
 enum class EZPressAction {
     eNothing,
@@ -21,8 +23,8 @@ enum class EZPressAction {
 struct ZLadderPress {
     int row = -1;
     int rowCount = 0;
-    int columnType = 10;  // EColumnType of the pressed column; 10 for none
-    int button = 0;       // 1 left, 2 right
+    int columnType = Z_NO_COLUMN;  // EColumnType of the pressed column
+    int button = 0;                // 1 left, 2 right
     bool cellEnabled = false;
     bool modeConsulted = false;
     bool notHoverClick = true;

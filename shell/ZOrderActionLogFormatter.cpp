@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "grid/ZGridColumn.h"
+
 namespace orderlog {
 
 namespace {
@@ -66,6 +68,7 @@ const wchar_t* ColumnName(int type)
 {
     static constexpr std::array<const wchar_t*, 10> names{L"Sell",  L"Volume", L"Price",   L"DOM",      L"Buy",
                                                           L"DOM-B", L"C-DOM",  L"C-DOM-B", L"AvgPrice", L"Greeks"};
+    static_assert(names.size() == Z_COLUMN_TYPE_COUNT, "one name per column type");
     return Entry(names, type, L"<err>");
 }
 

@@ -622,7 +622,7 @@ private:
     CMarketWindowOperImpl marketAdapter_{*this};
     CUpperTabOperImpl tabAdapter_{*this};
     CControlOperImpl controlAdapter_{*this};
-    int dragSourceColumn_ = 10;
+    int dragSourceColumn_ = Z_NO_COLUMN;
     bool ctrlAtDragStart_ = false;
     bool sweepLimit_ = false;
     bool fastClickInProgress_ = false;

@@ -249,7 +249,7 @@ void ZShell::RefreshClickOrderTypes(ERowRefill refill)
         main_.GetMouseCell(column, row);
         if ((column < 0 || row < 0) && !FindDropTarget(column, row, false))
             column = -1;
-        const EColumnType type = column >= 0 ? main_.GetColumnType(column) : static_cast<EColumnType>(10);
+        const EColumnType type = column >= 0 ? main_.GetColumnType(column) : Z_NO_COLUMN;
         if (type == eBuy || type == eSell) {
             const int other = main_.GetColumnIndex(type == eBuy ? eSell : eBuy);
             indicator = column < other ? left : right;

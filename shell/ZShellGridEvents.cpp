@@ -344,7 +344,7 @@ bool ZShell::CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right
         EnterModifyMode(orders);
         return true;
     } else {
-        dragSourceColumn_ = 10;
+        dragSourceColumn_ = Z_NO_COLUMN;
         return false;
     }
     ChooseOrderTypePair(&left, &right, false, true, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
@@ -400,9 +400,9 @@ void ZShell::OnDragDropOrder(EColumnType target)
         }
         ctrlAtDragStart_ = false;
         sweepLimit_ = false;
-        dragSourceColumn_ = 10;
+        dragSourceColumn_ = Z_NO_COLUMN;
     } else if (mode == eModifyMode) {
-        dragSourceColumn_ = 10;
+        dragSourceColumn_ = Z_NO_COLUMN;
         if (modifyList_.empty())
             return;
         int trailing = 0;
@@ -457,7 +457,7 @@ void ZShell::OnDragDropOrder(EColumnType target)
 
 void ZShell::OnDragCancelled()
 {
-    dragSourceColumn_ = 10;
+    dragSourceColumn_ = Z_NO_COLUMN;
     if (main_.GetModeId() == eDragNewOrderMode) {
         UpdateBrowseMode();
         RefreshClickOrderTypes();

@@ -11,12 +11,12 @@
 
 namespace {
 
-// A column order the ladders can take: every entry a column type 0..9, none twice.
+// A column order the ladders can take: every entry a column type, none twice.
 bool IsColumnOrder(const std::vector<int>& columns)
 {
-    std::vector<bool> seen(ZGrid::kColumnTypes, false);
+    std::vector<bool> seen(Z_COLUMN_TYPE_COUNT, false);
     for (int type : columns) {
-        if (type < 0 || type >= ZGrid::kColumnTypes || seen[static_cast<std::size_t>(type)])
+        if (!IsColumnType(type) || seen[static_cast<std::size_t>(type)])
             return false;
         seen[static_cast<std::size_t>(type)] = true;
     }
