@@ -10,8 +10,7 @@
 class CDragImageControl : public CWnd {
 public:
     static constexpr const wchar_t* kClassName = L"DragImageControl";
-    // WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST.
-    static constexpr DWORD kExStyle = 0x08080088;
+    static constexpr DWORD kExStyle = WS_EX_NOACTIVATE | WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
 
     CDragImageControl(CDragImages& owner, COLORREF transparent) : owner_(owner), transparent_(transparent) {}
     ~CDragImageControl() override;

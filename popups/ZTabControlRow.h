@@ -19,7 +19,7 @@
 class ZTabControlRow : public IZTabControlRow, public IZMessenger {
 public:
     // The fields' DrawText flags: right-aligned, bottom-aligned, one line.
-    static constexpr UINT kFieldFormat = 0x2A;
+    static constexpr UINT kFieldFormat = DT_RIGHT | DT_BOTTOM | DT_SINGLELINE;
     static constexpr UINT kFieldId = 0xFFFF;
     // The fields' font: 65 percent of the row's, at least 8 points.
     static constexpr FontScale kFieldScale{65, 8, -1};
