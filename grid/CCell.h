@@ -52,6 +52,8 @@ public:
     // draws no bottom edge, the last column no right edge. A rectangle without width or height paints
     // nothing, in every kind of cell.
     virtual void Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge);
+    // Draw's edge flags, named at the calls.
+    static constexpr bool kWithEdge = true, kWithoutEdge = false;
     // One grid line, kRightEdge or kBottomEdge (the bottom line also carries the marks and the marker).
     virtual void DrawEdge(IZCellGrid& grid, HDC dc, const RECT& rect, int side, EColorIndexes colour);
     virtual bool IsEnabled() const { return enabled_; }

@@ -124,7 +124,7 @@ HBITMAP CDragCell::MakePicture(IZCellGrid& grid, HDC reference, SIZE size, const
     HDC dc = CreateCompatibleDC(reference);
     HGDIOBJ old = SelectObject(dc, picture);
     CellPaint::FillSolid(dc, RECT{0, 0, size.cx, size.cy}, alpha_ ? 0 : background_);
-    Draw(grid, dc, cellRect, true, true);
+    Draw(grid, dc, cellRect, kWithEdge, kWithEdge);
     if (marker) {
         const int iconSize = GetIconSize();
         const int kind = GetLayoutSettings().IsSmallFont() ? OrderIconSet::kSmall : 0;

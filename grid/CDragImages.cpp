@@ -89,9 +89,9 @@ void CDragImages::Show(bool show, bool forPainting)
 
 void CDragImages::RepaintUnder(HWND window)
 {
-    Show(false, true);
+    Show(false, kForPainting);
     ::UpdateWindow(window);
-    Show(true, true);
+    Show(true, kForPainting);
 }
 
 void CDragImages::DrawCurrentImage(HDC dc) const

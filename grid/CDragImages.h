@@ -51,6 +51,7 @@ public:
     // Shows or hides the picture; for painting is true around a repaint of a window under it, which
     // the layered road needs no hiding for.
     void Show(bool show, bool forPainting);
+    static constexpr bool kForPainting = true, kNotForPainting = false;
     // Repaints the window at once, the picture hidden for painting meanwhile.
     void RepaintUnder(HWND window);
     // Paints the current picture at (0, 0) of dc.

@@ -104,7 +104,7 @@ void COrderMoveDrag::Start(const std::vector<std::unique_ptr<ZOrderStatus>>& ord
         ::GetCursorPos(&cursor);
         images_.DragEnter(cursor.x, cursor.y, ::GetDesktopWindow());
         // The picture starts hidden: the mode's drag-over shows it.
-        images_.Show(false, false);
+        images_.Show(false, CDragImages::kNotForPainting);
     }
     const int row = ladder_.CurrentRow();
     if (PriceCellAt(row)) {

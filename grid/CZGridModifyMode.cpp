@@ -162,7 +162,8 @@ void CZGridModifyMode::PreviewOrders(ZGrid& ladder, COrderCell& target,
         if (copy.status->PlaceOrder)
             copy.status->PlaceOrder->Size = ladder.GetQuantity();
         copy.status->FillSize = 0;
-        ladder.UpdateOrderCell(target, copy.record, false, false, ladder.GetQuantityText());
+        ladder.UpdateOrderCell(target, copy.record, ZGrid::kOwnQuantities, ZGrid::kNoHighlight,
+                               ladder.GetQuantityText());
         return;
     }
     // Several orders: one entry of the first order's type with their summed quantities; a sum past the
@@ -187,7 +188,7 @@ void CZGridModifyMode::PreviewOrders(ZGrid& ladder, COrderCell& target,
     first.status->FillSize = fills.IsValid() ? fills.GetValue() : -1;
     ZOrderStatus record;
     record.status = first.status.get();
-    ladder.UpdateOrderCell(target, record, false, true, L"");
+    ladder.UpdateOrderCell(target, record, ZGrid::kOwnQuantities, ZGrid::kHighlight, L"");
 }
 
 void CZGridModifyMode::MarkLimitPriceRows(const std::vector<std::unique_ptr<ZOrderStatus>>& orders, double price)
@@ -260,7 +261,7 @@ void CZGridModifyMode::BuildDragImage(const ZOrderStatus& first)
         std::wstring text;
         FormatQuantityAbbreviated(ladder.GetQuantity(), 4, text);
         CDragCell cell(&settings);
-        ladder.UpdateOrderCell(cell, first, false, drag_.GetKeys().size() > 1, L"");
+        ladder.UpdateOrderCell(cell, first, ZGrid::kOwnQuantities, drag_.GetKeys().size() > 1, L"");
         cell.SetQuantityText(text + L" ");
         cell.SetFilledText(L"");
         cell.SetActive();

@@ -168,7 +168,7 @@ void CZGridTrelvoModifyOrderMode::BuildDragImage(const ZOrderStatus& first)
         cell.SetBackgroundColor(mask);
         if (drag_.GetKeys().size() == 1) {
             cell.SetQuantityText(L"");
-            ladder.UpdateOrderCell(cell, first, false, false, L"");
+            ladder.UpdateOrderCell(cell, first, ZGrid::kOwnQuantities, ZGrid::kNoHighlight, L"");
         } else if (const COrderCell* current = ladder.OrderCellAt(ladder.CurrentRow(), ladder.CurrentColumn())) {
             cell.SetQuantityText(current->GetQuantityText());
         }

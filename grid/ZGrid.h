@@ -280,6 +280,9 @@ public:
     // the cell lists, else the order's own; a text that is not empty replaces the working quantity.
     void UpdateOrderCell(COrderCell& cell, const ZOrderStatus& order, bool aggregate, bool highlight,
                          const std::wstring& text);
+    // UpdateOrderCell's flags, named at the calls.
+    static constexpr bool kAggregate = true, kOwnQuantities = false;
+    static constexpr bool kHighlight = true, kNoHighlight = false;
     // The cell again from the orders it still lists (keys the hub no longer knows drop out); reset,
     // keeping its market position, when none is left.
     void RefreshOrderCell(COrderCell& cell);

@@ -552,11 +552,11 @@ void ZGrid::PutOrder(COrderCell& cell, const ZOrderStatus& order)
         if (!key.empty() && key == draggedOrderKey_)
             HideOrderTip();
         // Alone in its cell, an ended order shows its own quantities.
-        UpdateOrderCell(cell, order, false, false, L"");
+        UpdateOrderCell(cell, order, kOwnQuantities, kNoHighlight, L"");
         return;
     }
     ids.push_back(key);
-    UpdateOrderCell(cell, order, true, false, L"");
+    UpdateOrderCell(cell, order, kAggregate, kNoHighlight, L"");
 }
 
 void ZGrid::ResetKeepingPosition(CCell& cell)

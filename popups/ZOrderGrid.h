@@ -133,8 +133,9 @@ public:
     // Runs a key through the owner, with the auto-close lock held and the override order set aside.
     void ExecuteOwnerKey(UINT key);
     void SetModifyPending(bool pending);
-    // Toggles the order's transaction balloon at a client point (-1: the row's centre).
+    // Toggles the order's transaction balloon at a client point (x or y kAtRowCentre: the row's centre).
     void ShowOrderBalloon(int row, int x, int y);
+    static constexpr int kAtRowCentre = -1;
 
     // State for the view and for tests.
     bool IsDragging() const { return dragging_; }

@@ -213,7 +213,7 @@ void ZOrderGrid::ShowOrderBalloon(int row, int x, int y)
     if (orderTimes_.count(id) == 0)
         return;
     POINT p{x, y};
-    if (x == -1 || y == -1) {
+    if (x == kAtRowCentre || y == kAtRowCentre) {
         const ROWCOL r = static_cast<ROWCOL>(row);
         const RECT first = CalcRectFromRowCol(r, 0);
         const RECT last = CalcRectFromRowCol(r, static_cast<ROWCOL>(GetColumnCount() - 1));
@@ -252,7 +252,7 @@ BOOL ZOrderGrid::OnGridKeyDown(UINT key, UINT, UINT)
     switch (key) {
     case VK_SPACE:
         if (selected != -1)
-            ShowOrderBalloon(selected, -1, -1);
+            ShowOrderBalloon(selected, kAtRowCentre, kAtRowCentre);
         break;
     case VK_UP:
         SelectRow(selected == -1 ? 1 : selected - 1);

@@ -10,11 +10,11 @@ constexpr int kMinWidthPadding = 4;
 int WidthOf(const RECT& r) { return r.right - r.left; }
 int HeightOf(const RECT& r) { return r.bottom - r.top; }
 
-// The point, or the cursor's position when either coordinate is -1.
+// The point, or the cursor's position when either coordinate is kAtCursor.
 POINT PointOrCursor(int x, int y)
 {
     POINT p{x, y};
-    if (x == -1 || y == -1)
+    if (x == ZPopupGridWnd::kAtCursor || y == ZPopupGridWnd::kAtCursor)
         GetCursorPos(&p);
     return p;
 }

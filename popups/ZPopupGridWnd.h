@@ -33,6 +33,7 @@ public:
     // window when one is given (a topmost tool window), else a topmost layered tool window. Nothing when
     // the window exists.
     virtual void Show(int x, int y, HWND ownerWindow);
+    static constexpr int kAtCursor = -1;
     // Sets a non-empty title, puts the window's bottom-right corner at the point (x or y -1: the cursor),
     // fits it to the grid keeping its right and top edges, shows it with the focus in the grid and keeps
     // it in the work area. Nothing without a grid window.

@@ -413,7 +413,7 @@ void ZTabCtrl::ShowTabMenu(const std::wstring& title, int x, int y)
     if (!menu_)
         menu_ = std::make_unique<ZMenuPopupWnd>(kMenuColumnCount, false, L"");
     if (!::IsWindow(menu_->GetSafeHwnd())) {
-        menu_->Show(-1, -1, m_hWnd);
+        menu_->Show(ZPopupGridWnd::kAtCursor, ZPopupGridWnd::kAtCursor, m_hWnd);
         menu_->AddItem(WM_CLOSE_TAB, true);
         menu_->SetItemText(1, 1, CloseTabText());
     }

@@ -61,6 +61,7 @@ const wchar_t* ReasonText(int reason)
     static constexpr std::array<const wchar_t*, 5> texts{L"being modified by price scale dragging",
                                                          L"leaving modify mode", L"being canceled by right click",
                                                          L"droped out", L"being canceled by delete key press"};
+    static_assert(texts.size() == eReasonDeleteKey + 1, "one text per reason");
     return Entry(texts, reason, L"<err>");
 }
 

@@ -27,9 +27,19 @@ namespace orderlog {
 
 // The price that stands for "no price" in a line (the test is exact).
 constexpr double kNoPrice = -2147483648.0;
+// The quantity that stands for "no quantity": the line leaves it out.
+constexpr int kNoQuantity = -1;
 
 const wchar_t* ButtonName(int button);
 const wchar_t* HeadsUpName(int code);
+// The reasons of a modification or cancel line; any other value reads "<err>".
+enum EReason : int {
+    eReasonPriceScaleDrag = 0,  // "being modified by price scale dragging"
+    eReasonLeavingModifyMode = 1,
+    eReasonRightClick = 2,
+    eReasonDroppedOut = 3,
+    eReasonDeleteKey = 4,
+};
 const wchar_t* ReasonText(int reason);
 // The names of the column types 0 to 9; any other value reads "<err>".
 const wchar_t* ColumnName(int type);

@@ -207,7 +207,7 @@ bool ZShell::InitDialog()
         DestroyWindow();
         return false;
     }
-    RecalcLayout(true, -1, false, true);
+    RecalcLayout(kForceFit, kNoSplitterDrag, kNoChartSplitterDrag, kFreezeDrawing);
     return true;
 }
 

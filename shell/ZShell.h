@@ -46,6 +46,7 @@
 #include "shell/ZOrderTypeChooser.h"
 #include "shell/ZPositionMgr.h"
 #include "shell/ZShellAdapters.h"
+#include "shell/ZShellArguments.h"
 #include "shell/ZShellHeadsUp.h"
 #include "shell/ZShellKeys.h"
 #include "shell/ZShellTips.h"
@@ -279,7 +280,7 @@ public:
     void EnterModifyMode(const std::list<std::wstring>& orders);
     void LeaveModifyMode(bool apply);
     void AdjustAggressiveForBond(const std::wstring& order, ZOrderRequest& request);
-    // Sources: 0 the Delete key, 1 a drop out of the order columns, 2 a right click.
+    // source is one of EZCancelSource (the Delete key, a drop out of the order columns, a right click).
     void CancelActionOrders(int modeId, int source);
     const std::list<std::wstring>& GetModifyList() const { return modifyList_; }
     tools::CQuantityParser& GetModifyQuantityParser() { return modifyQuantity_; }

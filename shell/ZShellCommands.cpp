@@ -96,7 +96,7 @@ bool ZShell::Execute(int command, int argument)
                 ::SetFocus(main_.m_hWnd);
             break;
         case 24:
-            ResetView(true, false);
+            ResetView(kRecenter, kLeaveCtrlUnmarked);
             break;
         default:
             break;

@@ -110,7 +110,7 @@ void ZShell::OnMainGridMouseDown(int row, int column, int button, bool cellEnabl
         PlaceFastClickOrder(row, column, button == kRightButton);
         break;
     case EZPressAction::eCancelOrders:
-        CancelActionOrders(main_.GetModeId(), 2);
+        CancelActionOrders(main_.GetModeId(), eCancelByRightClick);
         break;
     case EZPressAction::eContextMenu:
         main_.ShowContextMenu(column, row);
@@ -122,7 +122,7 @@ void ZShell::OnMainGridMouseDown(int row, int column, int button, bool cellEnabl
         break;
     }
     case EZPressAction::eRecentre:
-        ResetView(false, false);
+        ResetView(kKeepScroll, kLeaveCtrlUnmarked);
         break;
     case EZPressAction::eDragNewOrder:
         EndTips();
@@ -347,7 +347,7 @@ bool ZShell::CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right
         dragSourceColumn_ = Z_NO_COLUMN;
         return false;
     }
-    ChooseOrderTypePair(&left, &right, false, true, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
+    ChooseOrderTypePair(&left, &right, kIgnoreCtrl, kResetDisabled, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
     if (ctrlAtDragStart_ && !IsBond()) {
         SwapLimitAndStop(left);
         SwapLimitAndStop(right);
@@ -378,7 +378,8 @@ void ZShell::OnDragDropOrder(EColumnType target)
         if (orderColumn) {
             const int columnKey = ZLadderPressRules::GetDropColumnKey(target, main_.IsBuyColumnFirst());
             auto choose = [&](ZOrderType& left, ZOrderType& right, bool reset) {
-                ChooseOrderTypePair(&left, &right, false, reset, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
+                ChooseOrderTypePair(&left, &right, kIgnoreCtrl, reset, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE,
+                                    OM_NO_PRICE);
                 if (ctrlAtDragStart_ && !IsBond()) {
                     SwapLimitAndStop(left);
                     SwapLimitAndStop(right);
@@ -423,7 +424,7 @@ void ZShell::OnDragDropOrder(EColumnType target)
             }
         }
         auto cancel = [&] {
-            CancelActionOrders(eModifyMode, 1);
+            CancelActionOrders(eModifyMode, eCancelByDropOutside);
             HideStackedPopup();
         };
         if (trailing == static_cast<int>(modifyList_.size())) {
@@ -441,7 +442,7 @@ void ZShell::OnDragDropOrder(EColumnType target)
                 cancel();
             } else {
                 const double price = main_.GetCurrentRowPrice();
-                WriteLine(LogModification(0, modifyList_, price, -1));
+                WriteLine(LogModification(orderlog::eReasonPriceScaleDrag, modifyList_, price, orderlog::kNoQuantity));
                 LeaveModifyMode(true);
                 if (stackedWnd_ && stackedWnd_->GetPrice() != price)
                     HideStackedPopup();
@@ -476,7 +477,7 @@ void ZShell::ChangeViewSymbol(const std::wstring& symbol)
 {
     if (tabRow_)
         tabRow_->SetActiveSymbol(symbol);
-    ResetView(true, false);
+    ResetView(kRecenter, kLeaveCtrlUnmarked);
     if (hub_)
         hub_->ChangeSymbol(symbol);
     if (radialMenu_)

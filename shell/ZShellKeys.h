@@ -42,7 +42,9 @@
 #include "ordermodel/OrderPricing.h"
 #include "ordermodel/ZOrderType.h"
 #include "platform/window/keyboard.h"
+#include "shell/ZOrderActionLogFormatter.h"
 #include "shell/ZOrderTypeChooser.h"
+#include "shell/ZShellArguments.h"
 #include "tools/quantity/CQuantityParser.h"
 
 // A working order found as the nearest of its side to the market.
@@ -70,11 +72,6 @@ struct ZNearestOrderRules {
 template <class Shell>
 class ZKeyboardTrading {
 public:
-    // Delete's cancel source.
-    static constexpr int kDeleteKeySource = 0;
-    // The reason "leaving modify mode" of the modification log line.
-    static constexpr int kLeavingModifyMode = 1;
-
     void OnTradingKey(int key, int modeId)
     {
         const bool home = key == VK_HOME;
@@ -92,14 +89,14 @@ public:
         switch (modeId) {
         case eBrowsePricesMode:
         case eDynamicBrowsePricesMode:
-            Self().ResetView(recentre, false);
+            Self().ResetView(recentre, kLeaveCtrlUnmarked);
             break;
         case eModifyMode:
             if (escape) {
                 ModifyModeKey(VK_ESCAPE);
             } else {
                 Self().LeaveModifyMode(false);
-                Self().ResetView(recentre, false);
+                Self().ResetView(recentre, kLeaveCtrlUnmarked);
             }
             break;
         case eBrowseBuyOrdersMode:
@@ -107,7 +104,7 @@ public:
             if (escape)
                 Self().EndTips();
             else
-                Self().ResetView(recentre, false);
+                Self().ResetView(recentre, kLeaveCtrlUnmarked);
             break;
         default:
             break;
@@ -143,7 +140,7 @@ public:
             LineKey(key, modeId);
             break;
         case VK_DELETE:
-            Self().CancelActionOrders(modeId, kDeleteKeySource);
+            Self().CancelActionOrders(modeId, eCancelByDeleteKey);
             break;
         case VK_ADD:
             if (browsingOrders)
@@ -197,8 +194,8 @@ public:
             if (market)
                 Self().GetMarketModeOrderTypes(left, right);
             else
-                Self().ChooseOrderTypePair(&left, &right, true, true, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE,
-                                           OM_NO_PRICE);
+                Self().ChooseOrderTypePair(&left, &right, kCtrlAware, kResetDisabled, OM_NO_PRICE, OM_NO_PRICE,
+                                           OM_NO_PRICE, OM_NO_PRICE);
             Self().WriteLine(Self().LogKeyPress(static_cast<unsigned short>(key)));
             const ZDatamodule& document = Self().GetDatamodule();
             const bool limitAtBook = !document.IsBond() &&
@@ -260,7 +257,7 @@ public:
         if (key == VK_RETURN || side == kAway) {
             const int quantity = static_cast<int>(
                 std::min<std::int64_t>(Self().GetModifyQuantityParser().GetQuantity(), 2147483647));
-            Self().WriteLine(Self().LogModification(kLeavingModifyMode, Self().GetModifyList(),
+            Self().WriteLine(Self().LogModification(orderlog::eReasonLeavingModifyMode, Self().GetModifyList(),
                                                     Self().GetMainGrid().GetCurrentRowPrice(), quantity));
             Self().LeaveModifyMode(true);
         } else if (key == VK_ESCAPE || side == kToward) {

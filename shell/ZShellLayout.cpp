@@ -44,7 +44,7 @@ RECT ZShell::LayoutRect(const RECT& host)
 void ZShell::RequestLayout()
 {
     OnSettingsChanged();
-    RecalcLayout(true, -1, false, true);
+    RecalcLayout(kForceFit, kNoSplitterDrag, kNoChartSplitterDrag, kFreezeDrawing);
     UpdateMarketWindow();
 }
 
@@ -62,7 +62,7 @@ int ZShell::MarketWindowHeight(int splitterPosition, int rowHeight)
 {
     if (!market_.IsShown())
         return 0;
-    if (splitterPosition == -1)
+    if (splitterPosition == kNoSplitterDrag)
         return rowHeight * static_cast<int>(marketRows_) + 1;
     // The boundary between the ladders dragged to the position (screen coordinates): the market window's
     // facing edge moves there, in whole rows.

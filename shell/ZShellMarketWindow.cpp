@@ -83,7 +83,7 @@ void ZShell::ShowMarketWindow(bool show, double price)
         ColourFacingFrameLines();
     else
         main_.ResetFrameColors();
-    RecalcLayout(false, -1, false, false);
+    RecalcLayout(kNoForceFit, kNoSplitterDrag, kNoChartSplitterDrag, kNoFreezeDrawing);
     main_.Redraw();
     if (IsPrice(price))
         main_.ScrollToPrice(price);
@@ -101,7 +101,7 @@ void ZShell::SwapMarketWindowSide()
     marketWindowAbove_ = !marketWindowAbove_;
     SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);
     main_.SuspendHover(true);
-    RecalcLayout(false, -1, false, false);
+    RecalcLayout(kNoForceFit, kNoSplitterDrag, kNoChartSplitterDrag, kNoFreezeDrawing);
     main_.SuspendHover(false);
     const int rows = static_cast<int>(marketRows_);
     main_.ShiftHoverRow(marketWindowAbove_ ? -rows : rows);
@@ -178,6 +178,6 @@ void ZShell::UpdateMarketWindow()
     const double now = main_.GetCurrentRowPrice();
     if (IsPrice(current) && now != current && decision.kind != ZMarketWindowDecision::eShow &&
         decision.kind != ZMarketWindowDecision::eSwap)
-        ResetView(true, false);
+        ResetView(kRecenter, kLeaveCtrlUnmarked);
     main_.EndUpdate();
 }

@@ -137,7 +137,7 @@ void ZShell::GetClickOrderTypes(ZOrderType* left, ZOrderType* right, bool applyE
 {
     if (!left || !right)
         return;
-    ChooseOrderTypePair(left, right, false, applyEnablements, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
+    ChooseOrderTypePair(left, right, kIgnoreCtrl, applyEnablements, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
     if (ctrlAtDragStart_ && !IsBond()) {
         SwapLimitAndStop(*left);
         SwapLimitAndStop(*right);
@@ -148,7 +148,7 @@ void ZShell::GetClickOrderTypes(double& price, double& reference, double& bid, d
                                 ZOrderType& sell)
 {
     ZOrderType left, right;
-    ChooseOrderTypePair(&left, &right, false, true, price, reference, bid, ask);
+    ChooseOrderTypePair(&left, &right, kIgnoreCtrl, kResetDisabled, price, reference, bid, ask);
     const bool buyFirst = main_.IsBuyColumnFirst();
     buy = buyFirst ? left : right;
     sell = buyFirst ? right : left;
@@ -268,9 +268,11 @@ void ZShell::PlaceFastClickOrder(int row, int column, bool rightButton)
     ZOrderType buyType, sellType;
     if (IsBond()) {
         if (buyFirst)
-            ChooseOrderTypePair(&buyType, &sellType, false, true, price, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
+            ChooseOrderTypePair(&buyType, &sellType, kIgnoreCtrl, kResetDisabled, price, OM_NO_PRICE, OM_NO_PRICE,
+                                OM_NO_PRICE);
         else
-            ChooseOrderTypePair(&sellType, &buyType, false, true, price, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
+            ChooseOrderTypePair(&sellType, &buyType, kIgnoreCtrl, kResetDisabled, price, OM_NO_PRICE, OM_NO_PRICE,
+                                OM_NO_PRICE);
     } else {
         GetFastClickOrderTypes(&sellType, &buyType, true);
     }
@@ -397,9 +399,12 @@ void ZShell::CancelActionOrders(int modeId, int source)
         ShowOrderQuantityInLadder();
     }
     if (!orders.empty()) {
-        // The log's reasons: 4 the Delete key, 3 dropped out, 2 a right click.
-        static constexpr int kReasons[] = {4, 3, 2};
-        const int reason = source >= 0 && source <= 2 ? kReasons[source] : 2;
+        // The log's reason of each cancel source; an unknown source is logged as a right click.
+        static constexpr int kReasons[] = {orderlog::eReasonDeleteKey, orderlog::eReasonDroppedOut,
+                                           orderlog::eReasonRightClick};
+        static_assert(eCancelByDeleteKey == 0 && eCancelByDropOutside == 1 && eCancelByRightClick == 2);
+        const int reason = source >= eCancelByDeleteKey && source <= eCancelByRightClick ? kReasons[source]
+                                                                                         : orderlog::eReasonRightClick;
         WriteLine(LogCancellationWithReason(reason, orders));
         for (const std::wstring& key : orders)
             hub_->CancelOrder(key);

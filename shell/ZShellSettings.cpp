@@ -73,7 +73,7 @@ void ZShell::SetColumnsOrder(const std::vector<int>& columns)
     if (!IsColumnOrder(columns))
         return;
     ForBothLadders([&](ZGrid& ladder) { ladder.SetColumnTypes(columns); });
-    RecalcLayout(false, -1, false, true);
+    RecalcLayout(kNoForceFit, kNoSplitterDrag, kNoChartSplitterDrag, kFreezeDrawing);
 }
 
 void ZShell::SetFontSet(const GridFontSet& fontSet)
@@ -121,7 +121,7 @@ void ZShell::SetWindowRect(const RECT* rect, bool force)
         savedWidth_ = width;
     if (!fitted && !forced)
         return;
-    RecalcLayout(force, -1, false, true);
+    RecalcLayout(force, kNoSplitterDrag, kNoChartSplitterDrag, kFreezeDrawing);
     UpdateMarketWindow();
 }
 
@@ -319,7 +319,7 @@ void ZShell::SetTotalVolumeEnabled(bool enabled)
 {
     if (tabRow_)
         tabRow_->EnableTotalVolumeField(enabled);
-    RecalcLayout(true, -1, false, true);
+    RecalcLayout(kForceFit, kNoSplitterDrag, kNoChartSplitterDrag, kFreezeDrawing);
     UpdateMarketWindow();
 }
 

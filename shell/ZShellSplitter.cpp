@@ -80,7 +80,7 @@ void ZShell::FinishGridSplitterDrag(bool drop)
     screen.DrawDragRect(&none, SIZE{0, 0}, &splitterRect_, kBandFrame);
     const int position = marketWindowAbove_ ? splitterRect_.top + 1 : splitterRect_.bottom - 1;
     if (drop)
-        RecalcLayout(false, position, false, true);
+        RecalcLayout(kNoForceFit, position, kNoChartSplitterDrag, kFreezeDrawing);
     splitterRect_ = RECT{};
     if (::GetCapture() == m_hWnd)
         ReleaseCapture();
