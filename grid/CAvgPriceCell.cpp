@@ -4,6 +4,7 @@
 
 #include "grid/CellPaint.h"
 #include "grid/IZCellGrid.h"
+#include "grid/ZGridCellLook.h"
 #include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
@@ -56,4 +57,12 @@ void CAvgPriceCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBo
     SetTextColor(dc, CellPaint::Color(grid, eTxtBidDom));
     SetTextAlign(dc, TA_LEFT | TA_BASELINE);
     CellPaint::TextAt(dc, x, inner.bottom - 1, lowerText_);
+}
+
+void CAvgPriceCell::TakeLook(ZGridCellLook& look) const
+{
+    Look& mine = look.Content<Look>();
+    mine.empty = empty_;
+    mine.upper = upperText_;
+    mine.lower = lowerText_;
 }

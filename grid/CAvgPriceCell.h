@@ -14,6 +14,14 @@ public:
     void Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge) override;
     void Reset() override;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
+    // What an average-price cell draws beyond the common part: its two texts.
+    struct Look {
+        bool empty = true;
+        std::wstring upper;
+        std::wstring lower;
+        bool operator==(const Look&) const = default;
+    };
+    void TakeLook(ZGridCellLook& look) const override;
 
     void SetTexts(const std::wstring& upper, const std::wstring& lower);
     const std::wstring& GetUpperText() const { return upperText_; }

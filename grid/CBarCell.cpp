@@ -4,6 +4,7 @@
 
 #include "grid/CellPaint.h"
 #include "grid/IZCellGrid.h"
+#include "grid/ZGridCellLook.h"
 #include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 
@@ -60,3 +61,5 @@ void CBarCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomE
     if (HBRUSH brush = grid.GetBrushCache().Get(eMktDirectionUp))
         FillRect(dc, &bid, brush);
 }
+
+void CBarCell::TakeLook(ZGridCellLook& look) const { look.Content<Look>() = Look{empty_, bidSize_, askSize_, scale_}; }

@@ -14,6 +14,15 @@ public:
     void Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge) override;
     void Reset() override;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
+    // What a bar cell draws beyond the common part: its sizes against its scale.
+    struct Look {
+        bool empty = true;
+        std::int32_t bid = 0;
+        std::int32_t ask = 0;
+        std::int32_t scale = 0;
+        bool operator==(const Look&) const = default;
+    };
+    void TakeLook(ZGridCellLook& look) const override;
 
     // The column's scale and the level's sizes; a negative size (an unset one) draws no bar.
     void SetSizes(std::int32_t scale, std::int32_t ask, std::int32_t bid);

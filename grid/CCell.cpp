@@ -2,6 +2,7 @@
 
 #include "grid/CellPaint.h"
 #include "grid/IZCellGrid.h"
+#include "grid/ZGridCellLook.h"
 #include "platform/gdi/gdi.h"
 
 namespace {
@@ -143,6 +144,8 @@ EColorIndexes CCell::GetTextColorIndex(IZCellGrid&, int) const
 }
 
 EColorIndexes CCell::GetBackgroundColorIndex(IZCellGrid&, int) const { return GetColorIndex(eRoleBkgActive); }
+
+void CCell::TakeLook(ZGridCellLook& look) const { look.ClearContent(); }
 
 void CCell::GetInnerRect(RECT& rect) const
 {

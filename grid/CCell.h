@@ -13,6 +13,7 @@
 #include "platform/gdi/gdi_types.h"
 
 class IZCellGrid;
+class ZGridCellLook;
 
 class CCell {
 public:
@@ -73,6 +74,29 @@ public:
     virtual void CopyAttributes(const CCell& other);
     virtual EColorIndexes GetTextColorIndex(IZCellGrid& grid, int variant) const;
     virtual EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const;
+    // Writes what the cell's kind draws beyond the common part into look, as the kind's own look value;
+    // the plain cell draws nothing more and leaves look without one.
+    virtual void TakeLook(ZGridCellLook& look) const;
+
+    // What every cell paints from, as a value: the flags, the market position and the bottom-line marks.
+    struct CommonLook {
+        std::uint32_t indicators = 0;
+        std::uint32_t frame = 0;
+        int position = kInMarket;
+        bool active = false;
+        bool hover = false;
+        bool kindFlag = false;
+        bool upMark = false;
+        bool downMark = false;
+        bool lineMark = false;
+        int marker = kNoMarker;
+        bool operator==(const CommonLook&) const = default;
+    };
+    CommonLook GetCommonLook() const
+    {
+        return CommonLook{indicators_, frame_,  position_, active_,   hover_,
+                          kindFlag_,   upMark_, downMark_, lineMark_, marker_};
+    }
 
     // The colour of a role at this cell's market position.
     EColorIndexes GetColorIndex(int role) const { return CellColorRoleTable::Lookup(role, position_); }

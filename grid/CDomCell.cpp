@@ -6,6 +6,7 @@
 #include "grid/GridFontSet.h"
 #include "grid/GridTexts.h"
 #include "grid/IZCellGrid.h"
+#include "grid/ZGridCellLook.h"
 #include "ordermodel/QuantityFormatting.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
@@ -99,3 +100,5 @@ void CDomCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomE
     SetTextAlign(dc, TA_LEFT | TA_BASELINE);
     CellPaint::TextAt(dc, inner.left, inner.bottom, bidText_);
 }
+
+void CDomCell::TakeLook(ZGridCellLook& look) const { look.Content<Look>() = Look{empty_, bidSize_, askSize_}; }

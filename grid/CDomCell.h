@@ -19,6 +19,14 @@ public:
     // The whole rectangle: the depth tip shows anywhere over the cell.
     void GetIconRect(RECT&) const override {}
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
+    // What a depth cell draws beyond the common part: its sizes (the texts follow from them).
+    struct Look {
+        bool empty = true;
+        std::int32_t bid = 0;
+        std::int32_t ask = 0;
+        bool operator==(const Look&) const = default;
+    };
+    void TakeLook(ZGridCellLook& look) const override;
 
     // Note the order: bid first. A size of 0 shows nothing, nor does a negative one (an unset size).
     void SetSizes(std::int32_t bid, std::int32_t ask);

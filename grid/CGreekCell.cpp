@@ -3,6 +3,7 @@
 #include "grid/CellPaint.h"
 #include "grid/GridFontSet.h"
 #include "grid/IZCellGrid.h"
+#include "grid/ZGridCellLook.h"
 #include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
@@ -69,4 +70,11 @@ void CGreekCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBotto
         CellPaint::SelectSlot(dc, grid, kGreekSlot);
         DeleteObject(underlined);
     }
+}
+
+void CGreekCell::TakeLook(ZGridCellLook& look) const
+{
+    Look& mine = look.Content<Look>();
+    mine.text = text_;
+    mine.hotSpotSide = hotSpotSide_;
 }

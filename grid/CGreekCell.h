@@ -21,6 +21,13 @@ public:
     // No text, no hot spot.
     void Reset() override;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
+    // What a greeks cell draws beyond the common part: the text and the hot spot's side.
+    struct Look {
+        std::wstring text;
+        int hotSpotSide = kNoHotSpot;
+        bool operator==(const Look&) const = default;
+    };
+    void TakeLook(ZGridCellLook& look) const override;
 
     // The size that holds "##########" in font 12, with the margins.
     SIZE Measure(IZCellGrid& grid, HDC dc) const;

@@ -6,6 +6,7 @@
 #include "grid/GridTexts.h"
 #include "grid/IZCellGrid.h"
 #include "grid/OrderIconSet.h"
+#include "grid/ZGridCellLook.h"
 #include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
@@ -320,4 +321,23 @@ void COrderCell::Fade(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBotto
     SelectObject(memory, previous);
     DeleteObject(bitmap);
     DeleteDC(memory);
+}
+
+void COrderCell::TakeLook(ZGridCellLook& look) const
+{
+    Look& mine = look.Content<Look>();
+    mine.primary = primary_;
+    mine.secondary = secondary_;
+    mine.quantity = quantityText_;
+    mine.filled = filledText_;
+    mine.hasOrders = !orderIds_.empty();
+    mine.strikeOut = strikeOut_;
+    mine.watermark1 = watermark1_;
+    mine.watermark2 = watermark2_;
+    mine.countdown = countdown_;
+    mine.state = orderState_;
+    mine.inEdit = inEdit_;
+    mine.faded = faded_;
+    mine.hoverText = hoverText_;
+    mine.pointerOverBand = pointerOverBand_;
 }

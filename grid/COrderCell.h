@@ -41,6 +41,25 @@ public:
     void SetHover(IZCellGrid& grid, bool on) override;
     EColorIndexes GetTextColorIndex(IZCellGrid& grid, int variant) const override;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
+    // What an order cell draws beyond the common part (its orders only by whether there are any).
+    struct Look {
+        OrderIcon primary;
+        OrderIcon secondary;
+        std::wstring quantity;
+        std::wstring filled;
+        bool hasOrders = false;
+        bool strikeOut = false;
+        std::wstring watermark1;
+        std::wstring watermark2;
+        int countdown = 0;
+        int state = 0;
+        bool inEdit = false;
+        bool faded = false;
+        std::wstring hoverText;
+        bool pointerOverBand = false;
+        bool operator==(const Look&) const = default;
+    };
+    void TakeLook(ZGridCellLook& look) const override;
 
     // A cell of the same class and state, without the watermark and the hot area, its kind flag set.
     virtual std::unique_ptr<COrderCell> Clone() const = 0;

@@ -10,6 +10,7 @@
 #include "grid/GridFontSet.h"
 #include "grid/GridTexts.h"
 #include "grid/IZCellGrid.h"
+#include "grid/ZGridCellLook.h"
 #include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
 #include "platform/text/fonts.h"
@@ -391,4 +392,20 @@ void CPriceCell::DrawBestPriceLetters(IZCellGrid& grid, HDC dc, POINT anchor, CO
         CellPaint::TextAt(dc, anchor.x, anchor.y, GridTexts::AskLetter());
     if (flags & kBestBidRow)
         CellPaint::TextAt(dc, anchor.x, anchor.y + CellPaint::Ascent(dc), GridTexts::BidLetter());
+}
+
+void CPriceCell::TakeLook(ZGridCellLook& look) const
+{
+    Look& mine = look.Content<Look>();
+    mine.price = price_;
+    mine.text = priceText_;
+    mine.bold = bold_;
+    mine.blink = blink_;
+    mine.tradeMark = tradeMarkKind_;
+    mine.ratio = volumeRatio_;
+    mine.limitPrice = limitPrice_;
+    mine.underline = fastClickUnderline_;
+    mine.movementMarks = movementMarks_;
+    mine.studyMarks = studyMarks_.size();
+    mine.shownStudyMark = shownStudyMark_;
 }

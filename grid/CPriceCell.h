@@ -5,6 +5,7 @@
 // limit-price highlight and the fast-click underline.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,23 @@ public:
     void Reset() override;
     EColorIndexes GetTextColorIndex(IZCellGrid& grid, int variant) const override;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
+
+    // What the price cell draws beyond the common part (the study marks by their number).
+    struct Look {
+        double price = 0.0;
+        std::wstring text;
+        bool bold = false;
+        bool blink = false;
+        int tradeMark = 0;
+        double ratio = 0.0;
+        bool limitPrice = false;
+        int underline = 0;
+        int movementMarks = 0;
+        std::size_t studyMarks = 0;
+        int shownStudyMark = 0;
+        bool operator==(const Look&) const = default;
+    };
+    void TakeLook(ZGridCellLook& look) const override;
 
     void ClearStudyMarks();
     // A copy of the values; the first is shown.

@@ -6,6 +6,7 @@
 #include "grid/CellPaint.h"
 #include "grid/GridFontSet.h"
 #include "grid/IZCellGrid.h"
+#include "grid/ZGridCellLook.h"
 #include "ordermodel/QuantityFormatting.h"
 #include "platform/core/geometry.h"
 #include "platform/gdi/gdi.h"
@@ -130,4 +131,13 @@ void CVolumeCell::Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBott
     }
     const COLORREF background = CellPaint::Color(grid, GetBackgroundColorIndex(grid, 0));
     CellPaint::FillSolid(dc, bar, BarColor(background, textColour));
+}
+
+void CVolumeCell::TakeLook(ZGridCellLook& look) const
+{
+    Look& mine = look.Content<Look>();
+    mine.text = text_;
+    mine.barValue = barValue_;
+    mine.barScale = barScale_;
+    mine.kind = valueKind_;
 }

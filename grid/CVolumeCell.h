@@ -22,6 +22,15 @@ public:
     // No text and the plain kind; the bar value and scale stay.
     void Reset() override;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
+    // What a volume cell draws beyond the common part: the text, its kind and the bar.
+    struct Look {
+        std::wstring text;
+        std::int32_t barValue = 0;
+        std::int32_t barScale = 0;
+        int kind = kPlainVolume;
+        bool operator==(const Look&) const = default;
+    };
+    void TakeLook(ZGridCellLook& look) const override;
 
     // The volume rounded to a whole number, abbreviated to five digits; a plain volume of 0 shows
     // nothing, a trade volume of 0 shows "0"; a negative volume or one that is not a finite number shows nothing.

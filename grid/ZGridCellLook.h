@@ -1,94 +1,78 @@
-// What a ladder cell draws, captured as a value: the state every cell shares and the content of its
-// kind. Two captures of one cell compare equal when the cell paints the same pixels, so work that
-// resets cells and writes them again repaints only the cells it really changed.
+// What a ladder cell draws, captured as a value: the state every cell shares and the look value of its
+// kind (each cell class declares its own Look and writes it in CCell::TakeLook). Two captures of one
+// cell compare equal when the cell paints the same pixels, so work that resets cells and writes them
+// again repaints only the cells it really changed.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <memory>
 #include <utility>
-#include <variant>
 #include <vector>
 
-#include "module/typelib/VexaAxEnums.h"
-#include "ordermodel/OrderIcon.h"
+#include "grid/CCell.h"
 
-class CCell;
 class CCellRowStore;
-class ZGridColumnLayout;
 
-struct ZGridCellLook {
-    struct Common {
-        std::uint32_t indicators = 0;
-        std::uint32_t frame = 0;
-        int position = 0;
-        bool active = false;
-        bool hover = false;
-        bool kindFlag = false;
-        bool upMark = false;
-        bool downMark = false;
-        bool lineMark = false;
-        int marker = 0;
-        bool operator==(const Common&) const = default;
+class ZGridCellLook {
+public:
+    ZGridCellLook() = default;
+    ZGridCellLook(ZGridCellLook&&) noexcept = default;
+    ZGridCellLook& operator=(ZGridCellLook&&) noexcept = default;
+
+    CCell::CommonLook common;
+
+    // The look of a cell.
+    static ZGridCellLook Of(const CCell& cell);
+    // The same, written over this value: a kind's look keeps its texts' buffers while the kind stays.
+    void Take(const CCell& cell)
+    {
+        common = cell.GetCommonLook();
+        cell.TakeLook(*this);
+    }
+
+    // The kind's look, made anew when the value holds none or another kind's.
+    template <class Look>
+    Look& Content()
+    {
+        if (!content_ || content_->tag != &Holder<Look>::kTag)
+            content_ = std::make_unique<Holder<Look>>();
+        return static_cast<Holder<Look>&>(*content_).look;
+    }
+    // The kind's look; null when the value holds none or another kind's.
+    template <class Look>
+    const Look* Find() const
+    {
+        return content_ && content_->tag == &Holder<Look>::kTag ? &static_cast<const Holder<Look>&>(*content_).look
+                                                                : nullptr;
+    }
+    void ClearContent() { content_.reset(); }
+
+    // Equal common looks and kinds' looks of one kind that compare equal (or neither has one).
+    bool operator==(const ZGridCellLook& other) const
+    {
+        return common == other.common &&
+               (content_ ? other.content_ && content_->Equals(*other.content_) : !other.content_);
+    }
+
+private:
+    struct HolderBase {
+        explicit HolderBase(const char* kindTag) : tag(kindTag) {}
+        virtual ~HolderBase() = default;
+        virtual bool Equals(const HolderBase& other) const = 0;
+        // One address per kind of look.
+        const char* tag;
     };
-    struct Price {
-        double price = 0.0;
-        std::wstring text;
-        bool bold = false;
-        bool blink = false;
-        int tradeMark = 0;
-        double ratio = 0.0;
-        bool limitPrice = false;
-        int underline = 0;
-        int movementMarks = 0;
-        std::size_t studyMarks = 0;
-        int shownStudyMark = 0;
-        bool operator==(const Price&) const = default;
-    };
-    struct Order {
-        OrderIcon primary;
-        OrderIcon secondary;
-        std::wstring quantity;
-        std::wstring filled;
-        bool hasOrders = false;
-        bool strikeOut = false;
-        std::wstring watermark1;
-        std::wstring watermark2;
-        int countdown = 0;
-        int state = 0;
-        bool inEdit = false;
-        bool faded = false;
-        std::wstring hoverText;
-        bool pointerOverBand = false;
-        bool operator==(const Order&) const = default;
-    };
-    // Depth and bar cells: the sizes; bar cells also the scale.
-    struct Sizes {
-        bool empty = true;
-        std::int32_t bid = 0;
-        std::int32_t ask = 0;
-        std::int32_t scale = 0;
-        bool operator==(const Sizes&) const = default;
-    };
-    // Average-price, volume and greek cells: their texts and numbers.
-    struct Texts {
-        bool empty = true;
-        std::wstring first;
-        std::wstring second;
-        std::int32_t value = 0;
-        std::int32_t scale = 0;
-        int kind = 0;
-        bool operator==(const Texts&) const = default;
+    template <class Look>
+    struct Holder final : HolderBase {
+        static constexpr char kTag = 0;
+        Holder() : HolderBase(&kTag) {}
+        bool Equals(const HolderBase& other) const override
+        {
+            return other.tag == tag && static_cast<const Holder&>(other).look == look;
+        }
+        Look look;
     };
 
-    Common common;
-    std::variant<std::monostate, Price, Order, Sizes, Texts> content;
-
-    bool operator==(const ZGridCellLook&) const = default;
-
-    // The look of a cell of a grid column of that type (the class the row makes for the type).
-    static ZGridCellLook Of(const CCell& cell, EColumnType type);
-    // The same, written over this value: texts reuse their buffers when the kind stays.
-    void Take(const CCell& cell, EColumnType type);
+    std::unique_ptr<HolderBase> content_;
 };
 
 // The looks of every cell of a row store, taken at construction and again by Capture; Changed lists
@@ -97,15 +81,14 @@ struct ZGridCellLook {
 // allocate for it.
 class ZGridCellLooks {
 public:
-    // Cell i of a row is the cell of grid column i, of the class its type asks for.
-    ZGridCellLooks(const CCellRowStore& rows, const ZGridColumnLayout& columns);
+    // The rows are the ladder's cell rows.
+    explicit ZGridCellLooks(const CCellRowStore& rows);
 
     void Capture();
     std::vector<std::pair<int, int>> Changed() const;
 
 private:
     const CCellRowStore& rows_;
-    const ZGridColumnLayout& columns_;
     std::vector<std::vector<ZGridCellLook>> looks_;
     // One look per grid column that Changed writes the present looks into.
     mutable std::vector<ZGridCellLook> present_;

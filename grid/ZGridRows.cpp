@@ -74,7 +74,7 @@ public:
         if (grid.cellLooks_)
             grid.cellLooks_->Capture();
         else
-            grid.cellLooks_ = std::make_unique<ZGridCellLooks>(grid.rows_, grid.columns_);
+            grid.cellLooks_ = std::make_unique<ZGridCellLooks>(grid.rows_);
         grid.comparingLooks_ = outermost_ = true;
     }
     LookComparison(const LookComparison&) = delete;
