@@ -28,7 +28,7 @@ void CAvgPriceCell::Reset()
     lowerText_.clear();
 }
 
-EColorIndexes CAvgPriceCell::GetBackgroundColorIndex(IZCellGrid&, int) const { return GetColorIndex(eRoleBkgDom); }
+EColorIndexes CAvgPriceCell::GetBackgroundColorIndex(IZCellGrid&, int) const { return GetColorIndex(kBackgroundRole); }
 
 void CAvgPriceCell::SetTexts(const std::wstring& upper, const std::wstring& lower)
 {

@@ -13,6 +13,7 @@ public:
 
     void Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge) override;
     void Reset() override;
+    static constexpr CellColorRole kBackgroundRole = eRoleBkgDom;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
     // What an average-price cell draws beyond the common part: its two texts.
     struct Look {

@@ -19,7 +19,7 @@ void CBarCell::Reset()
     empty_ = true;
 }
 
-EColorIndexes CBarCell::GetBackgroundColorIndex(IZCellGrid&, int) const { return GetColorIndex(eRoleBkgDom); }
+EColorIndexes CBarCell::GetBackgroundColorIndex(IZCellGrid&, int) const { return GetColorIndex(kBackgroundRole); }
 
 void CBarCell::SetSizes(std::int32_t scale, std::int32_t ask, std::int32_t bid)
 {

@@ -13,6 +13,7 @@ public:
 
     void Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge) override;
     void Reset() override;
+    static constexpr CellColorRole kBackgroundRole = eRoleBkgDom;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
     // What a bar cell draws beyond the common part: its sizes against its scale.
     struct Look {

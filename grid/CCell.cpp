@@ -143,7 +143,7 @@ EColorIndexes CCell::GetTextColorIndex(IZCellGrid&, int) const
     return GetColorIndex(active_ ? eRoleTxtActive : eRoleTxtPrice);
 }
 
-EColorIndexes CCell::GetBackgroundColorIndex(IZCellGrid&, int) const { return GetColorIndex(eRoleBkgActive); }
+EColorIndexes CCell::GetBackgroundColorIndex(IZCellGrid&, int) const { return GetColorIndex(kBackgroundRole); }
 
 void CCell::TakeLook(ZGridCellLook& look) const { look.ClearContent(); }
 

@@ -42,6 +42,8 @@ public:
     static constexpr int kShortMarker = 2;
     // The side of a cell's icon box.
     static constexpr int kIconBox = 12;
+    // The background's role at rest (each kind names its own).
+    static constexpr CellColorRole kBackgroundRole = eRoleBkgActive;
 
     // The settings stay the ladder's; enabled is the column's flag when the cell is made.
     CCell(const IZCellLayoutSettingsItf* settings, bool enabled) : settings_(settings), enabled_(enabled) {}

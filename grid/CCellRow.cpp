@@ -1,12 +1,7 @@
 #include "grid/CCellRow.h"
 
-#include "grid/CAvgPriceCell.h"
-#include "grid/CBarCell.h"
-#include "grid/CDomCell.h"
-#include "grid/CGreekCell.h"
-#include "grid/COrderCell.h"
 #include "grid/CPriceCell.h"
-#include "grid/CVolumeCell.h"
+#include "grid/CellKindTable.h"
 #include "grid/IZCellGrid.h"
 
 CCellRow::CCellRow(IZCellGrid& grid) : grid_(grid)
@@ -22,28 +17,7 @@ CCellRow::CCellRow(IZCellGrid& grid) : grid_(grid)
 
 std::unique_ptr<CCell> CCellRow::MakeCell(EColumnType type, const IZCellLayoutSettingsItf* settings, bool enabled)
 {
-    switch (type) {
-    case eSell:
-        return std::make_unique<CSellOrderCell>(settings, enabled);
-    case eBuy:
-        return std::make_unique<CBuyOrderCell>(settings, enabled);
-    case eVolume:
-        return std::make_unique<CVolumeCell>(settings, enabled);
-    case ePrice:
-        return std::make_unique<CPriceCell>(settings, enabled);
-    case eDOM:
-    case eCumDOM:
-        return std::make_unique<CDomCell>(settings, enabled);
-    case eDOMBar:
-    case eCumDOMBar:
-        return std::make_unique<CBarCell>(settings, enabled);
-    case eAvgPrice:
-        return std::make_unique<CAvgPriceCell>(settings, enabled);
-    case eLastType:
-        return std::make_unique<CGreekCell>(settings, enabled);
-    default:
-        return std::make_unique<CCell>(settings, enabled);
-    }
+    return CellKindTable::Of(type).make(settings, enabled);
 }
 
 double CCellRow::GetPrice() const

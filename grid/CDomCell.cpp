@@ -36,7 +36,7 @@ void CDomCell::Reset()
     empty_ = true;
 }
 
-EColorIndexes CDomCell::GetBackgroundColorIndex(IZCellGrid&, int) const { return GetColorIndex(eRoleBkgDom); }
+EColorIndexes CDomCell::GetBackgroundColorIndex(IZCellGrid&, int) const { return GetColorIndex(kBackgroundRole); }
 
 void CDomCell::SetSizes(std::int32_t bid, std::int32_t ask)
 {

@@ -18,6 +18,7 @@ public:
     void Reset() override;
     // The whole rectangle: the depth tip shows anywhere over the cell.
     void GetIconRect(RECT&) const override {}
+    static constexpr CellColorRole kBackgroundRole = eRoleBkgDom;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
     // What a depth cell draws beyond the common part: its sizes (the texts follow from them).
     struct Look {

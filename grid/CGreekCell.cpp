@@ -26,7 +26,7 @@ void CGreekCell::Reset()
 
 EColorIndexes CGreekCell::GetBackgroundColorIndex(IZCellGrid& grid, int variant) const
 {
-    return IsActive() ? CCell::GetBackgroundColorIndex(grid, variant) : GetColorIndex(eRoleBkgSnake);
+    return IsActive() ? CCell::GetBackgroundColorIndex(grid, variant) : GetColorIndex(kBackgroundRole);
 }
 
 SIZE CGreekCell::Measure(IZCellGrid& grid, HDC dc) const { return Measure(dc, GetLayoutSettings(), grid.GetFontSet()); }

@@ -20,6 +20,8 @@ public:
     void Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge) override;
     // No text, no hot spot.
     void Reset() override;
+    // Active, the base's background.
+    static constexpr CellColorRole kBackgroundRole = eRoleBkgSnake;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
     // What a greeks cell draws beyond the common part: the text and the hot spot's side.
     struct Look {

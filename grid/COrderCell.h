@@ -159,6 +159,7 @@ class COrderSideCell final : public COrderCell {
 public:
     using COrderCell::COrderCell;
 
+    static constexpr CellColorRole kBackgroundRole = SideRole;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid&, int) const override { return GetSideBackgroundIndex(SideRole); }
     std::unique_ptr<COrderCell> Clone() const override
     {

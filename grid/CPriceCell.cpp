@@ -104,7 +104,7 @@ EColorIndexes CPriceCell::GetBackgroundColorIndex(IZCellGrid& grid, int) const
     }
     if (flags & kPublicWorkUp)
         return eBkgPriceCellInPblWorkUp;
-    return GetColorIndex(eRoleBkgPrice);
+    return GetColorIndex(kBackgroundRole);
 }
 
 void CPriceCell::ClearStudyMarks()

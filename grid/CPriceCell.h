@@ -38,6 +38,8 @@ public:
     // the blink, the movement marks and the study marks stay.
     void Reset() override;
     EColorIndexes GetTextColorIndex(IZCellGrid& grid, int variant) const override;
+    // Without a limit price, a best-price row or a work-up.
+    static constexpr CellColorRole kBackgroundRole = eRoleBkgPrice;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
 
     // What the price cell draws beyond the common part (the study marks by their number).

@@ -42,7 +42,7 @@ void CVolumeCell::Reset()
 
 EColorIndexes CVolumeCell::GetBackgroundColorIndex(IZCellGrid&, int) const
 {
-    return GetColorIndex(IsActive() ? eRoleBkgActive : eRoleBkgSnake);
+    return GetColorIndex(IsActive() ? CCell::kBackgroundRole : kBackgroundRole);
 }
 
 void CVolumeCell::SetVolume(double value, int kind)

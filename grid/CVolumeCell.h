@@ -21,6 +21,8 @@ public:
     void Draw(IZCellGrid& grid, HDC dc, const RECT& rect, bool drawBottomEdge, bool drawRightEdge) override;
     // No text and the plain kind; the bar value and scale stay.
     void Reset() override;
+    // Active, the base's background.
+    static constexpr CellColorRole kBackgroundRole = eRoleBkgSnake;
     EColorIndexes GetBackgroundColorIndex(IZCellGrid& grid, int variant) const override;
     // What a volume cell draws beyond the common part: the text, its kind and the bar.
     struct Look {

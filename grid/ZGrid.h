@@ -404,6 +404,9 @@ public:
     // The visible columns' widths and the closing grid line.
     int GetPreferredWidth(HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout) const;
     static SIZE MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts);
+    // MeasureOrderCell, measured again only when what it depends on changed since the last measure (the
+    // order columns' row of the cell kinds measures with it).
+    SIZE OrderCellSize(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts) const;
     static SIZE MeasureBarCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts);
     static SIZE MeasureAvgPriceCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts);
     // The row height of every whole point size from the smallest to the largest of the base font's
@@ -684,8 +687,6 @@ private:
     // The preferred size of a column type's cell: for the row height or for the column width.
     SIZE CellSize(EColumnType type, HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout,
                   bool forRowHeight) const;
-    // MeasureOrderCell, measured again only when what it depends on changed since the last measure.
-    SIZE OrderCellSize(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts) const;
     // LOGPIXELSY of the grid's window.
     int FlexDpi() const;
     // Whether the cell shows hot: only while the mouse's leaving is tracked.

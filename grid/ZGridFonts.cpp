@@ -5,11 +5,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "grid/CCellRow.h"
-#include "grid/CDomCell.h"
-#include "grid/CGreekCell.h"
-#include "grid/CPriceCell.h"
-#include "grid/CVolumeCell.h"
+#include "grid/CCell.h"
+#include "grid/CellKindTable.h"
 #include "grid/GridTexts.h"
 #include "grid/ZGrid.h"
 #include "platform/controls/control_support.h"
@@ -138,28 +135,7 @@ int ZGrid::GetPreferredWidth(HDC dc, const GridFontSet& fonts, const IZCellLayou
 SIZE ZGrid::CellSize(EColumnType type, HDC dc, const GridFontSet& fonts, const IZCellLayoutSettingsItf& layout,
                      bool forRowHeight) const
 {
-    switch (type) {
-    case eSell:
-    case eBuy:
-        return OrderCellSize(dc, layout, fonts);
-    case eVolume:
-        return CVolumeCell::GetPreferredSize(layout, fonts, dc);
-    case ePrice:
-        return CPriceCell(&layout, true).GetPreferredSize(dc, fonts);
-    case eDOM:
-        return CDomCell::GetPreferredSize(dc, layout, fonts);
-    case eCumDOM:
-        return forRowHeight ? CDomCell::GetPreferredSize(dc, layout, fonts) : MeasureBarCell(dc, layout, fonts);
-    case eDOMBar:
-    case eCumDOMBar:
-        return MeasureBarCell(dc, layout, fonts);
-    case eAvgPrice:
-        return MeasureAvgPriceCell(dc, layout, fonts);
-    case eLastType:
-        return CGreekCell::Measure(dc, layout, fonts);
-    default:
-        return SIZE{};
-    }
+    return CellKindTable::Of(type).measure(CellMeasure{*this, dc, fonts, layout, forRowHeight});
 }
 
 SIZE ZGrid::MeasureOrderCell(HDC dc, const IZCellLayoutSettingsItf& layout, const GridFontSet& fonts)

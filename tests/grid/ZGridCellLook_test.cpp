@@ -54,7 +54,8 @@ TEST_F(ZGridCellLookTest, EveryDrawnChangeOfEveryKindChangesItsLook)
         {"bar scale", eDOMBar, On<CBarCell>([](CBarCell& c) { c.SetScale(100); })},
         {"average texts", eAvgPrice, On<CAvgPriceCell>([](CAvgPriceCell& c) { c.SetTexts(L"", L"2"); })},
         {"volume bar", eVolume, On<CVolumeCell>([](CVolumeCell& c) { c.SetBarValue(7); })},
-        {"volume kind", eVolume, On<CVolumeCell>([](CVolumeCell& c) { c.SetVolume(0.0, CVolumeCell::kAskTradeVolume); })},
+        {"volume kind", eVolume,
+         On<CVolumeCell>([](CVolumeCell& c) { c.SetVolume(0.0, CVolumeCell::kAskTradeVolume); })},
         {"greek hot spot", eLastType, On<CGreekCell>([](CGreekCell& c) { c.SetHotSpotSide(CGreekCell::kBuyHotSpot); })},
     };
     for (const LookCase& c : cases) {
