@@ -40,7 +40,8 @@ TEST_F(CellKindTableTest, ATypeOutsideTheColumnTypesMakesAPlainCellThatMeasuresN
     for (EColumnType type : {Z_NO_COLUMN, static_cast<EColumnType>(-1)}) {
         const CellKind& kind = CellKindTable::Of(type);
         const std::unique_ptr<CCell> cell = kind.make(grid.Layout(), true);
-        EXPECT_EQ(typeid(*cell), typeid(CCell));
+        const CCell& made = *cell;
+        EXPECT_EQ(typeid(made), typeid(CCell));
         EXPECT_EQ(kind.background, eRoleBkgActive);
     }
 }
