@@ -32,7 +32,6 @@
 #include "module/hub/IZShellHolder.h"
 #include "module/hub/IZShellObject.h"
 #include "module/hub/IZShellWindow.h"
-#include "module/router/IZShellLayoutBatch.h"
 #include "module/typelib/VexaAxEnums.h"
 #include "platform/atl/atl.h"
 #include "platform/core/entry_depth.h"
@@ -49,6 +48,7 @@
 #include "shell/ZShellArguments.h"
 #include "shell/ZShellHeadsUp.h"
 #include "shell/ZShellKeys.h"
+#include "shell/ZShellLayoutBatch.h"
 #include "shell/ZShellTips.h"
 #include "shell/faces/IZActionController.h"
 #include "shell/faces/IZOrderGrid.h"
@@ -66,7 +66,6 @@ class ZShell : public CAxDialogImpl<ZShell, CWindow>,
                public IZCommandExecutioner,
                public IZWnd,
                public ZOrderActionLogFormatter<ZShell>,
-               public IZShellLayoutBatch,
                public IZSiteServiceHolder,
                public IZShellGridEvents,
                public IZStackedPopupController,
@@ -344,13 +343,11 @@ public:
     // Re-measures, lays the view out and places the market window again.
     void RequestLayout() override;
 
-    // IZShellLayoutBatch
-    void SetSettingsBatch(bool inBatch) override { settingsBatch_ = inBatch; }
-    bool IsLayoutSuspended() const override { return layoutSuspended_; }
-    void SetLayoutSuspended(bool suspended) override { layoutSuspended_ = suspended; }
+    // The router's preferences batch (the control hands it to the router).
+    ZShellLayoutBatch& GetLayoutBatch() { return layoutBatch_; }
+    HWND GetShellWindow() const { return m_hWnd; }
     // Unless a batch runs, the fitter measures the parts again with the main ladder's font.
-    void OnSettingsChanged() override;
-    HWND GetShellWindow() const override { return m_hWnd; }
+    void OnSettingsChanged() { layoutBatch_.OnSettingsChanged(); }
 
     // IZSiteServiceHolder
     DornSiteService* GetSiteService() const override { return site_; }
@@ -591,12 +588,11 @@ private:
     std::wstring fontFace_;
     int layoutLock_ = 0;
     IZShellHolder* holder_;
-    bool settingsBatch_ = false;
     ZSplitter splitter1_{1, 0};
     ZSplitter splitter2_{1, 0};
     bool greeksVisible_ = false;
     bool splitMarket_ = false;
-    bool layoutSuspended_ = false;
+    ZShellLayoutBatch layoutBatch_{[this] { fitter_.Refit(main_.GetFont()); }, [this] { return GetShellWindow(); }};
     ZPanelColors panelColors_;
     DornSiteService* site_ = nullptr;
     // The width of the last window rectangle, for a rectangle of width 0.

@@ -79,7 +79,7 @@ int ZShell::MarketWindowHeight(int splitterPosition, int rowHeight)
 
 void ZShell::RecalcLayout(bool forceFit, int splitterPosition, bool chartSplitterDrag, bool freezeDrawing)
 {
-    if (layoutSuspended_ || layoutLock_ > 0 || !IsWindow())
+    if (layoutBatch_.IsLayoutSuspended() || layoutLock_ > 0 || !IsWindow())
         return;
     if (freezeDrawing)
         SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);

@@ -114,7 +114,7 @@ void ZShell::SetWindowRect(const RECT* rect, bool force)
     const int height = place.bottom - place.top;
     MoveWindow(place.left, place.top, width, height, TRUE);
     const bool forced = force || width != old.right - old.left || height != old.bottom - old.top;
-    if (layoutSuspended_ || layoutLock_ > 0)
+    if (layoutBatch_.IsLayoutSuspended() || layoutLock_ > 0)
         return;
     const bool fitted = FitFontToWidth(width != 0 ? width : savedWidth_);
     if (width != 0)
@@ -440,12 +440,6 @@ void ZShell::OnDefaultStopActionChanged(eZStopAction action)
     ForBothLadders([&](ZGrid& ladder) { ladder.SetDefaultStopAction(action); });
     if (IZControl* row = SpecialPropertiesRow())
         row->SetStopAction(action);
-}
-
-void ZShell::OnSettingsChanged()
-{
-    if (!settingsBatch_)
-        fitter_.Refit(main_.GetFont());
 }
 
 void ZShell::UpdateVolumeColumns()

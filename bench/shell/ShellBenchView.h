@@ -47,6 +47,7 @@ struct ShellBenchView {
         shell->SetSiteService(&site);
         const RECT rect{0, 0, 400, 700};
         hub.Init(&router, shell.get(), parent, &rect);
+        router.SetShellLayoutBatch(&shell->GetLayoutBatch());
         router.Attach(&hub, shell.get());
         platform::PumpMessages();
     }

@@ -231,6 +231,7 @@ bool VexaControl::InitializeImpl(HWND parent, const RECT& client, IUnknown* site
     router_->SetSite(site_.get());
     if (!hub_->Init(router_.get(), shell_.get(), parent, &client))
         return false;
+    router_->SetShellLayoutBatch(&shell_->GetLayoutBatch());
     if (!router_->Attach(hub_.get(), shell_.get()))
         return false;
     shell_->GetModifierButton().Show(false);

@@ -7,7 +7,6 @@
 #include "module/hub/ZLogger.h"
 #include "module/hub/ZOrderStatus.h"
 #include "module/hub/ZShellMgr.h"
-#include "module/router/IZShellLayoutBatch.h"
 #include "module/router/RouterTexts.h"
 #include "module/site/ColorSchemeCache.h"
 #include "module/site/DornSiteService.h"
@@ -73,7 +72,6 @@ bool DornManager::Attach(ZShellMgr* hub, IZShellWindow* shell)
 {
     hub_ = hub;
     shell_ = shell;
-    shellBatch_ = dynamic_cast<IZShellLayoutBatch*>(shell);
     tabColorSchemes_.fill(-1);
     ApplyInitialState();
     return true;

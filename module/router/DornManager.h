@@ -54,9 +54,10 @@ public:
     // SetGradientMode) sits above the router, so whoever builds the router hands it in. None: the
     // hub alone hears of the change.
     void SetGradientLookSwitch(std::function<void(bool)> lookSwitch) { gradientLookSwitch_ = std::move(lookSwitch); }
-    // Keeps both (not owned), resets the tabs' colour schemes and applies the initial state. The shell's
-    // preferences batch is its IZShellLayoutBatch face, when it has one.
+    // Keeps both (not owned), resets the tabs' colour schemes and applies the initial state.
     bool Attach(ZShellMgr* hub, IZShellWindow* shell);
+    // The shell's side of a preferences batch (not owned); without one the preferences apply one by one.
+    void SetShellLayoutBatch(IZShellLayoutBatch* batch) { shellBatch_ = batch; }
 
     // IZManager
     bool PlaceOrder(eOMOrderType type, eOMOrderSide side, const ZOrderRequest& params, int metricA,

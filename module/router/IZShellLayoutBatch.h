@@ -1,6 +1,6 @@
 // The shell's side of a preferences batch: while the router applies a set of preferences the shell
 // neither re-fits its fonts nor lays itself out after each one; the router ends the batch with one re-fit
-// and one layout. The shell implements it beside IZShellWindow; the router finds it there.
+// and one layout. The shell owns one; whoever builds the router hands it in (SetShellLayoutBatch).
 #pragma once
 
 #include "platform/core/handles.h"

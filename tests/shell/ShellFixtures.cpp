@@ -126,6 +126,7 @@ bool ShellTest::Open(bool withParts, IZShellHolder* holder)
     shell->SetSiteService(&site);
     const RECT rect{0, 0, 400, 700};
     const bool made = hub.Init(&router, shell.get(), parent_, &rect);
+    router.SetShellLayoutBatch(&shell->GetLayoutBatch());
     router.Attach(&hub, shell.get());
     Pump();
     return made && shell->IsWindow();

@@ -349,13 +349,13 @@ TEST_F(ShellTest, ABatchMeasuresOnce)
     ASSERT_TRUE(Open());
     const int before = parts.panelB->measured;
     const int sizes = static_cast<int>(shell->GetFitter().GetWidthTable().size());
-    shell->SetSettingsBatch(true);
+    shell->GetLayoutBatch().SetSettingsBatch(true);
     shell->SetDOMVisible(false);
     shell->SetDisplayTradeVolumeMode(2);
     shell->SetGreeksVisible(true);
     shell->SetManualFillsEnabled(true);
     EXPECT_EQ(parts.panelB->measured, before);
-    shell->SetSettingsBatch(false);
+    shell->GetLayoutBatch().SetSettingsBatch(false);
     shell->OnSettingsChanged();
     EXPECT_EQ(parts.panelB->measured, before + sizes);
 }
@@ -382,7 +382,7 @@ TEST_F(ShellTest, APreferencesUpdateMeasuresOnceAtItsEnd)
     EXPECT_FALSE(main.IsColumnHidden(eVolume));
     EXPECT_EQ(shell->GetQuantityButtons(), (std::vector<std::int32_t>{2, 4, 6, 8, 10, 12}));
     EXPECT_TRUE(parts.panelB->GetRow(2));
-    EXPECT_FALSE(shell->IsLayoutSuspended());
+    EXPECT_FALSE(shell->GetLayoutBatch().IsLayoutSuspended());
 }
 
 TEST_F(ShellTest, TheQuantityReachesEveryView)

@@ -27,6 +27,7 @@ RouterTest::RouterTest(bool withTexts)
     listener.hub = &hub;
     hub.Subscribe(&listener);
     hub.Subscribe(&payloads);
+    router.SetShellLayoutBatch(&view);
     router.Attach(&hub, &view);
     ClearRecordings();
 }
