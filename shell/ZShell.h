@@ -41,8 +41,7 @@
 #include "shell/IZShellGridEvents.h"
 #include "shell/ZCompressionSettings.h"
 #include "shell/ZOrderActionLogFormatter.h"
-#include "shell/ZOrderRequestBuilder.h"
-#include "shell/ZOrderTypeChooser.h"
+#include "shell/ZOrderRoad.h"
 #include "shell/ZPositionMgr.h"
 #include "shell/ZShellAdapters.h"
 #include "shell/ZShellArguments.h"
@@ -603,9 +602,9 @@ private:
     bool splitterDragging_ = false;
     RECT splitterRect_{};
 
-    // The order road.
-    ZOrderTypeChooser MakeTypeChooser(const IOrderOptionsEnablements& enablements);
-    ZOrderRequestBuilder MakeRequestBuilder();
+    // The order road, fed the view's state as each call finds it.
+    ZOrderRoadState MakeOrderRoadState();
+    ZOrderRoad orderRoad_{[this] { ShowRefusedOrderBox(); }};
     bool IsBond();
     bool IsInvalidContract();
     // The browse-orders mode whose column is the main ladder's current column (eBrowseBuyOrdersMode or

@@ -51,17 +51,13 @@ double ZShell::GetPriceForSell()
 
 bool ZShell::FillMarketPrices(double& price, double& reference, double& bid, double& ask)
 {
-    if (IsNoPrice(price))
-        price = main_.GetCurrentRowPrice();
-    if (IsNoPrice(price))
-        return false;
-    if (IsNoPrice(reference) && hub_)
-        reference = hub_->GetSymbolInfo().LastPrice;
-    if (IsNoPrice(bid))
-        bid = GetPriceForBuy();
-    if (IsNoPrice(ask))
-        ask = GetPriceForSell();
-    return true;
+    ZMarketPrices prices{price, reference, bid, ask};
+    const bool filled = ZOrderRoad::FillMarketPrices(MakeOrderRoadState(), prices);
+    price = prices.price;
+    reference = prices.reference;
+    bid = prices.bid;
+    ask = prices.ask;
+    return filled;
 }
 
 // Order types.
@@ -76,108 +72,79 @@ int ZShell::GetSingleModifierKey()
                                                    KeyDown(VK_NUMPAD0));
 }
 
-ZOrderTypeChooser ZShell::MakeTypeChooser(const IOrderOptionsEnablements& enablements)
+ZOrderRoadState ZShell::MakeOrderRoadState()
 {
-    ZOrderTypeChooser::Settings settings;
-    settings.policy = durationFillPolicy_.policy;
-    settings.stopAction = defaultStopAction_;
-    settings.modifierKey = GetSingleModifierKey();
-    settings.bond = IsBond();
-    settings.invalidContract = IsInvalidContract();
-    settings.buyFirst = main_.IsBuyColumnFirst();
-    return ZOrderTypeChooser(enablements, settings);
+    ZOrderRoadState state;
+    state.orders = hub_;
+    state.enablements = hub_ ? &hub_->GetOrderOptionsEnablements() : nullptr;
+    state.durationFillPolicy = durationFillPolicy_;
+    state.stopAction = defaultStopAction_;
+    state.modifierKey = GetSingleModifierKey();
+    state.ctrlDown = KeyDown(VK_CONTROL);
+    state.bond = IsBond();
+    state.invalidContract = IsInvalidContract();
+    state.buyFirst = main_.IsBuyColumnFirst();
+    state.modeId = main_.GetModeId();
+    state.drag = ZSweepDrag{IsSweepDrag(), ctrlAtDragStart_, sweepLimit_};
+    state.manualFill = IsManualFillMode();
+    state.dynamicMode = IsDynamicMode();
+    state.chartMode = chartMode_;
+    state.quantity = GetQuantity();
+    state.currentRowPrice = main_.GetCurrentRowPrice();
+    state.lastPrice = hub_ ? hub_->GetSymbolInfo().LastPrice : OM_NO_PRICE;
+    state.bestBid = [this] { return GetPriceForBuy(); };
+    state.bestAsk = [this] { return GetPriceForSell(); };
+    return state;
 }
 
-ZOrderType ZShell::GetLimitOrderType()
-{
-    return hub_ ? MakeTypeChooser(hub_->GetOrderOptionsEnablements()).GetLimitOrderType() : ZOrderType();
-}
+ZOrderType ZShell::GetLimitOrderType() { return orderRoad_.GetLimitOrderType(MakeOrderRoadState()); }
 
 ZOrderType ZShell::GetPreferredStopOrderType(bool ctrlAware)
 {
-    return hub_ ? MakeTypeChooser(hub_->GetOrderOptionsEnablements()).GetPreferredStopOrderType(ctrlAware)
-                : ZOrderType();
+    return orderRoad_.GetPreferredStopOrderType(MakeOrderRoadState(), ctrlAware);
 }
 
 void ZShell::GetMarketModeOrderTypes(ZOrderType& left, ZOrderType& right)
 {
-    left = right = ZOrderType();
-    if (hub_)
-        MakeTypeChooser(hub_->GetOrderOptionsEnablements()).GetMarketModeOrderTypes(left, right);
+    orderRoad_.GetMarketModeOrderTypes(MakeOrderRoadState(), left, right);
 }
 
 void ZShell::ChooseOrderTypePair(ZOrderType* left, ZOrderType* right, bool ctrlAware, bool resetDisabled, double price,
                                  double reference, double bid, double ask)
 {
-    if (!hub_ || !left || !right)
-        return;
-    const ZSweepDrag sweep{IsSweepDrag(), ctrlAtDragStart_, sweepLimit_};
-    MakeTypeChooser(hub_->GetOrderOptionsEnablements())
-        .ChooseOrderTypePair(left, right, ctrlAware, resetDisabled, sweep, ZMarketPrices{price, reference, bid, ask},
-                             [this](ZMarketPrices& p) { return FillMarketPrices(p.price, p.reference, p.bid, p.ask); });
+    orderRoad_.ChooseOrderTypePair(MakeOrderRoadState(), left, right, ctrlAware, resetDisabled,
+                                   ZMarketPrices{price, reference, bid, ask});
 }
 
-void ZShell::SwapLimitAndStop(ZOrderType& type)
-{
-    if (hub_)
-        MakeTypeChooser(hub_->GetOrderOptionsEnablements()).SwapLimitAndStop(type);
-}
+void ZShell::SwapLimitAndStop(ZOrderType& type) { orderRoad_.SwapLimitAndStop(MakeOrderRoadState(), type); }
 
 void ZShell::GetFastClickOrderTypes(ZOrderType* first, ZOrderType* second, bool allowCtrl)
 {
-    if (!first || !second || !hub_)
-        return;
-    const ZOrderTypeChooser chooser = MakeTypeChooser(hub_->GetOrderOptionsEnablements());
-    const ZOrderType type = allowCtrl && KeyDown(VK_CONTROL) && !IsBond() ? chooser.GetPreferredStopOrderType(false)
-                                                                          : chooser.GetLimitOrderType();
-    *first = *second = type;
+    orderRoad_.GetFastClickOrderTypes(MakeOrderRoadState(), first, second, allowCtrl);
 }
 
 void ZShell::GetClickOrderTypes(ZOrderType* left, ZOrderType* right, bool applyEnablements)
 {
-    if (!left || !right)
-        return;
-    ChooseOrderTypePair(left, right, kIgnoreCtrl, applyEnablements, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
-    if (ctrlAtDragStart_ && !IsBond()) {
-        SwapLimitAndStop(*left);
-        SwapLimitAndStop(*right);
-    }
+    orderRoad_.GetClickOrderTypes(MakeOrderRoadState(), left, right, applyEnablements);
 }
 
 void ZShell::GetClickOrderTypes(double& price, double& reference, double& bid, double& ask, ZOrderType& buy,
                                 ZOrderType& sell)
 {
-    ZOrderType left, right;
-    ChooseOrderTypePair(&left, &right, kIgnoreCtrl, kResetDisabled, price, reference, bid, ask);
-    const bool buyFirst = main_.IsBuyColumnFirst();
-    buy = buyFirst ? left : right;
-    sell = buyFirst ? right : left;
-    if (ShouldSwapClickOrderTypes(main_.GetModeId(), KeyDown(VK_CONTROL), ctrlAtDragStart_, IsBond())) {
-        SwapLimitAndStop(buy);
-        SwapLimitAndStop(sell);
-    }
+    orderRoad_.GetClickOrderTypes(MakeOrderRoadState(), ZMarketPrices{price, reference, bid, ask}, buy, sell);
 }
 
 // Requests.
 
-ZOrderRequestBuilder ZShell::MakeRequestBuilder()
-{
-    return ZOrderRequestBuilder({durationFillPolicy_, IsManualFillMode(), IsDynamicMode(), chartMode_});
-}
-
 OrderInterfaceType ZShell::GetInterfaceType(EZOrderGesture gesture)
 {
-    return MakeRequestBuilder().GetInterfaceType(gesture);
+    return orderRoad_.GetInterfaceType(MakeOrderRoadState(), gesture);
 }
 
 bool ZShell::SendOrder(const ZOrderType& type, eOMOrderSide side, ZOrderRequest* request,
                        OrderInterfaceType interfaceType)
 {
-    if (!hub_ || !request)
-        return false;
-    AddTypeInstructions(*request, type);
-    return hub_->PlaceOrder(type.GetOrderType(), side, *request, interfaceType,
-                            MakeRequestBuilder().GetMetricsDetail());
+    return orderRoad_.SendOrder(MakeOrderRoadState(), type, side, request, interfaceType);
 }
 
 void ZShell::ShowRefusedOrderBox()
@@ -189,67 +156,28 @@ void ZShell::ShowRefusedOrderBox()
 void ZShell::PlaceOrderAtPrice(eOMOrderSide side, const ZOrderType& type, double price, int quantity,
                                OrderInterfaceType gesture)
 {
-    if (!hub_)
-        return;
-    ZOrderRequest request = MakeRequestBuilder().MakeAtPrice(price, quantity, type);
-    // A limit or stop without a price is refused like an undefined type: nothing leaves at no price.
-    if (!CanPlaceOrder(side, type, price)) {
-        ShowRefusedOrderBox();
-        return;
-    }
-    SendOrder(type, side, &request, gesture);
+    orderRoad_.PlaceOrderAtPrice(MakeOrderRoadState(), side, type, price, quantity, gesture);
 }
 
 void ZShell::PlaceColumnOrder(int columnKey, const ZOrderType& left, const ZOrderType& right, double price,
                               int quantity, OrderInterfaceType gesture)
 {
-    PlaceOrderAtPrice(GetColumnKeySide(columnKey, main_.IsBuyColumnFirst()), GetColumnKeyType(columnKey, left, right),
-                      price, quantity, gesture);
+    orderRoad_.PlaceColumnOrder(MakeOrderRoadState(), columnKey, left, right, price, quantity, gesture);
 }
 
 void ZShell::PlaceMarketOrderFromButton(bool otherColumnFirst, OrderInterfaceType gesture)
 {
-    if (!hub_)
-        return;
-    ZOrderType type = ZOrderType::Market();
-    if (!type.IsEnabled(hub_->GetOrderOptionsEnablements(), true, nullptr)) {
-        ShowRefusedOrderBox();
-        return;
-    }
-    ZOrderRequest request = MakeRequestBuilder().MakeMarketFromButton(GetQuantity());
-    SendOrder(type, GetMarketButtonSide(otherColumnFirst, main_.IsBuyColumnFirst()), &request, gesture);
+    orderRoad_.PlaceMarketOrderFromButton(MakeOrderRoadState(), otherColumnFirst, gesture);
 }
 
 void ZShell::PlaceInsideOrderFromButton(bool buy, bool atBid, OrderInterfaceType gesture, eOMAggressiveFlag aggressive)
 {
-    if (!hub_)
-        return;
-    const ZOrderType type = GetInsideOrderType(durationFillPolicy_.policy, aggressive);
-    if (!type.IsEnabled(hub_->GetOrderOptionsEnablements(), true, nullptr)) {
-        ShowRefusedOrderBox();
-        return;
-    }
-    const double price = atBid ? GetPriceForBuy() : GetPriceForSell();
-    if (IsNoPrice(price))
-        return;
-    ZOrderRequest request = MakeRequestBuilder().MakeInsideFromButton(price, GetQuantity(), aggressive);
-    SendOrder(type, buy ? OM_ORDER_SIDE_BUY : OM_ORDER_SIDE_SELL, &request, gesture);
+    orderRoad_.PlaceInsideOrderFromButton(MakeOrderRoadState(), buy, atBid, gesture, aggressive);
 }
 
 void ZShell::PlaceKeyboardOrder(int arrowKey, const ZOrderType& type, bool crossSpread)
 {
-    if (!hub_)
-        return;
-    if (type.IsUndefined()) {
-        ShowRefusedOrderBox();
-        return;
-    }
-    const eOMOrderSide side = GetColumnKeySide(arrowKey, main_.IsBuyColumnFirst());
-    const double price = GetKeyboardOrderPrice(side, crossSpread, GetPriceForBuy(), GetPriceForSell());
-    if (side == 0 || IsNoPrice(price))
-        return;
-    ZOrderRequest request = MakeRequestBuilder().MakeKeyboard(price, GetQuantity(), IsBond());
-    SendOrder(type, side, &request, GetInterfaceType(EZOrderGesture::eKeyboard));
+    orderRoad_.PlaceKeyboardOrder(MakeOrderRoadState(), arrowKey, type, crossSpread);
 }
 
 void ZShell::PlaceFastClickOrder(int row, int column, bool rightButton)
@@ -266,16 +194,7 @@ void ZShell::PlaceFastClickOrder(int row, int column, bool rightButton)
         return;
 
     ZOrderType buyType, sellType;
-    if (IsBond()) {
-        if (buyFirst)
-            ChooseOrderTypePair(&buyType, &sellType, kIgnoreCtrl, kResetDisabled, price, OM_NO_PRICE, OM_NO_PRICE,
-                                OM_NO_PRICE);
-        else
-            ChooseOrderTypePair(&sellType, &buyType, kIgnoreCtrl, kResetDisabled, price, OM_NO_PRICE, OM_NO_PRICE,
-                                OM_NO_PRICE);
-    } else {
-        GetFastClickOrderTypes(&sellType, &buyType, true);
-    }
+    orderRoad_.GetFastClickPair(MakeOrderRoadState(), price, buyType, sellType);
     WriteLine(LogFastClick(column, row, rightButton ? 2 : 1));
     const OrderInterfaceType gesture = GetInterfaceType(priceColumn ? EZOrderGesture::eFastClickPriceColumn
                                                                     : EZOrderGesture::eFastClickOrderColumn);
