@@ -64,8 +64,8 @@ void ZOrderRoad::GetMarketModeOrderTypes(const ZOrderRoadState& state, ZOrderTyp
         Chooser(state).GetMarketModeOrderTypes(left, right);
 }
 
-void ZOrderRoad::ChooseOrderTypePair(const ZOrderRoadState& state, ZOrderType* left, ZOrderType* right,
-                                     bool ctrlAware, bool resetDisabled, const ZMarketPrices& prices) const
+void ZOrderRoad::ChooseOrderTypePair(const ZOrderRoadState& state, ZOrderType* left, ZOrderType* right, bool ctrlAware,
+                                     bool resetDisabled, const ZMarketPrices& prices) const
 {
     if (!state.enablements || !left || !right)
         return;
@@ -86,7 +86,7 @@ void ZOrderRoad::GetFastClickOrderTypes(const ZOrderRoadState& state, ZOrderType
         return;
     const ZOrderTypeChooser chooser = Chooser(state);
     const ZOrderType type = allowCtrl && state.ctrlDown && !state.bond ? chooser.GetPreferredStopOrderType(false)
-                                                                        : chooser.GetLimitOrderType();
+                                                                       : chooser.GetLimitOrderType();
     *first = *second = type;
 }
 
@@ -116,8 +116,7 @@ void ZOrderRoad::GetClickOrderTypes(const ZOrderRoadState& state, const ZMarketP
     }
 }
 
-void ZOrderRoad::GetFastClickPair(const ZOrderRoadState& state, double price, ZOrderType& buy,
-                                  ZOrderType& sell) const
+void ZOrderRoad::GetFastClickPair(const ZOrderRoadState& state, double price, ZOrderType& buy, ZOrderType& sell) const
 {
     if (!state.bond) {
         GetFastClickOrderTypes(state, &sell, &buy, true);

@@ -90,8 +90,7 @@ public:
     // Nothing leaves without the bid (atBid) or the ask.
     void PlaceInsideOrderFromButton(const ZOrderRoadState& state, bool buy, bool atBid, OrderInterfaceType gesture,
                                     eOMAggressiveFlag aggressive) const;
-    void PlaceKeyboardOrder(const ZOrderRoadState& state, int arrowKey, const ZOrderType& type,
-                            bool crossSpread) const;
+    void PlaceKeyboardOrder(const ZOrderRoadState& state, int arrowKey, const ZOrderType& type, bool crossSpread) const;
 
 private:
     static ZOrderTypeChooser Chooser(const ZOrderRoadState& state);

@@ -49,6 +49,7 @@
 #include "shell/ZShellKeys.h"
 #include "shell/ZShellLayoutBatch.h"
 #include "shell/ZShellTips.h"
+#include "shell/ZStackedOrders.h"
 #include "shell/faces/IZActionController.h"
 #include "shell/faces/IZOrderGrid.h"
 #include "shell/faces/IZShellParts.h"
@@ -304,29 +305,29 @@ public:
     double GetPopupPrice() const override;
     int GetPopupSide() const override;
     // IZActionController
-    void SetActiveAction(IZOrderGrid* grid) override { activeGrid_ = grid; }
-    void ClearActiveAction(IZOrderGrid*) override { activeGrid_ = nullptr; }
+    void SetActiveAction(IZOrderGrid* grid) override { stacked_.SetActiveAction(grid); }
+    void ClearActiveAction(IZOrderGrid*) override { stacked_.ClearActiveAction(); }
     bool PreTranslateKeyMessage(HWND sender, UINT message, UINT key, UINT repeatCount, UINT flags) override;
     void ExecuteKey(UINT key) override;
     void StartDragAtCurrentCell() override;
     void DragOverMouseCell() override;
     void DropAtMouseCell() override;
-    void CloseStackedPopup() override { HideStackedPopup(); }
+    void CloseStackedPopup() override { stacked_.Hide(); }
     void SelectCurrentRow(const std::wstring& orderId) override;
     void HighlightOrder(const std::wstring& orderId) override;
     bool IsModifyMode() const override;
     // The stacked-orders window: opened at the current cell when it holds two or more orders.
     void ShowStackedOrdersPopup();
     // Hides the window when it is shown; false when it was not.
-    bool HideStackedPopup();
-    bool BringStackedPopupToFront();
-    IZOrderGrid* GetBusyOrderGrid() const;
+    bool HideStackedPopup() { return stacked_.Hide(); }
+    bool BringStackedPopupToFront() { return stacked_.BringToFront(); }
+    IZOrderGrid* GetBusyOrderGrid() const { return stacked_.GetBusyOrderGrid(); }
     bool HasBusyOrderGrid() const { return GetBusyOrderGrid() != nullptr; }
     void ShowTypedQuantity(int quantity, const std::wstring& text, int filled);
     void RestoreModifiedOrderQuantity();
     std::wstring FormatPriceText(double price, std::uint8_t format1, std::uint8_t format2);
     bool IsQuantityEntryKey(UINT key);
-    IZStackedOrderWnd* GetStackedOrderWnd() const { return stackedWnd_.get(); }
+    IZStackedOrderWnd* GetStackedOrderWnd() const { return stacked_.GetWnd(); }
 
     // IZMessenger: the fan-out the children cannot do alone.
     void OnOrders(const std::list<ZOrderStatus>& orders) override;
@@ -363,7 +364,7 @@ public:
     // The radial menu's order callback is ZHeadsUpOrders::PlaceOrder, both quantity parsers' result
     // callback ZKeyboardTrading::ApplyTypedQuantity.
     IZShellHolder* GetShellHolder() const { return holder_; }
-    bool IsStackedPopupVisible() const { return stackedWnd_ && stackedWnd_->IsVisible(); }
+    bool IsStackedPopupVisible() const { return stacked_.IsVisible(); }
     ZGrid& LadderOf(EZShellLadder ladder) { return ladder == EZShellLadder::eMain ? main_ : market_; }
     // ---- end of keyboard trading, the radial menu and the ladder tips ----
 
@@ -626,9 +627,10 @@ private:
     bool ctrlUsed_ = false;
     std::list<std::wstring> modifyList_;
     bool modifying_ = false;
-    std::unique_ptr<IZStackedOrderWnd> stackedWnd_;
-    IZOrderGrid* activeGrid_ = nullptr;
     IZShellParts* parts_ = nullptr;
+    // The stacked-orders popup, made by the parts' factory on first use.
+    ZStackedOrders stacked_{
+        [this] { return parts_ ? parts_->CreateStackedOrderWnd(*this, *this, hub_, this, main_) : nullptr; }};
     // Last, so that what waits goes first.
     platform::AfterEntries afterEntries_;
 };

@@ -29,7 +29,7 @@ void ZShell::OnGridKeyDown(int key, int shift)
     OnTradingKey(key, main_.GetModeId());
     if (key == VK_CONTROL)
         RefreshClickOrderTypes();
-    if (focus && ::IsWindow(focus) && !(stackedWnd_ && stackedWnd_->IsVisible()))
+    if (focus && ::IsWindow(focus) && !IsStackedPopupVisible())
         ::SetFocus(focus);
 }
 
@@ -444,7 +444,7 @@ void ZShell::OnDragDropOrder(EColumnType target)
                 const double price = main_.GetCurrentRowPrice();
                 WriteLine(LogModification(orderlog::eReasonPriceScaleDrag, modifyList_, price, orderlog::kNoQuantity));
                 LeaveModifyMode(true);
-                if (stackedWnd_ && stackedWnd_->GetPrice() != price)
+                if (GetStackedOrderWnd() && GetPopupPrice() != price)
                     HideStackedPopup();
             }
         }

@@ -11,55 +11,25 @@
 
 void ZShell::ShowStackedOrdersPopup()
 {
-    if (!hub_)
-        return;
-    if (!stackedWnd_ && parts_)
-        stackedWnd_ = parts_->CreateStackedOrderWnd(*this, *this, hub_, this, main_);
-    if (!stackedWnd_)
+    if (!hub_ || !stacked_.GetPopup())
         return;
     std::list<std::wstring> orders;
     CollectActionOrders(orders);
-    if (orders.size() < 2 || stackedWnd_->IsVisible())
+    if (!stacked_.ShouldOpen(orders.size()))
         return;
     const double price = main_.GetCurrentRowPrice();
-    stackedWnd_->SetPrice(price);
     const ZSymbolInfo& symbol = hub_->GetSymbolInfo();
-    const std::wstring title = stackedWnd_->MakeTitle(FormatPriceText(price, symbol.scaleLow, symbol.scaleHigh),
-                                                      GetPopupSide());
+    const std::wstring priceText = FormatPriceText(price, symbol.scaleLow, symbol.scaleHigh);
     int column = -1, row = -1;
     main_.GetCurrentCell(column, row);
     RECT cell{};
     main_.GetCellScreenRect(cell, column, row);
-    stackedWnd_->ShowAt(title, cell.left, cell.bottom, nullptr);
+    stacked_.Open(price, priceText, GetPopupSide(), POINT{cell.left, cell.bottom});
 }
-
-bool ZShell::HideStackedPopup()
-{
-    if (!stackedWnd_ || !stackedWnd_->IsVisible())
-        return false;
-    stackedWnd_->Hide(true);
-    return true;
-}
-
-bool ZShell::BringStackedPopupToFront()
-{
-    if (!stackedWnd_ || !stackedWnd_->IsVisible())
-        return false;
-    if (const HWND window = stackedWnd_->GetPopupWindow()) {
-        ::BringWindowToTop(window);
-        ::SetFocus(window);
-    }
-    return true;
-}
-
-IZOrderGrid* ZShell::GetBusyOrderGrid() const { return activeGrid_ && activeGrid_->IsBusy() ? activeGrid_ : nullptr; }
 
 void ZShell::ShowTypedQuantity(int quantity, const std::wstring& text, int filled)
 {
-    IZOrderGrid* grid = GetBusyOrderGrid();
-    if (!grid || !grid->IsWindow() || modifyList_.size() != 1 || modifyList_.front().empty())
-        return;
-    grid->UpdateOrder(CString(modifyList_.front().c_str()), quantity, filled, text);
+    stacked_.ShowTypedQuantity(modifyList_, quantity, text, filled);
 }
 
 void ZShell::RestoreModifiedOrderQuantity()
@@ -95,7 +65,7 @@ void ZShell::OnPopupClosed()
         LeaveModifyMode(false);
 }
 
-double ZShell::GetPopupPrice() const { return stackedWnd_ ? stackedWnd_->GetPrice() : OM_NO_PRICE; }
+double ZShell::GetPopupPrice() const { return stacked_.GetPrice(); }
 
 int ZShell::GetPopupSide() const
 {
@@ -127,7 +97,7 @@ bool ZShell::PreTranslateKeyMessage(HWND, UINT message, UINT key, UINT repeatCou
 
 void ZShell::ExecuteKey(UINT key)
 {
-    if ((key == VK_ESCAPE || key == VK_SUBTRACT) && HideStackedPopup())
+    if (stacked_.CloseByKey(key))
         return;
     OnGridKeyDown(static_cast<int>(key), 0);
 }

@@ -166,48 +166,66 @@ TEST_F(ZOrderRoadTest, EachPlacementSendsItsRequestOrIsRefused)
                " " + std::to_string(p.metricsDetail);
     };
     auto line = [&](eOMOrderType type, eOMOrderSide side, double price, int quantity, eOMAggressiveFlag aggressive,
-                    int interfaceType) { return text({type, side, price, quantity, aggressive, interfaceType, 1}); };
+                    int interfaceType) {
+        return text({type, side, price, quantity, aggressive, interfaceType, 1});
+    };
     const OrderInterfaceType keyboard = enOITTrelvoKeyboard;
     const OrderInterfaceType button = enOITTrelvoMouseButtonHit;
     const Case cases[] = {
-        {"a limit at a price", [&] { road.PlaceOrderAtPrice(state, OM_ORDER_SIDE_BUY, kLimit, 99, 4, button); },
-         false, {line(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 99, 4, OM_AGG_FLG_UNDEFINED, button)}},
+        {"a limit at a price",
+         [&] { road.PlaceOrderAtPrice(state, OM_ORDER_SIDE_BUY, kLimit, 99, 4, button); },
+         false,
+         {line(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 99, 4, OM_AGG_FLG_UNDEFINED, button)}},
         {"a limit at no price",
-         [&] { road.PlaceOrderAtPrice(state, OM_ORDER_SIDE_BUY, kLimit, OM_NO_PRICE, 4, button); }, true, {}},
+         [&] { road.PlaceOrderAtPrice(state, OM_ORDER_SIDE_BUY, kLimit, OM_NO_PRICE, 4, button); },
+         true,
+         {}},
         {"no side", [&] { road.PlaceOrderAtPrice(state, OM_ORDER_SIDE_ALL, kLimit, 99, 4, button); }, true, {}},
         {"the right column key sells with the buy column first",
-         [&] { road.PlaceColumnOrder(state, kRightColumnKey, kStop, kLimit, 103, 2, button); }, false,
+         [&] { road.PlaceColumnOrder(state, kRightColumnKey, kStop, kLimit, 103, 2, button); },
+         false,
          {line(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 103, 2, OM_AGG_FLG_UNDEFINED, button)}},
         {"another key names no column",
-         [&] { road.PlaceColumnOrder(state, 40, kStop, kLimit, 103, 2, button); }, true, {}},
-        {"a market button", [&] { road.PlaceMarketOrderFromButton(state, false, button); }, false,
+         [&] { road.PlaceColumnOrder(state, 40, kStop, kLimit, 103, 2, button); },
+         true,
+         {}},
+        {"a market button",
+         [&] { road.PlaceMarketOrderFromButton(state, false, button); },
+         false,
          {line(OM_ORDER_TYPE_MARKET, OM_ORDER_SIDE_BUY, OM_NO_PRICE, 3, OM_AGG_FLG_UNDEFINED, button)}},
         {"a market button without market orders",
          [&] {
              state.enablements = &noMarket;
              road.PlaceMarketOrderFromButton(state, false, button);
          },
-         true, {}},
+         true,
+         {}},
         {"an inside button at the bid",
-         [&] { road.PlaceInsideOrderFromButton(state, true, true, button, OM_AGG_FLG_PASSIVE); }, false,
+         [&] { road.PlaceInsideOrderFromButton(state, true, true, button, OM_AGG_FLG_PASSIVE); },
+         false,
          {line(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 100, 3, OM_AGG_FLG_PASSIVE, button)}},
         {"an inside button without an ask",
          [&] {
              ask = OM_NO_PRICE;
              road.PlaceInsideOrderFromButton(state, false, false, button, OM_AGG_FLG_PASSIVE);
          },
-         false, {}},
+         false,
+         {}},
         {"an arrow across the spread buys at the ask",
-         [&] { road.PlaceKeyboardOrder(state, kLeftColumnKey, kLimit, true); }, false,
+         [&] { road.PlaceKeyboardOrder(state, kLeftColumnKey, kLimit, true); },
+         false,
          {line(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_BUY, 101, 3, OM_AGG_FLG_UNDEFINED, keyboard)}},
         {"a bond's arrow order is passive",
          [&] {
              state.bond = true;
              road.PlaceKeyboardOrder(state, kRightColumnKey, kLimit, false);
          },
-         false, {line(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 101, 3, OM_AGG_FLG_PASSIVE, keyboard)}},
-        {"an arrow with an undefined type", [&] { road.PlaceKeyboardOrder(state, kLeftColumnKey, ZOrderType(), false); },
-         true, {}},
+         false,
+         {line(OM_ORDER_TYPE_LIMIT, OM_ORDER_SIDE_SELL, 101, 3, OM_AGG_FLG_PASSIVE, keyboard)}},
+        {"an arrow with an undefined type",
+         [&] { road.PlaceKeyboardOrder(state, kLeftColumnKey, ZOrderType(), false); },
+         true,
+         {}},
         {"without the hub nothing leaves and nothing is refused",
          [&] {
              state.orders = nullptr;
@@ -215,7 +233,8 @@ TEST_F(ZOrderRoadTest, EachPlacementSendsItsRequestOrIsRefused)
              road.PlaceMarketOrderFromButton(state, false, button);
              road.PlaceKeyboardOrder(state, kLeftColumnKey, ZOrderType(), false);
          },
-         false, {}},
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         Reset();
