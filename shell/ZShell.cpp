@@ -25,11 +25,11 @@ void AddClipStyles(HWND window)
 
 ZShell::ZShell(ITRIProvidersManager* providers, const ZColorScheme& colours, IZShellHolder* holder, IZShellParts* parts)
     : ZOrderActionLogFormatter(L"ZShell"), studies_(std::make_unique<CStudySubscription>(providers)),
-      main_(colours, eMarketMode), market_(colours, eMarketMode),
+      main_(colours, eMarketMode), market_(colours, eMarketMode), settings_(::GetShellFontFace()),
       // A typed quantity that ends by itself (the parser's timer) takes the keyboard's road.
       quantity_(4, 1, [this](const tools::CQuantityParser&) { ApplyTypedQuantity(quantity_); }),
       modifyQuantity_(4, 1, [this](const tools::CQuantityParser&) { ApplyTypedQuantity(modifyQuantity_); }),
-      fontFace_(::GetShellFontFace()), holder_(holder)
+      holder_(holder)
 {
     studies_->Subscribe();
     parts_ = parts;
@@ -101,13 +101,13 @@ bool ZShell::CreateLadder(ZGrid& ladder)
     }
     ladder.SetBatchRefresh(false);
     ladder.Show(false);
-    ladder.ShowColumn(eVolume, displayTradeVolume_ != 0);
-    ladder.ShowColumn(eDOM, domVisible_);
+    ladder.ShowColumn(eVolume, settings_.Get().displayTradeVolume != 0);
+    ladder.ShowColumn(eDOM, settings_.Get().domVisible);
     ladder.ShowColumn(eDOMBar, domBarVisible_);
     ladder.ShowColumn(eCumDOM, cumDomVisible_);
     ladder.ShowColumn(eCumDOMBar, cumDomBarVisible_);
     ladder.ShowColumn(eAvgPrice, avgPriceVisible_);
-    ladder.ShowColumn(eLastType, greeksVisible_);
+    ladder.ShowColumn(eLastType, settings_.Get().greeksVisible);
     SendMessageW(m_hWnd, WM_SETREDRAW, TRUE, 0);
     return true;
 }
@@ -135,11 +135,11 @@ bool ZShell::InitDialog()
     const std::wstring text = quantity_.GetText();
     main_.MoveTo(place, true);
     main_.SetQuantity(quantity, text);
-    main_.SetDefaultStopAction(defaultStopAction_);
+    main_.SetDefaultStopAction(settings_.Get().defaultStopAction);
 
     AddClipStyles(market_.m_hWnd);
     market_.SetQuantity(quantity, text);
-    market_.SetDefaultStopAction(defaultStopAction_);
+    market_.SetDefaultStopAction(settings_.Get().defaultStopAction);
 
     RECT client{};
     GetClientRect(&client);
@@ -167,7 +167,7 @@ bool ZShell::InitDialog()
         positionRow_->SetFontParams(ZPositionFontParams{65, 7, 23});
         const int height = positionRow_->GetPreferredSize(&panelFont).cy;
         positionRow_->Create(0, m_hWnd, RECT{0, top, client.right, top + height});
-        positionRow_->Show(positionVisible_);
+        positionRow_->Show(settings_.Get().positionVisible);
         positionRow_->SetColors(panelColors_);
         top += height;
     }

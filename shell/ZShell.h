@@ -50,6 +50,7 @@
 #include "shell/ZShellLayoutBatch.h"
 #include "shell/ZShellTips.h"
 #include "shell/ZStackedOrders.h"
+#include "shell/ZViewSettings.h"
 #include "shell/faces/IZActionController.h"
 #include "shell/faces/IZOrderGrid.h"
 #include "shell/faces/IZShellParts.h"
@@ -120,7 +121,7 @@ public:
     bool Reserved0(int) override { return false; }
     void SetColorScheme(const ZColorScheme& scheme) override;
     const LOGFONTW* GetGridFont() override;
-    unsigned int GetMarketWindowRowCount() override { return marketRows_; }
+    unsigned int GetMarketWindowRowCount() override { return settings_.Get().marketWindowRows; }
     void SetMarketWindowEnabled(bool enabled) override;
     void SetMarketFlowVisible(bool visible) override;
     void SetDOMVisible(bool visible) override;
@@ -145,19 +146,19 @@ public:
     void SetManualFillsEnabled(bool enabled) override;
     void SetSplitMarketEnabled(bool enabled) override;
     void SetFastClickMode(int mode) override;
-    int GetFastClickMode() override { return fastClickMode_; }
+    int GetFastClickMode() override { return settings_.Get().fastClickMode; }
     void SetDynamicMode(bool dynamic) override;
-    bool IsDynamicMode() override { return dynamicMode_; }
+    bool IsDynamicMode() override { return settings_.Get().dynamicMode; }
     void ShowChartWindow(int mode, int argument) override;
     // No chart window is ever made: always false.
     bool IsChartWindowShown() override { return false; }
-    void SetHeadsUpMenuEnabled(bool enabled) override { headsUpMenu_ = enabled; }
-    bool IsHeadsUpMenuEnabled() override { return headsUpMenu_; }
+    void SetHeadsUpMenuEnabled(bool enabled) override { settings_.Set(&ZViewSettings::headsUpMenu, enabled); }
+    bool IsHeadsUpMenuEnabled() override { return settings_.Get().headsUpMenu; }
     void OpenSymbolEditor() override;
     bool ProcessKeyDown(int key) override;
     void ProcessKeyUp(int key) override;
     void SetPositionInfoVisible(int visible) override;
-    bool IsPositionInfoVisible() override { return positionVisible_; }
+    bool IsPositionInfoVisible() override { return settings_.Get().positionVisible; }
     void SetOTEDisplayMode(int mode) override;
     int GetOTEDisplayMode() override;
     void SetDisplayTradeVolumeMode(int mode) override;
@@ -172,9 +173,9 @@ public:
     void Reserved51(int) override {}
     void Reserved52(int) override {}
     void Reserved53(int) override {}
-    void SetKeyboardTradingEnabled(bool enabled) override { keyboardTrading_ = enabled; }
+    void SetKeyboardTradingEnabled(bool enabled) override { settings_.Set(&ZViewSettings::keyboardTrading, enabled); }
     void SetTotalVolumeEnabled(bool enabled) override;
-    bool IsManualFillMode() override { return manualFill_; }
+    bool IsManualFillMode() override { return settings_.Get().manualFill; }
     void SetQtyEntryDisplayMode(int) override {}
     void SelectPriceRow(double price) override;
     void SetInsideMarketButtonsVisible(bool visible) override;
@@ -188,7 +189,10 @@ public:
     int SetTradingOption(int option, int value) override;
     void SetCancelButtonsVisible(bool liquidate, bool cancelBuys, bool cancelSells, bool cancelAll,
                                  bool cancelGlobal) override;
-    void GetOrderDurationFillPolicy(ZOrderDurationFillPolicy& out) override { out = durationFillPolicy_; }
+    void GetOrderDurationFillPolicy(ZOrderDurationFillPolicy& out) override
+    {
+        out = settings_.Get().durationFillPolicy;
+    }
     void SetOrderDurationFillPolicy(const ZOrderDurationFillPolicy& policy) override;
     void EnableIcebergs(bool enable) override;
 
@@ -393,7 +397,7 @@ public:
     bool GetCurrentScaleCompressionModeState();
     CDomCompressionMode GetCurrentDomCompressionMode();
     void SetDomCompression(bool compress);
-    bool IsSplitMarketEnabled() const { return splitMarket_; }
+    bool IsSplitMarketEnabled() const { return settings_.Get().splitMarket; }
     // The manual-fill flag, to both ladders.
     void SetManualFillMode(bool on);
     void UpdateScaleCompression(const std::wstring& symbol, const ScaleCompressionSetting& setting);
@@ -402,7 +406,7 @@ public:
     // The effective modes: the fast-click preference less what the current account may not do (no
     // router, rights or account: none), and the dynamic-mode preference.
     void UpdateEffectiveFastClickMode();
-    void UpdateEffectiveDynamicMode() { dynamicMode_ = dynamicPreference_; }
+    void UpdateEffectiveDynamicMode() { settings_.Set(&ZViewSettings::dynamicMode, settings_.Get().dynamicPreference); }
 
     // Font fitting of the panels.
     void MakeFontForWidth(LOGFONTW& font, int width);
@@ -463,15 +467,15 @@ public:
     IZgMenu* GetRadialMenu() const { return radialMenu_.get(); }
     ZPositionMgr& GetFitter() { return fitter_; }
     tools::CQuantityParser& GetQuantityParser() { return quantity_; }
-    const std::vector<std::int32_t>& GetQuantityButtons() const { return quantityButtons_; }
-    bool IsSweepMode() const { return sweep_; }
-    bool IsKeyboardTradingEnabled() const { return keyboardTrading_; }
-    int GetFastClickPreference() const { return fastClickPreference_; }
-    int GetDisplayTradeVolumeMode() const { return displayTradeVolume_; }
-    int GetDefaultStopAction() const { return defaultStopAction_; }
-    int GetChartMode() const { return chartMode_; }
-    const ZOrderDurationFillPolicy& GetDurationFillPolicy() const { return durationFillPolicy_; }
-    const std::wstring& GetFontFace() const { return fontFace_; }
+    const std::vector<std::int32_t>& GetQuantityButtons() const { return settings_.Get().quantityButtons; }
+    bool IsSweepMode() const { return settings_.Get().sweep; }
+    bool IsKeyboardTradingEnabled() const { return settings_.Get().keyboardTrading; }
+    int GetFastClickPreference() const { return settings_.Get().fastClickPreference; }
+    int GetDisplayTradeVolumeMode() const { return settings_.Get().displayTradeVolume; }
+    int GetDefaultStopAction() const { return settings_.Get().defaultStopAction; }
+    int GetChartMode() const { return settings_.Get().chartMode; }
+    const ZOrderDurationFillPolicy& GetDurationFillPolicy() const { return settings_.Get().durationFillPolicy; }
+    const std::wstring& GetFontFace() const { return settings_.Get().fontFace; }
     IZManager* GetRouter() const { return router_; }
 
     BEGIN_MSG_MAP(ZShell)
@@ -551,47 +555,27 @@ private:
     std::unique_ptr<ZControlPanel> controlPanel_;
     // The class library's window over the shell's own, for the parts that take a CWnd.
     CWnd wnd_;
-    bool positionVisible_ = true;
+    // The view's settings, as its settings face stores them.
+    ZViewSettingsStore settings_;
     ZPositionMgr fitter_;
     IZManager* router_ = nullptr;
     IZShellMgr* hub_ = nullptr;
-    eZStopAction defaultStopAction_ = Z_STOP_ACTION;
-    unsigned int marketRows_ = 5;
     tools::CQuantityParser quantity_;
     tools::CQuantityParser modifyQuantity_;
-    std::vector<std::int32_t> quantityButtons_{1, 5, 10, 20, 50, 100};
     ZCompressionSettings compression_;
-    ZOrderDurationFillPolicy durationFillPolicy_;
-    bool manualFill_ = false;
-    bool domVisible_ = true;
     bool domBarVisible_ = false;
     bool cumDomVisible_ = false;
     bool cumDomBarVisible_ = false;
     bool avgPriceVisible_ = false;
     std::unique_ptr<IZgMenu> radialMenu_;
-    bool marketFlowVisible_ = true;
-    int displayTradeVolume_ = 0;
-    int volumeForLastTrade_ = 0;
-    int watermarks_ = 0;
     bool marketWindowAbove_ = false;
-    int fastClickPreference_ = Z_FASTCLICK_ON_BUYSELL;
-    int fastClickMode_ = Z_FASTCLICK_ON_BUYSELL;
-    bool dynamicPreference_ = false;
-    bool dynamicMode_ = false;
-    bool headsUpMenu_ = false;
-    bool keyboardTrading_ = true;
-    bool sweep_ = false;
     bool highlight_ = false;
     // The click order types (left, right, indicator) the main ladder's rows were last refilled with.
     std::optional<std::array<ZOrderType, 3>> refilledTypes_;
-    int chartMode_ = 0;
-    std::wstring fontFace_;
     int layoutLock_ = 0;
     IZShellHolder* holder_;
     ZSplitter splitter1_{1, 0};
     ZSplitter splitter2_{1, 0};
-    bool greeksVisible_ = false;
-    bool splitMarket_ = false;
     ZShellLayoutBatch layoutBatch_{[this] { fitter_.Refit(main_.GetFont()); }, [this] { return GetShellWindow(); }};
     ZPanelColors panelColors_;
     DornSiteService* site_ = nullptr;

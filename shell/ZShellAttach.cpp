@@ -136,7 +136,7 @@ void ZShell::GetMinMaxSize(SIZE* minSize, SIZE* maxSize, bool withLadder)
 LOGFONTW& ZShell::GetBoldShellFont(LOGFONTW& out, const LOGFONTW& in)
 {
     out = in;
-    SetLogFontFaceName(out, fontFace_);
+    SetLogFontFaceName(out, settings_.Get().fontFace);
     out.lfWeight = 700;
     return out;
 }
@@ -199,8 +199,8 @@ unsigned int ZShell::FindFontSizeForHeight(unsigned int height)
         return lo;
     const bool shown = market_.IsShown();
     return FindViewFontSizeForHeight(fitter_, main_.GetFont(), height, lo,
-                                     static_cast<unsigned int>(main_.GetMaxFontSize()), shown ? marketRows_ : 0,
-                                     shown ? 4 : 0, ResolutionOf(m_hWnd));
+                                     static_cast<unsigned int>(main_.GetMaxFontSize()),
+                                     shown ? settings_.Get().marketWindowRows : 0, shown ? 4 : 0, ResolutionOf(m_hWnd));
 }
 
 void ZShell::MakeFontForWidth(LOGFONTW& font, int width)

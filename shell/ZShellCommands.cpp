@@ -254,7 +254,7 @@ void ZShell::RefreshClickOrderTypes(ERowRefill refill)
             const int other = main_.GetColumnIndex(type == eBuy ? eSell : eBuy);
             indicator = column < other ? left : right;
         }
-    } else if (fastClickMode_ != 0) {
+    } else if (settings_.Get().fastClickMode != 0) {
         ZOrderType second;
         GetFastClickOrderTypes(&indicator, &second, true);
     }

@@ -302,7 +302,7 @@ void ZShell::MirrorHoverToMarketWindow(double price, bool columnIsBuy, bool flag
 bool ZShell::IsFastClickCell(int row, int column, int button)
 {
     return ZLadderPressRules::IsFastClickCell(main_.GetModeId(), row, main_.GetRowCount(), column,
-                                              main_.GetColumnType(column), fastClickMode_,
+                                              main_.GetColumnType(column), settings_.Get().fastClickMode,
                                               [&] { return main_.IsCellFreeForDrop(row, column, button); });
 }
 

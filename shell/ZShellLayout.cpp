@@ -63,7 +63,7 @@ int ZShell::MarketWindowHeight(int splitterPosition, int rowHeight)
     if (!market_.IsShown())
         return 0;
     if (splitterPosition == kNoSplitterDrag)
-        return rowHeight * static_cast<int>(marketRows_) + 1;
+        return rowHeight * static_cast<int>(settings_.Get().marketWindowRows) + 1;
     // The boundary between the ladders dragged to the position (screen coordinates): the market window's
     // facing edge moves there, in whole rows.
     RECT window{};
@@ -126,7 +126,7 @@ void ZShell::RecalcLayout(bool forceFit, int splitterPosition, bool chartSplitte
     // The position row's band stays reserved while the row is hidden.
     r.top = r.bottom;
     r.bottom += hPos;
-    if (positionRow_ && positionVisible_) {
+    if (positionRow_ && settings_.Get().positionVisible) {
         positionRow_->Move(r);
         positionRow_->Show(true);
         const IZControl* special = SpecialPropertiesRow();
@@ -155,8 +155,9 @@ void ZShell::RecalcLayout(bool forceFit, int splitterPosition, bool chartSplitte
         market_.MoveTo(RECT{r.left, top, r.right, top + hM}, forceFit);
         if (splitterPosition != -1) {
             // The rows the drag left become the market window's row count.
-            marketRows_ = static_cast<unsigned int>(std::max(1, market_.GetRowCount()));
-            market_.SetRowCount(static_cast<int>(marketRows_));
+            settings_.Set(&ZViewSettings::marketWindowRows,
+                          static_cast<unsigned int>(std::max(1, market_.GetRowCount())));
+            market_.SetRowCount(static_cast<int>(settings_.Get().marketWindowRows));
             market_.Redraw();
         }
         return RectIn(m_hWnd, market_.m_hWnd).top + HeightOf(market_.m_hWnd);

@@ -53,7 +53,7 @@ void ZShell::ShowMarketWindow(bool show, double price)
 {
     if (!IsWindow() || show == market_.IsShown())
         return;
-    const int rows = static_cast<int>(marketRows_);
+    const int rows = static_cast<int>(settings_.Get().marketWindowRows);
     if (show && main_.GetRowCount() <= rows)
         return;
     SendMessageW(m_hWnd, WM_SETREDRAW, FALSE, 0);
@@ -103,7 +103,7 @@ void ZShell::SwapMarketWindowSide()
     main_.SuspendHover(true);
     RecalcLayout(kNoForceFit, kNoSplitterDrag, kNoChartSplitterDrag, kNoFreezeDrawing);
     main_.SuspendHover(false);
-    const int rows = static_cast<int>(marketRows_);
+    const int rows = static_cast<int>(settings_.Get().marketWindowRows);
     main_.ShiftHoverRow(marketWindowAbove_ ? -rows : rows);
     main_.Redraw();
     ThawAndRedraw();
@@ -120,8 +120,8 @@ void ZShell::UpdateMarketWindow()
     ZMarketWindowState state;
     state.shown = market_.IsShown();
     state.above = marketWindowAbove_;
-    state.rows = marketRows_;
-    state.total = main_.GetRowCount() + (state.shown ? static_cast<int>(marketRows_) : 0);
+    state.rows = settings_.Get().marketWindowRows;
+    state.total = main_.GetRowCount() + (state.shown ? static_cast<int>(settings_.Get().marketWindowRows) : 0);
     const ScalePoint top = scale->PointOfPrice(main_.GetTopPrice());
     const ScalePoint bottom = scale->PointOfPrice(main_.GetBottomPrice());
     const ScalePoint centrePoint = scale->PointOfPrice(centre);
@@ -153,7 +153,7 @@ void ZShell::UpdateMarketWindow()
     switch (decision.kind) {
     case ZMarketWindowDecision::eTakeRowCount:
         if (market_.GetRowCount() > 0)
-            marketRows_ = static_cast<unsigned int>(market_.GetRowCount());
+            settings_.Set(&ZViewSettings::marketWindowRows, static_cast<unsigned int>(market_.GetRowCount()));
         break;
     case ZMarketWindowDecision::eHide:
         ShowMarketWindow(false, target);

@@ -20,7 +20,7 @@ constexpr eOEMTradingInterface kFastClickOnBuySell = static_cast<eOEMTradingInte
 void ZShell::ChangeDurationFillPolicy(const ZDurationFillPolicyType& choice)
 {
     // A new choice drops the date of the one before.
-    durationFillPolicy_ = ZOrderDurationFillPolicy(choice);
+    settings_.Set(&ZViewSettings::durationFillPolicy, ZOrderDurationFillPolicy(choice));
     ReturnFocus();
     if (router_)
         router_->SetDocModified(1);
@@ -66,7 +66,7 @@ void ZShell::SelectOptionModel(HWND parent)
 
 void ZShell::SetManualFillMode(bool on)
 {
-    manualFill_ = on;
+    settings_.Set(&ZViewSettings::manualFill, on);
     ForBothLadders([&](ZGrid& ladder) { ladder.SetShowLastTradeVolume(on); });
 }
 
@@ -165,16 +165,16 @@ void ZShell::UpdateEffectiveFastClickMode()
     IZTradingInterfaceRights* rights = router_ ? router_->GetTradingInterfaceRights() : nullptr;
     const OMAccount* account = router_ ? router_->GetCurrentAccount() : nullptr;
     if (!rights || !account) {
-        fastClickMode_ = Z_FASTCLICK_NONE;
+        settings_.Set(&ZViewSettings::fastClickMode, Z_FASTCLICK_NONE);
         return;
     }
     const int id = GetAccountId(*account);
-    int mode = fastClickPreference_;
+    int mode = settings_.Get().fastClickPreference;
     if (!rights->IsTIEnabled(kFastClickOnPrice, id))
         mode &= ~Z_FASTCLICK_ON_PRICE;
     if (!rights->IsTIEnabled(kFastClickOnBuySell, id))
         mode &= ~Z_FASTCLICK_ON_BUYSELL;
-    fastClickMode_ = mode;
+    settings_.Set(&ZViewSettings::fastClickMode, mode);
 }
 
 void ZShell::OnAccountChanged(int)

@@ -77,8 +77,8 @@ ZOrderRoadState ZShell::MakeOrderRoadState()
     ZOrderRoadState state;
     state.orders = hub_;
     state.enablements = hub_ ? &hub_->GetOrderOptionsEnablements() : nullptr;
-    state.durationFillPolicy = durationFillPolicy_;
-    state.stopAction = defaultStopAction_;
+    state.durationFillPolicy = settings_.Get().durationFillPolicy;
+    state.stopAction = settings_.Get().defaultStopAction;
     state.modifierKey = GetSingleModifierKey();
     state.ctrlDown = KeyDown(VK_CONTROL);
     state.bond = IsBond();
@@ -88,7 +88,7 @@ ZOrderRoadState ZShell::MakeOrderRoadState()
     state.drag = ZSweepDrag{IsSweepDrag(), ctrlAtDragStart_, sweepLimit_};
     state.manualFill = IsManualFillMode();
     state.dynamicMode = IsDynamicMode();
-    state.chartMode = chartMode_;
+    state.chartMode = settings_.Get().chartMode;
     state.quantity = GetQuantity();
     state.currentRowPrice = main_.GetCurrentRowPrice();
     state.lastPrice = hub_ ? hub_->GetSymbolInfo().LastPrice : OM_NO_PRICE;
@@ -205,7 +205,8 @@ void ZShell::PlaceFastClickOrder(int row, int column, bool rightButton)
 
 bool ZShell::IsKeyboardTradingAllowed(int gridModeId)
 {
-    return ZLadderPressRules::IsKeyboardTradingAllowed(keyboardTrading_, IsInvalidContract(), gridModeId);
+    return ZLadderPressRules::IsKeyboardTradingAllowed(settings_.Get().keyboardTrading, IsInvalidContract(),
+                                                       gridModeId);
 }
 
 // Modify mode.
@@ -333,7 +334,7 @@ void ZShell::CancelActionOrders(int modeId, int source)
 
 // Drags of new orders.
 
-bool ZShell::IsSweepDrag() const { return dragSourceColumn_ == eDOM && sweep_; }
+bool ZShell::IsSweepDrag() const { return dragSourceColumn_ == eDOM && settings_.Get().sweep; }
 
 int ZShell::GetDragQuantity(double price) { return IsSweepDrag() ? GetSweepQuantity(price) : GetQuantity(); }
 

@@ -1,5 +1,6 @@
-// The shell's settings face: each setting stored where the view keeps it and pushed to the children
-// that show it, the main ladder first. A setter that compares does nothing for an unchanged value.
+// The shell's settings face: each setting stored in the view's settings value and pushed to the
+// children that show it, the main ladder first. A setter that compares (ZViewSettingsStore::Apply)
+// does nothing for an unchanged value.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -42,20 +43,18 @@ void ZShell::SetMarketWindowEnabled(bool enabled)
 
 void ZShell::SetMarketFlowVisible(bool visible)
 {
-    if (visible == marketFlowVisible_)
-        return;
-    marketFlowVisible_ = visible;
-    ForBothLadders([&](ZGrid& ladder) { ladder.SetMarketFlowVisible(visible); });
-    UpdateVolumeColumns();
+    settings_.Apply(&ZViewSettings::marketFlowVisible, visible, [&] {
+        ForBothLadders([&](ZGrid& ladder) { ladder.SetMarketFlowVisible(visible); });
+        UpdateVolumeColumns();
+    });
 }
 
 void ZShell::SetDOMVisible(bool visible)
 {
-    if (visible == domVisible_)
-        return;
-    domVisible_ = visible;
-    ForBothLadders([&](ZGrid& ladder) { ladder.ShowColumn(eDOM, visible); });
-    OnSettingsChanged();
+    settings_.Apply(&ZViewSettings::domVisible, visible, [&] {
+        ForBothLadders([&](ZGrid& ladder) { ladder.ShowColumn(eDOM, visible); });
+        OnSettingsChanged();
+    });
 }
 
 void ZShell::SetSellColumnFirst(bool sellFirst)
@@ -80,7 +79,7 @@ void ZShell::SetFontSet(const GridFontSet& fontSet)
 {
     ForBothLadders([&](ZGrid& ladder) { ladder.SetFontRatios(fontSet.GetRatios()); });
     if (fontSet.GetBaseFont().lfFaceName[0] != L'\0')
-        fontFace_ = fontSet.GetBaseFont().lfFaceName;
+        settings_.Set(&ZViewSettings::fontFace, fontSet.GetBaseFont().lfFaceName);
     fitter_.SetSizeRange(static_cast<unsigned int>(main_.GetMinFontSize()),
                          static_cast<unsigned int>(main_.GetMaxFontSize()));
     OnSettingsChanged();
@@ -95,11 +94,11 @@ void ZShell::SetFont(const LOGFONTW& font)
 
 void ZShell::SetMarketWindowRowCount(unsigned int rows)
 {
-    if (rows == 0 || rows == marketRows_)
+    if (rows == 0 || rows == settings_.Get().marketWindowRows)
         return;
     // Hidden with its old row count, then placed again with the new one.
     ShowMarketWindow(false, OM_NO_PRICE);
-    marketRows_ = rows;
+    settings_.Set(&ZViewSettings::marketWindowRows, rows);
     UpdateMarketWindow();
 }
 
@@ -171,7 +170,8 @@ const CDomCompressionMode& ZShell::GetDomCompressionMode(const std::wstring& sym
 void ZShell::UpdateFixedRowOffset(int)
 {
     // The market's row in the middle of the market window; a window of no rows has none above it.
-    const int offset = marketRows_ == 0 ? 0 : static_cast<int>((marketRows_ - 1) / 2);
+    const unsigned int rows = settings_.Get().marketWindowRows;
+    const int offset = rows == 0 ? 0 : static_cast<int>((rows - 1) / 2);
     ForBothLadders([&](ZGrid& ladder) { ladder.SetFixedRowOffset(offset); });
 }
 
@@ -184,7 +184,7 @@ void ZShell::SetManualFillsEnabled(bool enabled)
 
 void ZShell::SetSplitMarketEnabled(bool enabled)
 {
-    splitMarket_ = enabled;
+    settings_.Set(&ZViewSettings::splitMarket, enabled);
     if (IZControl* row = SpecialPropertiesRow())
         row->RefreshDomCompressionButton();
     OnSettingsChanged();
@@ -192,18 +192,17 @@ void ZShell::SetSplitMarketEnabled(bool enabled)
 
 void ZShell::SetFastClickMode(int mode)
 {
-    fastClickPreference_ = mode;
+    settings_.Set(&ZViewSettings::fastClickPreference, mode);
     UpdateEffectiveFastClickMode();
     RefreshClickOrderTypes();
 }
 
 void ZShell::SetDynamicMode(bool dynamic)
 {
-    if (dynamic == dynamicPreference_)
-        return;
-    dynamicPreference_ = dynamic;
-    UpdateEffectiveDynamicMode();
-    ApplyBaseGridMode();
+    settings_.Apply(&ZViewSettings::dynamicPreference, dynamic, [&] {
+        UpdateEffectiveDynamicMode();
+        ApplyBaseGridMode();
+    });
 }
 
 void ZShell::ShowChartWindow(int mode, int)
@@ -211,7 +210,7 @@ void ZShell::ShowChartWindow(int mode, int)
     // No chart window is ever made, so the chart mode is all that remains of the call.
     if (mode == 0)
         return;
-    chartMode_ = mode;
+    settings_.Set(&ZViewSettings::chartMode, mode);
 }
 
 void ZShell::OpenSymbolEditor()
@@ -237,7 +236,7 @@ void ZShell::SetPositionInfoVisible(int visible)
 {
     if (positionRow_)
         positionRow_->Show(visible != 0);
-    positionVisible_ = visible != 0;
+    settings_.Set(&ZViewSettings::positionVisible, visible != 0);
     RequestLayout();
 }
 
@@ -251,32 +250,29 @@ int ZShell::GetOTEDisplayMode() { return positionRow_ ? positionRow_->GetOTEDisp
 
 void ZShell::SetDisplayTradeVolumeMode(int mode)
 {
-    if (mode == displayTradeVolume_)
-        return;
-    displayTradeVolume_ = mode;
-    ForBothLadders(
-        [&](ZGrid& ladder) { ladder.SetDisplayTradeVolumeMode(static_cast<eZDisplayTradeVolumeMode>(mode)); });
-    UpdateVolumeColumns();
+    settings_.Apply(&ZViewSettings::displayTradeVolume, mode, [&] {
+        ForBothLadders(
+            [&](ZGrid& ladder) { ladder.SetDisplayTradeVolumeMode(static_cast<eZDisplayTradeVolumeMode>(mode)); });
+        UpdateVolumeColumns();
+    });
 }
 
 void ZShell::SetBestPriceBlinking(bool blinking) { main_.SetHighlightLastTrade(blinking); }
 
 void ZShell::SetVolumeForLastTradeDisplayMode(int mode)
 {
-    if (mode == volumeForLastTrade_)
-        return;
-    volumeForLastTrade_ = mode;
-    ForBothLadders([&](ZGrid& ladder) {
-        ladder.SetVolumeForLastTradeDisplayMode(static_cast<eZVolumeForLastTradeDisplayMode>(mode));
+    settings_.Apply(&ZViewSettings::volumeForLastTrade, mode, [&] {
+        ForBothLadders([&](ZGrid& ladder) {
+            ladder.SetVolumeForLastTradeDisplayMode(static_cast<eZVolumeForLastTradeDisplayMode>(mode));
+        });
     });
 }
 
 void ZShell::SetWatermarksMode(int mode)
 {
-    if (mode == watermarks_)
-        return;
-    watermarks_ = mode;
-    ForBothLadders([&](ZGrid& ladder) { ladder.SetWatermarksMode(static_cast<eZGridWatermarksMode>(mode)); });
+    settings_.Apply(&ZViewSettings::watermarks, mode, [&] {
+        ForBothLadders([&](ZGrid& ladder) { ladder.SetWatermarksMode(static_cast<eZGridWatermarksMode>(mode)); });
+    });
 }
 
 void ZShell::SetPanelRowVisible(int row, bool visible)
@@ -296,7 +292,7 @@ void ZShell::SetPanelRowVisible(int row, bool visible)
             OnCancelOrdersReport(report);
         }
         if (row == 2)
-            SetQuantityButtons(quantityButtons_);
+            SetQuantityButtons(settings_.Get().quantityButtons);
     } else if (panel) {
         panel->RemoveRow(row);
     }
@@ -305,8 +301,8 @@ void ZShell::SetPanelRowVisible(int row, bool visible)
 
 void ZShell::SetQuantityButtons(const std::vector<std::int32_t>& quantities)
 {
-    if (quantities != quantityButtons_)
-        quantityButtons_ = quantities;
+    if (quantities != settings_.Get().quantityButtons)
+        settings_.Set(&ZViewSettings::quantityButtons, quantities);
     if (!panelB_ || !panelB_->GetRow(2))
         return;
     panelB_->SetQuantities(quantities);
@@ -382,14 +378,13 @@ void ZShell::SetOptionModelButtonVisible(bool visible)
 
 void ZShell::SetGreeksVisible(bool visible)
 {
-    if (visible == greeksVisible_)
-        return;
-    greeksVisible_ = visible;
-    ForBothLadders([&](ZGrid& ladder) { ladder.ShowColumn(eLastType, visible); });
-    for (IZTrelvoCtrlPanel* panel : {panelA_.get(), panelB_.get()})
-        if (panel)
-            panel->ShowGreekSelection(visible);
-    OnSettingsChanged();
+    settings_.Apply(&ZViewSettings::greeksVisible, visible, [&] {
+        ForBothLadders([&](ZGrid& ladder) { ladder.ShowColumn(eLastType, visible); });
+        for (IZTrelvoCtrlPanel* panel : {panelA_.get(), panelB_.get()})
+            if (panel)
+                panel->ShowGreekSelection(visible);
+        OnSettingsChanged();
+    });
 }
 
 void ZShell::SetUnderlyingPriceVisible(bool visible)
@@ -407,7 +402,7 @@ int ZShell::SetTradingOption(int option, int value)
 {
     if (option != 2)
         return 1;
-    sweep_ = value != 0;
+    settings_.Set(&ZViewSettings::sweep, value != 0);
     return 0;
 }
 
@@ -421,7 +416,7 @@ void ZShell::SetCancelButtonsVisible(bool liquidate, bool cancelBuys, bool cance
 
 void ZShell::SetOrderDurationFillPolicy(const ZOrderDurationFillPolicy& policy)
 {
-    durationFillPolicy_ = policy;
+    settings_.Set(&ZViewSettings::durationFillPolicy, policy);
     if (IZControl* row = SpecialPropertiesRow())
         row->SetOrderDurationFillPolicy(policy);
 }
@@ -434,16 +429,15 @@ void ZShell::EnableIcebergs(bool enable)
 
 void ZShell::OnDefaultStopActionChanged(eZStopAction action)
 {
-    if (action == defaultStopAction_)
-        return;
-    defaultStopAction_ = action;
-    ForBothLadders([&](ZGrid& ladder) { ladder.SetDefaultStopAction(action); });
-    if (IZControl* row = SpecialPropertiesRow())
-        row->SetStopAction(action);
+    settings_.Apply(&ZViewSettings::defaultStopAction, action, [&] {
+        ForBothLadders([&](ZGrid& ladder) { ladder.SetDefaultStopAction(action); });
+        if (IZControl* row = SpecialPropertiesRow())
+            row->SetStopAction(action);
+    });
 }
 
 void ZShell::UpdateVolumeColumns()
 {
-    ForBothLadders([&](ZGrid& ladder) { ladder.ShowColumn(eVolume, displayTradeVolume_ != 0); });
+    ForBothLadders([&](ZGrid& ladder) { ladder.ShowColumn(eVolume, settings_.Get().displayTradeVolume != 0); });
     OnSettingsChanged();
 }
