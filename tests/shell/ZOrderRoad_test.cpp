@@ -150,6 +150,11 @@ TEST_F(ZOrderRoadTest, ClickTypesSwapLimitAndStopByTheCtrlRule)
     road.GetClickOrderTypes(state, &left, &right, true);
     EXPECT_EQ(left, kLimit);
     EXPECT_EQ(right, kStop);
+    // A bond's pair is two limits by the price rule, which no drag swaps.
+    state.bond = true;
+    road.GetClickOrderTypes(state, &left, &right, true);
+    EXPECT_EQ(left.GetOrderType(), OM_ORDER_TYPE_LIMIT);
+    EXPECT_EQ(right.GetOrderType(), OM_ORDER_TYPE_LIMIT);
 }
 
 TEST_F(ZOrderRoadTest, EachPlacementSendsItsRequestOrIsRefused)
