@@ -586,6 +586,8 @@ public:
     bool IsDisabledClickPending() const { return disabledClickPending_; }
     const RECT& GetDragStartRect() const { return dragStart_; }
     void SetDragging(bool dragging) { dragging_ = dragging; }
+    // The pointer of the grid's mouse message the ladder is handling, for the owner's faces.
+    const ZGridPointerRecord& GetPointerRecord() const { return pointer_; }
 
     BEGIN_MSG_MAP(ZGrid)
         COMMAND_ID_HANDLER(IDOK, OnCloseCommand)
@@ -640,6 +642,8 @@ private:
     void MouseDown(int button, double x, double y);
     void MouseMove(int button, double x, double y);
     void MouseUp(int button);
+    // A mouse event's pointer: its point from twips of the grid's client area to the screen.
+    ZGridPointer PointerOf(short button, short shift, float x, float y) const;
     // Moves a press on the hot hovered order to the order's row, scrolling once when it is off the
     // ladder; the pressed row when it stays off.
     int KeepPriceUnderCursor(int column, int row);
@@ -909,6 +913,7 @@ private:
     bool buyColumnFirst_ = false;
     bool showVolume_ = true;
     int modeAtMouseDown_ = 0;
+    ZGridPointerRecord pointer_;
     int currentColumn_ = -1;
     int currentRow_ = -1;
     int pendingColumn_ = -1;

@@ -2,6 +2,18 @@
 
 #include <memory>
 
+#include "platform/window/keyboard.h"
+#include "platform/window/mouse.h"
+
+ZGridPointer ZGridPointer::Now()
+{
+    ZGridPointer now;
+    now.shift = (GetKeyState(VK_SHIFT) < 0 ? kShift : 0) | (GetKeyState(VK_CONTROL) < 0 ? kCtrl : 0) |
+                (GetKeyState(VK_MENU) < 0 ? kAlt : 0);
+    ::GetCursorPos(&now.screen);
+    return now;
+}
+
 ZCellLayoutSettingsPtr ZGridUIOperationsStub::GetCellLayoutSettings(FontHeightSource)
 {
     return std::make_unique<ZCellLayoutDefSettings>();

@@ -86,6 +86,57 @@ public:
     virtual ~IZGridTradingOperations() = default;
 };
 
+// The pointer of a mouse message of the ladder's grid: the button (1 left, 2 right, 4 middle; for a
+// move the buttons held), the modifier keys as the grid's shift mask (1 Shift, 2 Ctrl, 4 Alt) and the
+// cursor in screen pixels.
+struct ZGridPointer {
+    static constexpr int kShift = 1;
+    static constexpr int kCtrl = 2;
+    static constexpr int kAlt = 4;
+
+    int button = 0;
+    int shift = 0;
+    POINT screen{};
+
+    // The cursor and the modifier keys as the thread's input state holds them now; no button.
+    static ZGridPointer Now();
+};
+
+// The ladder's record of the mouse message it is handling, for the owner's faces that the message
+// reaches: each face call is then answered with that message's pointer. Outside such a message (a
+// drag that the stacked-orders popup runs, a key, a focus change) the record answers the pointer now.
+class ZGridPointerRecord {
+public:
+    ZGridPointer Current() const { return handling_ ? pointer_ : ZGridPointer::Now(); }
+
+    // Records the message's pointer until the scope ends, then the one of the message it interrupted.
+    class Scope {
+    public:
+        Scope(ZGridPointerRecord& record, const ZGridPointer& pointer)
+            : record_(record), previous_(record.pointer_), wasHandling_(record.handling_)
+        {
+            record_.pointer_ = pointer;
+            record_.handling_ = true;
+        }
+        ~Scope()
+        {
+            record_.pointer_ = previous_;
+            record_.handling_ = wasHandling_;
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        ZGridPointerRecord& record_;
+        ZGridPointer previous_;
+        bool wasHandling_;
+    };
+
+private:
+    ZGridPointer pointer_;
+    bool handling_ = false;
+};
+
 // The one instance of a stub, made on first use and kept until the module unloads; a ladder points at
 // it and never deletes it.
 template <class Stub>

@@ -3,6 +3,7 @@
 // its tracking of the mouse leaving and resting; and the dialog's wheel and focus messages.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "grid/CCellRow.h"
@@ -58,25 +59,40 @@ void ZGrid::CellOfPoint(double x, double y, int& column, int& row) const
 
 // The grid's mouse events. A failed grid call ends the event there.
 
-void ZGrid::OnFlexMouseDown(short button, short, float x, float y)
+void ZGrid::OnFlexMouseDown(short button, short shift, float x, float y)
 {
+    const ZGridPointerRecord::Scope handling(pointer_, PointerOf(button, shift, x, y));
     try {
         MouseDown(button, x, y);
     } catch (const _com_error&) {
     }
 }
 
-void ZGrid::OnFlexMouseMove(short button, short, float x, float y)
+void ZGrid::OnFlexMouseMove(short button, short shift, float x, float y)
 {
+    const ZGridPointerRecord::Scope handling(pointer_, PointerOf(button, shift, x, y));
     InBatch([&] { MouseMove(button, x, y); });
 }
 
-void ZGrid::OnFlexMouseUp(short button, short, float, float)
+void ZGrid::OnFlexMouseUp(short button, short shift, float x, float y)
 {
+    const ZGridPointerRecord::Scope handling(pointer_, PointerOf(button, shift, x, y));
     try {
         MouseUp(button);
     } catch (const _com_error&) {
     }
+}
+
+ZGridPointer ZGrid::PointerOf(short button, short shift, float x, float y) const
+{
+    ZGridPointer pointer;
+    pointer.button = button;
+    pointer.shift = shift;
+    pointer.screen = POINT{static_cast<LONG>(std::lround(x / twipsPerPixel_)),
+                           static_cast<LONG>(std::lround(y / twipsPerPixel_))};
+    if (const HWND flex = GetFlexWindow())
+        ::ClientToScreen(flex, &pointer.screen);
+    return pointer;
 }
 
 void ZGrid::MouseDown(int button, double x, double y)

@@ -1,5 +1,6 @@
 // The shell's handlers of what its ladders, its tab row and its position row report, as the adapters
-// that those parts call reach them. The shell implements it; the adapters only forward.
+// that those parts call reach them: keys, presses, releases, moves and drops as event values. The shell
+// implements it; the adapters only build the values and forward.
 #pragma once
 
 #include <list>
@@ -9,32 +10,26 @@
 #include "module/typelib/VexaAxEnums.h"
 #include "ordermodel/ZOrderType.h"
 #include "platform/core/geometry.h"
-
-// Which of the shell's two ladders an event comes from.
-enum class EZShellLadder {
-    eMain,
-    eMarketWindow,
-};
+#include "shell/ZLadderEvents.h"
 
 class IZShellGridEvents {
 public:
     virtual ~IZShellGridEvents() = default;
 
     // Keyboard trading, from the main ladder and the tab row.
-    virtual void OnGridKeyDown(int key, int shift) = 0;
-    virtual void OnGridKeyUp(int key, int shift) = 0;
+    virtual void OnGridKeyDown(const ZLadderKeyEvent& event) = 0;
+    virtual void OnGridKeyUp(const ZLadderKeyEvent& event) = 0;
     // The wheel and the ladder's own scroll requests: notches toward lower prices are negative.
     virtual void ScrollLadder(int notches) = 0;
     // Whether a typed letter is a quantity key of the parser for the ladder's mode; feeds nothing.
-    virtual bool CanAcceptTypedKey(int key, int shift) = 0;
+    virtual bool CanAcceptTypedKey(const ZLadderKeyEvent& event) = 0;
 
-    virtual void OnMainGridMouseDown(int row, int column, int button, bool cellEnabled, bool modeConsulted,
-                                     bool notHoverClick) = 0;
-    virtual void OnMarketWindowMouseDown(int row, int column) = 0;
+    virtual void OnMainGridMouseDown(const ZLadderPointerEvent& press) = 0;
+    virtual void OnMarketWindowMouseDown(const ZLadderPointerEvent& press) = 0;
     virtual void OnMainGridDoubleClick(int row, int column) = 0;
-    virtual void OnMainGridMouseUp(int button) = 0;
-    virtual void OnMarketWindowMouseUp(int button) = 0;
-    virtual void OnGridMouseMove(EZShellLadder ladder) = 0;
+    virtual void OnMainGridMouseUp(const ZLadderPointerEvent& release) = 0;
+    virtual void OnMarketWindowMouseUp(const ZLadderPointerEvent& release) = 0;
+    virtual void OnGridMouseMove(const ZLadderPointerEvent& move) = 0;
     // The non-client area between the ladders holds the splitter.
     virtual void OnGridNcLButtonDown(POINT point) = 0;
     virtual void OnGridNcMouseMove(POINT point) = 0;
@@ -43,7 +38,8 @@ public:
     virtual void FocusMainGrid(bool focus) = 0;
     virtual void OnGridFocusLost() = 0;
     virtual ZCellLayoutSettingsPtr MakeCellLayoutSettings(FontHeightSource fontHeight) = 0;
-    virtual bool FindDropTarget(int& column, int& row, bool outside) = 0;
+    // The cell a drag that left the ladder drops on (the drop's target is not known yet).
+    virtual bool FindDropTarget(const ZLadderDropEvent& drop, int& column, int& row) = 0;
     // The order types a click at the prices places, buy and sell.
     virtual void GetClickOrderTypes(double& price, double& reference, double& bid, double& ask, ZOrderType& buy,
                                     ZOrderType& sell) = 0;
@@ -51,10 +47,11 @@ public:
     virtual void MirrorHoverToMarketWindow(double price, bool columnIsBuy, bool flag) = 0;
 
     virtual bool IsOrderEntryActive() = 0;
-    // A drag starts: the types of the left and right order columns and the quantity it carries; false
-    // cancels it.
-    virtual bool CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right, int& quantity) = 0;
-    virtual void OnDragDropOrder(EColumnType target) = 0;
+    // A drag starts from a cell of the column: the types of the left and right order columns and the
+    // quantity it carries; false cancels it.
+    virtual bool CanDragCell(const ZLadderPointerEvent& start, EColumnType column, ZOrderType& left, ZOrderType& right,
+                             int& quantity) = 0;
+    virtual void OnDragDropOrder(const ZLadderDropEvent& drop) = 0;
     virtual void OnDragCancelled() = 0;
     // The working orders that an action at the ladder's current cell applies to.
     virtual void CollectActionOrders(std::list<std::wstring>& orders) = 0;

@@ -208,36 +208,49 @@ public:
     // ---- The order road: ladder events, order requests, commands, stacked orders, fan-out ----
 
     // IZShellGridEvents (the adapters' targets).
-    void OnGridKeyDown(int key, int shift) override;
-    void OnGridKeyUp(int key, int shift) override;
+    void OnGridKeyDown(const ZLadderKeyEvent& event) override;
+    void OnGridKeyUp(const ZLadderKeyEvent& event) override;
     void ScrollLadder(int notches) override;
-    bool CanAcceptTypedKey(int key, int shift) override;
-    void OnMainGridMouseDown(int row, int column, int button, bool cellEnabled, bool modeConsulted,
-                             bool notHoverClick) override;
-    void OnMarketWindowMouseDown(int row, int column) override;
+    bool CanAcceptTypedKey(const ZLadderKeyEvent& event) override;
+    void OnMainGridMouseDown(const ZLadderPointerEvent& press) override;
+    void OnMarketWindowMouseDown(const ZLadderPointerEvent& press) override;
     void OnMainGridDoubleClick(int row, int column) override;
-    void OnMainGridMouseUp(int button) override;
-    void OnMarketWindowMouseUp(int button) override;
-    void OnGridMouseMove(EZShellLadder ladder) override;
+    void OnMainGridMouseUp(const ZLadderPointerEvent& release) override;
+    void OnMarketWindowMouseUp(const ZLadderPointerEvent& release) override;
+    void OnGridMouseMove(const ZLadderPointerEvent& move) override;
     void OnGridNcLButtonDown(POINT point) override;
     void OnGridNcMouseMove(POINT point) override;
     void OnGridModeChanged(bool relayout) override;
     void OnGridFocusLost() override;
     ZCellLayoutSettingsPtr MakeCellLayoutSettings(FontHeightSource fontHeight) override;
-    bool FindDropTarget(int& column, int& row, bool outside) override;
+    bool FindDropTarget(const ZLadderDropEvent& drop, int& column, int& row) override;
     void GetClickOrderTypes(double& price, double& reference, double& bid, double& ask, ZOrderType& buy,
                             ZOrderType& sell) override;
     bool IsActionCell(int row, int column) override;
     void MirrorHoverToMarketWindow(double price, bool columnIsBuy, bool flag) override;
     bool IsOrderEntryActive() override;
-    bool CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right, int& quantity) override;
-    void OnDragDropOrder(EColumnType target) override;
+    bool CanDragCell(const ZLadderPointerEvent& start, EColumnType column, ZOrderType& left, ZOrderType& right,
+                     int& quantity) override;
+    void OnDragDropOrder(const ZLadderDropEvent& drop) override;
     void OnDragCancelled() override;
     void CollectActionOrders(std::list<std::wstring>& orders) override;
     void OnModifyModeChanged(bool modify) override;
     bool IsFastClickCell(int row, int column, int button) override;
     void ChangeViewSymbol(const std::wstring& symbol) override;
     void OnTabSwitching() override;
+
+    // The same handlers with the arguments the ladder's faces give, the modifier keys and the cursor
+    // those the input state holds now.
+    void OnGridKeyDown(int key, int shift);
+    void OnGridKeyUp(int key, int shift);
+    bool CanAcceptTypedKey(int key, int shift);
+    void OnMainGridMouseDown(int row, int column, int button, bool cellEnabled, bool modeConsulted, bool notHoverClick);
+    void OnMarketWindowMouseDown(int row, int column);
+    void OnMainGridMouseUp(int button);
+    void OnMarketWindowMouseUp(int button);
+    bool FindDropTarget(int& column, int& row, bool outside);
+    bool CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right, int& quantity);
+    void OnDragDropOrder(EColumnType target);
 
     // Price sources: the best bid and ask of the hub's depth; no price without them.
     double GetPriceForBuy();
@@ -599,8 +612,8 @@ private:
     void HighlightOcoOf(const std::wstring& order);
     // The drag of working orders ends over a trailing order's own row and column.
     bool IsDropOnOwnTrailRow(double trailPrice, int side);
-    CMainGridOperImpl mainAdapter_{*this};
-    CMarketWindowOperImpl marketAdapter_{*this};
+    CMainGridOperImpl mainAdapter_{*this, main_.GetPointerRecord()};
+    CMarketWindowOperImpl marketAdapter_{*this, market_.GetPointerRecord()};
     CUpperTabOperImpl tabAdapter_{*this};
     CControlOperImpl controlAdapter_{*this};
     int dragSourceColumn_ = Z_NO_COLUMN;

@@ -15,26 +15,97 @@ namespace {
 
 constexpr int kRightButton = 2;
 
-bool CtrlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+// An event of the faces' arguments, with the pointer and the modifier keys as they are now.
+ZLadderPointerEvent PointerNow(EZShellLadder ladder) { return ZLadderPointerEvent::Of(ladder, ZGridPointer::Now()); }
+
+ZLadderDropEvent DropNow() { return ZLadderDropEvent::Of(ZGridPointer::Now()); }
 
 }  // namespace
 
+// The handlers with the faces' arguments.
+
+void ZShell::OnGridKeyDown(int key, int shift) { OnGridKeyDown({key, ZModifierKeys::FromShiftMask(shift)}); }
+
+void ZShell::OnGridKeyUp(int key, int shift) { OnGridKeyUp({key, ZModifierKeys::FromShiftMask(shift)}); }
+
+bool ZShell::CanAcceptTypedKey(int key, int shift)
+{
+    return CanAcceptTypedKey({key, ZModifierKeys::FromShiftMask(shift)});
+}
+
+void ZShell::OnMainGridMouseDown(int row, int column, int button, bool cellEnabled, bool modeConsulted,
+                                 bool notHoverClick)
+{
+    ZLadderPointerEvent press = PointerNow(EZShellLadder::eMain);
+    press.row = row;
+    press.column = column;
+    press.button = button;
+    press.cellEnabled = cellEnabled;
+    press.modeConsulted = modeConsulted;
+    press.notHoverClick = notHoverClick;
+    OnMainGridMouseDown(press);
+}
+
+void ZShell::OnMarketWindowMouseDown(int row, int column)
+{
+    ZLadderPointerEvent press = PointerNow(EZShellLadder::eMarketWindow);
+    press.row = row;
+    press.column = column;
+    OnMarketWindowMouseDown(press);
+}
+
+void ZShell::OnMainGridMouseUp(int button)
+{
+    ZLadderPointerEvent release = PointerNow(EZShellLadder::eMain);
+    release.button = button;
+    OnMainGridMouseUp(release);
+}
+
+void ZShell::OnMarketWindowMouseUp(int button)
+{
+    ZLadderPointerEvent release = PointerNow(EZShellLadder::eMarketWindow);
+    release.button = button;
+    OnMarketWindowMouseUp(release);
+}
+
+bool ZShell::FindDropTarget(int& column, int& row, bool outside)
+{
+    ZLadderDropEvent drop = DropNow();
+    drop.atRelease = outside;
+    return FindDropTarget(drop, column, row);
+}
+
+bool ZShell::CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right, int& quantity)
+{
+    return CanDragCell(PointerNow(EZShellLadder::eMain), column, left, right, quantity);
+}
+
+void ZShell::OnDragDropOrder(EColumnType target)
+{
+    ZLadderDropEvent drop = DropNow();
+    drop.target = target;
+    drop.atRelease = true;
+    OnDragDropOrder(drop);
+}
+
 // Keys and the wheel.
 
-void ZShell::OnGridKeyDown(int key, int shift)
+void ZShell::OnGridKeyDown(const ZLadderKeyEvent& event)
 {
+    const int key = event.key;
     const HWND focus = ::GetFocus();
-    if (key != VK_CONTROL && CtrlDown())
+    if (key != VK_CONTROL && event.keys.ctrl)
         ctrlUsed_ = true;
-    OnTradingKey(key, main_.GetModeId());
+    OnTradingKey(event, main_.GetModeId());
     if (key == VK_CONTROL)
         RefreshClickOrderTypes();
     if (focus && ::IsWindow(focus) && !IsStackedPopupVisible())
         ::SetFocus(focus);
 }
 
-void ZShell::OnGridKeyUp(int key, int)
+void ZShell::OnGridKeyUp(const ZLadderKeyEvent& event)
 {
+    const int key = event.key;
     if (key == VK_LEFT || key == VK_RIGHT)
         ClearArrowKeyGuard();
     if (key != VK_CONTROL)
@@ -76,26 +147,26 @@ void ZShell::ScrollLadder(int notches)
         UpdateBrowseMode();
 }
 
-bool ZShell::CanAcceptTypedKey(int key, int)
+bool ZShell::CanAcceptTypedKey(const ZLadderKeyEvent& event)
 {
     const int mode = main_.GetModeId();
     tools::CQuantityParser& parser = IsBrowseOrdersModeId(mode) || mode == eModifyMode ? modifyQuantity_ : quantity_;
-    return parser.CanAcceptKey(static_cast<unsigned>(key));
+    return parser.CanAcceptKey(static_cast<unsigned>(event.key));
 }
 
 // Mouse.
 
-void ZShell::OnMainGridMouseDown(int row, int column, int button, bool cellEnabled, bool modeConsulted,
-                                 bool notHoverClick)
+void ZShell::OnMainGridMouseDown(const ZLadderPointerEvent& event)
 {
+    const int row = event.row, column = event.column, button = event.button;
     ZLadderPress press;
     press.row = row;
     press.rowCount = main_.GetRowCount();
     press.columnType = main_.GetColumnType(column);
     press.button = button;
-    press.cellEnabled = cellEnabled;
-    press.modeConsulted = modeConsulted;
-    press.notHoverClick = notHoverClick;
+    press.cellEnabled = event.cellEnabled;
+    press.modeConsulted = event.modeConsulted;
+    press.notHoverClick = event.notHoverClick;
     press.modeAtMouseDown = main_.GetModeIdAtMouseDown();
     const bool inside = row >= 0 && row < press.rowCount;
     press.fastClickCell = inside && IsFastClickCell(row, column, button);
@@ -115,12 +186,9 @@ void ZShell::OnMainGridMouseDown(int row, int column, int button, bool cellEnabl
     case EZPressAction::eContextMenu:
         main_.ShowContextMenu(column, row);
         break;
-    case EZPressAction::eHeadsUpMenu: {
-        POINT cursor{};
-        ::GetCursorPos(&cursor);
-        ShowHeadsUpMenu(m_hWnd, cursor.x, cursor.y);
+    case EZPressAction::eHeadsUpMenu:
+        ShowHeadsUpMenu(m_hWnd, event.screen.x, event.screen.y);
         break;
-    }
     case EZPressAction::eRecentre:
         ResetView(kKeepScroll, kLeaveCtrlUnmarked);
         break;
@@ -161,8 +229,9 @@ void ZShell::OnMainGridDoubleClick(int row, int column)
     scrollButtons_.Update();
 }
 
-void ZShell::OnMarketWindowMouseDown(int row, int column)
+void ZShell::OnMarketWindowMouseDown(const ZLadderPointerEvent& press)
 {
+    const int row = press.row, column = press.column;
     if (!market_.IsShown())
         return;
     const double price = market_.GetRowPrice(row);
@@ -180,7 +249,7 @@ void ZShell::OnMarketWindowMouseDown(int row, int column)
     scrollButtons_.Update();
 }
 
-void ZShell::OnMainGridMouseUp(int)
+void ZShell::OnMainGridMouseUp(const ZLadderPointerEvent&)
 {
     if (splitterDragging_)
         EndGridSplitterDrag();
@@ -188,16 +257,16 @@ void ZShell::OnMainGridMouseUp(int)
         OnDragCancelled();
 }
 
-void ZShell::OnMarketWindowMouseUp(int)
+void ZShell::OnMarketWindowMouseUp(const ZLadderPointerEvent&)
 {
     if (splitterDragging_)
         EndGridSplitterDrag();
 }
 
-void ZShell::OnGridMouseMove(EZShellLadder ladder)
+void ZShell::OnGridMouseMove(const ZLadderPointerEvent& move)
 {
     RefreshClickOrderTypes(ERowRefill::eChangedTypes);
-    UpdateTipsOnMouseMove(LadderOf(ladder));
+    UpdateTipsOnMouseMove(LadderOf(move.ladder));
 }
 
 void ZShell::OnGridNcLButtonDown(POINT point)
@@ -272,15 +341,13 @@ ZCellLayoutSettingsPtr ZShell::MakeCellLayoutSettings(FontHeightSource fontHeigh
 // Asked only when the cursor is on no cell of the ladder's grid, which names the cell under the cursor
 // even while it holds the capture: a drag over the ladder finds no cell here, and a drop that may leave
 // the ladder lands on the current cell while the cursor is within the ladder's width.
-bool ZShell::FindDropTarget(int& column, int& row, bool outside)
+bool ZShell::FindDropTarget(const ZLadderDropEvent& drop, int& column, int& row)
 {
-    if (!outside || !main_.IsWindow())
+    if (!drop.atRelease || !main_.IsWindow())
         return false;
-    POINT cursor{};
-    ::GetCursorPos(&cursor);
     RECT window{};
     main_.GetWindowRect(&window);
-    if (cursor.x < window.left || cursor.x > window.right)
+    if (drop.screen.x < window.left || drop.screen.x > window.right)
         return false;
     main_.GetCurrentCell(column, row);
     return true;
@@ -323,7 +390,8 @@ void ZShell::CollectActionOrders(std::list<std::wstring>& orders)
     main_.GetCurrentCellOrders(orders);
 }
 
-bool ZShell::CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right, int& quantity)
+bool ZShell::CanDragCell(const ZLadderPointerEvent& start, EColumnType column, ZOrderType& left, ZOrderType& right,
+                         int& quantity)
 {
     if (IsInvalidContract()) {
         left = right = ZOrderType();
@@ -332,12 +400,12 @@ bool ZShell::CanDragCell(EColumnType column, ZOrderType& left, ZOrderType& right
     quantity = GetQuantity();
     dragSourceColumn_ = column;
     if (IsSweepDrag()) {
-        ctrlAtDragStart_ = CtrlDown();
+        ctrlAtDragStart_ = start.keys.ctrl;
         const double price = main_.GetCurrentRowPrice();
         sweepLimit_ = IsNearInsideMarket(price);
         quantity = GetSweepQuantity(price);
     } else if (column == eVolume || column == ePrice) {
-        ctrlAtDragStart_ = CtrlDown();
+        ctrlAtDragStart_ = start.keys.ctrl;
     } else if ((column == eSell || column == eBuy) && main_.GetModeId() != eModifyMode) {
         std::list<std::wstring> orders;
         CollectActionOrders(orders);
@@ -368,8 +436,9 @@ bool ZShell::IsDropOnOwnTrailRow(double trailPrice, int side)
            ((side == OM_ORDER_SIDE_BUY && type == eBuy) || (side == OM_ORDER_SIDE_SELL && type == eSell));
 }
 
-void ZShell::OnDragDropOrder(EColumnType target)
+void ZShell::OnDragDropOrder(const ZLadderDropEvent& drop)
 {
+    const EColumnType target = drop.target;
     const int mode = main_.GetModeId();
     if (mode == eDragNewOrderMode) {
         const int targetIndex = main_.GetColumnIndex(target);
@@ -433,8 +502,7 @@ void ZShell::OnDragDropOrder(EColumnType target)
             else
                 cancel();
         } else {
-            POINT cursor{};
-            ::GetCursorPos(&cursor);
+            POINT cursor = drop.screen;
             ::ScreenToClient(main_.m_hWnd, &cursor);
             RECT client{};
             main_.GetClientRect(&client);

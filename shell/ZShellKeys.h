@@ -42,6 +42,7 @@
 #include "ordermodel/OrderPricing.h"
 #include "ordermodel/ZOrderType.h"
 #include "platform/window/keyboard.h"
+#include "shell/ZLadderEvents.h"
 #include "shell/ZOrderActionLogFormatter.h"
 #include "shell/ZOrderTypeChooser.h"
 #include "shell/ZShellArguments.h"
@@ -72,8 +73,12 @@ struct ZNearestOrderRules {
 template <class Shell>
 class ZKeyboardTrading {
 public:
-    void OnTradingKey(int key, int modeId)
+    // The key with the modifier keys held now.
+    void OnTradingKey(int key, int modeId) { OnTradingKey(ZLadderKeyEvent{key, ZModifierKeys::HeldNow()}, modeId); }
+
+    void OnTradingKey(const ZLadderKeyEvent& event, int modeId)
     {
+        const int key = event.key;
         const bool home = key == VK_HOME;
         const bool escape = key == VK_ESCAPE;
         if (!home && !escape && IsQuantityKey(static_cast<unsigned>(key))) {
@@ -85,7 +90,7 @@ public:
             return;
         }
         Self().HideStackedPopup();
-        const bool recentre = home && (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        const bool recentre = home && event.keys.shift;
         switch (modeId) {
         case eBrowsePricesMode:
         case eDynamicBrowsePricesMode:

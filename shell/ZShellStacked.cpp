@@ -99,7 +99,7 @@ void ZShell::ExecuteKey(UINT key)
 {
     if (stacked_.CloseByKey(key))
         return;
-    OnGridKeyDown(static_cast<int>(key), 0);
+    OnGridKeyDown({static_cast<int>(key), ZModifierKeys::HeldNow()});
 }
 
 void ZShell::StartDragAtCurrentCell()

@@ -492,3 +492,47 @@ TEST_F(ZGridMouseTest, ASwitchOutOfTheHoverModesByAnyRoadEndsTheHover)
         EXPECT_EQ(heard[0].substr(heard[0].size() - 4), " 1 0");
     }
 }
+
+TEST_F(ZGridMouseTest, TheOwnerReadsThePointerOfTheMessageTheLadderHandles)
+{
+    // The owner's mouse face, noting the ladder's pointer record at each call.
+    struct PointerOwner final : RecordingGridOwner {
+        const ZGrid* ladder = nullptr;
+        std::vector<ZGridPointer> seen;
+        void OnMouseDown(int, int, int, bool, bool, bool) override
+        {
+            seen.push_back(ladder->GetPointerRecord().Current());
+        }
+        void OnMouseUp(int) override { seen.push_back(ladder->GetPointerRecord().Current()); }
+    } pointerOwner;
+    pointerOwner.ladder = grid.get();
+    grid->SetCallbacks(nullptr, nullptr, pointerOwner.All(), &compression);
+
+    const POINT press = At(ePrice, 4);
+    clock_.Advance(GetDoubleClickTime() + 1);
+    input::KeyDown(VK_CONTROL);
+    input::MoveTo(press);
+    input::ButtonDown();
+    input::KeyUp(VK_CONTROL);
+    input::KeyDown(VK_SHIFT);
+    input::MoveTo(press.x + 3, press.y + 1);
+    input::ButtonUp();
+    // The cursor moves on before the ladder's messages are handled.
+    input::MoveTo(press.x + 40, press.y + 40);
+    input::KeyUp(VK_SHIFT);
+    Pump();
+
+    ASSERT_EQ(pointerOwner.seen.size(), 2u);
+    EXPECT_EQ(pointerOwner.seen[0].button, 1);
+    EXPECT_EQ(pointerOwner.seen[0].shift, ZGridPointer::kCtrl);
+    EXPECT_EQ(pointerOwner.seen[0].screen.x, press.x);
+    EXPECT_EQ(pointerOwner.seen[0].screen.y, press.y);
+    EXPECT_EQ(pointerOwner.seen[1].shift, ZGridPointer::kShift);
+    EXPECT_EQ(pointerOwner.seen[1].screen.x, press.x + 3);
+    EXPECT_EQ(pointerOwner.seen[1].screen.y, press.y + 1);
+    // Between messages the record answers the pointer now.
+    const ZGridPointer now = grid->GetPointerRecord().Current();
+    EXPECT_EQ(now.shift, 0);
+    EXPECT_EQ(now.screen.x, press.x + 40);
+    grid->SetCallbacks(nullptr, nullptr, owner.All(), &compression);
+}

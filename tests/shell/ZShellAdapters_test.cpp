@@ -13,19 +13,43 @@ public:
     std::vector<std::string> log;
     bool answer = true;
 
-    void OnGridKeyDown(int key, int shift) override { Note("OnGridKeyDown", key, shift); }
-    void OnGridKeyUp(int key, int shift) override { Note("OnGridKeyUp", key, shift); }
+    // The last pointer and drop events, whole.
+    ZLadderPointerEvent pointer;
+    ZLadderDropEvent drop;
+
+    void OnGridKeyDown(const ZLadderKeyEvent& e) override { Note("OnGridKeyDown", e.key, Keys(e.keys)); }
+    void OnGridKeyUp(const ZLadderKeyEvent& e) override { Note("OnGridKeyUp", e.key, Keys(e.keys)); }
     void ScrollLadder(int notches) override { Note("ScrollLadder", notches); }
-    bool CanAcceptTypedKey(int key, int shift) override { return Answer("CanAcceptTypedKey", key, shift); }
-    void OnMainGridMouseDown(int row, int column, int button, bool enabled, bool consulted, bool notHover) override
+    bool CanAcceptTypedKey(const ZLadderKeyEvent& e) override
     {
-        Note("OnMainGridMouseDown", row, column, button, enabled, consulted, notHover);
+        return Answer("CanAcceptTypedKey", e.key, Keys(e.keys));
     }
-    void OnMarketWindowMouseDown(int row, int column) override { Note("OnMarketWindowMouseDown", row, column); }
+    void OnMainGridMouseDown(const ZLadderPointerEvent& e) override
+    {
+        pointer = e;
+        Note("OnMainGridMouseDown", e.row, e.column, e.button, e.cellEnabled, e.modeConsulted, e.notHoverClick);
+    }
+    void OnMarketWindowMouseDown(const ZLadderPointerEvent& e) override
+    {
+        pointer = e;
+        Note("OnMarketWindowMouseDown", e.row, e.column);
+    }
     void OnMainGridDoubleClick(int row, int column) override { Note("OnMainGridDoubleClick", row, column); }
-    void OnMainGridMouseUp(int button) override { Note("OnMainGridMouseUp", button); }
-    void OnMarketWindowMouseUp(int button) override { Note("OnMarketWindowMouseUp", button); }
-    void OnGridMouseMove(EZShellLadder ladder) override { Note("OnGridMouseMove", static_cast<int>(ladder)); }
+    void OnMainGridMouseUp(const ZLadderPointerEvent& e) override
+    {
+        pointer = e;
+        Note("OnMainGridMouseUp", e.button);
+    }
+    void OnMarketWindowMouseUp(const ZLadderPointerEvent& e) override
+    {
+        pointer = e;
+        Note("OnMarketWindowMouseUp", e.button);
+    }
+    void OnGridMouseMove(const ZLadderPointerEvent& e) override
+    {
+        pointer = e;
+        Note("OnGridMouseMove", static_cast<int>(e.ladder));
+    }
     void OnGridNcLButtonDown(POINT point) override { Note("OnGridNcLButtonDown", point.x, point.y); }
     void OnGridNcMouseMove(POINT point) override { Note("OnGridNcMouseMove", point.x, point.y); }
     void OnGridModeChanged(bool relayout) override { Note("OnGridModeChanged", relayout); }
@@ -36,11 +60,12 @@ public:
         Note("MakeCellLayoutSettings");
         return std::make_unique<ZCellLayoutSettings>(std::move(fontHeight));
     }
-    bool FindDropTarget(int& column, int& row, bool outside) override
+    bool FindDropTarget(const ZLadderDropEvent& e, int& column, int& row) override
     {
+        drop = e;
         column = 4;
         row = 9;
-        return Answer("FindDropTarget", outside);
+        return Answer("FindDropTarget", e.atRelease);
     }
     void GetClickOrderTypes(double& price, double&, double&, double&, ZOrderType& buy, ZOrderType& sell) override
     {
@@ -54,12 +79,17 @@ public:
         Note("MirrorHoverToMarketWindow", price, buy, flag);
     }
     bool IsOrderEntryActive() override { return Answer("IsOrderEntryActive"); }
-    bool CanDragCell(EColumnType column, ZOrderType&, ZOrderType&, int& quantity) override
+    bool CanDragCell(const ZLadderPointerEvent& e, EColumnType column, ZOrderType&, ZOrderType&, int& quantity) override
     {
+        pointer = e;
         quantity = 12;
         return Answer("CanDragCell", static_cast<int>(column));
     }
-    void OnDragDropOrder(EColumnType target) override { Note("OnDragDropOrder", static_cast<int>(target)); }
+    void OnDragDropOrder(const ZLadderDropEvent& e) override
+    {
+        drop = e;
+        Note("OnDragDropOrder", static_cast<int>(e.target));
+    }
     void OnDragCancelled() override { Note("OnDragCancelled"); }
     void CollectActionOrders(std::list<std::wstring>& orders) override
     {
@@ -78,6 +108,12 @@ public:
     void OnTabSwitching() override { Note("OnTabSwitching"); }
 
 private:
+    // The modifier keys as the letters S, C and A; "-" for none.
+    static std::string Keys(const ZModifierKeys& keys)
+    {
+        std::string text = std::string(keys.shift ? "S" : "") + (keys.ctrl ? "C" : "") + (keys.alt ? "A" : "");
+        return text.empty() ? "-" : text;
+    }
     template <class... Args>
     void Note(const char* name, const Args&... args)
     {
@@ -101,7 +137,8 @@ using Log = std::vector<std::string>;
 TEST(ZShellAdapters, TheMainLadderReachesEveryHandler)
 {
     RecordingHandlers shell;
-    CMainGridOperImpl adapter(shell);
+    ZGridPointerRecord record;
+    CMainGridOperImpl adapter(shell, record);
     const ZGridCallbacks callbacks = adapter.GetCallbacks();
     ASSERT_TRUE(callbacks.keyboard && callbacks.mouse && callbacks.ui && callbacks.dragging && callbacks.trading);
 
@@ -154,10 +191,10 @@ TEST(ZShellAdapters, TheMainLadderReachesEveryHandler)
     EXPECT_FALSE(callbacks.trading->IsOrderHotSpot(3, 4, 0));
     callbacks.trading->ChangeSymbol(L"ESZ6");
 
-    EXPECT_EQ(shell.log, (Log{"OnGridKeyDown 17 2",
-                              "OnGridKeyUp 17 0",
+    EXPECT_EQ(shell.log, (Log{"OnGridKeyDown 17 C",
+                              "OnGridKeyUp 17 -",
                               "ScrollLadder -2",
-                              "CanAcceptTypedKey 75 0",
+                              "CanAcceptTypedKey 75 -",
                               "OnMainGridMouseDown 3 5 1 1 0 1",
                               "OnGridNcLButtonDown 10 20",
                               "OnMainGridDoubleClick 3 5",
@@ -186,7 +223,8 @@ TEST(ZShellAdapters, TheMainLadderReachesEveryHandler)
 TEST(ZShellAdapters, TheMarketWindowLadderForwardsOnlyItsShare)
 {
     RecordingHandlers shell;
-    CMarketWindowOperImpl adapter(shell);
+    ZGridPointerRecord record;
+    CMarketWindowOperImpl adapter(shell, record);
     // Without keyboard, dragging and trading faces the ladder's stubs answer: a wheel turn over the
     // market window browses nothing.
     const ZGridCallbacks callbacks = adapter.GetCallbacks().WithStubs();
@@ -228,12 +266,59 @@ TEST(ZShellAdapters, TheTabAndPositionRowsReachTheLadderHandlers)
     RecordingHandlers shell;
     CUpperTabOperImpl tabs(shell);
     CControlOperImpl position(shell);
+    // The tab row's flag is no modifier key: none is held here.
     tabs.OnKeyDown(38, true);
     tabs.OnKeyUp(38, false);
     tabs.ReturnFocus(true);
     tabs.ChangeSymbol(L"NQH7");
     tabs.OnTabSwitching();
     position.OnPositionClicked(true);
-    EXPECT_EQ(shell.log, (Log{"OnGridKeyDown 38 1", "OnGridKeyUp 38 0", "FocusMainGrid 1", "ChangeViewSymbol NQH7",
+    EXPECT_EQ(shell.log, (Log{"OnGridKeyDown 38 -", "OnGridKeyUp 38 -", "FocusMainGrid 1", "ChangeViewSymbol NQH7",
                               "OnTabSwitching", "FocusMainGrid 1"}));
+}
+
+TEST(ZShellAdapters, EventsCarryThePointerOfTheLaddersMessage)
+{
+    RecordingHandlers shell;
+    ZGridPointerRecord record;
+    CMainGridOperImpl adapter(shell, record);
+    const ZGridCallbacks callbacks = adapter.GetCallbacks();
+    ZOrderType left, right;
+    int quantity = 0;
+    {
+        const ZGridPointerRecord::Scope press(record, {1, ZGridPointer::kCtrl | ZGridPointer::kAlt, {300, 400}});
+        callbacks.mouse->OnMouseDown(3, 5, 2, false, true, false);
+        EXPECT_EQ(shell.pointer.button, 2);  // the face's button, not the record's
+        EXPECT_EQ(shell.pointer.keys, (ZModifierKeys{.shift = false, .ctrl = true, .alt = true}));
+        EXPECT_EQ(shell.pointer.screen.x, 300);
+        EXPECT_EQ(shell.pointer.screen.y, 400);
+        EXPECT_FALSE(shell.pointer.cellEnabled);
+        EXPECT_TRUE(shell.pointer.modeConsulted);
+        EXPECT_FALSE(shell.pointer.notHoverClick);
+        {
+            // A message handled inside the press (a modal loop's) has its own pointer, until it ends.
+            const ZGridPointerRecord::Scope move(record, {1, ZGridPointer::kShift, {310, 410}});
+            callbacks.dragging->CanStartDrag(ePrice, left, right, quantity);
+            EXPECT_EQ(shell.pointer.keys, (ZModifierKeys{.shift = true, .ctrl = false, .alt = false}));
+            EXPECT_EQ(shell.pointer.screen.x, 310);
+        }
+        callbacks.mouse->OnMouseMove();
+        EXPECT_EQ(shell.pointer.screen.x, 300);
+        EXPECT_EQ(shell.pointer.button, 1);
+    }
+    {
+        const ZGridPointerRecord::Scope release(record, {1, ZGridPointer::kShift, {50, 60}});
+        int column = -1, row = -1;
+        callbacks.ui->FindDropTarget(column, row, true);
+        EXPECT_TRUE(shell.drop.atRelease);
+        EXPECT_EQ(shell.drop.screen.y, 60);
+        callbacks.dragging->OnDrop(eSell);
+        EXPECT_EQ(shell.drop.target, eSell);
+        EXPECT_TRUE(shell.drop.keys.shift);
+        EXPECT_EQ(shell.drop.screen.x, 50);
+    }
+    // Outside the ladder's messages (a drop that the stacked-orders grid runs) the pointer is the one
+    // now: no modifier key is held in this test.
+    callbacks.dragging->OnDrop(eBuy);
+    EXPECT_EQ(shell.drop.keys, ZModifierKeys{});
 }
