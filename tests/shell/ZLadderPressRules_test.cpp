@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "grid/ZGridColumn.h"
+#include "grid/ZGridModeId.h"
 #include "module/typelib/VexaAxEnums.h"
 
 namespace {
@@ -12,107 +14,43 @@ using A = EZPressAction;
 
 TEST(ZLadderPressRules, PressesBecomeTheirActions)
 {
+    // A left press in the market mode on an enabled cell that is no fast-click cell, unless a row says
+    // otherwise.
     struct Case {
         const char* name;
         int column;
-        int button;
-        int mode;
-        bool enabled;
-        bool fastClick;
-        bool notHover;
-        bool consulted;
-        bool marker;
-        bool headsUp;
+        int button = kLeft;
+        int mode = eMarketMode;
+        bool enabled = true;
+        bool fastClick = false;
+        bool notHover = true;
+        bool consulted = false;
+        bool marker = false;
+        bool headsUp = false;
         ZPressOutcome expected;
-    } cases[] = {
-        {"fast click in market mode", eBuy, kLeft, 0, true, true, true, false, false, false, {A::eFastClick, true}},
-        {"fast click while browsing", eSell, kLeft, 1, true, true, true, false, false, false, {A::eFastClick, false}},
-        {"hover click is no fast click", eBuy, kLeft, 0, true, true, false, false, false, false, {A::eNothing, false}},
-        {"right on an order cell cancels",
-         eSell,
-         kRight,
-         2,
-         true,
-         false,
-         true,
-         false,
-         false,
-         false,
-         {A::eCancelOrders, false}},
-        {"right on a disabled order cell",
-         eSell,
-         kRight,
-         7,
-         false,
-         false,
-         true,
-         false,
-         false,
-         false,
-         {A::eNothing, true}},
-        {"right on the marker", ePrice, kRight, 0, true, false, true, false, true, true, {A::eContextMenu, true}},
-        {"right on the price: radial menu",
-         ePrice,
-         kRight,
-         7,
-         true,
-         false,
-         true,
-         true,
-         false,
-         true,
-         {A::eHeadsUpMenu, true}},
-        {"right on the price: recentre",
-         ePrice,
-         kRight,
-         1,
-         true,
-         false,
-         true,
-         false,
-         false,
-         false,
-         {A::eRecentre, false}},
-        {"right on the price, mode consulted",
-         ePrice,
-         kRight,
-         0,
-         true,
-         false,
-         true,
-         true,
-         false,
-         false,
-         {A::eNothing, true}},
-        {"right on the volume", eVolume, kRight, 0, true, false, true, false, false, false, {A::eNothing, true}},
-        {"left on the price drags",
-         ePrice,
-         kLeft,
-         0,
-         false,
-         false,
-         true,
-         false,
-         false,
-         false,
-         {A::eDragNewOrder, false}},
-        {"left on the depth drags", eDOM, kLeft, 7, true, false, true, false, false, false, {A::eDragNewOrder, false}},
-        {"left on the volume drags",
-         eVolume,
-         kLeft,
-         1,
-         true,
-         false,
-         true,
-         false,
-         false,
-         false,
-         {A::eDragNewOrder, false}},
-        {"left on an enabled order cell", eBuy, kLeft, 0, true, false, true, false, false, false, {A::eNothing, false}},
-        {"left on a disabled order cell", eBuy, kLeft, 0, false, false, true, false, false, false, {A::eNothing, true}},
-        {"left on the average price", eAvgPrice, kLeft, 7, true, false, true, false, false, false, {A::eNothing, true}},
-        {"middle button", ePrice, 4, 0, true, false, true, false, false, false, {A::eNothing, true}},
     };
+    // One row a line, wider than the formatter's lines.
+    // clang-format off
+    const Case cases[] = {
+        {.name = "fast click in market mode", .column = eBuy, .fastClick = true, .expected = {A::eFastClick, true}},
+        {.name = "fast click while browsing", .column = eSell, .mode = eBrowsePricesMode, .fastClick = true, .expected = {A::eFastClick, false}},
+        {.name = "hover click is no fast click", .column = eBuy, .fastClick = true, .notHover = false, .expected = {A::eNothing, false}},
+        {.name = "right on an order cell cancels", .column = eSell, .button = kRight, .mode = eBrowseBuyOrdersMode, .expected = {A::eCancelOrders, false}},
+        {.name = "right on a disabled order cell", .column = eSell, .button = kRight, .mode = eDynamicMarketMode, .enabled = false, .expected = {A::eNothing, true}},
+        {.name = "right on the marker", .column = ePrice, .button = kRight, .marker = true, .headsUp = true, .expected = {A::eContextMenu, true}},
+        {.name = "right on the price: radial menu", .column = ePrice, .button = kRight, .mode = eDynamicMarketMode, .consulted = true, .headsUp = true, .expected = {A::eHeadsUpMenu, true}},
+        {.name = "right on the price: recentre", .column = ePrice, .button = kRight, .mode = eBrowsePricesMode, .expected = {A::eRecentre, false}},
+        {.name = "right on the price, mode consulted", .column = ePrice, .button = kRight, .consulted = true, .expected = {A::eNothing, true}},
+        {.name = "right on the volume", .column = eVolume, .button = kRight, .expected = {A::eNothing, true}},
+        {.name = "left on the price drags", .column = ePrice, .enabled = false, .expected = {A::eDragNewOrder, false}},
+        {.name = "left on the depth drags", .column = eDOM, .mode = eDynamicMarketMode, .expected = {A::eDragNewOrder, false}},
+        {.name = "left on the volume drags", .column = eVolume, .mode = eBrowsePricesMode, .expected = {A::eDragNewOrder, false}},
+        {.name = "left on an enabled order cell", .column = eBuy, .expected = {A::eNothing, false}},
+        {.name = "left on a disabled order cell", .column = eBuy, .enabled = false, .expected = {A::eNothing, true}},
+        {.name = "left on the average price", .column = eAvgPrice, .mode = eDynamicMarketMode, .expected = {A::eNothing, true}},
+        {.name = "middle button", .column = ePrice, .button = 4, .expected = {A::eNothing, true}},
+    };
+    // clang-format on
     for (const Case& c : cases) {
         ZLadderPress press;
         press.row = 3;
@@ -144,25 +82,27 @@ TEST(ZLadderPressRules, PressesBecomeTheirActions)
 
 TEST(ZLadderPressRules, FastClickCellsAreFreeOrderCellsWithTheOrderColumnsBit)
 {
+    constexpr int kBoth = Z_FASTCLICK_ON_BUYSELL | Z_FASTCLICK_ON_PRICE;
+    // A cell of the buy column inside the ladder, in the market mode, with the order columns' bit.
     struct Case {
-        int mode;
-        int row;
-        int column;
-        int type;
-        int fastClickMode;
-        bool asked;
-        bool fast;
+        int mode = eMarketMode;
+        int row = 3;
+        int column = 5;
+        int type = eBuy;
+        int fastClickMode = Z_FASTCLICK_ON_BUYSELL;
+        bool asked = false;
+        bool fast = false;
     } cases[] = {
-        {0, 3, 5, eBuy, Z_FASTCLICK_ON_BUYSELL, true, true},
-        {1, 3, 0, eSell, Z_FASTCLICK_ON_BUYSELL | Z_FASTCLICK_ON_PRICE, true, true},
-        {4, 3, 5, eBuy, Z_FASTCLICK_ON_BUYSELL, false, false},
-        {5, 3, 5, eBuy, Z_FASTCLICK_ON_BUYSELL, false, false},
-        {0, -1, 5, eBuy, Z_FASTCLICK_ON_BUYSELL, false, false},
-        {0, 20, 5, eBuy, Z_FASTCLICK_ON_BUYSELL, false, false},
-        {0, 3, -1, eBuy, Z_FASTCLICK_ON_BUYSELL, false, false},
-        {0, 3, 12, 10, Z_FASTCLICK_ON_BUYSELL, false, false},
-        {0, 3, 2, ePrice, Z_FASTCLICK_ON_BUYSELL | Z_FASTCLICK_ON_PRICE, false, false},
-        {0, 3, 5, eBuy, Z_FASTCLICK_ON_PRICE, false, false},
+        {.asked = true, .fast = true},
+        {.mode = eBrowsePricesMode, .column = 0, .type = eSell, .fastClickMode = kBoth, .asked = true, .fast = true},
+        {.mode = eDragNewOrderMode},
+        {.mode = eModifyMode},
+        {.row = -1},
+        {.row = 20},
+        {.column = -1},
+        {.column = 12, .type = Z_NO_COLUMN},
+        {.column = 2, .type = ePrice, .fastClickMode = kBoth},
+        {.fastClickMode = Z_FASTCLICK_ON_PRICE},
     };
     for (const Case& c : cases) {
         bool asked = false;
@@ -183,7 +123,7 @@ TEST(ZLadderPressRules, DropsKeysAndSidesFollowTheColumns)
     EXPECT_EQ(ZLadderPressRules::GetDropColumnKey(eBuy, false), 39);
     EXPECT_EQ(ZLadderPressRules::GetDropColumnKey(eSell, false), 37);
     EXPECT_EQ(ZLadderPressRules::GetDropColumnKey(ePrice, true), 0);
-    EXPECT_EQ(ZLadderPressRules::GetDropColumnKey(10, true), 0);
+    EXPECT_EQ(ZLadderPressRules::GetDropColumnKey(Z_NO_COLUMN, true), 0);
 
     EXPECT_EQ(ZLadderPressRules::GetPopupSide(eBuy), 1);
     EXPECT_EQ(ZLadderPressRules::GetPopupSide(eSell), 2);
