@@ -1,15 +1,32 @@
 #include "grid/CellKindTable.h"
 
 #include <array>
+#include <utility>
 
-#include "grid/CAvgPriceCell.h"
-#include "grid/CBarCell.h"
-#include "grid/CDomCell.h"
-#include "grid/CGreekCell.h"
-#include "grid/COrderCell.h"
-#include "grid/CPriceCell.h"
-#include "grid/CVolumeCell.h"
 #include "grid/ZGrid.h"
+
+SIZE CellKindOf<eSell>::Measure(const CellMeasure& m) { return m.ladder.OrderCellSize(m.dc, m.layout, m.fonts); }
+SIZE CellKindOf<eVolume>::Measure(const CellMeasure& m)
+{
+    return CVolumeCell::GetPreferredSize(m.layout, m.fonts, m.dc);
+}
+SIZE CellKindOf<ePrice>::Measure(const CellMeasure& m)
+{
+    return CPriceCell(&m.layout, true).GetPreferredSize(m.dc, m.fonts);
+}
+SIZE CellKindOf<eDOM>::Measure(const CellMeasure& m) { return CDomCell::GetPreferredSize(m.dc, m.layout, m.fonts); }
+SIZE CellKindOf<eBuy>::Measure(const CellMeasure& m) { return CellKindOf<eSell>::Measure(m); }
+SIZE CellKindOf<eDOMBar>::Measure(const CellMeasure& m) { return ZGrid::MeasureBarCell(m.dc, m.layout, m.fonts); }
+SIZE CellKindOf<eCumDOM>::Measure(const CellMeasure& m)
+{
+    return m.forRowHeight ? CellKindOf<eDOM>::Measure(m) : CellKindOf<eDOMBar>::Measure(m);
+}
+SIZE CellKindOf<eCumDOMBar>::Measure(const CellMeasure& m) { return CellKindOf<eDOMBar>::Measure(m); }
+SIZE CellKindOf<eAvgPrice>::Measure(const CellMeasure& m)
+{
+    return ZGrid::MeasureAvgPriceCell(m.dc, m.layout, m.fonts);
+}
+SIZE CellKindOf<eLastType>::Measure(const CellMeasure& m) { return CGreekCell::Measure(m.dc, m.layout, m.fonts); }
 
 namespace {
 
@@ -19,42 +36,26 @@ std::unique_ptr<CCell> Make(const IZCellLayoutSettingsItf* settings, bool enable
     return std::make_unique<Cell>(settings, enabled);
 }
 
-template <class Cell>
-constexpr CellKind KindOf(SIZE (*measure)(const CellMeasure&))
+// The plain cell's row.
+struct PlainKind {
+    using Cell = CCell;
+    static SIZE Measure(const CellMeasure&) { return SIZE{}; }
+};
+
+template <class Row>
+constexpr CellKind KindOf()
 {
-    return CellKind{&Make<Cell>, measure, Cell::kBackgroundRole};
+    return CellKind{&Make<typename Row::Cell>, &Row::Measure, Row::Cell::kBackgroundRole};
 }
 
-SIZE MeasureOrder(const CellMeasure& m) { return m.ladder.OrderCellSize(m.dc, m.layout, m.fonts); }
-SIZE MeasureVolume(const CellMeasure& m) { return CVolumeCell::GetPreferredSize(m.layout, m.fonts, m.dc); }
-SIZE MeasurePrice(const CellMeasure& m) { return CPriceCell(&m.layout, true).GetPreferredSize(m.dc, m.fonts); }
-SIZE MeasureDom(const CellMeasure& m) { return CDomCell::GetPreferredSize(m.dc, m.layout, m.fonts); }
-// The cumulative depth column is as high as a depth cell and as wide as a bar cell.
-SIZE MeasureCumDom(const CellMeasure& m)
+template <std::size_t... Types>
+constexpr std::array<CellKind, sizeof...(Types)> KindsOf(std::index_sequence<Types...>)
 {
-    return m.forRowHeight ? MeasureDom(m) : ZGrid::MeasureBarCell(m.dc, m.layout, m.fonts);
+    return {KindOf<CellKindOf<static_cast<EColumnType>(Types)>>()...};
 }
-SIZE MeasureBar(const CellMeasure& m) { return ZGrid::MeasureBarCell(m.dc, m.layout, m.fonts); }
-SIZE MeasureAvgPrice(const CellMeasure& m) { return ZGrid::MeasureAvgPriceCell(m.dc, m.layout, m.fonts); }
-SIZE MeasureGreek(const CellMeasure& m) { return CGreekCell::Measure(m.dc, m.layout, m.fonts); }
-SIZE MeasureNothing(const CellMeasure&) { return SIZE{}; }
 
-constexpr CellKind kPlainKind = KindOf<CCell>(MeasureNothing);
-
-constexpr std::array<CellKind, Z_COLUMN_TYPE_COUNT> kKinds = [] {
-    std::array<CellKind, Z_COLUMN_TYPE_COUNT> kinds{};
-    kinds[eSell] = KindOf<CSellOrderCell>(MeasureOrder);
-    kinds[eVolume] = KindOf<CVolumeCell>(MeasureVolume);
-    kinds[ePrice] = KindOf<CPriceCell>(MeasurePrice);
-    kinds[eDOM] = KindOf<CDomCell>(MeasureDom);
-    kinds[eBuy] = KindOf<CBuyOrderCell>(MeasureOrder);
-    kinds[eDOMBar] = KindOf<CBarCell>(MeasureBar);
-    kinds[eCumDOM] = KindOf<CDomCell>(MeasureCumDom);
-    kinds[eCumDOMBar] = KindOf<CBarCell>(MeasureBar);
-    kinds[eAvgPrice] = KindOf<CAvgPriceCell>(MeasureAvgPrice);
-    kinds[eLastType] = KindOf<CGreekCell>(MeasureGreek);
-    return kinds;
-}();
+constexpr CellKind kPlainKind = KindOf<PlainKind>();
+constexpr std::array<CellKind, Z_COLUMN_TYPE_COUNT> kKinds = KindsOf(std::make_index_sequence<Z_COLUMN_TYPE_COUNT>());
 
 }  // namespace
 

@@ -1,17 +1,24 @@
-// The kinds of ladder cells, one row per column type: how a row makes the cell of the type, how the
-// ladder measures it for the row height and the column width, and the colour role of its background at
-// rest. The row factory, ZGrid::MeasureColumnWidth and the row height read it; a new kind is one cell
-// class (with its Look and its kBackgroundRole) and one row.
+// The kinds of ladder cells, one row per column type: the class of the type's cells (which names its
+// Look and the colour role of its background at rest) and how the ladder measures it for the row height
+// and the column width. The row factory, ZGrid::MeasureColumnWidth, the row height and the row filling
+// read it; a new kind is one cell class and one row here.
 #pragma once
 
 #include <memory>
 
 #include "controls/ZCellLayoutSettings.h"
+#include "grid/CAvgPriceCell.h"
+#include "grid/CBarCell.h"
+#include "grid/CCell.h"
+#include "grid/CDomCell.h"
+#include "grid/CGreekCell.h"
+#include "grid/COrderCell.h"
+#include "grid/CPriceCell.h"
+#include "grid/CVolumeCell.h"
 #include "grid/CellColorRoleTable.h"
 #include "grid/ZGridColumn.h"
 #include "platform/gdi/gdi_types.h"
 
-class CCell;
 class GridFontSet;
 
 // Hidden, as the ladder is.
@@ -29,10 +36,27 @@ struct CellMeasure {
     bool forRowHeight;
 };
 
+// The rows: Cell is the class of the type's cells, Measure its preferred size.
+template <EColumnType Type>
+struct CellKindOf;
+// clang-format off
+template <> struct CellKindOf<eSell> { using Cell = CSellOrderCell; static SIZE Measure(const CellMeasure&); };
+template <> struct CellKindOf<eVolume> { using Cell = CVolumeCell; static SIZE Measure(const CellMeasure&); };
+template <> struct CellKindOf<ePrice> { using Cell = CPriceCell; static SIZE Measure(const CellMeasure&); };
+template <> struct CellKindOf<eDOM> { using Cell = CDomCell; static SIZE Measure(const CellMeasure&); };
+template <> struct CellKindOf<eBuy> { using Cell = CBuyOrderCell; static SIZE Measure(const CellMeasure&); };
+template <> struct CellKindOf<eDOMBar> { using Cell = CBarCell; static SIZE Measure(const CellMeasure&); };
+// As high as a depth cell, as wide as a bar cell.
+template <> struct CellKindOf<eCumDOM> { using Cell = CDomCell; static SIZE Measure(const CellMeasure&); };
+template <> struct CellKindOf<eCumDOMBar> { using Cell = CBarCell; static SIZE Measure(const CellMeasure&); };
+template <> struct CellKindOf<eAvgPrice> { using Cell = CAvgPriceCell; static SIZE Measure(const CellMeasure&); };
+template <> struct CellKindOf<eLastType> { using Cell = CGreekCell; static SIZE Measure(const CellMeasure&); };
+// clang-format on
+
+// A row as the code that does not know the type until it runs reads it.
 struct CellKind {
     // A new cell with the ladder's cell layout settings and the column's enabled flag.
     std::unique_ptr<CCell> (*make)(const IZCellLayoutSettingsItf* settings, bool enabled);
-    // The preferred size of a cell of the kind.
     SIZE (*measure)(const CellMeasure& measure);
     // The role the kind's background takes when the cell is neither active nor marked.
     CellColorRole background;

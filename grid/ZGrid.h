@@ -30,6 +30,7 @@
 #include "grid/CCellRowStore.h"
 #include "grid/CGreeksConsumerImpl.h"
 #include "grid/CInterceptor.h"
+#include "grid/CellKindTable.h"
 #include "grid/FlexRefreshBatcher.h"
 #include "grid/GDIObjects.h"
 #include "grid/GDITable.h"
@@ -810,6 +811,12 @@ private:
     Cell* CellOf(int row, EColumnType type)
     {
         return IsRow(row) ? RowAt(row).GetCellAs<Cell>(type) : nullptr;
+    }
+    // The same for a type known here, as its row of the cell kinds' class.
+    template <EColumnType Type>
+    typename CellKindOf<Type>::Cell* CellOf(int row)
+    {
+        return CellOf<typename CellKindOf<Type>::Cell>(row, Type);
     }
     void Invalidate(int row, EColumnType type);
     void InvalidateRow(int row) { Invalidate(row, 0, 1, ColumnCount()); }

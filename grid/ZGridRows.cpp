@@ -5,9 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "grid/CAvgPriceCell.h"
-#include "grid/CBarCell.h"
-#include "grid/CDomCell.h"
 #include "grid/COrderCell.h"
 #include "grid/CPriceCell.h"
 #include "grid/CVolumeCell.h"
@@ -183,7 +180,7 @@ void ZGrid::FillRowsFromPrice(int first, int last, double topPrice, bool keepTex
     }
     if (!IsTimerRunning(kBestPriceBlinkTimer)) {
         const auto blink = [this](bool mark, int row) {
-            auto* cell = CellOf<CPriceCell>(row, ePrice);
+            auto* cell = CellOf<ePrice>(row);
             if (!mark || !cell)
                 return;
             cell->SetBlink(true);
@@ -235,12 +232,12 @@ void ZGrid::ApplyDom(const ZDOMDataEx& snapshot, const ZDOMDataEx& uncompressed)
                 Invalidate(row, type);
             }
         };
-        clear(eDOM, CellOf<CDomCell>(row, eDOM));
-        clear(eCumDOM, CellOf<CDomCell>(row, eCumDOM));
-        clear(eDOMBar, CellOf<CBarCell>(row, eDOMBar));
-        clear(eCumDOMBar, CellOf<CBarCell>(row, eCumDOMBar));
-        clear(eAvgPrice, CellOf<CAvgPriceCell>(row, eAvgPrice));
-        auto* price = CellOf<CPriceCell>(row, ePrice);
+        clear(eDOM, CellOf<eDOM>(row));
+        clear(eCumDOM, CellOf<eCumDOM>(row));
+        clear(eDOMBar, CellOf<eDOMBar>(row));
+        clear(eCumDOMBar, CellOf<eCumDOMBar>(row));
+        clear(eAvgPrice, CellOf<eAvgPrice>(row));
+        auto* price = CellOf<ePrice>(row);
         if (!price || (price->GetTradeMarkKind() == CPriceCell::kVolumeCircle && price->GetVolumeRatio() <= 0.0 &&
                        !(price->GetIndicatorFlags() & kBestRowFlags)))
             continue;
@@ -262,7 +259,7 @@ void ZGrid::ApplyDom(const ZDOMDataEx& snapshot, const ZDOMDataEx& uncompressed)
         if (!IsPrice(price) || !IsRow(row))
             return;
         SetRowCellFlags(row, flag, true);
-        if (auto* cell = CellOf<CPriceCell>(row, ePrice))
+        if (auto* cell = CellOf<ePrice>(row))
             cell->SetBold(false);
     };
     markBestRow(market_.bestAsk, mapping_.RowOfPriceAtOrAbove(market_.bestAsk), CCell::kBestAskRow);
@@ -283,9 +280,9 @@ void ZGrid::ApplyDom(const ZDOMDataEx& snapshot, const ZDOMDataEx& uncompressed)
     int first = 0, last = -1;
     if (VisibleRows(first, last))
         for (int row = first; row <= last; ++row) {
-            if (auto* bar = CellOf<CBarCell>(row, eDOMBar); bar && domBarScale_.Get() != domScale)
+            if (auto* bar = CellOf<eDOMBar>(row); bar && domBarScale_.Get() != domScale)
                 bar->SetScale(domBarScale_.Get());
-            if (auto* bar = CellOf<CBarCell>(row, eCumDOMBar); bar && cumDomBarScale_.Get() != cumScale)
+            if (auto* bar = CellOf<eCumDOMBar>(row); bar && cumDomBarScale_.Get() != cumScale)
                 bar->SetScale(cumDomBarScale_.Get());
         }
     looks.Finish();
@@ -317,15 +314,15 @@ void ZGrid::WriteSizes(const ZDOMDataEx& snapshot, const ZDOMDataEx& uncompresse
         const int row = rows_.FindRowByPrice(price);
         if (!IsRow(row))
             continue;
-        if (auto* cell = CellOf<CDomCell>(row, eDOM))
+        if (auto* cell = CellOf<eDOM>(row))
             cell->SetSizes(level.bidQuantity, level.askQuantity);
-        if (auto* cell = CellOf<CBarCell>(row, eDOMBar))
+        if (auto* cell = CellOf<eDOMBar>(row))
             cell->SetSizes(domBarScale_.Get(), level.askQuantity, level.bidQuantity);
-        if (auto* cell = CellOf<CDomCell>(row, eCumDOM))
+        if (auto* cell = CellOf<eCumDOM>(row))
             cell->SetSizes(level.bidCount, level.askCount);
-        if (auto* cell = CellOf<CBarCell>(row, eCumDOMBar))
+        if (auto* cell = CellOf<eCumDOMBar>(row))
             cell->SetSizes(cumDomBarScale_.Get(), level.askCount, level.bidCount);
-        if (auto* cell = CellOf<CAvgPriceCell>(row, eAvgPrice))
+        if (auto* cell = CellOf<eAvgPrice>(row))
             cell->SetTexts(priceText(level.askQuantity, level.askPrice), priceText(level.bidQuantity, level.bidPrice));
         for (EColumnType type : {eDOM, eDOMBar, eCumDOM, eCumDOMBar, eAvgPrice})
             Invalidate(row, type);
@@ -355,13 +352,13 @@ void ZGrid::WriteFlowMarks(const ZDOMDataEx& uncompressed)
         if (compressed || !rowSettings_.marketFlowVisible)
             continue;
         const int row = rows_.FindRowByPrice(price);
-        if (auto* cell = CellOf<CPriceCell>(row, ePrice)) {
+        if (auto* cell = CellOf<ePrice>(row)) {
             cell->SetVolumeRatio(flow);
             Invalidate(row, ePrice);
         }
     }
     const int row = mapping_.PriceToRow(market_.lastTradePrice);
-    auto* cell = CellOf<CPriceCell>(row, ePrice);
+    auto* cell = CellOf<ePrice>(row);
     if (!cell || !IsPrice(largestPrice) || !IsPrice(secondPrice) || ComparePrices(largestPrice, secondPrice) == 0)
         return;
     cell->SetTradeMarkKind(largestPrice > secondPrice ? CPriceCell::kUpTriangle : CPriceCell::kDownTriangle);
@@ -440,7 +437,7 @@ void ZGrid::ApplyVolumes(const ZVolumeMap& volumes)
     RefreshBatch batch(*this);
     LookComparison looks(*this);
     for (int row = 0; row < rows_.Count(); ++row) {
-        auto* cell = CellOf<CVolumeCell>(row, eVolume);
+        auto* cell = CellOf<eVolume>(row);
         if (!cell || (cell->GetText().empty() && cell->GetBarValue() == 0))
             continue;
         cell->SetVolume(0.0, CVolumeCell::kPlainVolume);
@@ -456,7 +453,7 @@ void ZGrid::ApplyVolumes(const ZVolumeMap& volumes)
     }
     std::vector<int> tradeRows;
     const auto showTrade = [&](int row, double value, int kind) {
-        if (auto* cell = CellOf<CVolumeCell>(row, eVolume)) {
+        if (auto* cell = CellOf<eVolume>(row)) {
             cell->SetVolume(value, kind);
             Invalidate(row, eVolume);
             tradeRows.push_back(row);
@@ -480,7 +477,7 @@ void ZGrid::ApplyVolumes(const ZVolumeMap& volumes)
             continue;
         largest = std::max(largest, exchange);
         const int row = rows_.FindRowByPrice(price);
-        auto* cell = CellOf<CVolumeCell>(row, eVolume);
+        auto* cell = CellOf<eVolume>(row);
         if (!cell)
             continue;
         if (numeric && std::find(tradeRows.begin(), tradeRows.end(), row) == tradeRows.end())
@@ -490,7 +487,7 @@ void ZGrid::ApplyVolumes(const ZVolumeMap& volumes)
         Invalidate(row, eVolume);
     }
     for (int row = 0; row < rows_.Count(); ++row)
-        if (auto* cell = CellOf<CVolumeCell>(row, eVolume))
+        if (auto* cell = CellOf<eVolume>(row))
             cell->SetBarScale(largest);
     FitVolumeFont(largest);
     looks.Finish();
@@ -526,7 +523,7 @@ void ZGrid::UpdateOrder(const ZOrderStatus& order)
     if (auto* cell = CellOf<COrderCell>(newRow, column)) {
         PutOrder(*cell, order);
         Invalidate(newRow, column);
-        if (auto* price = CellOf<CPriceCell>(newRow, ePrice)) {
+        if (auto* price = CellOf<ePrice>(newRow)) {
             price->SetBold(false);
             Invalidate(newRow, ePrice);
         }
