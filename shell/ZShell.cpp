@@ -279,7 +279,7 @@ void ZShell::FocusMainGrid(bool focus)
     if (!focus || !main_.IsWindow())
         return;
     ::SetFocus(main_.m_hWnd);
-    HideDomTips();
+    tips_.HideDomTips();
 }
 
 void ZShell::ReturnFocus()

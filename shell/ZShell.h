@@ -48,6 +48,7 @@
 #include "shell/ZShellHeadsUp.h"
 #include "shell/ZShellKeys.h"
 #include "shell/ZShellLayoutBatch.h"
+#include "shell/ZShellOperations.h"
 #include "shell/ZShellTips.h"
 #include "shell/ZStackedOrders.h"
 #include "shell/ZViewSettings.h"
@@ -70,10 +71,7 @@ class ZShell : public CAxDialogImpl<ZShell, CWindow>,
                public IZSiteServiceHolder,
                public IZShellGridEvents,
                public IZStackedPopupController,
-               public IZActionController,
-               public ZKeyboardTrading<ZShell>,
-               public ZHeadsUpOrders<ZShell>,
-               public ZLadderTips<ZShell> {
+               public IZActionController {
 public:
     enum { IDD = 26006 };
     // The placeholders of the two ladders and the order-modifier show button.
@@ -377,12 +375,53 @@ public:
     int GetLogModeId() { return main_.GetModeId(); }
     int GetLogCurrentRow();
 
-    // ---- Keyboard trading, the radial menu and the ladder tips (the mix-ins' own members) ----
-    // The radial menu's order callback is ZHeadsUpOrders::PlaceOrder, both quantity parsers' result
-    // callback ZKeyboardTrading::ApplyTypedQuantity.
+    // ---- Keyboard trading, the radial menu and the ladder tips: the shell's parts ----
+    // The radial menu's order callback is PlaceOrder, both quantity parsers' result callback
+    // ApplyTypedQuantity.
     IZShellHolder* GetShellHolder() const { return holder_; }
     bool IsStackedPopupVisible() const { return stacked_.IsVisible(); }
     ZGrid& LadderOf(EZShellLadder ladder) { return ladder == EZShellLadder::eMain ? main_ : market_; }
+    ZKeyboardTrading& GetKeyboardTrading() { return keys_; }
+    ZHeadsUpOrders& GetHeadsUpOrders() { return headsUp_; }
+    ZLadderTips& GetTips() { return tips_; }
+    // The parts' members that the shell's other members call.
+    void OnTradingKey(int key, int modeId) { keys_.OnTradingKey(key, modeId); }
+    void OnNavigationKey(int key, int modeId) { keys_.OnNavigationKey(key, modeId); }
+    void LineKey(int key, int modeId) { keys_.LineKey(key, modeId); }
+    void PageKey(int key, int modeId) { keys_.PageKey(key, modeId); }
+    void MoveCursorRows(int rows, int modeId) { keys_.MoveCursorRows(rows, modeId); }
+    void ArrowTrade(int key, int modeId) { keys_.ArrowTrade(key, modeId); }
+    void BrowseOrdersKey(int key) { keys_.BrowseOrdersKey(key); }
+    void ModifyModeKey(int key) { keys_.ModifyModeKey(key); }
+    void FeedQuantityKey(int key, tools::CQuantityParser& parser) { keys_.FeedQuantityKey(key, parser); }
+    void ApplyTypedQuantity(tools::CQuantityParser& parser) { keys_.ApplyTypedQuantity(parser); }
+    void GoToNearestOrder(int modeId) { keys_.GoToNearestOrder(modeId); }
+    const ZNearestOrder* ChooseNearestOrder(int modeId, const ZNearestOrder* sell, const ZNearestOrder* buy)
+    {
+        return keys_.ChooseNearestOrder(modeId, sell, buy);
+    }
+    void GoToOrder(int modeId, const ZNearestOrder& candidate) { keys_.GoToOrder(modeId, candidate); }
+    void ShowHeadsUpMenu(HWND owner, int x, int y) { headsUp_.ShowHeadsUpMenu(owner, x, y); }
+    void FillMenuHeader(IZgMenu& menu) { headsUp_.FillMenuHeader(menu); }
+    void PlaceOrder(const PlaceOrderInfo& info) { headsUp_.PlaceOrder(info); }
+    void PlaceOrderWithStopAction(eZStopAction action, eOMOrderSide side, ZOrderRequest& request,
+                                  OrderInterfaceType gesture, bool& sent)
+    {
+        headsUp_.PlaceOrderWithStopAction(action, side, request, gesture, sent);
+    }
+    void UpdateMenuTicket(const std::wstring& orderId, const OMOrderStatus& order)
+    {
+        headsUp_.UpdateMenuTicket(orderId, order);
+    }
+    void SendCommandToParent() { headsUp_.SendCommandToParent(); }
+    void ShowCellOrders(int column, int row, bool keep) { tips_.ShowCellOrders(column, row, keep); }
+    void ShowOrderTip(int column, int row, bool onHover) { tips_.ShowOrderTip(column, row, onHover); }
+    void ShowStudyBox(int column, int row, bool onHover) { tips_.ShowStudyBox(column, row, onHover); }
+    void ToggleStudyBox(int column, int row, bool onHover) { tips_.ToggleStudyBox(column, row, onHover); }
+    void HideOrderTip() { tips_.HideOrderTip(); }
+    void HideStudyBox() { tips_.HideStudyBox(); }
+    void ArmDomTip(ZGrid& ladder, int column, int row) { tips_.ArmDomTip(ladder, column, row); }
+    void EndTips() { tips_.EndTips(); }
     // ---- end of keyboard trading, the radial menu and the ladder tips ----
 
     // The quantity road: the order quantity into the parser and from there to every view of it.
@@ -628,6 +667,11 @@ private:
     // The stacked-orders popup, made by the parts' factory on first use.
     ZStackedOrders stacked_{
         [this] { return parts_ ? parts_->CreateStackedOrderWnd(*this, *this, hub_, this, main_) : nullptr; }};
+    // The parts over the shell's operations; the ladder tips before the keyboard trading that uses them.
+    ZShellOperations operations_{*this};
+    ZLadderTips tips_{operations_};
+    ZHeadsUpOrders headsUp_{operations_};
+    ZKeyboardTrading keys_{operations_, tips_};
     // Last, so that what waits goes first.
     platform::AfterEntries afterEntries_;
 };

@@ -96,7 +96,7 @@ void ZShell::OnGridKeyDown(const ZLadderKeyEvent& event)
     const HWND focus = ::GetFocus();
     if (key != VK_CONTROL && event.keys.ctrl)
         ctrlUsed_ = true;
-    OnTradingKey(event, main_.GetModeId());
+    keys_.OnTradingKey(event, main_.GetModeId());
     if (key == VK_CONTROL)
         RefreshClickOrderTypes();
     if (focus && ::IsWindow(focus) && !IsStackedPopupVisible())
@@ -107,7 +107,7 @@ void ZShell::OnGridKeyUp(const ZLadderKeyEvent& event)
 {
     const int key = event.key;
     if (key == VK_LEFT || key == VK_RIGHT)
-        ClearArrowKeyGuard();
+        keys_.ClearArrowKeyGuard();
     if (key != VK_CONTROL)
         return;
     RefreshClickOrderTypes();
@@ -266,7 +266,7 @@ void ZShell::OnMarketWindowMouseUp(const ZLadderPointerEvent&)
 void ZShell::OnGridMouseMove(const ZLadderPointerEvent& move)
 {
     RefreshClickOrderTypes(ERowRefill::eChangedTypes);
-    UpdateTipsOnMouseMove(LadderOf(move.ladder));
+    tips_.UpdateTipsOnMouseMove(LadderOf(move.ladder));
 }
 
 void ZShell::OnGridNcLButtonDown(POINT point)
@@ -284,7 +284,7 @@ void ZShell::OnGridFocusLost()
     CancelGridSplitterDrag();
     OnDragCancelled();
     RefreshClickOrderTypes();
-    ClearArrowKeyGuard();
+    keys_.ClearArrowKeyGuard();
     EndTips();
 }
 

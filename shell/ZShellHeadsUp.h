@@ -2,14 +2,7 @@
 // column, its header, the order of a chosen entry and the entry's ticket, which follows that order's
 // life as the hub reports it.
 //
-// A mix-in of the shell (CRTP). Shell provides:
-//     IZShellMgr* GetShellMgr(), IZManager* GetRouter(), IZgMenu* GetRadialMenu(), HWND GetShellWindow()
-//     ZGrid& GetMainGrid(), ZDatamodule& GetDatamodule(), tools::CQuantityParser& GetQuantityParser()
-//     const ZOrderDurationFillPolicy& GetDurationFillPolicy(), int GetDefaultStopAction()
-//     bool IsManualFillMode(), bool IsDynamicMode(), bool IsHeadsUpMenuEnabled()
-//     std::wstring FormatPrice(double), void WriteLine(const std::wstring&), std::wstring LogHeadsUp(int)
-//     bool SendOrder(const ZOrderType&, eOMOrderSide, ZOrderRequest*, OrderInterfaceType gesture)
-//     double GetPriceForBuy(), double GetPriceForSell()    the best bid and the best ask
+// A part of the shell, over its operations face.
 #pragma once
 
 #include <cmath>
@@ -26,6 +19,7 @@
 #include "ordermodel/QuantityFormatting.h"
 #include "platform/resources/date_format.h"
 #include "platform/window/window.h"
+#include "shell/IZShellOperations.h"
 #include "shell/faces/IZgMenu.h"
 #include "shell/faces/PlaceOrderInfo.h"
 
@@ -113,14 +107,17 @@ bool MakeTicketUpdate(const OMOrderStatus& order, PriceText&& priceText, ZTicket
 
 }  // namespace headsup
 
-template <class Shell>
 class ZHeadsUpOrders {
 public:
+    explicit ZHeadsUpOrders(IZShellOperations& shell) : shell_(shell) {}
+    ZHeadsUpOrders(const ZHeadsUpOrders&) = delete;
+    ZHeadsUpOrders& operator=(const ZHeadsUpOrders&) = delete;
+
     // The heads-up trading right, failing closed: a router that allows the menu and a current account
     // with an id for which the host enables the heads-up trading interface.
     bool IsHeadsUpTradingAllowed()
     {
-        IZManager* router = Self().GetRouter();
+        IZManager* router = shell_.GetRouter();
         if (!router || !router->IsHeadsUpMenuAllowed())
             return false;
         const OMAccount* account = router->GetCurrentAccount();
@@ -132,15 +129,15 @@ public:
     // Configures the menu for this moment and opens it at the screen point.
     void ShowHeadsUpMenu(HWND owner, int x, int y)
     {
-        IZShellMgr* hub = Self().GetShellMgr();
-        IZgMenu* menu = Self().GetRadialMenu();
-        if (!hub || !menu || !Self().IsHeadsUpMenuEnabled() || !IsHeadsUpTradingAllowed())
+        IZShellMgr* hub = shell_.GetShellMgr();
+        IZgMenu* menu = shell_.GetRadialMenu();
+        if (!hub || !menu || !shell_.IsHeadsUpMenuEnabled() || !IsHeadsUpTradingAllowed())
             return;
         menu->Close();
-        const ZOrderType stop(static_cast<eZStopAction>(Self().GetDefaultStopAction()));
-        const bool disableAll = hub->IsOCOMode() || Self().GetDatamodule().IsBond();
-        menu->Configure(stop, ZOrderType::Limit(false, false, false), Self().GetDurationFillPolicy(),
-                        &hub->GetOrderOptionsEnablements(), disableAll, !Self().GetMainGrid().IsBuyColumnFirst());
+        const ZOrderType stop(static_cast<eZStopAction>(shell_.GetDefaultStopAction()));
+        const bool disableAll = hub->IsOCOMode() || shell_.GetDatamodule().IsBond();
+        menu->Configure(stop, ZOrderType::Limit(false, false, false), shell_.GetDurationFillPolicy(),
+                        &hub->GetOrderOptionsEnablements(), disableAll, !shell_.GetMainGrid().IsBuyColumnFirst());
         FillMenuHeader(*menu);
         menu->ShowAt(owner, x, y);
     }
@@ -149,20 +146,20 @@ public:
     // enablement status, the instrument and the account mode.
     void FillMenuHeader(IZgMenu& menu)
     {
-        IZShellMgr* hub = Self().GetShellMgr();
-        IZManager* router = Self().GetRouter();
+        IZShellMgr* hub = shell_.GetShellMgr();
+        IZManager* router = shell_.GetRouter();
         if (!hub || !router)
             return;
         ZOrderDescription& header = menu.GetOrderDescription();
-        header.quantity = FormatQuantityShort(static_cast<double>(Self().GetQuantityParser().GetQuantity()));
-        header.duration = Self().GetDurationFillPolicy().policy.GetDisplayText();
+        header.quantity = FormatQuantityShort(static_cast<double>(shell_.GetQuantityParser().GetQuantity()));
+        header.duration = shell_.GetDurationFillPolicy().policy.GetDisplayText();
         header.parked = false;
-        const double price = Self().GetMainGrid().GetCurrentRowPrice();
+        const double price = shell_.GetMainGrid().GetCurrentRowPrice();
         if (IsPrice(price)) {
             menu.SetPrice(price);
-            header.price = Self().FormatPrice(price);
-            header.buySecondPrice = Self().FormatPrice(router->GetStopLimitSecondPrice(OM_ORDER_SIDE_BUY, price));
-            header.sellSecondPrice = Self().FormatPrice(router->GetStopLimitSecondPrice(OM_ORDER_SIDE_SELL, price));
+            header.price = shell_.FormatPrice(price);
+            header.buySecondPrice = shell_.FormatPrice(router->GetStopLimitSecondPrice(OM_ORDER_SIDE_BUY, price));
+            header.sellSecondPrice = shell_.FormatPrice(router->GetStopLimitSecondPrice(OM_ORDER_SIDE_SELL, price));
             menu.SetCenterText(hub->GetEnablementStatusText());
         } else {
             // A row without a price leaves no price in the menu, so that no entry trades at the price
@@ -172,7 +169,7 @@ public:
             header.buySecondPrice.clear();
             header.sellSecondPrice.clear();
         }
-        header.symbol = Self().GetDatamodule().GetDisplayName();
+        header.symbol = shell_.GetDatamodule().GetDisplayName();
         header.account = router->GetCurrentAccountMode();
     }
 
@@ -180,8 +177,8 @@ public:
     void PlaceOrder(const PlaceOrderInfo& info)
     {
         using namespace headsup;
-        IZShellMgr* hub = Self().GetShellMgr();
-        IZgMenu* menu = Self().GetRadialMenu();
+        IZShellMgr* hub = shell_.GetShellMgr();
+        IZgMenu* menu = shell_.GetRadialMenu();
         // Without the hub or the menu, with no menu price or an unknown kind the entry is dropped.
         if (!hub || !menu)
             return;
@@ -191,13 +188,13 @@ public:
         ZOrderRequest request;
         request.price = price;
         request.duration = info.duration.ToOMDuration();
-        request.quantity = static_cast<std::int32_t>(Self().GetQuantityParser().GetQuantity());
+        request.quantity = static_cast<std::int32_t>(shell_.GetQuantityParser().GetQuantity());
         request.parked = false;
         request.aggressive = OM_AGG_FLG_UNDEFINED;
-        request.manualFill = Self().IsManualFillMode();
+        request.manualFill = shell_.IsManualFillMode();
         request.priceSource = 0;
         lastEnteredOrder_.clear();
-        const OrderInterfaceType gesture = Self().IsDynamicMode() ? enOITDynamicLumoHeadsUp : enOITTrelvoHeadsUp;
+        const OrderInterfaceType gesture = shell_.IsDynamicMode() ? enOITDynamicLumoHeadsUp : enOITTrelvoHeadsUp;
         const auto side = static_cast<eOMOrderSide>(info.side);
         bool sent = false;
         switch (info.kind) {
@@ -211,33 +208,33 @@ public:
         case eInsideMarket:
         case eLimit:
         case eLimitGTC:
-            Self().WriteLine(Self().LogHeadsUp(info.actionCode));
+            shell_.WriteLine(shell_.LogHeadsUp(info.actionCode));
             if (info.kind == eInsideMarket) {
                 request.priceSource = side == OM_ORDER_SIDE_BUY ? 1 : 2;
-                request.price = side == OM_ORDER_SIDE_BUY ? Self().GetPriceForBuy() : Self().GetPriceForSell();
+                request.price = side == OM_ORDER_SIDE_BUY ? shell_.GetPriceForBuy() : shell_.GetPriceForSell();
                 if (!IsPrice(request.price))
                     break;
             }
-            sent = Self().SendOrder(info.orderType, side, &request, gesture);
+            sent = shell_.SendOrder(info.orderType, side, &request, gesture);
             break;
         case eStop:
         case eStopGTC:
         case eOtherStop:
-            Self().WriteLine(Self().LogHeadsUp(info.actionCode));
+            shell_.WriteLine(shell_.LogHeadsUp(info.actionCode));
             PlaceOrderWithStopAction(info.orderType.ToStopAction(), side, request, gesture, sent);
             break;
         default:
             return;
         }
-        if (sent && !Self().IsManualFillMode()) {
+        if (sent && !shell_.IsManualFillMode()) {
             if (!lastEnteredOrder_.empty()) {
                 menu->BindPendingTicket(lastEnteredOrder_);
                 return;
             }
             // The host's report of the order it entered may be held until the trader's action has
             // returned: the ticket follows the order it names then (none: the ticket follows nothing).
-            Self().AfterHeldHostEvents([this] {
-                if (IZgMenu* pending = Self().GetRadialMenu())
+            shell_.AfterHeldHostEvents([this] {
+                if (IZgMenu* pending = shell_.GetRadialMenu())
                     pending->BindPendingTicket(lastEnteredOrder_);
             });
             return;
@@ -252,11 +249,11 @@ public:
     void PlaceOrderWithStopAction(eZStopAction action, eOMOrderSide side, ZOrderRequest& request,
                                   OrderInterfaceType gesture, bool& sent)
     {
-        IZManager* router = Self().GetRouter();
+        IZManager* router = shell_.GetRouter();
         if (!router)
             return;
         router->CompleteStopActionOrder(nullptr);
-        sent = Self().SendOrder(ZOrderType(action), side, &request, gesture);
+        sent = shell_.SendOrder(ZOrderType(action), side, &request, gesture);
     }
 
     // For each order of a broadcast: an order just entered is remembered for the ticket of the entry
@@ -267,13 +264,13 @@ public:
             lastEnteredOrder_ = orderId;
             return;
         }
-        IZgMenu* menu = Self().GetRadialMenu();
+        IZgMenu* menu = shell_.GetRadialMenu();
         std::shared_ptr<IZTicketWindow> ticket = menu ? menu->FindTicket(orderId) : nullptr;
         if (!ticket)
             return;
         headsup::ZTicketUpdate update{ticket->GetDescription()};
         if (!headsup::MakeTicketUpdate(
-                order, [this](double p) { return Self().FormatPrice(p); }, update))
+                order, [this](double p) { return shell_.FormatPrice(p); }, update))
             return;
         ticket->SetOrder(update.state, update.description, update.partial);
     }
@@ -281,17 +278,17 @@ public:
     // Asks the parent window for the host's preferences (sent, not posted), then the router.
     void SendCommandToParent()
     {
-        if (HWND parent = ::GetParent(Self().GetShellWindow()))
+        if (HWND parent = ::GetParent(shell_.GetShellWindow()))
             ::SendMessageW(parent, WM_COMMAND, headsup::kPreferencesCommand, 0);
-        if (IZManager* router = Self().GetRouter())
+        if (IZManager* router = shell_.GetRouter())
             router->ShowPreferencesDialog();
     }
 
     const std::wstring& GetLastEnteredOrder() const { return lastEnteredOrder_; }
 
 private:
-    Shell& Self() { return static_cast<Shell&>(*this); }
-
     // The order that the hub last reported as just entered (OM_O_STAT_IN_CLIENT).
     std::wstring lastEnteredOrder_;
+
+    IZShellOperations& shell_;
 };

@@ -3,29 +3,8 @@
 // key, browses and modifies working orders, cancels them, opens the stacked-orders popup or jumps to
 // the nearest working order. The order requests are the shell's builders.
 //
-// A mix-in of the shell (CRTP). Shell provides:
-//     ZGrid& GetMainGrid(), ZGrid& GetMarketGrid(), IZShellMgr* GetShellMgr(), IZManager* GetRouter(),
-//     IZShellHolder* GetShellHolder(), ZDatamodule& GetDatamodule(), bool IsDynamicMode(), int GetQuantity()
-//     tools::CQuantityParser& GetQuantityParser(), tools::CQuantityParser& GetModifyQuantityParser()
-//     bool ApplyQuantity(tools::CQuantityParser*, bool modifiedMark)     the view's order quantity
-//     double GetMarketCenterPrice(), void ShowMarketWindow(bool, double), void UpdateMarketWindow()
-//     void WriteLine(const std::wstring&), std::wstring LogKeyPress(unsigned short),
-//     std::wstring LogModification(int reason, const std::list<std::wstring>&, double, int)
-//     void EndTips(), void ShowCellOrders(int column, int row, bool keep)
-//     bool IsKeyboardTradingAllowed(int mode), int GetSingleModifierKey()
-//     void GetMarketModeOrderTypes(ZOrderType&, ZOrderType&)
-//     void ChooseOrderTypePair(ZOrderType*, ZOrderType*, bool ctrlAware, bool resetDisabled, double price,
-//                              double reference, double bid, double ask)
-//     void PlaceKeyboardOrder(int key, const ZOrderType&, bool acrossSpread)
-//     void PlaceColumnOrder(int key, const ZOrderType&, const ZOrderType&, double price, int quantity,
-//                           OrderInterfaceType gesture)
-//     void CollectActionOrders(std::list<std::wstring>&), void EnterModifyMode(const std::list<std::wstring>&)
-//     void LeaveModifyMode(bool apply), const std::list<std::wstring>& GetModifyList()
-//     void CancelActionOrders(int mode, int source)
-//     void UpdateBrowseMode()                         the browse-prices mode of the view (dynamic or not)
-//     void ResetView(bool recentre, bool markCtrlUsed)   the main ladder back to the market
-//     void ShowStackedOrdersPopup(), bool HideStackedPopup()   (false when it was not shown)
-//     bool HasBusyOrderGrid(), void ShowTypedQuantity(int quantity, const std::wstring& text, int filled)
+// A part of the shell, over its operations face; it ends tips and shows a cell's orders through the
+// shell's ladder tips.
 #pragma once
 
 #include <algorithm>
@@ -42,10 +21,12 @@
 #include "ordermodel/OrderPricing.h"
 #include "ordermodel/ZOrderType.h"
 #include "platform/window/keyboard.h"
+#include "shell/IZShellOperations.h"
 #include "shell/ZLadderEvents.h"
 #include "shell/ZOrderActionLogFormatter.h"
 #include "shell/ZOrderTypeChooser.h"
 #include "shell/ZShellArguments.h"
+#include "shell/ZShellTips.h"
 #include "tools/quantity/CQuantityParser.h"
 
 // A working order found as the nearest of its side to the market.
@@ -70,9 +51,12 @@ struct ZNearestOrderRules {
                             bool& haveSell, ZNearestOrder& buy, bool& haveBuy);
 };
 
-template <class Shell>
 class ZKeyboardTrading {
 public:
+    explicit ZKeyboardTrading(IZShellOperations& shell, ZLadderTips& tips) : shell_(shell), tips_(tips) {}
+    ZKeyboardTrading(const ZKeyboardTrading&) = delete;
+    ZKeyboardTrading& operator=(const ZKeyboardTrading&) = delete;
+
     // The key with the modifier keys held now.
     void OnTradingKey(int key, int modeId) { OnTradingKey(ZLadderKeyEvent{key, ZModifierKeys::HeldNow()}, modeId); }
 
@@ -89,27 +73,27 @@ public:
             OnNavigationKey(key, modeId);
             return;
         }
-        Self().HideStackedPopup();
+        shell_.HideStackedPopup();
         const bool recentre = home && event.keys.shift;
         switch (modeId) {
         case eBrowsePricesMode:
         case eDynamicBrowsePricesMode:
-            Self().ResetView(recentre, kLeaveCtrlUnmarked);
+            shell_.ResetView(recentre, kLeaveCtrlUnmarked);
             break;
         case eModifyMode:
             if (escape) {
                 ModifyModeKey(VK_ESCAPE);
             } else {
-                Self().LeaveModifyMode(false);
-                Self().ResetView(recentre, kLeaveCtrlUnmarked);
+                shell_.LeaveModifyMode(false);
+                shell_.ResetView(recentre, kLeaveCtrlUnmarked);
             }
             break;
         case eBrowseBuyOrdersMode:
         case eBrowseSellOrdersMode:
             if (escape)
-                Self().EndTips();
+                tips_.EndTips();
             else
-                Self().ResetView(recentre, kLeaveCtrlUnmarked);
+                shell_.ResetView(recentre, kLeaveCtrlUnmarked);
             break;
         default:
             break;
@@ -119,7 +103,7 @@ public:
     void OnNavigationKey(int key, int modeId)
     {
         const bool browsingOrders = IsBrowseOrdersModeId(modeId);
-        ZGrid& main = Self().GetMainGrid();
+        ZGrid& main = shell_.GetMainGrid();
         switch (key) {
         case VK_RETURN:
             if (modeId == eModifyMode)
@@ -129,7 +113,7 @@ public:
             if (browsingOrders) {
                 int column = -1, row = -1;
                 main.GetCurrentCell(column, row);
-                Self().ShowCellOrders(column, row, false);
+                tips_.ShowCellOrders(column, row, false);
             }
             break;
         case VK_PRIOR:
@@ -145,14 +129,14 @@ public:
             LineKey(key, modeId);
             break;
         case VK_DELETE:
-            Self().CancelActionOrders(modeId, eCancelByDeleteKey);
+            shell_.CancelActionOrders(modeId, eCancelByDeleteKey);
             break;
         case VK_ADD:
             if (browsingOrders)
-                Self().ShowStackedOrdersPopup();
+                shell_.ShowStackedOrdersPopup();
             break;
         case VK_F9:
-            if (Self().GetSingleModifierKey() == eModifierCtrl)
+            if (shell_.GetSingleModifierKey() == eModifierCtrl)
                 GoToNearestOrder(modeId);
             break;
         default:
@@ -172,16 +156,16 @@ public:
         modeId = LeaveMarketMode(modeId);
         if (!IsBrowsePricesModeId(modeId))
             return;
-        const int rows = Self().GetMainGrid().GetRowCount();
+        const int rows = shell_.GetMainGrid().GetRowCount();
         MoveCursorRows(key == VK_PRIOR ? -rows : rows, modeId);
     }
 
     // Negative rows move up, toward higher prices.
     void MoveCursorRows(int rows, int modeId)
     {
-        Self().GetMainGrid().MoveCurrentRow(rows);
+        shell_.GetMainGrid().MoveCurrentRow(rows);
         if (IsBrowsePricesModeId(modeId))
-            Self().UpdateBrowseMode();
+            shell_.UpdateBrowseMode();
     }
 
     // The arrow is the column key: VK_LEFT trades on the left order column's side, VK_RIGHT on the
@@ -191,32 +175,32 @@ public:
         const bool market = IsMarketModeId(modeId);
         const bool browsePrices = IsBrowsePricesModeId(modeId);
         if (market || browsePrices) {
-            if (!Self().IsKeyboardTradingAllowed(modeId) || arrowKeyGuard_)
+            if (!shell_.IsKeyboardTradingAllowed(modeId) || arrowKeyGuard_)
                 return;
             arrowKeyGuard_ = true;
-            const int modifier = Self().GetSingleModifierKey();
+            const int modifier = shell_.GetSingleModifierKey();
             ZOrderType left, right;
             if (market)
-                Self().GetMarketModeOrderTypes(left, right);
+                shell_.GetMarketModeOrderTypes(left, right);
             else
-                Self().ChooseOrderTypePair(&left, &right, kCtrlAware, kResetDisabled, OM_NO_PRICE, OM_NO_PRICE,
+                shell_.ChooseOrderTypePair(&left, &right, kCtrlAware, kResetDisabled, OM_NO_PRICE, OM_NO_PRICE,
                                            OM_NO_PRICE, OM_NO_PRICE);
-            Self().WriteLine(Self().LogKeyPress(static_cast<unsigned short>(key)));
-            const ZDatamodule& document = Self().GetDatamodule();
+            shell_.WriteLine(shell_.LogKeyPress(static_cast<unsigned short>(key)));
+            const ZDatamodule& document = shell_.GetDatamodule();
             const bool limitAtBook = !document.IsBond() &&
                                      (!market || document.GetSymbolInfo().contractType != eCTINVALID);
-            const OrderInterfaceType gesture = Self().IsDynamicMode() ? enOITDynamicLumoKeyboard : enOITTrelvoKeyboard;
+            const OrderInterfaceType gesture = shell_.IsDynamicMode() ? enOITDynamicLumoKeyboard : enOITTrelvoKeyboard;
             if (modifier == eModifierAlt && limitAtBook) {
-                Self().PlaceKeyboardOrder(key, left, false);
+                shell_.PlaceKeyboardOrder(key, left, false);
             } else if (modifier == eModifierShift && limitAtBook) {
-                Self().PlaceKeyboardOrder(key, left, true);
+                shell_.PlaceKeyboardOrder(key, left, true);
             } else if (market) {
-                if (IZShellMgr* hub = Self().GetShellMgr())
-                    Self().PlaceColumnOrder(key, left, right, hub->GetSymbolInfo().LastPrice, Self().GetQuantity(),
+                if (IZShellMgr* hub = shell_.GetShellMgr())
+                    shell_.PlaceColumnOrder(key, left, right, hub->GetSymbolInfo().LastPrice, shell_.GetQuantity(),
                                             gesture);
             } else {
-                Self().PlaceColumnOrder(key, left, right, Self().GetMainGrid().GetCurrentRowPrice(),
-                                        Self().GetQuantity(), gesture);
+                shell_.PlaceColumnOrder(key, left, right, shell_.GetMainGrid().GetCurrentRowPrice(),
+                                        shell_.GetQuantity(), gesture);
             }
             return;
         }
@@ -234,9 +218,9 @@ public:
     void BrowseOrdersKey(int key)
     {
         std::list<std::wstring> orders;
-        Self().CollectActionOrders(orders);
+        shell_.CollectActionOrders(orders);
         if (orders.size() > 1) {
-            Self().ShowStackedOrdersPopup();
+            shell_.ShowStackedOrdersPopup();
             return;
         }
         if (orders.empty())
@@ -245,10 +229,10 @@ public:
         if (side == kNoPriceColumn)
             return;
         if (side == kAway) {
-            Self().HideStackedPopup();
-            Self().EnterModifyMode(orders);
+            shell_.HideStackedPopup();
+            shell_.EnterModifyMode(orders);
         } else if (side == kOtherKey && IsQuantityKey(static_cast<unsigned>(key))) {
-            Self().EnterModifyMode(orders);
+            shell_.EnterModifyMode(orders);
         }
     }
 
@@ -261,12 +245,12 @@ public:
             return;
         if (key == VK_RETURN || side == kAway) {
             const int quantity = static_cast<int>(
-                std::min<std::int64_t>(Self().GetModifyQuantityParser().GetQuantity(), 2147483647));
-            Self().WriteLine(Self().LogModification(orderlog::eReasonLeavingModifyMode, Self().GetModifyList(),
-                                                    Self().GetMainGrid().GetCurrentRowPrice(), quantity));
-            Self().LeaveModifyMode(true);
+                std::min<std::int64_t>(shell_.GetModifyQuantityParser().GetQuantity(), 2147483647));
+            shell_.WriteLine(shell_.LogModification(orderlog::eReasonLeavingModifyMode, shell_.GetModifyList(),
+                                                    shell_.GetMainGrid().GetCurrentRowPrice(), quantity));
+            shell_.LeaveModifyMode(true);
         } else if (key == VK_ESCAPE || side == kToward) {
-            Self().LeaveModifyMode(false);
+            shell_.LeaveModifyMode(false);
         }
     }
 
@@ -282,25 +266,25 @@ public:
     {
         const int quantity = static_cast<int>(std::min<std::int64_t>(parser.GetQuantity(), 2147483647));
         const std::wstring text = parser.GetText();
-        if (Self().HasBusyOrderGrid()) {
-            Self().ShowTypedQuantity(quantity, text, 0);
-        } else if (Self().GetMainGrid().GetModeId() == eModifyMode) {
-            Self().GetMainGrid().SetQuantity(quantity, text);
-        } else if (Self().ApplyQuantity(&parser, true)) {
-            if (IZShellHolder* holder = Self().GetShellHolder())
-                holder->ChangeDefaultQuantity(Self().GetQuantity());
+        if (shell_.HasBusyOrderGrid()) {
+            shell_.ShowTypedQuantity(quantity, text, 0);
+        } else if (shell_.GetMainGrid().GetModeId() == eModifyMode) {
+            shell_.GetMainGrid().SetQuantity(quantity, text);
+        } else if (shell_.ApplyQuantity(&parser, true)) {
+            if (IZShellHolder* holder = shell_.GetShellHolder())
+                holder->ChangeDefaultQuantity(shell_.GetQuantity());
         }
-        if (IZManager* router = Self().GetRouter())
+        if (IZManager* router = shell_.GetRouter())
             router->SetDocModified(1);
     }
 
     // CTRL+F9: the nearest working order to the market's centre becomes the ladder's current cell.
     void GoToNearestOrder(int modeId)
     {
-        IZShellMgr* hub = Self().GetShellMgr();
+        IZShellMgr* hub = shell_.GetShellMgr();
         if (!hub)
             return;
-        const double reference = Self().GetMarketCenterPrice();
+        const double reference = shell_.GetMarketCenterPrice();
         if (!IsPrice(reference))
             return;
         ZNearestOrder sell, buy;
@@ -314,21 +298,21 @@ public:
 
     const ZNearestOrder* ChooseNearestOrder(int modeId, const ZNearestOrder* sell, const ZNearestOrder* buy)
     {
-        return ZNearestOrderRules::Choose(modeId, Self().GetMainGrid().GetCurrentRowPrice(), sell, buy);
+        return ZNearestOrderRules::Choose(modeId, shell_.GetMainGrid().GetCurrentRowPrice(), sell, buy);
     }
 
     void GoToOrder(int modeId, const ZNearestOrder& candidate)
     {
-        const double reference = Self().GetMarketCenterPrice();
+        const double reference = shell_.GetMarketCenterPrice();
         if (!IsPrice(reference))
             return;
-        ZGrid& main = Self().GetMainGrid();
+        ZGrid& main = shell_.GetMainGrid();
         const bool buy = candidate.side == OM_ORDER_SIDE_BUY;
         const int target = buy ? eBrowseBuyOrdersMode : eBrowseSellOrdersMode;
         const EColumnType column = buy ? eBuy : eSell;
         int row = main.FindRowOfOrder(candidate.key, column);
         if (modeId == eModifyMode)
-            Self().LeaveModifyMode(false);
+            shell_.LeaveModifyMode(false);
         bool scroll = row == -1;
         if (target != main.GetModeId()) {
             const double top = main.GetTopPrice();
@@ -337,7 +321,7 @@ public:
         }
         main.BeginUpdate();
         if (scroll) {
-            Self().ShowMarketWindow(false, OM_NO_PRICE);
+            shell_.ShowMarketWindow(false, OM_NO_PRICE);
             const double shown = candidate.order.status ? main.GetRowMapping().GetDisplayPriceOfOrder(
                                                               candidate.price, *candidate.order.status)
                                                         : candidate.price;
@@ -350,12 +334,10 @@ public:
         if (row != -1)
             main.SelectCell(row, main.GetColumnIndex(column));
         main.EndUpdate();
-        Self().UpdateMarketWindow();
+        shell_.UpdateMarketWindow();
     }
 
 private:
-    Shell& Self() { return static_cast<Shell&>(*this); }
-
     void OnQuantityKey(int key, int modeId)
     {
         switch (modeId) {
@@ -363,20 +345,20 @@ private:
         case eBrowsePricesMode:
         case eDynamicMarketMode:
         case eDynamicBrowsePricesMode: {
-            tools::CQuantityParser& parser = Self().GetQuantityParser();
+            tools::CQuantityParser& parser = shell_.GetQuantityParser();
             FeedQuantityKey(key, parser);
-            Self().GetMarketGrid().SetQuantity(
+            shell_.GetMarketGrid().SetQuantity(
                 static_cast<int>(std::min<std::int64_t>(parser.GetQuantity(), 2147483647)), parser.GetText());
             break;
         }
         case eBrowseBuyOrdersMode:
         case eBrowseSellOrdersMode:
             BrowseOrdersKey(key);
-            if (Self().GetMainGrid().GetModeId() == eModifyMode)
-                FeedQuantityKey(key, Self().GetModifyQuantityParser());
+            if (shell_.GetMainGrid().GetModeId() == eModifyMode)
+                FeedQuantityKey(key, shell_.GetModifyQuantityParser());
             break;
         case eModifyMode:
-            FeedQuantityKey(key, Self().GetModifyQuantityParser());
+            FeedQuantityKey(key, shell_.GetModifyQuantityParser());
             break;
         default:
             break;
@@ -388,8 +370,8 @@ private:
     {
         if (!IsMarketModeId(modeId))
             return modeId;
-        Self().UpdateBrowseMode();
-        return Self().GetMainGrid().GetModeId();
+        shell_.UpdateBrowseMode();
+        return shell_.GetMainGrid().GetModeId();
     }
 
     // Where the key points from the current column: away from or toward the price column, another
@@ -397,7 +379,7 @@ private:
     enum { kNoPriceColumn, kAway, kToward, kOtherKey };
     int ArrowSide(int key)
     {
-        ZGrid& main = Self().GetMainGrid();
+        ZGrid& main = shell_.GetMainGrid();
         const int current = main.GetCurrentColumn();
         const int price = main.GetColumnIndex(ePrice);
         if (current < 0 || price < 0 || current == price)
@@ -408,4 +390,7 @@ private:
     }
 
     bool arrowKeyGuard_ = false;
+
+    IZShellOperations& shell_;
+    ZLadderTips& tips_;
 };

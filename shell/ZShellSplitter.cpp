@@ -124,7 +124,7 @@ LRESULT ZShell::OnMouseMove(UINT, WPARAM, LPARAM lParam, BOOL& handled)
             TrackGridSplitterDrag(point);
         else
             UpdateSplitterCursor(point);
-        HideTipsOutsideCursor();
+        tips_.HideTipsOutsideCursor();
         return LRESULT{0};
     });
 }

@@ -7,9 +7,7 @@
 // The order tip and the study box belong to the main ladder. Over the market-window ladder only its own
 // DOM tip is asked: its cells stand at other prices than the main ladder's cells of the same index.
 //
-// A mix-in of the shell (CRTP). Shell provides:
-//     ZGrid& GetMainGrid(), ZGrid& GetMarketGrid()
-//     bool IsStackedPopupVisible(), void ShowStackedOrdersPopup()   the stacked-orders popup
+// A part of the shell, over its operations face.
 #pragma once
 
 #include <list>
@@ -19,10 +17,14 @@
 #include "platform/core/geometry.h"
 #include "platform/window/focus.h"
 #include "platform/window/mouse.h"
+#include "shell/IZShellOperations.h"
 
-template <class Shell>
 class ZLadderTips {
 public:
+    explicit ZLadderTips(IZShellOperations& shell) : shell_(shell) {}
+    ZLadderTips(const ZLadderTips&) = delete;
+    ZLadderTips& operator=(const ZLadderTips&) = delete;
+
     // Half the side of the square around the cursor inside which a tip stays up.
     static constexpr int kTipSlack = 10;
 
@@ -52,7 +54,7 @@ public:
     // One order: its tip (with keep, at the next hover); several: the stacked-orders popup, unless keep.
     void ShowCellOrders(int column, int row, bool keep)
     {
-        ZGrid& main = Self().GetMainGrid();
+        ZGrid& main = shell_.GetMainGrid();
         if (main.IsOrderTipShown()) {
             if (!keep) {
                 HideOrderTip();
@@ -68,13 +70,13 @@ public:
         if (orders.size() == 1)
             ShowOrderTip(column, row, keep);
         else if (orders.size() > 1 && !keep)
-            Self().ShowStackedOrdersPopup();
+            shell_.ShowStackedOrdersPopup();
     }
 
     // With onHover the ladder shows the tip at its next hover, else at once.
     void ShowOrderTip(int column, int row, bool onHover)
     {
-        ZGrid& main = Self().GetMainGrid();
+        ZGrid& main = shell_.GetMainGrid();
         if (main.IsOrderTipShown())
             return;
         TakeMouse(orderTipRect_);
@@ -84,7 +86,7 @@ public:
 
     void ShowStudyBox(int column, int row, bool onHover)
     {
-        ZGrid& main = Self().GetMainGrid();
+        ZGrid& main = shell_.GetMainGrid();
         if (main.IsStudyBoxShown())
             return;
         TakeMouse(studyBoxRect_);
@@ -94,7 +96,7 @@ public:
 
     void ToggleStudyBox(int column, int row, bool onHover)
     {
-        if (Self().GetMainGrid().IsStudyBoxShown())
+        if (shell_.GetMainGrid().IsStudyBoxShown())
             HideStudyBox();
         else
             ShowStudyBox(column, row, onHover);
@@ -106,7 +108,7 @@ public:
             return;
         ::ReleaseCapture();
         orderTipRect_ = RECT{};
-        Self().GetMainGrid().HideOrderTip();
+        shell_.GetMainGrid().HideOrderTip();
         orderTipShown_ = false;
     }
 
@@ -116,7 +118,7 @@ public:
             return;
         ::ReleaseCapture();
         studyBoxRect_ = RECT{};
-        Self().GetMainGrid().HideStudyBox();
+        shell_.GetMainGrid().HideStudyBox();
         studyBoxShown_ = false;
     }
 
@@ -134,8 +136,8 @@ public:
     {
         if (!domTipArmed_)
             return;
-        Self().GetMainGrid().HideDomTip();
-        Self().GetMarketGrid().HideDomTip();
+        shell_.GetMainGrid().HideDomTip();
+        shell_.GetMarketGrid().HideDomTip();
         domTipArmed_ = false;
     }
 
@@ -151,13 +153,11 @@ public:
     bool IsDomTipArmed() const { return domTipArmed_; }
 
 private:
-    Shell& Self() { return static_cast<Shell&>(*this); }
-
     void AskTipOfMouseCell(ZGrid& ladder)
     {
-        ZGrid& main = Self().GetMainGrid();
+        ZGrid& main = shell_.GetMainGrid();
         const int mode = ladder.GetModeId();
-        if (Self().IsStackedPopupVisible() || mode == eDragNewOrderMode || mode == eModifyMode)
+        if (shell_.IsStackedPopupVisible() || mode == eDragNewOrderMode || mode == eModifyMode)
             return;
         int column = -1, row = -1;
         ladder.GetMouseCell(column, row);
@@ -185,7 +185,7 @@ private:
     // The focus and the capture to the main ladder's grid window; the tip's square around the cursor.
     void TakeMouse(RECT& rect)
     {
-        const HWND grid = Self().GetMainGrid().GetFlexWindow();
+        const HWND grid = shell_.GetMainGrid().GetFlexWindow();
         ::SetFocus(grid);
         ::SetCapture(grid);
         POINT cursor{};
@@ -205,4 +205,6 @@ private:
     RECT orderTipRect_{};
     bool studyBoxShown_ = false;
     RECT studyBoxRect_{};
+
+    IZShellOperations& shell_;
 };

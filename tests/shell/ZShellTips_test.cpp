@@ -58,7 +58,7 @@ protected:
 TEST_F(LadderTipsTest, OneOrderGetsItsTipAfterTheHoverDelayUntilTheCursorLeavesItsSquare)
 {
     Hover(Main(), eBuy, 4324.0);
-    ASSERT_TRUE(shell->IsOrderTipUp());
+    ASSERT_TRUE(shell->GetTips().IsOrderTipUp());
     EXPECT_EQ(::GetCapture(), Main().GetFlexWindow());
     EXPECT_EQ(::GetFocus(), Main().GetFlexWindow());
     EXPECT_EQ(Popups(), 0u);  // with the hover, not at once
@@ -67,9 +67,9 @@ TEST_F(LadderTipsTest, OneOrderGetsItsTipAfterTheHoverDelayUntilTheCursorLeavesI
 
     // Within 10 pixels the tip stays, beyond them it goes and the capture with it.
     Hover(Main(), eBuy, 4324.0, 9, -9);
-    EXPECT_TRUE(shell->IsOrderTipUp());
+    EXPECT_TRUE(shell->GetTips().IsOrderTipUp());
     Hover(Main(), eBuy, 4322.0);
-    EXPECT_FALSE(shell->IsOrderTipUp());
+    EXPECT_FALSE(shell->GetTips().IsOrderTipUp());
     EXPECT_EQ(::GetCapture(), nullptr);
     EXPECT_EQ(host.CallsTo("Balloon.Hide").size(), 1u);
 }
@@ -77,7 +77,7 @@ TEST_F(LadderTipsTest, OneOrderGetsItsTipAfterTheHoverDelayUntilTheCursorLeavesI
 TEST_F(LadderTipsTest, SeveralOrdersOpenNothingOnHoverAndThePopupOnSpace)
 {
     Hover(Main(), eSell, 4327.0);
-    EXPECT_FALSE(shell->IsOrderTipUp());
+    EXPECT_FALSE(shell->GetTips().IsOrderTipUp());
     EXPECT_TRUE(Take("Stacked").empty());
 
     ASSERT_TRUE(Main().SetMode(3));
@@ -93,7 +93,7 @@ TEST_F(LadderTipsTest, SeveralOrdersOpenNothingOnHoverAndThePopupOnSpace)
     EXPECT_EQ(Popups(), 1u);
     // Escape in a browse-orders mode ends the tips.
     shell->OnTradingKey(VK_ESCAPE, 2);
-    EXPECT_FALSE(shell->IsOrderTipUp());
+    EXPECT_FALSE(shell->GetTips().IsOrderTipUp());
 }
 
 TEST_F(LadderTipsTest, MovesThatAskForNoTip)
@@ -128,9 +128,9 @@ TEST_F(LadderTipsTest, MovesThatAskForNoTip)
     };
     for (const Case& c : cases) {
         c.arrange();
-        EXPECT_FALSE(shell->IsOrderTipUp()) << c.what;
-        EXPECT_FALSE(shell->IsDomTipArmed()) << c.what;
-        EXPECT_FALSE(shell->IsStudyBoxUp()) << c.what;
+        EXPECT_FALSE(shell->GetTips().IsOrderTipUp()) << c.what;
+        EXPECT_FALSE(shell->GetTips().IsDomTipArmed()) << c.what;
+        EXPECT_FALSE(shell->GetTips().IsStudyBoxUp()) << c.what;
         shell->HideStackedPopup();
         Main().SetMode(0);
         platform::input::MoveTo(5, 5);
@@ -160,7 +160,7 @@ TEST_F(LadderTipsTest, TheDepthTipShowsInTheViewAndPassesItsPressesToTheGrid)
     hub.OnDomData(depth.update);
     Pump();
     Hover(Main(), eDOM, 4325.0);
-    EXPECT_TRUE(shell->IsDomTipArmed());
+    EXPECT_TRUE(shell->GetTips().IsDomTipArmed());
     platform::AdvanceAndPump(1000);
     ASSERT_TRUE(Main().IsDomTipShown());
     EXPECT_EQ(Main().GetTooltipBalloon()->text, L"123456789");
@@ -194,14 +194,14 @@ TEST_F(LadderTipsTest, OverTheMarketWindowOnlyItsDomTipIsAsked)
     Pump();
     ASSERT_TRUE(market.GetCellKindFlag(market.GetColumnIndex(eBuy), row));
     Hover(market, eBuy, price);
-    EXPECT_FALSE(shell->IsOrderTipUp());
+    EXPECT_FALSE(shell->GetTips().IsOrderTipUp());
     EXPECT_NE(::GetCapture(), Main().GetFlexWindow());
 
     // The DOM tip is armed on the ladder it was asked of, and ended with the other tips.
     shell->ArmDomTip(market, market.GetColumnIndex(eDOM), row);
-    EXPECT_TRUE(shell->IsDomTipArmed());
+    EXPECT_TRUE(shell->GetTips().IsDomTipArmed());
     shell->EndTips();
-    EXPECT_FALSE(shell->IsDomTipArmed());
+    EXPECT_FALSE(shell->GetTips().IsDomTipArmed());
 }
 
 TEST_F(LadderTipsTest, TheStudyBoxTogglesAndTheShellsMoveEndsTips)
@@ -209,25 +209,25 @@ TEST_F(LadderTipsTest, TheStudyBoxTogglesAndTheShellsMoveEndsTips)
     const int column = Main().GetColumnIndex(ePrice), row = RowOf(Main(), 4324.0);
     Hover(Main(), ePrice, 4324.0);
     shell->ToggleStudyBox(column, row, true);
-    EXPECT_TRUE(shell->IsStudyBoxUp());
+    EXPECT_TRUE(shell->GetTips().IsStudyBoxUp());
     EXPECT_EQ(::GetCapture(), Main().GetFlexWindow());
     shell->ToggleStudyBox(column, row, true);  // not shown by the ladder yet: armed again
-    EXPECT_TRUE(shell->IsStudyBoxUp());
+    EXPECT_TRUE(shell->GetTips().IsStudyBoxUp());
     // While the box is up a move over the ladder only checks the box's square.
     Hover(Main(), eBuy, 4324.0);
-    EXPECT_FALSE(shell->IsStudyBoxUp());
-    EXPECT_FALSE(shell->IsOrderTipUp());
+    EXPECT_FALSE(shell->GetTips().IsStudyBoxUp());
+    EXPECT_FALSE(shell->GetTips().IsOrderTipUp());
 
     // The shell's own mouse move takes down a tip the cursor has left.
     Hover(Main(), eBuy, 4324.0);
-    ASSERT_TRUE(shell->IsOrderTipUp());
+    ASSERT_TRUE(shell->GetTips().IsOrderTipUp());
     RECT client{};
     ::GetClientRect(shell->m_hWnd, &client);
     POINT outside{client.right - 2, client.bottom - 2};
     ::ClientToScreen(shell->m_hWnd, &outside);
     platform::input::MoveTo(outside);
     ::SendMessageW(shell->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(client.right - 2, client.bottom - 2));
-    EXPECT_FALSE(shell->IsOrderTipUp());
+    EXPECT_FALSE(shell->GetTips().IsOrderTipUp());
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
