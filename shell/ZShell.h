@@ -40,6 +40,7 @@
 #include "shell/DornOrderModifierShowBtn.h"
 #include "shell/IZShellGridEvents.h"
 #include "shell/ZCompressionSettings.h"
+#include "shell/ZLadderInteraction.h"
 #include "shell/ZOrderActionLogFormatter.h"
 #include "shell/ZOrderRoad.h"
 #include "shell/ZPositionMgr.h"
@@ -304,7 +305,8 @@ public:
     int GetDragQuantity(double price);
     int GetSweepQuantity(double price);
     bool IsNearInsideMarket(double price);
-    int GetDragSourceColumn() const { return dragSourceColumn_; }
+    int GetDragSourceColumn() const { return interaction_.GetDragSourceColumn(); }
+    const ZLadderInteraction& GetInteraction() const { return interaction_; }
 
     // The command executor's steps.
     void OnQuantityCommand(int command, int value, bool relative);
@@ -655,12 +657,8 @@ private:
     CMarketWindowOperImpl marketAdapter_{*this, market_.GetPointerRecord()};
     CUpperTabOperImpl tabAdapter_{*this};
     CControlOperImpl controlAdapter_{*this};
-    int dragSourceColumn_ = Z_NO_COLUMN;
-    bool ctrlAtDragStart_ = false;
-    bool sweepLimit_ = false;
-    bool fastClickInProgress_ = false;
-    // CTRL served another key or a click since it went down: its release browses nothing.
-    bool ctrlUsed_ = false;
+    // The presses, drags, drops and CTRL taps on the main ladder.
+    ZLadderInteraction interaction_;
     std::list<std::wstring> modifyList_;
     bool modifying_ = false;
     IZShellParts* parts_ = nullptr;

@@ -202,7 +202,7 @@ void ZShell::ResetView(bool recenter, bool markCtrlUsed)
     ApplyBaseGridMode();
     main_.EndUpdate();
     if (markCtrlUsed)
-        ctrlUsed_ = true;
+        interaction_.SetCtrlUsed(true);
 }
 
 void ZShell::StartCommandHighlight(int command)

@@ -94,8 +94,7 @@ void ZShell::OnGridKeyDown(const ZLadderKeyEvent& event)
 {
     const int key = event.key;
     const HWND focus = ::GetFocus();
-    if (key != VK_CONTROL && event.keys.ctrl)
-        ctrlUsed_ = true;
+    interaction_.KeyDown(event);
     keys_.OnTradingKey(event, main_.GetModeId());
     if (key == VK_CONTROL)
         RefreshClickOrderTypes();
@@ -111,26 +110,26 @@ void ZShell::OnGridKeyUp(const ZLadderKeyEvent& event)
     if (key != VK_CONTROL)
         return;
     RefreshClickOrderTypes();
-    if (ctrlUsed_) {
-        ctrlUsed_ = false;
-        return;
-    }
     // A CTRL tap browses the orders of the left order column, then of the right one.
-    const bool buyFirst = main_.IsBuyColumnFirst();
-    const int leftMode = buyFirst ? eBrowseBuyOrdersMode : eBrowseSellOrdersMode;
-    const int rightMode = buyFirst ? eBrowseSellOrdersMode : eBrowseBuyOrdersMode;
     const int mode = main_.GetModeId();
-    if (IsMarketModeId(mode) || IsBrowsePricesModeId(mode)) {
-        if (!main_.SetMode(leftMode) && !main_.SetMode(rightMode))
+    switch (interaction_.CtrlReleased(mode)) {
+    case EZCtrlTap::eFirstOrders: {
+        const bool buyFirst = main_.IsBuyColumnFirst();
+        if (!main_.SetMode(ZLadderInteraction::LeftOrdersMode(buyFirst)) &&
+            !main_.SetMode(ZLadderInteraction::RightOrdersMode(buyFirst)))
             return;
         main_.StepCurrentOrder(2, false);
-    } else if (IsBrowseOrdersModeId(mode)) {
+        break;
+    }
+    case EZCtrlTap::eNextOrder:
         if (main_.StepCurrentOrder(1, false))
             return;
-        const int other = mode == eBrowseBuyOrdersMode ? eBrowseSellOrdersMode : eBrowseBuyOrdersMode;
-        if (!main_.SetMode(other))
+        if (!main_.SetMode(ZLadderInteraction::OtherOrdersMode(mode)))
             main_.SetMode(mode);
         main_.StepCurrentOrder(2, false);
+        break;
+    case EZCtrlTap::eNothing:
+        break;
     }
 }
 
@@ -172,9 +171,7 @@ void ZShell::OnMainGridMouseDown(const ZLadderPointerEvent& event)
     press.fastClickCell = inside && IsFastClickCell(row, column, button);
     press.cursorOnMarker = inside && press.columnType == ePrice && main_.IsCursorOnCellMarker(column, row);
     press.headsUpAvailable = IsHeadsUpMenuEnabled() && router_ != nullptr;
-    const ZPressOutcome outcome = ZLadderPressRules::ClassifyMainGridPress(press);
-    if (inside)
-        fastClickInProgress_ = outcome.action == EZPressAction::eFastClick;
+    const ZPressOutcome outcome = interaction_.Press(press);
 
     switch (outcome.action) {
     case EZPressAction::eFastClick:
@@ -207,7 +204,7 @@ void ZShell::OnMainGridMouseDown(const ZLadderPointerEvent& event)
 void ZShell::OnMainGridDoubleClick(int row, int column)
 {
     // The second press of a double click raises no press of its own: a fast click places again.
-    if (fastClickInProgress_) {
+    if (interaction_.IsFastClickInProgress()) {
         PlaceFastClickOrder(row, column, false);
         return;
     }
@@ -393,30 +390,32 @@ void ZShell::CollectActionOrders(std::list<std::wstring>& orders)
 bool ZShell::CanDragCell(const ZLadderPointerEvent& start, EColumnType column, ZOrderType& left, ZOrderType& right,
                          int& quantity)
 {
-    if (IsInvalidContract()) {
+    switch (interaction_.StartDrag(column, start.keys, main_.GetModeId(), IsInvalidContract(), settings_.Get().sweep)) {
+    case EZDragStart::eNoContract:
         left = right = ZOrderType();
         return false;
-    }
-    quantity = GetQuantity();
-    dragSourceColumn_ = column;
-    if (IsSweepDrag()) {
-        ctrlAtDragStart_ = start.keys.ctrl;
-        const double price = main_.GetCurrentRowPrice();
-        sweepLimit_ = IsNearInsideMarket(price);
-        quantity = GetSweepQuantity(price);
-    } else if (column == eVolume || column == ePrice) {
-        ctrlAtDragStart_ = start.keys.ctrl;
-    } else if ((column == eSell || column == eBuy) && main_.GetModeId() != eModifyMode) {
+    case EZDragStart::eRefused:
+        quantity = GetQuantity();
+        return false;
+    case EZDragStart::eModifyOrders: {
+        quantity = GetQuantity();
         std::list<std::wstring> orders;
         CollectActionOrders(orders);
         EnterModifyMode(orders);
         return true;
-    } else {
-        dragSourceColumn_ = Z_NO_COLUMN;
-        return false;
+    }
+    case EZDragStart::eSweep: {
+        const double price = main_.GetCurrentRowPrice();
+        interaction_.SetSweepLimit(IsNearInsideMarket(price));
+        quantity = GetSweepQuantity(price);
+        break;
+    }
+    case EZDragStart::eNewOrder:
+        quantity = GetQuantity();
+        break;
     }
     ChooseOrderTypePair(&left, &right, kIgnoreCtrl, kResetDisabled, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
-    if (ctrlAtDragStart_ && !IsBond()) {
+    if (interaction_.IsCtrlAtDragStart() && !IsBond()) {
         SwapLimitAndStop(left);
         SwapLimitAndStop(right);
     }
@@ -439,8 +438,8 @@ bool ZShell::IsDropOnOwnTrailRow(double trailPrice, int side)
 void ZShell::OnDragDropOrder(const ZLadderDropEvent& drop)
 {
     const EColumnType target = drop.target;
-    const int mode = main_.GetModeId();
-    if (mode == eDragNewOrderMode) {
+    const EZDropAction action = interaction_.Drop(main_.GetModeId());
+    if (action == EZDropAction::ePlaceNewOrder) {
         const int targetIndex = main_.GetColumnIndex(target);
         const bool orderColumn = targetIndex >= 0 && (targetIndex == main_.GetColumnIndex(eBuy) ||
                                                       targetIndex == main_.GetColumnIndex(eSell));
@@ -449,7 +448,7 @@ void ZShell::OnDragDropOrder(const ZLadderDropEvent& drop)
             auto choose = [&](ZOrderType& left, ZOrderType& right, bool reset) {
                 ChooseOrderTypePair(&left, &right, kIgnoreCtrl, reset, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE,
                                     OM_NO_PRICE);
-                if (ctrlAtDragStart_ && !IsBond()) {
+                if (interaction_.IsCtrlAtDragStart() && !IsBond()) {
                     SwapLimitAndStop(left);
                     SwapLimitAndStop(right);
                 }
@@ -463,16 +462,12 @@ void ZShell::OnDragDropOrder(const ZLadderDropEvent& drop)
                 const int quantity = GetDragQuantity(price);
                 int column = -1, row = -1;
                 main_.GetCurrentCell(column, row);
-                WriteLine(
-                    LogDragDropPlacement(static_cast<EColumnType>(dragSourceColumn_), target, row, price, quantity));
+                WriteLine(LogDragDropPlacement(interaction_.GetDragSourceColumn(), target, row, price, quantity));
                 PlaceColumnOrder(columnKey, left, right, price, quantity, GetInterfaceType(EZOrderGesture::eDragDrop));
             }
         }
-        ctrlAtDragStart_ = false;
-        sweepLimit_ = false;
-        dragSourceColumn_ = Z_NO_COLUMN;
-    } else if (mode == eModifyMode) {
-        dragSourceColumn_ = Z_NO_COLUMN;
+        interaction_.EndNewOrderDrop();
+    } else if (action == EZDropAction::eModifyOrders) {
         if (modifyList_.empty())
             return;
         int trailing = 0;
@@ -526,7 +521,7 @@ void ZShell::OnDragDropOrder(const ZLadderDropEvent& drop)
 
 void ZShell::OnDragCancelled()
 {
-    dragSourceColumn_ = Z_NO_COLUMN;
+    interaction_.CancelDrag();
     if (main_.GetModeId() == eDragNewOrderMode) {
         UpdateBrowseMode();
         RefreshClickOrderTypes();

@@ -85,7 +85,7 @@ ZOrderRoadState ZShell::MakeOrderRoadState()
     state.invalidContract = IsInvalidContract();
     state.buyFirst = main_.IsBuyColumnFirst();
     state.modeId = main_.GetModeId();
-    state.drag = ZSweepDrag{IsSweepDrag(), ctrlAtDragStart_, sweepLimit_};
+    state.drag = ZSweepDrag{IsSweepDrag(), interaction_.IsCtrlAtDragStart(), interaction_.IsSweepLimit()};
     state.manualFill = IsManualFillMode();
     state.dynamicMode = IsDynamicMode();
     state.chartMode = settings_.Get().chartMode;
@@ -200,7 +200,7 @@ void ZShell::PlaceFastClickOrder(int row, int column, bool rightButton)
                                                                     : EZOrderGesture::eFastClickOrderColumn);
     PlaceOrderAtPrice(side, side == OM_ORDER_SIDE_BUY ? buyType : sellType, price, GetQuantity(), gesture);
     main_.SelectCell(row, main_.GetColumnIndex(ePrice));
-    ctrlUsed_ = KeyDown(VK_CONTROL);
+    interaction_.SetCtrlUsed(KeyDown(VK_CONTROL));
 }
 
 bool ZShell::IsKeyboardTradingAllowed(int gridModeId)
@@ -334,7 +334,7 @@ void ZShell::CancelActionOrders(int modeId, int source)
 
 // Drags of new orders.
 
-bool ZShell::IsSweepDrag() const { return dragSourceColumn_ == eDOM && settings_.Get().sweep; }
+bool ZShell::IsSweepDrag() const { return interaction_.IsSweepDrag(settings_.Get().sweep); }
 
 int ZShell::GetDragQuantity(double price) { return IsSweepDrag() ? GetSweepQuantity(price) : GetQuantity(); }
 
