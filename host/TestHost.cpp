@@ -5,6 +5,7 @@
 
 #include "host/SimulatedMarket.h"
 #include "module/typelib/RecordTexts.h"
+#include "platform/com/com_object.h"
 #include "platform/com/safearray.h"
 
 namespace vexa::host {
@@ -66,29 +67,13 @@ HostValue ArrayValue(SAFEARRAY** array)
 }
 
 // A balloon of the host: records its calls in the host's log.
-class RecordingBalloon final : public IDornTransactionBalloon {
+class RecordingBalloon final : public platform::PlainComObject<IDornTransactionBalloon> {
 public:
-    RecordingBalloon(TestHost& host, std::unique_ptr<BalloonWindow> window) : host_(host), window_(std::move(window)) {}
-
-    STDMETHOD(QueryInterface)(REFIID riid, void** object) override
+    RecordingBalloon(TestHost& host, std::unique_ptr<BalloonWindow> window)
+        : PlainComObject(1), host_(host), window_(std::move(window))
     {
-        if (!object)
-            return E_POINTER;
-        *object = (riid == IID_IUnknown || riid == IID_IDornTransactionBalloon) ? this : nullptr;
-        if (!*object)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
     }
-    STDMETHOD_(ULONG, AddRef)() override { return ++references_; }
-    STDMETHOD_(ULONG, Release)() override
-    {
-        if (--references_ > 0)
-            return references_;
-        host_.BalloonGone();
-        delete this;
-        return 0;
-    }
+    ~RecordingBalloon() override { host_.BalloonGone(); }
 
     STDMETHOD(get_Visible)(VARIANT_BOOL* visible) override
     {
@@ -118,7 +103,6 @@ public:
 private:
     TestHost& host_;
     std::unique_ptr<BalloonWindow> window_;
-    ULONG references_ = 1;
 };
 
 }  // namespace

@@ -9,31 +9,14 @@
 #include "module/router/DornManager.h"
 #include "module/router/HostRecordConversion.h"
 #include "module/typelib/VexaAxInterfaces.h"
+#include "platform/com/com_object.h"
 
 namespace vexa::host {
 
-class VexaControlForwarder : public IVexaControl {
+class VexaControlForwarder : public platform::PlainComObject<IVexaControl, platform::ComLifetime::OwnedByItsUser> {
 public:
     explicit VexaControlForwarder(DornManager& router) : router_(router) {}
-    VexaControlForwarder(const VexaControlForwarder&) = delete;
-    VexaControlForwarder& operator=(const VexaControlForwarder&) = delete;
-    virtual ~VexaControlForwarder() = default;
-
-    ULONG References() const { return references_; }
-
-    // IUnknown
-    STDMETHOD(QueryInterface)(REFIID riid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = riid == IID_IUnknown || riid == IID_IVexaControl ? static_cast<IVexaControl*>(this) : nullptr;
-        if (!*object)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    STDMETHOD_(ULONG, AddRef)() override { return ++references_; }
-    STDMETHOD_(ULONG, Release)() override { return --references_; }
+    ~VexaControlForwarder() override = default;
 
     // IVexaControl
     STDMETHOD(SetTabsSettings)(TabSettingsStruct* tabs, INT count, LONG active) override
@@ -160,7 +143,6 @@ public:
 
 private:
     DornManager& router_;
-    ULONG references_ = 0;
 };
 
 }  // namespace vexa::host

@@ -1,6 +1,7 @@
 // Templates for the COM objects of a module: the object root with its reference count and interface map,
 // the object classes that implement IUnknown over it (plain, without module lock, aggregated), the
-// creators, the coclass base and the class factory.
+// creators, the coclass base and the class factory; and PlainComObject, IUnknown of one interface for
+// the objects made outside them.
 //
 //   class Counter : public CComObjectRootEx<CComSingleThreadModel>,
 //                   public CComCoClass<Counter, &CLSID_Counter>,
@@ -366,3 +367,55 @@ public:
 };
 
 #pragma GCC visibility pop
+
+// Not module-local: a plain object keeps nothing of its module's, and the classes of hosts and tests
+// that derive from it are not hidden.
+namespace platform {
+
+// Who ends a PlainComObject: the object itself at its last Release, or the code that owns it (and
+// reads its count), in which case the count only counts.
+enum class ComLifetime { DeletesItself, OwnedByItsUser };
+
+// IUnknown for an object made with its own constructor outside a module's class objects (a host's
+// objects, the fakes of tests): it answers IUnknown and its one interface I through the object root's
+// map lookup, and counts its references, starting at `references` (1 for an object handed out as it
+// is created). One that deletes itself does so at its last Release, through the virtual destructor.
+// It does not count in the module's lock count.
+template <typename I, ComLifetime lifetime = ComLifetime::DeletesItself>
+class PlainComObject : public I {
+public:
+    explicit PlainComObject(ULONG references = 0) : references_(references) {}
+    PlainComObject(const PlainComObject&) = delete;
+    PlainComObject& operator=(const PlainComObject&) = delete;
+
+    // The typed form of QueryInterface stays reachable beside the override.
+    using I::QueryInterface;
+    STDMETHOD(QueryInterface)(REFIID riid, void** object) override
+    {
+        // On the stack: a static copy would be shared between the modules that use it.
+        constexpr ComMapEntry entries[] = {
+            {&IidOf<I>(), [](void* p) -> void* { return static_cast<I*>(static_cast<PlainComObject*>(p)); }},
+            {nullptr, nullptr}};
+        return CComObjectRootBase::InternalQueryInterface(static_cast<void*>(this), entries, riid, object);
+    }
+    STDMETHOD_(ULONG, AddRef)() override { return ++references_; }
+    STDMETHOD_(ULONG, Release)() override
+    {
+        const ULONG left = --references_;
+        if constexpr (lifetime == ComLifetime::DeletesItself) {
+            if (left == 0)
+                delete this;
+        }
+        return left;
+    }
+
+    ULONG References() const { return references_; }
+
+protected:
+    virtual ~PlainComObject() = default;
+
+private:
+    ULONG references_;
+};
+
+}  // namespace platform

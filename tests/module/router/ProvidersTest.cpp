@@ -238,7 +238,7 @@ TEST_F(Providers, TheManagerServesItsOwnProviderUntilTheHostsManagerArrives)
     host->settings = new FakeStudySettings;
     host->symbol = new FakeSymbolProviderForHost;
     manager->SetHostManager(host);
-    EXPECT_EQ(host->references, 2u);  // ours and the manager's
+    EXPECT_EQ(host->References(), 2u);  // ours and the manager's
     EXPECT_EQ(OwnProvider(), host->symbol);
     ASSERT_EQ(manager->GetStudyListProvider(&list), S_OK);
     EXPECT_EQ(list, static_cast<IStudyListProvider*>(hostList));
@@ -251,7 +251,7 @@ TEST_F(Providers, TheManagerServesItsOwnProviderUntilTheHostsManagerArrives)
 
     // Without the host's manager again, the own provider is served again.
     manager->SetHostManager(nullptr);
-    EXPECT_EQ(host->references, 1u);
+    EXPECT_EQ(host->References(), 1u);
     EXPECT_EQ(OwnProvider(), own);
 }
 

@@ -259,7 +259,7 @@ TEST(StudyConsumer, RelaysBothNotificationsAndFollowsItsStudy)
     consumer->SetStudy(first);
     consumer = nullptr;
     EXPECT_EQ(first->calls, (Log{L"Subscribe", L"Unsubscribe", L"Subscribe", L"Unsubscribe"}));
-    EXPECT_EQ(first->references, 1u);
+    EXPECT_EQ(first->References(), 1u);
     EXPECT_EQ(platform::ModuleLockCount(), 0);
 }
 

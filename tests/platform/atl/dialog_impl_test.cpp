@@ -2,6 +2,7 @@
 // answers to the dialog manager, modal runs; CAxDialogImpl hosting a registered control with the
 // dialog's init data; the control wrappers as a window object's base.
 #include "platform/atl/atl.h"
+#include "platform/com/com_object.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/icons.h"
 #include "platform/resources/library.h"
@@ -133,38 +134,18 @@ TEST_F(AtlDialogTest, ADialogObjectGetsItsDialogsMessagesFromTheFirstOne)
 }
 
 // The hosted test grid: an object and a child window of the host.
-class TestGrid final : public ITestGrid {
+class TestGrid final : public platform::PlainComObject<ITestGrid> {
 public:
     explicit TestGrid(int columns) : columns_(columns) {}
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid == IID_IUnknown || iid == IID_ITestGrid) {
-            *object = static_cast<ITestGrid*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++refs_; }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const ULONG left = --refs_;
-        if (left == 0)
-            delete this;
-        return left;
-    }
     STDMETHODIMP GetColumns(int* columns) override
     {
         *columns = columns_;
         return S_OK;
     }
-    TestGrid(const TestGrid&) = delete;
 
 private:
-    ~TestGrid() = default;
+    ~TestGrid() override = default;
     int columns_;
-    ULONG refs_ = 0;
 };
 
 class Hosting : public CAxDialogImpl<Hosting> {

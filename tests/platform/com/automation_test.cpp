@@ -9,16 +9,9 @@
 namespace {
 
 // An object that counts its references, to see who holds one.
-class Counted : public IUnknown {
+class Counted final : public platform::PlainComObject<IUnknown, platform::ComLifetime::OwnedByItsUser> {
 public:
-    STDMETHOD(QueryInterface)(REFIID riid, void** object) override
-    {
-        *object = riid == IID_IUnknown ? this : nullptr;
-        return *object ? (AddRef(), S_OK) : E_NOINTERFACE;
-    }
-    STDMETHOD_(ULONG, AddRef)() override { return ++references; }
-    STDMETHOD_(ULONG, Release)() override { return --references; }
-    ULONG references = 1;
+    Counted() : PlainComObject(1) {}
 };
 
 TEST(Bstr, KeepsLengthEmbeddedNulsAndTheEmptyText)
@@ -101,13 +94,13 @@ TEST(Variant, CopiesDeepAndClearsWhatItOwns)
     {
         CComVariant text(L"text");
         CComVariant unknown(static_cast<IUnknown*>(&object));
-        EXPECT_EQ(object.references, 2u);
+        EXPECT_EQ(object.References(), 2u);
         CComVariant copy = text;
         EXPECT_NE(copy.bstrVal, text.bstrVal);
         CComVariant second = unknown;
-        EXPECT_EQ(object.references, 3u);
+        EXPECT_EQ(object.References(), 3u);
         second = text;  // releases the object, copies the text
-        EXPECT_EQ(object.references, 2u);
+        EXPECT_EQ(object.References(), 2u);
         EXPECT_EQ(platform::WideFromBstr(second.bstrVal), L"text");
         CComVariant flag(true), date(45000.5, VT_DATE), number(7);
         EXPECT_EQ(flag.vt, VT_BOOL);
@@ -120,7 +113,7 @@ TEST(Variant, CopiesDeepAndClearsWhatItOwns)
         EXPECT_EQ(text.vt, VT_EMPTY);
         EXPECT_EQ(VariantClear(&raw), S_OK);
     }
-    EXPECT_EQ(object.references, 1u);
+    EXPECT_EQ(object.References(), 1u);
 
     VARIANT bad;
     VariantInit(&bad);
@@ -186,9 +179,9 @@ TEST(SafeArray, ScalarInterfaceAndVariantElements)
     SAFEARRAY* objects = SafeArrayCreateVector(VT_UNKNOWN, 0, 1);
     LONG zero = 0;
     ASSERT_EQ(SafeArrayPutElement(objects, &zero, static_cast<IUnknown*>(&object)), S_OK);
-    EXPECT_EQ(object.references, 2u);
+    EXPECT_EQ(object.References(), 2u);
     SafeArrayDestroy(objects);
-    EXPECT_EQ(object.references, 1u);
+    EXPECT_EQ(object.References(), 1u);
 
     SAFEARRAY* variants = SafeArrayCreateVector(VT_VARIANT, 0, 1);
     CComVariant text(L"inside");

@@ -212,4 +212,67 @@ TEST_F(ComObjects, CComPtrHoldsOneReference)
     EXPECT_EQ(finalReleases, 1);
 }
 
+// A plain object of one interface that notes its destruction.
+class PlainFirst final : public platform::PlainComObject<IFirst> {
+public:
+    PlainFirst(ULONG references, bool& destroyed) : PlainComObject(references), destroyed_(destroyed) {}
+    STDMETHOD(First)(LONG* out) override
+    {
+        *out = 1;
+        return S_OK;
+    }
+
+private:
+    ~PlainFirst() override { destroyed_ = true; }
+    bool& destroyed_;
+};
+
+class OwnedSecond final : public platform::PlainComObject<ISecond, platform::ComLifetime::OwnedByItsUser> {
+public:
+    STDMETHOD(Second)(LONG* out) override
+    {
+        *out = 2;
+        return S_OK;
+    }
+};
+
+TEST_F(ComObjects, APlainObjectAnswersItsOneInterfaceAndDeletesItselfAtItsLastRelease)
+{
+    const LONG locks = platform::ModuleLockCount();
+    bool destroyed = false;
+    auto* plain = new PlainFirst(1, destroyed);  // handed out with its first reference
+    EXPECT_EQ(platform::ModuleLockCount(), locks);
+
+    CComPtr<IUnknown> unknown;
+    ASSERT_EQ(plain->QueryInterface(IID_PPV_ARGS(&unknown.p)), S_OK);
+    CComPtr<IFirst> first;
+    ASSERT_EQ(plain->QueryInterface(&first.p), S_OK);  // the typed form
+    EXPECT_EQ(static_cast<void*>(unknown.p), static_cast<void*>(first.p));
+    EXPECT_EQ(plain->References(), 3u);
+    void* none = &destroyed;
+    EXPECT_EQ(plain->QueryInterface(IID_ISecond, &none), E_NOINTERFACE);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(plain->QueryInterface(IID_IFirst, nullptr), E_POINTER);
+    EXPECT_EQ(plain->References(), 3u);
+
+    unknown.Release();
+    first.Release();
+    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(plain->Release(), 0u);
+    EXPECT_TRUE(destroyed);
+}
+
+TEST_F(ComObjects, AnOwnedPlainObjectOnlyCountsItsReferences)
+{
+    OwnedSecond owned;
+    CComPtr<ISecond> second;
+    ASSERT_EQ(owned.QueryInterface(&second.p), S_OK);
+    EXPECT_EQ(owned.References(), 1u);
+    second.Release();
+    EXPECT_EQ(owned.References(), 0u);
+    LONG v = 0;
+    EXPECT_EQ(owned.Second(&v), S_OK);  // still alive: its owner ends it
+    EXPECT_EQ(v, 2);
+}
+
 }  // namespace
