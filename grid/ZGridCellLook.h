@@ -1,22 +1,60 @@
 // What a ladder cell draws, captured as a value: the state every cell shares and the look value of its
-// kind (each cell class declares its own Look and writes it in CCell::TakeLook). Two captures of one
+// kind (each cell class declares its own Look and writes it in CCell::TakeLook; the value holds the look
+// of any class of the cell kinds' rows in place). Two captures of one
 // cell compare equal when the cell paints the same pixels, so work that resets cells and writes them
 // again repaints only the cells it really changed.
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "grid/CCell.h"
+#include "grid/CellKindTable.h"
 
 class CCellRowStore;
 
+namespace cell_look_detail {
+
+template <class... Looks>
+struct LookList {
+};
+
+// The list with the look added unless it holds it already.
+template <class List, class Look>
+struct Add;
+template <class... Looks, class Look>
+struct Add<LookList<Looks...>, Look> {
+    using type = std::conditional_t<(std::is_same_v<Look, Looks> || ...), LookList<Looks...>, LookList<Looks..., Look>>;
+};
+
+// The looks of the cell kinds' rows from the type First on, each once.
+template <class List, std::size_t First>
+struct Collect {
+    using type = typename Collect<
+        typename Add<List, typename CellKindOf<static_cast<EColumnType>(First)>::Cell::Look>::type, First + 1>::type;
+};
+template <class List>
+struct Collect<List, Z_COLUMN_TYPE_COUNT> {
+    using type = List;
+};
+
+template <class List>
+struct VariantOf;
+template <class... Looks>
+struct VariantOf<LookList<Looks...>> {
+    using type = std::variant<Looks...>;
+};
+
+}  // namespace cell_look_detail
+
 class ZGridCellLook {
 public:
-    ZGridCellLook() = default;
-    ZGridCellLook(ZGridCellLook&&) noexcept = default;
-    ZGridCellLook& operator=(ZGridCellLook&&) noexcept = default;
+    // No look (a plain cell) or the look of one of the cell kinds' classes.
+    using KindLook = cell_look_detail::VariantOf<
+        cell_look_detail::Collect<cell_look_detail::LookList<std::monostate>, 0>::type>::type;
 
     CCell::CommonLook common;
 
@@ -33,46 +71,22 @@ public:
     template <class Look>
     Look& Content()
     {
-        if (!content_ || content_->tag != &Holder<Look>::kTag)
-            content_ = std::make_unique<Holder<Look>>();
-        return static_cast<Holder<Look>&>(*content_).look;
+        if (Look* held = std::get_if<Look>(&content_))
+            return *held;
+        return content_.template emplace<Look>();
     }
     // The kind's look; null when the value holds none or another kind's.
     template <class Look>
     const Look* Find() const
     {
-        return content_ && content_->tag == &Holder<Look>::kTag ? &static_cast<const Holder<Look>&>(*content_).look
-                                                                : nullptr;
+        return std::get_if<Look>(&content_);
     }
-    void ClearContent() { content_.reset(); }
+    void ClearContent() { content_ = std::monostate{}; }
 
-    // Equal common looks and kinds' looks of one kind that compare equal (or neither has one).
-    bool operator==(const ZGridCellLook& other) const
-    {
-        return common == other.common &&
-               (content_ ? other.content_ && content_->Equals(*other.content_) : !other.content_);
-    }
+    bool operator==(const ZGridCellLook&) const = default;
 
 private:
-    struct HolderBase {
-        explicit HolderBase(const char* kindTag) : tag(kindTag) {}
-        virtual ~HolderBase() = default;
-        virtual bool Equals(const HolderBase& other) const = 0;
-        // One address per kind of look.
-        const char* tag;
-    };
-    template <class Look>
-    struct Holder final : HolderBase {
-        static constexpr char kTag = 0;
-        Holder() : HolderBase(&kTag) {}
-        bool Equals(const HolderBase& other) const override
-        {
-            return other.tag == tag && static_cast<const Holder&>(other).look == look;
-        }
-        Look look;
-    };
-
-    std::unique_ptr<HolderBase> content_;
+    KindLook content_;
 };
 
 // The looks of every cell of a row store, taken at construction and again by Capture; Changed lists
