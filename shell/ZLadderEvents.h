@@ -60,6 +60,19 @@ struct ZLadderPointerEvent {
         event.screen = pointer.screen;
         return event;
     }
+    // The event of a press with the ladder's arguments of its mouse-down face.
+    static ZLadderPointerEvent Press(EZShellLadder ladder, const ZGridPointer& pointer, int row, int column, int button,
+                                     bool cellEnabled, bool modeConsulted, bool notHoverClick)
+    {
+        ZLadderPointerEvent event = Of(ladder, pointer);
+        event.row = row;
+        event.column = column;
+        event.button = button;
+        event.cellEnabled = cellEnabled;
+        event.modeConsulted = modeConsulted;
+        event.notHoverClick = notHoverClick;
+        return event;
+    }
 };
 
 // A drag on the main ladder that ends: its drop target asked for, or its drop.

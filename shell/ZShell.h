@@ -48,6 +48,7 @@
 #include "shell/ZShellArguments.h"
 #include "shell/ZShellHeadsUp.h"
 #include "shell/ZShellKeys.h"
+#include "shell/ZShellLadderEvents.h"
 #include "shell/ZShellLayoutBatch.h"
 #include "shell/ZShellOperations.h"
 #include "shell/ZShellTips.h"
@@ -70,7 +71,6 @@ class ZShell : public CAxDialogImpl<ZShell, CWindow>,
                public IZWnd,
                public ZOrderActionLogFormatter<ZShell>,
                public IZSiteServiceHolder,
-               public IZShellGridEvents,
                public IZStackedPopupController,
                public IZActionController {
 public:
@@ -206,37 +206,38 @@ public:
 
     // ---- The order road: ladder events, order requests, commands, stacked orders, fan-out ----
 
-    // IZShellGridEvents (the adapters' targets).
-    void OnGridKeyDown(const ZLadderKeyEvent& event) override;
-    void OnGridKeyUp(const ZLadderKeyEvent& event) override;
-    void ScrollLadder(int notches) override;
-    bool CanAcceptTypedKey(const ZLadderKeyEvent& event) override;
-    void OnMainGridMouseDown(const ZLadderPointerEvent& press) override;
-    void OnMarketWindowMouseDown(const ZLadderPointerEvent& press) override;
-    void OnMainGridDoubleClick(int row, int column) override;
-    void OnMainGridMouseUp(const ZLadderPointerEvent& release) override;
-    void OnMarketWindowMouseUp(const ZLadderPointerEvent& release) override;
-    void OnGridMouseMove(const ZLadderPointerEvent& move) override;
-    void OnGridNcLButtonDown(POINT point) override;
-    void OnGridNcMouseMove(POINT point) override;
-    void OnGridModeChanged(bool relayout) override;
-    void OnGridFocusLost() override;
-    ZCellLayoutSettingsPtr MakeCellLayoutSettings(FontHeightSource fontHeight) override;
-    bool FindDropTarget(const ZLadderDropEvent& drop, int& column, int& row) override;
+    // The handlers of the ladders', the tab row's and the position row's events (the adapters reach them
+    // through ladderEvents_).
+    void OnGridKeyDown(const ZLadderKeyEvent& event);
+    void OnGridKeyUp(const ZLadderKeyEvent& event);
+    void ScrollLadder(int notches);
+    bool CanAcceptTypedKey(const ZLadderKeyEvent& event);
+    void OnMainGridMouseDown(const ZLadderPointerEvent& press);
+    void OnMarketWindowMouseDown(const ZLadderPointerEvent& press);
+    void OnMainGridDoubleClick(int row, int column);
+    void OnMainGridMouseUp(const ZLadderPointerEvent& release);
+    void OnMarketWindowMouseUp(const ZLadderPointerEvent& release);
+    void OnGridMouseMove(const ZLadderPointerEvent& move);
+    void OnGridNcLButtonDown(POINT point);
+    void OnGridNcMouseMove(POINT point);
+    void OnGridModeChanged(bool relayout);
+    void OnGridFocusLost();
+    ZCellLayoutSettingsPtr MakeCellLayoutSettings(FontHeightSource fontHeight);
+    bool FindDropTarget(const ZLadderDropEvent& drop, int& column, int& row);
     void GetClickOrderTypes(double& price, double& reference, double& bid, double& ask, ZOrderType& buy,
-                            ZOrderType& sell) override;
-    bool IsActionCell(int row, int column) override;
-    void MirrorHoverToMarketWindow(double price, bool columnIsBuy, bool flag) override;
-    bool IsOrderEntryActive() override;
+                            ZOrderType& sell);
+    bool IsActionCell(int row, int column);
+    void MirrorHoverToMarketWindow(double price, bool columnIsBuy, bool flag);
+    bool IsOrderEntryActive();
     bool CanDragCell(const ZLadderPointerEvent& start, EColumnType column, ZOrderType& left, ZOrderType& right,
-                     int& quantity) override;
-    void OnDragDropOrder(const ZLadderDropEvent& drop) override;
-    void OnDragCancelled() override;
-    void CollectActionOrders(std::list<std::wstring>& orders) override;
-    void OnModifyModeChanged(bool modify) override;
-    bool IsFastClickCell(int row, int column, int button) override;
-    void ChangeViewSymbol(const std::wstring& symbol) override;
-    void OnTabSwitching() override;
+                     int& quantity);
+    void OnDragDropOrder(const ZLadderDropEvent& drop);
+    void OnDragCancelled();
+    void CollectActionOrders(std::list<std::wstring>& orders);
+    void OnModifyModeChanged(bool modify);
+    bool IsFastClickCell(int row, int column, int button);
+    void ChangeViewSymbol(const std::wstring& symbol);
+    void OnTabSwitching();
 
     // The same handlers with the arguments the ladder's faces give, the modifier keys and the cursor
     // those the input state holds now.
@@ -436,7 +437,7 @@ public:
     void UpdateBrowseMode();
     bool IsCurrentRowInCentreRange();
     // With true, the keyboard focus goes to the main ladder's window and its DOM tips end.
-    void FocusMainGrid(bool focus) override;
+    void FocusMainGrid(bool focus);
 
     // The panel callbacks of the order options and the compression buttons.
     void ChangeDurationFillPolicy(const ZDurationFillPolicyType& choice);
@@ -653,10 +654,11 @@ private:
     void HighlightOcoOf(const std::wstring& order);
     // The drag of working orders ends over a trailing order's own row and column.
     bool IsDropOnOwnTrailRow(double trailPrice, int side);
-    CMainGridOperImpl mainAdapter_{*this, main_.GetPointerRecord()};
-    CMarketWindowOperImpl marketAdapter_{*this, market_.GetPointerRecord()};
-    CUpperTabOperImpl tabAdapter_{*this};
-    CControlOperImpl controlAdapter_{*this};
+    ZShellLadderEvents ladderEvents_{*this};
+    CMainGridOperImpl mainAdapter_{ladderEvents_, main_.GetPointerRecord()};
+    CMarketWindowOperImpl marketAdapter_{ladderEvents_, market_.GetPointerRecord()};
+    CUpperTabOperImpl tabAdapter_{ladderEvents_};
+    CControlOperImpl controlAdapter_{ladderEvents_};
     // The presses, drags, drops and CTRL taps on the main ladder.
     ZLadderInteraction interaction_;
     std::list<std::wstring> modifyList_;

@@ -46,13 +46,8 @@ public:
 
     void OnMouseDown(int row, int column, int button, bool cellEnabled, bool modeConsulted, bool notHoverClick) override
     {
-        ZLadderPointerEvent press = Pointer();
-        press.row = row;
-        press.column = column;
-        press.button = button;
-        press.cellEnabled = cellEnabled;
-        press.modeConsulted = modeConsulted;
-        press.notHoverClick = notHoverClick;
+        const ZLadderPointerEvent press = ZLadderPointerEvent::Press(Ladder, pointer_.Current(), row, column, button,
+                                                                     cellEnabled, modeConsulted, notHoverClick);
         if constexpr (kMain)
             shell_.OnMainGridMouseDown(press);
         else

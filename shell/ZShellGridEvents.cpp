@@ -36,14 +36,8 @@ bool ZShell::CanAcceptTypedKey(int key, int shift)
 void ZShell::OnMainGridMouseDown(int row, int column, int button, bool cellEnabled, bool modeConsulted,
                                  bool notHoverClick)
 {
-    ZLadderPointerEvent press = PointerNow(EZShellLadder::eMain);
-    press.row = row;
-    press.column = column;
-    press.button = button;
-    press.cellEnabled = cellEnabled;
-    press.modeConsulted = modeConsulted;
-    press.notHoverClick = notHoverClick;
-    OnMainGridMouseDown(press);
+    OnMainGridMouseDown(ZLadderPointerEvent::Press(EZShellLadder::eMain, ZGridPointer::Now(), row, column, button,
+                                                   cellEnabled, modeConsulted, notHoverClick));
 }
 
 void ZShell::OnMarketWindowMouseDown(int row, int column)
