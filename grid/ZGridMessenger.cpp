@@ -165,7 +165,7 @@ void ZGrid::UpdateBestPriceBlink(bool askChanged, bool bidChanged)
     const bool bidDown = bidChanged && bothBids && m.bestBid < m.previousBestBid;
     const bool bidUp = bidChanged && bothBids && m.bestBid > m.previousBestBid;
     const auto stopBlinking = [this](int row) {
-        if (auto* cell = CellOf<CPriceCell>(row, ePrice)) {
+        if (auto* cell = CellOf<ePrice>(row)) {
             cell->SetBlink(false);
             Invalidate(row, ePrice);
         }
@@ -325,14 +325,14 @@ void ZGrid::UpdateMarketMovementPrices()
 void ZGrid::ApplyMarketMovementMarks()
 {
     for (int row = 0; row < rows_.Count(); ++row)
-        if (auto* cell = CellOf<CPriceCell>(row, ePrice))
+        if (auto* cell = CellOf<ePrice>(row))
             cell->SetMovementMarks(cell->GetMovementMarks() & ~kMovementMarks);
     if (movementMarksVisible_)
         for (std::size_t i = 0; i < movementPrices_.size(); ++i) {
             if (!IsPrice(movementPrices_[i]))
                 continue;
             const int row = mapping_.RowOfNearestPrice(movementPrices_[i]);
-            if (auto* cell = CellOf<CPriceCell>(row, ePrice))
+            if (auto* cell = CellOf<ePrice>(row))
                 cell->SetMovementMarks(cell->GetMovementMarks() | (1 << i));
         }
     InvalidateColumn(ePrice);
@@ -375,7 +375,7 @@ void ZGrid::OnGreeks(int count, const SGreeksData* records)
         for (const SGreeksData& record : std::span(records, static_cast<std::size_t>(count))) {
             if (!IsPrice(record.Price))
                 continue;
-            if (auto* cell = CellOf<CGreekCell>(rows_.FindRowByPrice(record.Price), eLastType)) {
+            if (auto* cell = CellOf<eLastType>(rows_.FindRowByPrice(record.Price))) {
                 CString text;
                 source_->FormatGreek(record.Greek, text);
                 cell->SetText(text.str());
@@ -394,7 +394,7 @@ void ZGrid::RefreshStudyMarks()
 {
     StopTimer(kStudyMarkTimer);
     for (int row = 0; row < rows_.Count(); ++row) {
-        auto* cell = CellOf<CPriceCell>(row, ePrice);
+        auto* cell = CellOf<ePrice>(row);
         if (cell && (cell->HasStudyMarks() || !cell->GetStudyMarks().empty())) {
             cell->ClearStudyMarks();
             Invalidate(row, ePrice);
@@ -405,7 +405,7 @@ void ZGrid::RefreshStudyMarks()
         bool several = false;
         for (const auto& [price, values] : studyProcessor_->GetValuesByPrice()) {
             const int row = rows_.FindRowByPrice(price);
-            auto* cell = CellOf<CPriceCell>(row, ePrice);
+            auto* cell = CellOf<ePrice>(row);
             if (!cell || values.empty())
                 continue;
             cell->SetStudyMarks(values);

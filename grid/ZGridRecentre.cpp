@@ -136,8 +136,8 @@ bool ZGrid::UpdateBarScales()
     int firstCounting = -1, lastCounting = -1, first = 0, last = -1;
     if (VisibleRows(first, last))
         for (int row = first; row <= last; ++row) {
-            const std::int32_t dom = SizeSum(CellOf<CDomCell>(row, eDOM));
-            const std::int32_t cumulative = SizeSum(CellOf<CDomCell>(row, eCumDOM));
+            const std::int32_t dom = SizeSum(CellOf<eDOM>(row));
+            const std::int32_t cumulative = SizeSum(CellOf<eCumDOM>(row));
             if (dom == 0 || cumulative == 0)
                 continue;
             largestDom = std::max(largestDom, dom);

@@ -81,7 +81,7 @@ void ZGrid::OnBestPriceBlinkTimer()
 {
     InBatch([&] {
         const auto step = [this](int row, bool blinking) {
-            auto* cell = CellOf<CPriceCell>(row, ePrice);
+            auto* cell = CellOf<ePrice>(row);
             if (!cell)
                 return;
             cell->SetBlink(blinking && (blinkTick_ == kLastBlinkTick || !cell->IsBlinking()));
@@ -170,7 +170,7 @@ void ZGrid::OnStudyMarkTimer()
 {
     InBatch([&] {
         for (int row = 0; row < rows_.Count(); ++row) {
-            auto* cell = CellOf<CPriceCell>(row, ePrice);
+            auto* cell = CellOf<ePrice>(row);
             if (!cell || !cell->HasStudyMarks() || cell->GetStudyMarks().size() < 2)
                 continue;
             cell->NextStudyMark();

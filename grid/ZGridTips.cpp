@@ -198,11 +198,11 @@ void ZGrid::MarkHotSpotRow(double price, int side)
     const int row = rows_.FindRowByPrice(price);
     if (!IsRow(row))
         return;
-    if (auto* cell = CellOf<CPriceCell>(row, ePrice)) {
+    if (auto* cell = CellOf<ePrice>(row)) {
         cell->SetFastClickUnderline(side);
         Invalidate(row, ePrice);
     }
-    if (auto* cell = CellOf<CGreekCell>(row, eLastType)) {
+    if (auto* cell = CellOf<eLastType>(row)) {
         cell->SetHotSpotSide(side);
         Invalidate(row, eLastType);
     }
