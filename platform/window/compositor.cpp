@@ -467,13 +467,31 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC, POINT* position, SIZE* size, HDC src, P
         GetWindowRect(hwnd, &r);
         const int w = r.right - r.left, h = r.bottom - r.top;
         const POINT from = dc->ToSurface(srcPoint ? *srcPoint : POINT{0, 0});
-        auto picture = std::make_shared<gdi::Surface>(std::max(w, 0), std::max(h, 0));
+        const int pw = std::max(w, 0), ph = std::max(h, 0);
+        // The last picture is written over when nothing else holds it and the size stayed: a menu that
+        // animates updates its window many times a second, and a new surface is a new zero-filled block.
+        std::shared_ptr<gdi::Surface> picture = layer->picture;
+        const bool reused = picture && picture.use_count() == 2 && picture->Width() == pw && picture->Height() == ph;
+        if (!reused)
+            picture = std::make_shared<gdi::Surface>(pw, ph);
         const gdi::Surface& s = *dc->Target();
-        // The part of the source inside its surface, row by row; the rest stays 0.
-        const int left = std::max(0, -from.x), right = std::min(picture->Width(), s.Width() - from.x);
-        for (int y = std::max(0, -from.y); y < std::min(picture->Height(), s.Height() - from.y) && left < right; ++y)
-            std::copy(s.Row(from.y + y) + from.x + left, s.Row(from.y + y) + from.x + right, picture->Row(y) + left);
-        layer->picture = picture;
+        // The part of the source inside its surface, row by row; the rest is 0.
+        const int left = std::max(0, -from.x), right = std::min(pw, s.Width() - from.x);
+        const int top = std::max(0, -from.y), bottom = std::min(ph, s.Height() - from.y);
+        for (int y = 0; y < ph; ++y) {
+            auto* row = picture->Row(y);
+            if (y < top || y >= bottom || left >= right) {
+                if (reused)
+                    std::fill(row, row + pw, 0u);
+                continue;
+            }
+            if (reused) {
+                std::fill(row, row + left, 0u);
+                std::fill(row + right, row + pw, 0u);
+            }
+            std::copy(s.Row(from.y + y) + from.x + left, s.Row(from.y + y) + from.x + right, row + left);
+        }
+        layer->picture = std::move(picture);
         ++layer->updates;
     }
     ++layer->version;

@@ -4,6 +4,8 @@
 // layered window, and a capture taken while the right button is held on another window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/window/compositor.h"
@@ -25,6 +27,41 @@ BITMAPINFO TopDown32(int width, int height)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     return info;
+}
+
+TEST_F(WindowTest, ALayeredPictureUpdatedAgainKeepsNothingOfTheOneBefore)
+{
+    // The second picture comes from a point that leaves the window's right and bottom parts outside the
+    // source: those parts are 0 however the first picture filled them, at the same size or another.
+    const HWND menu = Make(WS_POPUP, RECT{0, 0, 30, 20}, nullptr, 0, WS_EX_LAYERED);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 30, 20);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    SelectObject(memory, old);
+    BITMAPINFO info = TopDown32(30, 20);
+    std::vector<std::uint32_t> pixels(30 * 20, 0xFF00FF00u);
+    ASSERT_EQ(SetDIBits(memory, bitmap, 0, 20, pixels.data(), &info, DIB_RGB_COLORS), 20);
+    SelectObject(memory, bitmap);
+    BLENDFUNCTION perPixel{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    for (SIZE size : {SIZE{30, 20}, SIZE{30, 20}, SIZE{20, 10}}) {
+        SCOPED_TRACE(size.cx);
+        POINT whole{0, 0};
+        ASSERT_TRUE(UpdateLayeredWindow(menu, screen, nullptr, &size, memory, &whole, 0, &perPixel, ULW_ALPHA));
+        EXPECT_EQ(platform::LayeredPicturePixel(menu, size.cx - 1, size.cy - 1), 0xFF00FF00u);
+        POINT offset{10, 5};
+        ASSERT_TRUE(UpdateLayeredWindow(menu, screen, nullptr, &size, memory, &offset, 0, &perPixel, ULW_ALPHA));
+        EXPECT_EQ(platform::LayeredPicturePixel(menu, 0, 0), 0xFF00FF00u);
+        EXPECT_EQ(platform::LayeredPicturePixel(menu, std::min(19, int(size.cx) - 1), std::min(14, int(size.cy) - 1)),
+                  0xFF00FF00u);
+        EXPECT_EQ(platform::LayeredPicturePixel(menu, 20, 0), size.cx > 20 ? 0u : std::optional<std::uint32_t>{});
+        EXPECT_EQ(platform::LayeredPicturePixel(menu, 0, 15), size.cy > 15 ? 0u : std::optional<std::uint32_t>{});
+        EXPECT_EQ(platform::LayeredPicturePixel(menu, size.cx - 1, size.cy - 1), size.cx > 20 ? 0u : 0xFF00FF00u);
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
 }
 
 TEST_F(WindowTest, LayeredPicturesBlendByPixelAlphaOrByKeyAndConstantAlpha)
