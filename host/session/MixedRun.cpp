@@ -1,6 +1,5 @@
 #include "host/session/MixedRun.h"
 
-#include <cwctype>
 #include <map>
 #include <memory>
 #include <random>
@@ -11,6 +10,7 @@
 #include "host/session/NeutralView.h"
 #include "host/session/VexaControlForwarder.h"
 #include "host/session/WorkingOrders.h"
+#include "module/hub/ZOrderStatus.h"
 #include "module/hub/ZShellMgr.h"
 #include "module/router/DornManager.h"
 #include "module/site/DornSiteService.h"
@@ -24,13 +24,6 @@ namespace {
 constexpr int kStableListeners = 2;
 constexpr int kChurningListeners = 6;
 constexpr std::size_t kMaxFaults = 20;
-
-std::wstring Lower(std::wstring text)
-{
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return text;
-}
 
 class Session;
 
@@ -157,8 +150,9 @@ STDMETHODIMP CountingControl::OnOrderEvent(OrderStatusStruct* status, OrderTrans
     session_.CountEvent();
     if (router_.HostEvents().Holding())
         session_.CountHeldOrderEvent();
-    const Session::HostOrderEvent event{Lower(platform::WideFromBstr(status->PlaceOrder.ClientInfo.UEGUID)), count,
-                                        status->OStat};
+    const Session::HostOrderEvent event{
+        OrderGuidKey(CString(platform::WideFromBstr(status->PlaceOrder.ClientInfo.UEGUID).c_str())).str(), count,
+        status->OStat};
     router_.HostEvents().Deliver([this, event] { session_.BeginOrderEvent(event); });
     const HRESULT hr = VexaControlForwarder::OnOrderEvent(status, transactions, count);
     router_.HostEvents().Deliver([this] { session_.EndOrderEvent(); });

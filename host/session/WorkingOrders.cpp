@@ -1,6 +1,5 @@
 #include "host/session/WorkingOrders.h"
 
-#include <cwctype>
 #include <map>
 
 #include "module/hub/ZOrderStatus.h"
@@ -12,13 +11,6 @@ namespace {
 
 constexpr std::int32_t kLocalOrder = 1;
 
-std::wstring Lower(std::wstring text)
-{
-    for (wchar_t& c : text)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return text;
-}
-
 }  // namespace
 
 int CompareWorkingOrders(const IZDataProvider& hub, const SimulatedMarket& market,
@@ -26,7 +18,7 @@ int CompareWorkingOrders(const IZDataProvider& hub, const SimulatedMarket& marke
 {
     std::map<std::wstring, SimulatedMarket::WorkingOrder> host;
     for (const SimulatedMarket::WorkingOrder& order : market.WorkingOrders())
-        host.emplace(Lower(order.guid), order);
+        host.emplace(OrderGuidKey(CString(order.guid.c_str())).str(), order);
     const int working = static_cast<int>(host.size());
     for (const ZOrderStatus& entry : hub.GetOrdersInPriceRange(OM_NO_PRICE, OM_NO_PRICE)) {
         if (entry.state == kLocalOrder)
