@@ -258,7 +258,6 @@ bool InSweep(double angle, double start, double end)
     return d <= sweep;
 }
 
-// The pixels of region whose centres lie within the counter-clockwise sweep.
 // The pixels of a region.
 long long Pixels(const Region& region)
 {

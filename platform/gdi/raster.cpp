@@ -43,8 +43,8 @@ void AxisWeights(double a0, double a1, long long origin, int size, std::vector<s
         out.emplace_back(size - 1, cover(double(std::max(inEnd, first)), double(end)));
 }
 
-// Sets count 32-bit words to value. Where wide characters are 32 bits, the C library's wide fill stores
-// whole vector registers, as memset does; a plain loop stores narrower ones.
+}  // namespace
+
 void FillWords(std::uint32_t* words, int count, std::uint32_t value)
 {
     if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t))
@@ -52,8 +52,6 @@ void FillWords(std::uint32_t* words, int count, std::uint32_t value)
     else
         std::fill(words, words + count, value);
 }
-
-}  // namespace
 
 std::uint32_t Rop3(std::uint8_t code, std::uint32_t p, std::uint32_t s, std::uint32_t d)
 {

@@ -9,6 +9,10 @@
 
 namespace platform::gdi {
 
+// Sets count 32-bit words to value. Where wide characters are 32 bits, the C library's wide fill stores
+// whole vector registers, as memset does; a plain loop stores narrower ones.
+void FillWords(std::uint32_t* words, int count, std::uint32_t value);
+
 // A ternary raster operation (the code is the middle byte of a ROP3 value) applied bitwise to pattern p,
 // source s and destination d.
 std::uint32_t Rop3(std::uint8_t code, std::uint32_t p, std::uint32_t s, std::uint32_t d);

@@ -44,14 +44,7 @@ void FillSolid(Surface& s, const Region& clip, const RECT& box, std::uint32_t pi
 {
     ForEachClipped(clip, box, [&](const RECT& r) {
         for (int y = r.top; y < r.bottom; ++y) {
-            std::uint32_t* row = s.Row(y) + r.left;
-            const int count = r.right - r.left;
-            // Where wide characters are 32 bits the C library's wide fill stores whole vector registers.
-            if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t))
-                std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(pixel),
-                             static_cast<std::size_t>(count));
-            else
-                std::fill(row, row + count, pixel);
+            FillWords(s.Row(y) + r.left, r.right - r.left, pixel);
         }
     });
 }
