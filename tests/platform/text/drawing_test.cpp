@@ -219,6 +219,7 @@ TEST(TextDrawing, ThePastDescriptionsKeptAreBoundedAndAFontHeldOutlivesItsPlace)
     lf.lfHeight = -13;
     const auto held = platform::text::RealizeFont(lf);
     const TEXTMETRICW metrics = held->Metrics().text;
+    const int advance = held->Advance(U'W');
     const std::size_t opened = platform::text::OpenedFaceCount();
     // Ever new descriptions of one face, as an input naming ever new orientations would ask for.
     for (int i = 0; i < static_cast<int>(platform::text::kRealizedFontsKept) + 50; ++i) {
@@ -228,7 +229,7 @@ TEST(TextDrawing, ThePastDescriptionsKeptAreBoundedAndAFontHeldOutlivesItsPlace)
         ASSERT_LE(platform::text::RealizedFontCount(), platform::text::kRealizedFontsKept);
     }
     EXPECT_EQ(platform::text::OpenedFaceCount(), opened);
-    EXPECT_EQ(held->Advance(U'W'), held->Advance(U'W'));
+    EXPECT_EQ(held->Advance(U'W'), advance);
     const auto again = platform::text::RealizeFont(lf);
     EXPECT_NE(again, held);
     EXPECT_EQ(again->Metrics().text.tmHeight, metrics.tmHeight);
