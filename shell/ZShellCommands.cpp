@@ -247,7 +247,8 @@ void ZShell::RefreshClickOrderTypes(ERowRefill refill)
     if (main_.GetModeId() == eDragNewOrderMode) {
         int column = -1, row = -1;
         main_.GetMouseCell(column, row);
-        if ((column < 0 || row < 0) && !FindDropTarget(column, row, false))
+        // Before the release a drag off the cells has no drop target (FindDropTarget finds one only then).
+        if (column < 0 || row < 0)
             column = -1;
         const EColumnType type = column >= 0 ? main_.GetColumnType(column) : Z_NO_COLUMN;
         if (type == eBuy || type == eSell) {

@@ -420,7 +420,8 @@ bool ZShell::IsDropOnOwnTrailRow(double trailPrice, int side)
 {
     int column = -1, row = -1;
     main_.GetMouseCell(column, row);
-    if ((column < 0 || row < 0) && !FindDropTarget(column, row, false))
+    // Before the release a drag off the cells has no drop target (FindDropTarget finds one only then).
+    if (column < 0 || row < 0)
         return false;
     const EColumnType type = main_.GetColumnType(column);
     // The row shows the order at its display price, which need not be its stored one.

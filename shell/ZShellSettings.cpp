@@ -301,8 +301,7 @@ void ZShell::SetPanelRowVisible(int row, bool visible)
 
 void ZShell::SetQuantityButtons(const std::vector<std::int32_t>& quantities)
 {
-    if (quantities != settings_.Get().quantityButtons)
-        settings_.Set(&ZViewSettings::quantityButtons, quantities);
+    settings_.Set(&ZViewSettings::quantityButtons, quantities);
     if (!panelB_ || !panelB_->GetRow(2))
         return;
     panelB_->SetQuantities(quantities);
