@@ -73,6 +73,13 @@ protected:
         market.Deliver(control);
         Pump();
     }
+    // The market moved far enough off the main ladder for the market window, and the view laid out.
+    void MoveMarketWindowIntoView()
+    {
+        MoveMarket(200);
+        shell->UpdateMarketWindow();
+        Pump();
+    }
 };
 
 TEST_F(ShellLayoutTest, WithoutMarketWindowTheChildrenStackFromTheTop)
@@ -135,9 +142,7 @@ TEST_F(ShellLayoutTest, TheMarketWindowShowsAboveOrBelowAsTheMarketLeavesTheLadd
     EXPECT_FALSE(marketWindow.IsShown()) << "the market is in the main ladder";
 
     // Far above: the market window opens above with 5 rows, the main ladder gives them up.
-    MoveMarket(200);
-    shell->UpdateMarketWindow();
-    Pump();
+    MoveMarketWindowIntoView();
     ASSERT_TRUE(marketWindow.IsShown());
     EXPECT_TRUE(shell->IsMarketWindowAbove());
     EXPECT_EQ(marketWindow.GetRowCount(), 5);
@@ -170,9 +175,7 @@ TEST_F(ShellLayoutTest, APressOnTheMarketWindowHidesItAndSelectsItsPriceInTheMai
 {
     ZGrid& main = shell->GetMainGrid();
     ZGrid& marketWindow = shell->GetMarketGrid();
-    MoveMarket(200);
-    shell->UpdateMarketWindow();
-    Pump();
+    MoveMarketWindowIntoView();
     ASSERT_TRUE(marketWindow.IsShown());
     SetFocus(parent_);
     const int row = 2;
@@ -196,9 +199,7 @@ TEST_F(ShellLayoutTest, TheMarketWindowChangingSidesShiftsTheHoverAndKeepsTheFra
 {
     ZGrid& main = shell->GetMainGrid();
     ZGrid& marketWindow = shell->GetMarketGrid();
-    MoveMarket(200);
-    shell->UpdateMarketWindow();
-    Pump();
+    MoveMarketWindowIntoView();
     ASSERT_TRUE(marketWindow.IsShown());
     ASSERT_TRUE(shell->IsMarketWindowAbove());
     const int n = marketWindow.GetRowCount();
@@ -252,9 +253,7 @@ TEST_F(ShellLayoutTest, TheScrollStripsWorkAroundAShownMarketWindow)
 {
     ZGrid& main = shell->GetMainGrid();
     ZGrid& marketWindow = shell->GetMarketGrid();
-    MoveMarket(200);
-    shell->UpdateMarketWindow();
-    Pump();
+    MoveMarketWindowIntoView();
     ASSERT_TRUE(marketWindow.IsShown());
     ASSERT_TRUE(shell->IsMarketWindowAbove());
     const double gap = main.GetTopPrice() + 20 * market.TickSize();
@@ -309,9 +308,7 @@ TEST_F(ShellLayoutTest, WithoutPricesOrRowsTheMarketWindowStaysAsItIs)
 
 TEST_F(ShellLayoutTest, TheSplitterDragSetsTheMarketWindowsRowsInWholeRows)
 {
-    MoveMarket(200);
-    shell->UpdateMarketWindow();
-    Pump();
+    MoveMarketWindowIntoView();
     ZGrid& main = shell->GetMainGrid();
     ZGrid& marketWindow = shell->GetMarketGrid();
     ASSERT_TRUE(marketWindow.IsShown());
