@@ -242,8 +242,10 @@ void ZShell::RefreshClickOrderTypes(ERowRefill refill)
     if (!main_.IsWindow())
         return;
     ZOrderType indicator;
+    // One look at the view's state serves both choices of this refresh, which runs on every mouse move.
+    const ZOrderRoadState state = MakeOrderRoadState();
     ZOrderType left, right;
-    GetClickOrderTypes(&left, &right, true);
+    orderRoad_.GetClickOrderTypes(state, &left, &right, true);
     if (main_.GetModeId() == eDragNewOrderMode) {
         int column = -1, row = -1;
         main_.GetMouseCell(column, row);
@@ -257,7 +259,7 @@ void ZShell::RefreshClickOrderTypes(ERowRefill refill)
         }
     } else if (settings_.Get().fastClickMode != 0) {
         ZOrderType second;
-        GetFastClickOrderTypes(&indicator, &second, true);
+        orderRoad_.GetFastClickOrderTypes(state, &indicator, &second, true);
     }
     if (main_.IsDragging())
         main_.SetDragOrderTypes(left, right, GetDragQuantity(main_.GetCurrentRowPrice()));

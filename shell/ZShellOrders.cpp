@@ -193,12 +193,15 @@ void ZShell::PlaceFastClickOrder(int row, int column, bool rightButton)
     if (IsNoPrice(price))
         return;
 
+    // One look at the view's state serves the click's choice, its gesture and the placement.
+    const ZOrderRoadState state = MakeOrderRoadState();
     ZOrderType buyType, sellType;
-    orderRoad_.GetFastClickPair(MakeOrderRoadState(), price, buyType, sellType);
+    orderRoad_.GetFastClickPair(state, price, buyType, sellType);
     WriteLine(LogFastClick(column, row, rightButton ? 2 : 1));
-    const OrderInterfaceType gesture = GetInterfaceType(priceColumn ? EZOrderGesture::eFastClickPriceColumn
-                                                                    : EZOrderGesture::eFastClickOrderColumn);
-    PlaceOrderAtPrice(side, side == OM_ORDER_SIDE_BUY ? buyType : sellType, price, GetQuantity(), gesture);
+    const OrderInterfaceType gesture = orderRoad_.GetInterfaceType(
+        state, priceColumn ? EZOrderGesture::eFastClickPriceColumn : EZOrderGesture::eFastClickOrderColumn);
+    orderRoad_.PlaceOrderAtPrice(state, side, side == OM_ORDER_SIDE_BUY ? buyType : sellType, price, GetQuantity(),
+                                 gesture);
     main_.SelectCell(row, main_.GetColumnIndex(ePrice));
     interaction_.SetCtrlUsed(KeyDown(VK_CONTROL));
 }
