@@ -408,11 +408,7 @@ bool ZShell::CanDragCell(const ZLadderPointerEvent& start, EColumnType column, Z
         quantity = GetQuantity();
         break;
     }
-    ChooseOrderTypePair(&left, &right, kIgnoreCtrl, kResetDisabled, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE);
-    if (interaction_.IsCtrlAtDragStart() && !IsBond()) {
-        SwapLimitAndStop(left);
-        SwapLimitAndStop(right);
-    }
+    GetClickOrderTypes(&left, &right, kResetDisabled);
     return true;
 }
 
@@ -440,19 +436,11 @@ void ZShell::OnDragDropOrder(const ZLadderDropEvent& drop)
                                                       targetIndex == main_.GetColumnIndex(eSell));
         if (orderColumn) {
             const int columnKey = ZLadderPressRules::GetDropColumnKey(target, main_.IsBuyColumnFirst());
-            auto choose = [&](ZOrderType& left, ZOrderType& right, bool reset) {
-                ChooseOrderTypePair(&left, &right, kIgnoreCtrl, reset, OM_NO_PRICE, OM_NO_PRICE, OM_NO_PRICE,
-                                    OM_NO_PRICE);
-                if (interaction_.IsCtrlAtDragStart() && !IsBond()) {
-                    SwapLimitAndStop(left);
-                    SwapLimitAndStop(right);
-                }
-            };
             ZOrderType left, right;
-            choose(left, right, false);
+            GetClickOrderTypes(&left, &right, kKeepDisabled);
             const ZOrderType& targetType = columnKey == kLeftColumnKey ? left : right;
             if (columnKey != 0 && !targetType.IsUndefined()) {
-                choose(left, right, true);
+                GetClickOrderTypes(&left, &right, kResetDisabled);
                 const double price = main_.GetCurrentRowPrice();
                 const int quantity = GetDragQuantity(price);
                 int column = -1, row = -1;
