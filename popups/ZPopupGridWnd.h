@@ -29,14 +29,15 @@ public:
     // answers its WM_DESTROY; then the grid is released.
     ~ZPopupGridWnd() override;
 
-    // Makes the hidden window and its grid at a screen point (x or y -1: the cursor), owned by the owner
-    // window when one is given (a topmost tool window), else a topmost layered tool window. Nothing when
-    // the window exists.
-    virtual void Show(int x, int y, HWND ownerWindow);
+    // A coordinate that stands for the cursor's.
     static constexpr int kAtCursor = -1;
-    // Sets a non-empty title, puts the window's bottom-right corner at the point (x or y -1: the cursor),
-    // fits it to the grid keeping its right and top edges, shows it with the focus in the grid and keeps
-    // it in the work area. Nothing without a grid window.
+    // Makes the hidden window and its grid at a screen point (x or y kAtCursor: the cursor), owned by the
+    // owner window when one is given (a topmost tool window), else a topmost layered tool window. Nothing
+    // when the window exists.
+    virtual void Show(int x, int y, HWND ownerWindow);
+    // Sets a non-empty title, puts the window's bottom-right corner at the point (x or y kAtCursor: the
+    // cursor), fits it to the grid keeping its right and top edges, shows it with the focus in the grid
+    // and keeps it in the work area. Nothing without a grid window.
     virtual void Reposition(const std::wstring& title, int x, int y);
     virtual void SetTitle(const std::wstring& title);
     // Visible: hides it, or destroys it with destroy. A hidden window that is not destroyed on close is

@@ -76,8 +76,7 @@ BENCHMARK(BM_PanelRepaint);
 void Octagon(HDC dc, HPEN pen, std::initializer_list<POINT> points)
 {
     const HGDIOBJ old = SelectObject(dc, pen);
-    const std::vector<POINT> line(points);
-    Polyline(dc, line.data(), static_cast<int>(line.size()));
+    Polyline(dc, points.begin(), static_cast<int>(points.size()));
     SelectObject(dc, old);
 }
 
